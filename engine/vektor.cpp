@@ -1,0 +1,50 @@
+#include "engine/vektor.h"
+
+#include "engine/random.h"
+#include "engine/rounding.h"
+
+#include <cmath>
+
+double TVektor::Dist(const TVektor& v) const
+{
+    return Dist(v.x, v.y);
+}
+
+double TVektor::Dist(double a, double b) const
+{
+    const double dx = a - x;
+    const double dy = b - y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+double TVektor::Size() const
+{
+    return std::sqrt(x * x + y * y);
+}
+
+void TVektor::Move_Polar(double rot, double r)
+{
+    x += r * std::cos(rot);
+    y += r * std::sin(rot);
+}
+
+void TVektor::Move_Polar_Random(double min, double max)
+{
+    const double angle = Random(360000) / 1000;
+    const std::int64_t spread = RoundHalfEven((max - min) * 1000.0);
+    const double length = min + static_cast<double>(Random64(spread)) / 1000.0;
+    Move_Polar(angle, length);
+}
+
+void TVektor::Scale_To(double r)
+{
+    const double s = Size();
+    if (s == 0.0)
+        return;
+    Scale(r / s);
+}
+
+double TVektor::Rot() const
+{
+    return std::atan2(y, x);
+}

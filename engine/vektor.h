@@ -1,0 +1,53 @@
+#pragma once
+// Two-dimensional vector of the engine: positions in arena pixels (y grows
+// downwards), velocities in pixels per second, angles in radians from +x
+// towards +y (so a growing angle turns clockwise on screen).
+//
+// A plain value: particles hold their position and velocity by value, and
+// rules compute on temporaries without touching the heap.
+
+class TVektor {
+public:
+    double x = 0.0;
+    double y = 0.0;
+
+    TVektor() = default;
+    TVektor(double a, double b) : x(a), y(b) {}
+
+    // Exact comparison, no tolerance.
+    bool Same(const TVektor& v) const { return x == v.x && y == v.y; }
+    double Dist(const TVektor& v) const;
+    double Dist(double a, double b) const;
+    double Size() const;
+
+    void Move(const TVektor& v)
+    {
+        x += v.x;
+        y += v.y;
+    }
+    void Move(double mx, double my)
+    {
+        x += mx;
+        y += my;
+    }
+    void Move(const TVektor& v, double scale)
+    {
+        x += scale * v.x;
+        y += scale * v.y;
+    }
+    void Move_Polar(double rot, double r);
+    // Adds a vector in one of 360 whole-radian directions with a length from
+    // min up to just below max in steps of 0.001.
+    void Move_Polar_Random(double min, double max);
+
+    void Scale(double r)
+    {
+        x *= r;
+        y *= r;
+    }
+    // Sets the length to r keeping the direction; the zero vector stays zero.
+    void Scale_To(double r);
+    // Direction angle, atan2(y, x), from -pi to pi; 0 for the zero vector.
+    double Rot() const;
+    void Copy(const TVektor& v) { *this = v; }
+};

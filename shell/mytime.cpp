@@ -1,0 +1,3 @@
+#include "shell/mytime.h"
+
+std::int32_t GAME_TIME = 42;
