@@ -1,0 +1,42 @@
+#pragma once
+// A set of particles with rules of its own: every rule of the group runs on
+// every particle of the group once per tick.
+//
+// A group passes every particle it is given on to its parent group, so a
+// particle sits in its group and in every ancestor. The group at the top of
+// the chain (the particle system) owns the particle; the others only hold it
+// and forget it once it is dead.
+
+#include "engine/deletionlist.h"
+#include "engine/particle.h"
+#include "rules/alternationmanager.h"
+
+#include <memory>
+
+using DL_PARTICLE = TDeletionList<TParticle>;
+
+class TGroup : public TAlternationManager {
+public:
+    TGroup() = default;
+    explicit TGroup(TGroup* parent_group) : p_group(parent_group) {}
+    ~TGroup() override;
+
+    // One tick of the group's rules over all its particles, dead ones
+    // included; then the dead leave the list.
+    void Update();
+    // Forgets every particle without freeing it.
+    virtual void Clear();
+    // Hands the particle to this group and each ancestor, nearest first; the
+    // top group takes ownership. Returns the particle (absent for absent).
+    TParticle* AddParticle(std::unique_ptr<TParticle> p1);
+    DL_PARTICLE& GetParticleDelList() { return dlpa; }
+    const DL_PARTICLE& GetParticleDelList() const { return dlpa; }
+    TGroup* Parent() const { return p_group; }
+
+protected:
+    // Removes the dead particles, freeing them only when this group owns them.
+    void Sweep() { dlpa.Erase(p_group == nullptr); }
+
+    DL_PARTICLE dlpa;
+    TGroup* p_group = nullptr;
+};

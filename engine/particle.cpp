@@ -1,0 +1,56 @@
+#include "engine/particle.h"
+
+#include "engine/rounding.h"
+
+void TParticleLink::Attach(TParticle* p)
+{
+    target = p;
+    if (!p)
+        return;
+    next = p->links;
+    if (next)
+        next->previous = this;
+    p->links = this;
+}
+
+void TParticleLink::Detach()
+{
+    if (!target)
+        return;
+    if (previous)
+        previous->next = next;
+    else
+        target->links = next;
+    if (next)
+        next->previous = previous;
+    target = nullptr;
+    previous = nullptr;
+    next = nullptr;
+}
+
+TParticle::TParticle() : pattern(std::make_unique<TPattern>()) {}
+
+TParticle::TParticle(double x, double y, std::unique_ptr<TPattern> pat) : pos(x, y), pattern(std::move(pat))
+{
+    pattern->border = -1;
+}
+
+TParticle::~TParticle()
+{
+    while (links)
+        links->Detach();
+}
+
+void TParticle::Evaluate()
+{
+    if (parent && parent->IsDead())
+        parent = nullptr;
+    UpdateAlternations();
+    ApplyAlternations(this);
+}
+
+void TParticle::Draw(TCanvas& img)
+{
+    if (pattern)
+        pattern->Draw(img, Round32(pos.x), Round32(pos.y));
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The one kind of thing in the arena. Players, bullets, obstacles, explosion
+// debris, blood and gravity wells are all particles that differ only in their
+// shape, numbers, flags and rules.
+//
+// A particle is an alternation manager: it carries its own rules and clock
+// and runs them on itself once per tick. It is dead once its health is 0 or
+// less; it then stays allocated until the particle system's next cleanup.
+
+#include "engine/particlelink.h"
+#include "engine/pattern.h"
+#include "engine/vektor.h"
+#include "rules/alternationmanager.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+class TGroup;
+
+enum class TParticleFlags : std::uint32_t {
+    STATIC = 0,      // the movement step leaves the particle where it is
+    INVINCIBLE = 1,  // reserved
+    HIGHLIGHT = 2,   // reserved
+    HAS_BLOOD = 3,   // bleeds when hit
+};
+
+// A set of TParticleFlags, flag n in bit n.
+class TParticleFlagSet {
+public:
+    TParticleFlagSet() = default;
+    TParticleFlagSet(std::initializer_list<TParticleFlags> flags)
+    {
+        for (auto f : flags)
+            Include(f);
+    }
+    bool Has(TParticleFlags f) const { return (bits >> static_cast<std::uint32_t>(f)) & 1u; }
+    void Include(TParticleFlags f) { bits |= 1u << static_cast<std::uint32_t>(f); }
+    void Exclude(TParticleFlags f) { bits &= ~(1u << static_cast<std::uint32_t>(f)); }
+    bool Empty() const { return bits == 0; }
+    std::uint32_t Bits() const { return bits; }
+
+private:
+    std::uint32_t bits = 0;
+};
+
+class TParticle : public TAlternationManager {
+public:
+    TVektor pos;
+    TVektor vel;
+    std::int32_t health = 100;
+    std::unique_ptr<TPattern> pattern;
+    std::int32_t col_index = 0;
+    double weight = 1.0;
+    TParticleFlagSet flags;
+    TParticleLink parent;
+
+    TParticle();
+    // Places the particle at (x, y) with the shape pat, whose outline then
+    // takes its fill colour.
+    TParticle(double x, double y, std::unique_ptr<TPattern> pat);
+    ~TParticle() override;
+
+    bool IsDead() const { return health <= 0; }
+    void KillMe() { health = -1; }
+    // No lower bound; a negative x heals.
+    void HurtMe(std::int32_t x) { health -= x; }
+    // One tick of the particle's own rules.
+    void Evaluate();
+    virtual void Draw(TCanvas& img);
+
+    // The group at the top of the particle's chain of groups (the particle
+    // system), which owns it; absent until the particle is added.
+    TGroup* Owner() const { return owner; }
+
+private:
+    friend class TGroup;
+    friend class TParticleLink;
+
+    TGroup* owner = nullptr;
+    TParticleLink* links = nullptr;  // every link that points here
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The particle system: the top group of the world.
+//
+// It holds the list of groups, its own list holds every particle of the world
+// and owns them, and its rules apply to every particle. One engine tick is
+// Update(false) followed by Cleanup(); drawing the arena is Draw().
+
+#include "engine/group.h"
+#include "engine/linkedlist.h"
+
+#include <memory>
+
+class TZozoviriRoduva : public TGroup {
+public:
+    TZozoviriRoduva() = default;
+    ~TZozoviriRoduva() override;
+
+    // One tick: the particles' own rules, the system's rules on every living
+    // particle, then each group in the order it was added. With clean_up the
+    // dead particles are freed at the end.
+    void Update(bool clean_up);
+    // Frees every dead particle.
+    void Cleanup();
+    void Clear() override {}
+    // Draws every living particle in the order it joined the world.
+    void Draw(TCanvas& img);
+    // Takes ownership of the group, which must have been created with this
+    // system as its parent. Returns the group (absent for absent).
+    TGroup* AddGroup(std::unique_ptr<TGroup> g1);
+
+    const LL_GROUP& Groups() const { return lgr; }
+
+private:
+    LL_GROUP lgr;
+};
+
+// The world of the running game; absent while no world exists.
+extern std::unique_ptr<TZozoviriRoduva> PS;

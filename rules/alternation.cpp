@@ -1,0 +1,64 @@
+#include "rules/alternation.h"
+
+TAlternation::TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_ptr<TSelector> sele_cl,
+                           std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2,
+                           std::unique_ptr<TChange> ch3, std::unique_ptr<TChange> ch4,
+                           std::unique_ptr<TChange> ch5)
+    : sel(std::move(sele_cl)), bfn(bool_fn ? std::move(bool_fn) : std::make_unique<TBoolTrue>())
+{
+    if (ch1 || ch2 || ch3 || ch4 || ch5) {
+        dlch = std::make_unique<DL_CHANGE>();
+        dlch->Add(std::move(ch1));
+        dlch->Add(std::move(ch2));
+        dlch->Add(std::move(ch3));
+        dlch->Add(std::move(ch4));
+        dlch->Add(std::move(ch5));
+    }
+}
+
+TAlternation::~TAlternation() = default;
+
+void TAlternation::Execute(TParticle* sender, double time_diff)
+{
+    if (!bfn || !dlch)
+        return;
+    if (!sender && !sel)
+        return;
+    if (!bfn->Value(sender))
+        return;
+    if (!sel) {
+        ApplyTo(sender, nullptr, time_diff);
+        return;
+    }
+    TPairBoolFunction* pair_fn = sel->PairFn();
+    sel->Select(sender);
+    TLE_POINTER* position = sel->First();
+    while (position) {
+        TParticle* partner = TSelector::GetElement(position);
+        if (partner != sender && (!pair_fn || pair_fn->Value(partner, sender)))
+            ApplyTo(partner, sender, time_diff);
+        sel->Next(position);
+    }
+    sel->Deselect();
+}
+
+void TAlternation::ApplyTo(TParticle* receiver, TParticle* sender, double time_diff)
+{
+    for (auto* p = dlch->First(); p; DL_CHANGE::Next(p))
+        DL_CHANGE::GetElement(p)->Apply(receiver, sender, time_diff);
+}
+
+void TAlternation::Evaluate()
+{
+    if (dlch)
+        dlch->Update();
+    if (bfn)
+        bfn->Evaluate();
+    if (sel)
+        sel->Evaluate();
+}
+
+bool TAlternation::IsDead()
+{
+    return !bfn || !dlch || dlch->Empty() || bfn->IsDead() || (sel && sel->IsDead());
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A rule: a condition, an optional selector naming partners, and up to five
+// changes. Without a selector the rule acts on the object it runs for; with
+// one, that object is the sender and every partner a receiver.
+
+#include "engine/deletionlist.h"
+#include "rules/boolfunction.h"
+#include "rules/change.h"
+#include "rules/selector.h"
+
+#include <memory>
+
+using DL_CHANGE = TDeletionList<TChange>;
+
+class TAlternation {
+public:
+    // An absent condition becomes TBoolTrue. A rule given no change at all is
+    // dead from the start and is freed at its manager's next update.
+    TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_ptr<TSelector> sele_cl,
+                 std::unique_ptr<TChange> ch1 = nullptr, std::unique_ptr<TChange> ch2 = nullptr,
+                 std::unique_ptr<TChange> ch3 = nullptr, std::unique_ptr<TChange> ch4 = nullptr,
+                 std::unique_ptr<TChange> ch5 = nullptr);
+    ~TAlternation();
+    TAlternation(const TAlternation&) = delete;
+    TAlternation& operator=(const TAlternation&) = delete;
+
+    // Runs the rule for one object.
+    void Execute(TParticle* sender, double time_diff);
+    // Every change once, in order, on one receiver.
+    void ApplyTo(TParticle* receiver, TParticle* sender, double time_diff);
+    // Advances changes, condition and selector once per manager update.
+    void Evaluate();
+    bool IsDead();
+
+    TBoolFunction* Condition() const { return bfn.get(); }
+    TSelector* Selector() const { return sel.get(); }
+    const DL_CHANGE* Changes() const { return dlch.get(); }
+
+private:
+    // Declared in reverse, so that they are freed in the order condition,
+    // selector, changes.
+    std::unique_ptr<DL_CHANGE> dlch;
+    std::unique_ptr<TSelector> sel;
+    std::unique_ptr<TBoolFunction> bfn;
+};

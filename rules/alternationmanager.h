@@ -1,0 +1,36 @@
+#pragma once
+// An object that carries rules: particles, groups and the particle system.
+//
+// Once per tick UpdateAlternations advances the rules, frees the dead ones and
+// measures the game time since the previous update; ApplyAlternations then
+// runs every rule for one object with that time step.
+
+#include "engine/deletionlist.h"
+#include "rules/alternation.h"
+#include "shell/mytime.h"
+
+#include <memory>
+
+using DL_ALTERNATION = TDeletionList<TAlternation>;
+
+class TAlternationManager {
+public:
+    TAlternationManager() = default;
+    virtual ~TAlternationManager() = default;
+    TAlternationManager(const TAlternationManager&) = delete;
+    TAlternationManager& operator=(const TAlternationManager&) = delete;
+
+    // Takes ownership; an absent rule is ignored.
+    void AddAlternation(std::unique_ptr<TAlternation> a1) { dlal.Add(std::move(a1)); }
+    void UpdateAlternations();
+    void ApplyAlternations(TParticle* sender);
+
+    // Seconds of game time measured at the last update.
+    double TimeDiff() const { return time_diff; }
+    const DL_ALTERNATION& Alternations() const { return dlal; }
+
+protected:
+    DL_ALTERNATION dlal;
+    TMyTime t;
+    double time_diff = 0.0;
+};

@@ -1,0 +1,6 @@
+#include "rules/boolfunction.h"
+
+bool TBoolFunction::Value(TParticle*)
+{
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "rules/change.h"
+
+void TChange::Apply(TParticle*, TParticle*, double) {}

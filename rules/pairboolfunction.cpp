@@ -1,0 +1,6 @@
+#include "rules/pairboolfunction.h"
+
+bool TPairBoolFunction::Value(TParticle*, TParticle*)
+{
+    return true;
+}

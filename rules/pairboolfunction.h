@@ -1,0 +1,15 @@
+#pragma once
+// A predicate over a partner (the receiver) and the object a rule runs for
+// (the sender); a selector asks it about every partner it offers.
+
+class TParticle;
+
+class TPairBoolFunction {
+public:
+    TPairBoolFunction() = default;
+    virtual ~TPairBoolFunction() = default;
+    TPairBoolFunction(const TPairBoolFunction&) = delete;
+    TPairBoolFunction& operator=(const TPairBoolFunction&) = delete;
+
+    virtual bool Value(TParticle* receiver, TParticle* sender);
+};

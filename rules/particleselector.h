@@ -1,0 +1,39 @@
+#pragma once
+// The selectors the game's rules use.
+
+#include "rules/boolfunction.h"
+#include "rules/selector.h"
+
+#include <memory>
+
+// A selector whose partners do not depend on the sender: the list is built
+// once per update of the owning manager and serves every sender of that
+// tick; the sender is only remembered so that it is passed over.
+class TSelectorStatic : public TSelector {
+public:
+    void Select(TParticle* sender) override;
+    TLE_POINTER* First() override;
+    void Next(TLE_POINTER*& position) override;
+    void Deselect() override;
+
+protected:
+    using TSelector::TSelector;
+
+    TParticle* sen = nullptr;
+};
+
+// Every living particle of the world's particle system that passes a
+// condition, as a snapshot taken at each update. The condition is asked about
+// each candidate particle; the pair predicate, if any, about each pair.
+class TSelectorStaticBoolFn : public TSelectorStatic {
+public:
+    TSelectorStaticBoolFn(std::unique_ptr<TBoolFunction> bool_function,
+                          std::unique_ptr<TPairBoolFunction> pair_function);
+    ~TSelectorStaticBoolFn() override;
+
+    void Evaluate() override;
+    bool IsDead() override;
+
+private:
+    std::unique_ptr<TBoolFunction> bfn;
+};

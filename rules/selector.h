@@ -1,0 +1,34 @@
+#pragma once
+// The source of a rule's partners.
+//
+// A rule drives it as: Select(sender); walk First / GetElement / Next until
+// the position is absent; Deselect. The current partners always sit in llpo;
+// they belong to the particle system, never to the selector.
+
+#include "engine/linkedlist.h"
+#include "rules/pairboolfunction.h"
+
+#include <memory>
+
+class TSelector {
+public:
+    explicit TSelector(std::unique_ptr<TPairBoolFunction> pair_function = nullptr);
+    virtual ~TSelector();
+    TSelector(const TSelector&) = delete;
+    TSelector& operator=(const TSelector&) = delete;
+
+    virtual void Evaluate();
+    virtual bool IsDead();
+    virtual void Select(TParticle* sender);
+    virtual TLE_POINTER* First();
+    virtual void Next(TLE_POINTER*& position);
+    virtual void Deselect();
+    static TParticle* GetElement(const TLE_POINTER* position) { return LL_POINTER::GetElement(position); }
+
+    TPairBoolFunction* PairFn() const { return pair_fn.get(); }
+
+protected:
+    // Declared first so that it is freed last, after the partner list.
+    std::unique_ptr<TPairBoolFunction> pair_fn;
+    LL_POINTER llpo;
+};

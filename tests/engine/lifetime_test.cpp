@@ -1,0 +1,67 @@
+// No group list and no link may lead to a freed particle. Under the
+// sanitizer build any such read is a heap-use-after-free report.
+
+#include "engine/zozoviriroduva.h"
+#include "rules/particleselector.h"
+#include "support/gamestate.h"
+#include "support/probes.h"
+
+#include <gtest/gtest.h>
+
+using LifetimeTest = GameStateTest;
+
+TEST_F(LifetimeTest, ParticleKilledAfterItsGroupSweptLeavesThatGroupWhenFreed)
+{
+    PS = std::make_unique<TZozoviriRoduva>();
+    TGroup* victims = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    TGroup* killers = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    victims->AddParticle(std::make_unique<TParticle>());
+    TParticle* killer = killers->AddParticle(std::make_unique<TParticle>());
+    // The later group's rule reaches the victim as a partner, after the
+    // victims' group has already had its turn in this tick.
+    killers->AddAlternation(MakeRule(nullptr,
+                                     std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+                                     std::make_unique<KillChange>()));
+    // The victims' group runs a rule over its members at every tick.
+    ApplyLog log;
+    victims->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "victims")));
+
+    GAME_TIME += 10;
+    PS->Update(false);
+    PS->Cleanup();
+    EXPECT_TRUE(victims->GetParticleDelList().Empty());
+    EXPECT_EQ(PS->GetParticleDelList().Size(), 1);
+    EXPECT_FALSE(killer->IsDead());
+
+    log.clear();
+    GAME_TIME += 10;
+    PS->Update(false);  // would walk the freed victim if it were still listed
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(LifetimeTest, ParentLinkIsClearedWhenTheParentIsFreed)
+{
+    PS = std::make_unique<TZozoviriRoduva>();
+    TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    TParticle* parent = g->AddParticle(std::make_unique<TParticle>());
+    TParticle* child = g->AddParticle(std::make_unique<TParticle>());
+    child->parent = parent;
+
+    parent->KillMe();
+    PS->Cleanup();  // frees the parent before the child's next Evaluate
+    EXPECT_EQ(child->parent.get(), nullptr);
+    GAME_TIME += 10;
+    PS->Update(true);
+    EXPECT_EQ(child->parent.get(), nullptr);
+}
+
+TEST_F(LifetimeTest, LinksToEachOtherSurviveTheWorldsTeardownInAnyOrder)
+{
+    PS = std::make_unique<TZozoviriRoduva>();
+    TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    TParticle* first = g->AddParticle(std::make_unique<TParticle>());
+    TParticle* second = g->AddParticle(std::make_unique<TParticle>());
+    first->parent = second;  // points forward: its target is freed after it
+    second->parent = first;  // points back: its target is freed before it
+    PS.reset();
+}

@@ -1,0 +1,206 @@
+#include "rules/alternationmanager.h"
+#include "rules/particleboolfunction.h"
+#include "support/gamestate.h"
+#include "support/probes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A selector that offers a fixed list of partners.
+class FixedSelector : public TSelector {
+public:
+    explicit FixedSelector(std::vector<TParticle*> partners, std::unique_ptr<TPairBoolFunction> pair = nullptr,
+                           int* destroyed = nullptr)
+        : TSelector(std::move(pair)), partners(std::move(partners)), counter(destroyed)
+    {
+        Fill();
+    }
+    void Evaluate() override { Fill(); }
+    void Deselect() override {}
+    bool dead = false;
+    bool IsDead() override { return dead; }
+
+private:
+    void Fill()
+    {
+        llpo.Clear();
+        for (auto* p : partners)
+            llpo.Push_Back(p);
+    }
+    std::vector<TParticle*> partners;
+    DestroyCounter counter;
+};
+
+// Lets only one receiver through.
+class OnlyReceiver : public TPairBoolFunction {
+public:
+    explicit OnlyReceiver(TParticle* r) : r(r) {}
+    bool Value(TParticle* receiver, TParticle*) override { return receiver == r; }
+
+private:
+    TParticle* r;
+};
+
+// Removes itself from its rule at its first Evaluate.
+class OneShotChange : public TChange {
+public:
+    bool dead = false;
+    void Evaluate() override { dead = true; }
+    bool IsDead() override { return dead; }
+};
+
+using AlternationTest = GameStateTest;
+
+} // namespace
+
+TEST_F(AlternationTest, RuleWithoutChangesIsDeadAndFreedAtTheNextUpdate)
+{
+    int freed = 0;
+    TAlternationManager m;
+    m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed), nullptr));
+    EXPECT_TRUE(m.Alternations().GetElement(m.Alternations().First())->IsDead());
+    m.UpdateAlternations();
+    EXPECT_TRUE(m.Alternations().Empty());
+    EXPECT_EQ(freed, 1);
+}
+
+TEST_F(AlternationTest, AbsentConditionIsAlwaysTrue)
+{
+    ApplyLog log;
+    TParticle p;
+    TAlternation rule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "c"));
+    ASSERT_NE(rule.Condition(), nullptr);
+    EXPECT_FALSE(rule.IsDead());
+    rule.Execute(&p, 0.5);
+    EXPECT_EQ(log, (ApplyLog{{"c", &p, nullptr, 0.5}}));
+}
+
+TEST_F(AlternationTest, NoSenderAndNoSelectorDoesNothing)
+{
+    int asked = 0, freed = 0;
+    ApplyLog log;
+    TAlternation rule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
+                      std::make_unique<RecordingChange>(log, "c"));
+    rule.Execute(nullptr, 0.5);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(AlternationTest, NoGameTimeNoRuleAndNoQuestion)
+{
+    int asked = 0, freed = 0;
+    ApplyLog log;
+    TParticle p;
+    TAlternationManager m;
+    m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
+                              std::make_unique<RecordingChange>(log, "c")));
+    m.UpdateAlternations();
+    m.ApplyAlternations(&p);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(log.empty());
+
+    GAME_TIME += 20;
+    m.UpdateAlternations();
+    m.ApplyAlternations(&p);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(log, (ApplyLog{{"c", &p, nullptr, 0.02}}));
+}
+
+TEST_F(AlternationTest, AllChangesActOnOnePartnerBeforeTheNext)
+{
+    ApplyLog log;
+    TParticle sender, a, b;
+    TAlternation rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &sender, &b}),
+                      std::make_unique<RecordingChange>(log, "ch1"), nullptr,
+                      std::make_unique<RecordingChange>(log, "ch3"), nullptr,
+                      std::make_unique<RecordingChange>(log, "ch5"));
+    rule.Execute(&sender, 0.25);
+    // The sender itself is passed over as a partner.
+    EXPECT_EQ(log, (ApplyLog{{"ch1", &a, &sender, 0.25},
+                             {"ch3", &a, &sender, 0.25},
+                             {"ch5", &a, &sender, 0.25},
+                             {"ch1", &b, &sender, 0.25},
+                             {"ch3", &b, &sender, 0.25},
+                             {"ch5", &b, &sender, 0.25}}));
+}
+
+TEST_F(AlternationTest, PairPredicateFiltersPartners)
+{
+    ApplyLog log;
+    TParticle sender, a, b;
+    TAlternation rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &b}, std::make_unique<OnlyReceiver>(&b)),
+                      std::make_unique<RecordingChange>(log, "c"));
+    rule.Execute(&sender, 0.1);
+    EXPECT_EQ(log, (ApplyLog{{"c", &b, &sender, 0.1}}));
+}
+
+TEST_F(AlternationTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
+{
+    int freed = 0;
+    ApplyLog log;
+    TParticle p;
+    TAlternationManager m;
+    m.AddAlternation(MakeRule(std::make_unique<TBoolForMs>(10), nullptr, std::make_unique<RecordingChange>(log, "c"),
+                              std::make_unique<CountedChange>(&freed)));
+    GAME_TIME += 11;
+    m.UpdateAlternations();
+    m.ApplyAlternations(&p);
+    EXPECT_TRUE(m.Alternations().Empty());
+    EXPECT_EQ(freed, 1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(AlternationTest, RuleThatLosesItsLastChangeIsFreedInTheSameUpdate)
+{
+    TAlternationManager m;
+    m.AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<OneShotChange>()));
+    m.UpdateAlternations();
+    EXPECT_TRUE(m.Alternations().Empty());
+}
+
+TEST_F(AlternationTest, RuleAddedBetweenUpdatesRunsBeforeItsFirstEvaluate)
+{
+    int evaluated = 0, freed = 0;
+    ApplyLog log;
+    TParticle p;
+    TAlternationManager m;
+    GAME_TIME += 10;
+    m.UpdateAlternations();
+    m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed, nullptr, &evaluated), nullptr,
+                              std::make_unique<RecordingChange>(log, "late")));
+    m.ApplyAlternations(&p);
+    EXPECT_EQ(evaluated, 0);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(AlternationTest, DeadSelectorKillsItsRule)
+{
+    TParticle a;
+    auto sel = std::make_unique<FixedSelector>(std::vector<TParticle*>{&a});
+    FixedSelector* s = sel.get();
+    TAlternation rule(nullptr, std::move(sel), std::make_unique<TChange>());
+    EXPECT_FALSE(rule.IsDead());
+    s->dead = true;
+    EXPECT_TRUE(rule.IsDead());
+}
+
+TEST_F(AlternationTest, DestroyingAManagerFreesEveryPartOnce)
+{
+    int conditions = 0, selectors = 0, pairs = 0, changes = 0;
+    {
+        TAlternationManager m;
+        for (int i = 0; i < 2; ++i) {
+            m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&conditions),
+                                      std::make_unique<FixedSelector>(std::vector<TParticle*>{},
+                                                                      std::make_unique<CountedPair>(&pairs), &selectors),
+                                      std::make_unique<CountedChange>(&changes), std::make_unique<CountedChange>(&changes)));
+        }
+        m.AddAlternation(nullptr);
+        EXPECT_EQ(m.Alternations().Size(), 2);
+    }
+    EXPECT_EQ(conditions, 2);
+    EXPECT_EQ(selectors, 2);
+    EXPECT_EQ(pairs, 2);
+    EXPECT_EQ(changes, 4);
+}
