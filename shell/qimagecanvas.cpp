@@ -1,0 +1,85 @@
+#include "shell/qimagecanvas.h"
+
+#include <QFontMetrics>
+#include <QString>
+#include <utility>
+
+namespace {
+
+// Puts the corners in order; false when the box covers no pixel.
+bool Normalize(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_t& y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    return x2 > x1 && y2 > y1;
+}
+
+} // namespace
+
+TQImageCanvas::TQImageCanvas(QImage& img) : image(img), painter(&img)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+TQImageCanvas::~TQImageCanvas() = default;
+
+void TQImageCanvas::UsePen(TColor c)
+{
+    if (c == painter_pen)
+        return;
+    painter_pen = c;
+    QPen pen(ToQColor(c));
+    pen.setWidth(1);
+    painter.setPen(pen);
+}
+
+void TQImageCanvas::UseBrush(TColor c)
+{
+    if (c == painter_brush)
+        return;
+    painter_brush = c;
+    painter.setBrush(ToQColor(c));
+}
+
+void TQImageCanvas::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    if (!Normalize(x1, y1, x2, y2))
+        return;
+    painter.fillRect(x1, y1, x2 - x1, y2 - y1, ToQColor(BrushColor()));
+}
+
+void TQImageCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    if (!Normalize(x1, y1, x2, y2))
+        return;
+    // The one-pixel outline, then the inside; two fills are exact and cheaper
+    // than stroking a path.
+    painter.fillRect(x1, y1, x2 - x1, y2 - y1, ToQColor(PenColor()));
+    if (x2 - x1 > 2 && y2 - y1 > 2)
+        painter.fillRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2, ToQColor(BrushColor()));
+}
+
+void TQImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    if (!Normalize(x1, y1, x2, y2))
+        return;
+    UsePen(PenColor());
+    UseBrush(BrushColor());
+    // A one-pixel pen around the rectangle (x1, y1, w - 1, h - 1) covers
+    // exactly the columns x1 to x2 - 1 and the rows y1 to y2 - 1.
+    painter.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+}
+
+void TQImageCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text)
+{
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.fillRect(x, y, metrics.horizontalAdvance(s), metrics.height(), ToQColor(BrushColor()));
+    const QPen saved = painter.pen();
+    painter.setPen(Qt::black);
+    painter.drawText(x, y + metrics.ascent(), s);
+    painter.setPen(saved);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The engine's canvas over a QImage, drawn with QPainter without
+// antialiasing. A canvas paints while it exists; create one per frame.
+
+#include "engine/canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+class TQImageCanvas : public TCanvas {
+public:
+    explicit TQImageCanvas(QImage& image);
+    ~TQImageCanvas() override;
+
+    std::int32_t Width() const override { return image.width(); }
+    std::int32_t Height() const override { return image.height(); }
+
+    void FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void TextOut(std::int32_t x, std::int32_t y, const std::string& text) override;
+
+    QPainter& Painter() { return painter; }
+
+    static QColor ToQColor(TColor c) { return QColor(Red(c), Green(c), Blue(c)); }
+
+private:
+    void UsePen(TColor c);
+    void UseBrush(TColor c);
+
+    QImage& image;
+    QPainter painter;
+    TColor painter_pen = -1;
+    TColor painter_brush = -1;
+};

@@ -1,0 +1,139 @@
+// The canvas over QImage covers exactly the pixels a figure's box names:
+// x1 to x2 - 1 and y1 to y2 - 1.
+
+#include "engine/pattern.h"
+#include "shell/qimagecanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+constexpr TColor kWhite = RGBToColor(255, 255, 255);
+
+QImage White(int w = 120, int h = 120)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    return img;
+}
+
+TColor At(const QImage& img, int x, int y)
+{
+    const QRgb c = img.pixel(x, y);
+    return RGBToColor(qRed(c), qGreen(c), qBlue(c));
+}
+
+// The smallest box holding every pixel that is not white.
+struct Box {
+    int x1 = 1 << 20, y1 = 1 << 20, x2 = -1, y2 = -1;
+    bool operator==(const Box&) const = default;
+};
+
+Box Painted(const QImage& img)
+{
+    Box b;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (At(img, x, y) != kWhite) {
+                b.x1 = std::min(b.x1, x);
+                b.y1 = std::min(b.y1, y);
+                b.x2 = std::max(b.x2, x);
+                b.y2 = std::max(b.y2, y);
+            }
+    return b;
+}
+
+} // namespace
+
+TEST(Canvas, CircleOfRadiusTenAtFiftySixtyFillsItsBoxExactly)
+{
+    QImage img = White();
+    {
+        TQImageCanvas canvas(img);
+        TPatternCircle c(10);
+        c.inards = RGBToColor(0, 0, 255);
+        c.border = RGBToColor(255, 0, 0);
+        c.Draw(canvas, 50, 60);
+    }
+    EXPECT_EQ(Painted(img), (Box{40, 50, 59, 69}));
+    // Touches the outer columns and rows, outline in the pen, inside in the brush.
+    EXPECT_EQ(At(img, 40, 60), RGBToColor(255, 0, 0));
+    EXPECT_EQ(At(img, 59, 60), RGBToColor(255, 0, 0));
+    EXPECT_EQ(At(img, 50, 50), RGBToColor(255, 0, 0));
+    EXPECT_EQ(At(img, 50, 69), RGBToColor(255, 0, 0));
+    EXPECT_EQ(At(img, 50, 60), RGBToColor(0, 0, 255));
+    // No antialiasing: the corners of the box stay untouched.
+    EXPECT_EQ(At(img, 40, 50), kWhite);
+    EXPECT_EQ(At(img, 59, 69), kWhite);
+}
+
+TEST(Canvas, SmallCirclesStayInsideTheirBoxes)
+{
+    for (int r = 1; r <= 12; ++r) {
+        QImage img = White(60, 60);
+        {
+            TQImageCanvas canvas(img);
+            TPatternCircle c(r);
+            c.inards = 0;
+            c.Draw(canvas, 30, 30);
+        }
+        EXPECT_EQ(Painted(img), (Box{30 - r, 30 - r, 30 + r - 1, 30 + r - 1})) << "radius " << r;
+    }
+}
+
+TEST(Canvas, RectangleOutlinesInThePenAndFillsInTheBrush)
+{
+    QImage img = White();
+    {
+        TQImageCanvas canvas(img);
+        canvas.SetPenColor(RGBToColor(0, 0, 0));
+        canvas.SetBrushColor(RGBToColor(0, 200, 0));
+        canvas.Rectangle(10, 20, 30, 25);
+    }
+    EXPECT_EQ(Painted(img), (Box{10, 20, 29, 24}));
+    EXPECT_EQ(At(img, 10, 22), 0);
+    EXPECT_EQ(At(img, 29, 22), 0);
+    EXPECT_EQ(At(img, 15, 20), 0);
+    EXPECT_EQ(At(img, 15, 24), 0);
+    EXPECT_EQ(At(img, 15, 22), RGBToColor(0, 200, 0));
+}
+
+TEST(Canvas, DegenerateBoxesDrawNothingAndReversedCornersAreOrdered)
+{
+    QImage img = White();
+    {
+        TQImageCanvas canvas(img);
+        canvas.SetPenColor(0);
+        canvas.SetBrushColor(0);
+        canvas.Rectangle(10, 10, 10, 30);  // no width
+        canvas.Ellipse(50, 50, 60, 50);    // no height
+        canvas.FillRect(5, 5, 5, 5);
+    }
+    EXPECT_EQ(Painted(img), Box{});
+    {
+        TQImageCanvas canvas(img);
+        canvas.SetPenColor(0);
+        canvas.SetBrushColor(0);
+        canvas.Rectangle(30, 40, 20, 35);
+    }
+    EXPECT_EQ(Painted(img), (Box{20, 35, 29, 39}));
+}
+
+TEST(Canvas, TextIsWrittenOnTheBrushColour)
+{
+    QImage img = White(200, 40);
+    {
+        TQImageCanvas canvas(img);
+        canvas.SetBrushColor(RGBToColor(240, 240, 180));
+        canvas.TextOut(5, 5, "Player");
+    }
+    EXPECT_EQ(At(img, 5, 5), RGBToColor(240, 240, 180));
+    bool dark = false;
+    for (int y = 5; y < 30 && !dark; ++y)
+        for (int x = 5; x < 80 && !dark; ++x)
+            dark = qGray(img.pixel(x, y)) < 100;
+    EXPECT_TRUE(dark);
+    EXPECT_EQ(At(img, 150, 35), RGBToColor(255, 255, 255));
+}
