@@ -5,6 +5,9 @@
 
 int main(int argc, char** argv)
 {
+    // Headless unless the caller asks for a platform of its own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,87 @@
+// Motion: moving, speed limit and friction, the arena walls, gravity and
+// following.
+
+#include "physics/particlechange.h"
+
+void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff)
+{
+    if (par->flags.Has(TParticleFlags::STATIC))
+        return;
+    par->pos.Move(vek, time_diff);
+}
+
+void TChangeMove::Apply(TParticle* receiver, TParticle*, double time_diff)
+{
+    ParticleMoveBy(receiver, receiver->vel, time_diff);
+}
+
+void TChangeSpeedLimiter::Apply(TParticle* receiver, TParticle*, double time_diff)
+{
+    // The speed is measured once: the minimum test sees the speed from
+    // before the cap.
+    const double s = receiver->vel.Size();
+    if (s > sp_lim)
+        receiver->vel.Scale_To(sp_lim);
+    if (s < min_vel)
+        receiver->vel = TVektor(0.0, 0.0);
+    if (fr > 0.0 && fr <= 1.0)
+        receiver->vel.Scale(1.0 - fr * time_diff);
+}
+
+void TChangeStayInBox::Apply(TParticle* receiver, TParticle*, double)
+{
+    TVektor& pos = receiver->pos;
+    TVektor& vel = receiver->vel;
+    if (pos.x < a) {
+        pos.x = 2 * a - pos.x;
+        vel.x = -vel.x;
+    }
+    if (pos.y < b) {
+        pos.y = 2 * b - pos.y;
+        vel.y = -vel.y;
+    }
+    if (pos.x > c) {
+        pos.x = 2 * c - pos.x;
+        vel.x = -vel.x;
+    }
+    if (pos.y > d) {
+        pos.y = 2 * d - pos.y;
+        vel.y = -vel.y;
+    }
+}
+
+void TChangeGravity::Apply(TParticle* receiver, TParticle* sender, double time_diff)
+{
+    const TVektor centre = pos ? *pos : sender->pos;
+    double dist = centre.Dist(receiver->pos);
+    if (dist < min_dist)
+        dist = min_dist;
+    TVektor acc(centre.x - receiver->pos.x, centre.y - receiver->pos.y);
+    acc.Scale_To(1.0);
+    acc.Scale(sender->weight / (dist * dist));
+    acc.Scale(kappa);
+    acc.Scale(time_diff);
+    if (!direction)
+        acc.Scale(-1.0);
+    receiver->vel.Move(acc);
+}
+
+void TChangeFollowParticle::Evaluate()
+{
+    if (par_follow && par_follow->IsDead())
+        par_follow = nullptr;
+}
+
+void TChangeFollowParticle::Apply(TParticle* receiver, TParticle*, double time_diff)
+{
+    const TParticle* target = par_follow ? par_follow.get() : receiver->parent.get();
+    if (!target)
+        return;
+    if (scale == 0.0) {
+        receiver->pos = TVektor(target->pos.x + pos_diff.x, target->pos.y + pos_diff.y);
+        return;
+    }
+    TVektor v(target->pos.x + pos_diff.x - receiver->pos.x, target->pos.y + pos_diff.y - receiver->pos.y);
+    v.Scale(time_diff * scale);
+    receiver->vel.Move(v);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Emitters put new particles into a group on behalf of a particle.
+
+#include "engine/group.h"
+#include "engine/particle.h"
+
+class TParticleEmitor {
+public:
+    explicit TParticleEmitor(TGroup* emit_into) : g_into(emit_into) {}
+    virtual ~TParticleEmitor() = default;
+    TParticleEmitor(const TParticleEmitor&) = delete;
+    TParticleEmitor& operator=(const TParticleEmitor&) = delete;
+
+    // par1 is the particle that is hit or emits, par2 the one that causes it.
+    virtual TParticle* Emit(TParticle* par1, TParticle* par2);
+
+protected:
+    TGroup* g_into;
+};
+
+// Sprays red drops from the point of impact, more the more wounded the
+// particle is, and may stick a larger drop onto the wound. Only particles
+// with HAS_BLOOD bleed. Returns the large drop, or nothing.
+class TParticleEmitorBlood : public TParticleEmitor {
+public:
+    using TParticleEmitor::TParticleEmitor;
+    TParticle* Emit(TParticle* par1, TParticle* par2) override;
+};
