@@ -1,0 +1,35 @@
+#pragma once
+// The players' personal options and their file, "options.txt" in the working
+// directory: sixteen lines, four per player (name, acceleration, turning
+// rate, colour).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TPlayerData {
+public:
+    std::string name;
+    std::int32_t strength = 0;  // acceleration, pixels per second per second ("Speed up")
+    std::int32_t agility = 0;   // turning rate, radians per second ("Handling")
+    std::int32_t color = 0;     // red + 256 * green + 65536 * blue
+};
+
+// Entry i belongs to player i; entries 0 to 3 are used, entry 4 never is.
+extern std::array<std::unique_ptr<TPlayerData>, 5> OPT_PLAYER;
+
+// Creates the four records, empty.
+void CreatePlayerData();
+void FreePlayerData();
+
+// Reads "options.txt" into the four records. Throws TTextFileError when the
+// file is missing or holds a bad number; the records read before the error
+// keep their values. A file that exists but fails to load is first copied to
+// "options.txt.bak", so that the next save cannot destroy it; the error's
+// message says whether that copy was made.
+void LoadGameData();
+// Writes the four records to "options.txt" with CR LF line ends. Throws
+// TTextFileError when the file cannot be written; the previous file is then
+// left as it was.
+void SaveGameData();
