@@ -1,0 +1,16 @@
+#include "combat/bulletinfo.h"
+
+std::unique_ptr<TBulletInfoStack> BIS;
+
+void TBulletInfoStack::Push(std::unique_ptr<TBulletInfo> b)
+{
+    if (b && size < CAPACITY)
+        s[size++] = std::move(b);
+}
+
+std::unique_ptr<TBulletInfo> TBulletInfoStack::Pop()
+{
+    if (size == 0)
+        return nullptr;
+    return std::move(s[--size]);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What an ending bullet leaves behind: a record of the world event to run at
+// its end point, and the stack on which such records wait for the next tick.
+//
+// A bullet owns its event while it flies; when it ends the event passes to
+// the stack, and from the stack to whoever pops it.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class TBulletInfo {
+public:
+    std::int32_t fn_id;  // 1 explosion, 2 black hole, 3 obstacle
+    std::int32_t x = 0;  // end point, written when the bullet ends
+    std::int32_t y = 0;
+    std::int32_t power;
+
+    TBulletInfo(std::int32_t fn, std::int32_t pow) : fn_id(fn), power(pow) {}
+    virtual ~TBulletInfo() = default;
+};
+
+// Last in, first out: the events of one tick are carried out newest first.
+class TBulletInfoStack {
+public:
+    static constexpr std::int32_t CAPACITY = 1023;
+
+    // Takes ownership. A full stack drops the event (freeing it) and keeps
+    // the ones it holds; an absent event is ignored.
+    void Push(std::unique_ptr<TBulletInfo> b);
+    // The newest event, now the caller's; absent when the stack is empty.
+    std::unique_ptr<TBulletInfo> Pop();
+    bool Empty() const { return size == 0; }
+    std::int32_t Size() const { return size; }
+
+private:
+    std::array<std::unique_ptr<TBulletInfo>, CAPACITY> s;
+    std::int32_t size = 0;
+};
+
+// The pending events; the main window creates it and keeps it for the
+// program's lifetime.
+extern std::unique_ptr<TBulletInfoStack> BIS;

@@ -1,0 +1,36 @@
+#pragma once
+// The weapons the players cycle through. The table is rebuilt at every world
+// creation: four built-in weapons, overlaid by "weapons.txt" from the working
+// directory, so edits to the file take effect at the next Start.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TWeapon {
+public:
+    std::string name;
+    std::int32_t explosion_id = 0;     // event left where the bullet ends: 1 explosion, 2 black hole, 3 obstacle
+    std::int32_t explosion_power = 0;  // strength of that event
+    double velocity = 0.0;             // muzzle speed, pixels per second
+    double recoil = 0.0;               // speed taken from the shooter, pixels per second
+    double duration = 0.0;             // flight time, seconds
+    std::int32_t bullet_color = 0;     // red + 256 * green + 65536 * blue
+    double reload = 0.0;               // seconds until the next shot
+};
+
+// Only WA[0] to WA[WA_SIZE - 1] are in play; at most four records exist.
+extern std::array<std::unique_ptr<TWeapon>, 129> WA;
+extern std::int32_t WA_SIZE;
+
+// Fills WA[0] to WA[3] with new records holding the built-in weapons and
+// sets WA_SIZE to 4.
+void InitBuiltInWeapons();
+// The built-in weapons (InitBuiltInWeapons), then reads "weapons.txt"
+// over them. Throws TTextFileError when the file is missing or malformed;
+// the table then holds the built-in weapons overwritten up to the error, and
+// WA_SIZE is 4 unless a valid count had been read.
+void InitWeapons();
+// Frees every weapon record; world teardown calls it.
+void FreeWeapons();

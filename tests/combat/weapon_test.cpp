@@ -1,0 +1,164 @@
+#include "combat/weapon.h"
+
+#include "shell/textfile.h"
+#include "support/tempdir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+// Found by lookup from the containers and the printer: TWeapon lives in the
+// global namespace.
+static auto Fields(const TWeapon& w)
+{
+    return std::tie(w.name, w.explosion_id, w.explosion_power, w.velocity, w.recoil, w.duration, w.bullet_color,
+                    w.reload);
+}
+
+static bool operator==(const TWeapon& a, const TWeapon& b)
+{
+    return Fields(a) == Fields(b);
+}
+
+static void PrintTo(const TWeapon& w, std::ostream* os)
+{
+    *os << '{' << w.name << ", " << w.explosion_id << ", " << w.explosion_power << ", " << w.velocity << ", "
+        << w.recoil << ", " << w.duration << ", " << w.bullet_color << ", " << w.reload << '}';
+}
+
+namespace {
+
+const std::vector<TWeapon> BUILT_IN = {
+    {"Gun", 1, 5, 300.0, 10.0, 0.7, 255, 0.06},
+    {"Rifle", 1, 30, 1000.0, 100.0, 1.0, 65280, 1.0},
+    {"Gravity gun", 2, 0, 40.0, 250.0, 2.0, 0, 2.0},
+    {"Obstacle gun", 3, 40, 1000.0, 500.0, 0.2, 16711680, 2.0},
+};
+
+// The first four records, which are all that ever exist.
+std::vector<TWeapon> Table()
+{
+    std::vector<TWeapon> out;
+    for (int i = 0; i < 4; ++i)
+        out.push_back(WA[i] ? *WA[i] : TWeapon{"(absent)"});
+    return out;
+}
+
+class WeaponTest : public TempDirTest {
+protected:
+    void TearDown() override
+    {
+        FreeWeapons();
+        WA_SIZE = 4;
+        TempDirTest::TearDown();
+    }
+
+    // InitWeapons' error message, or "" when it succeeded.
+    static std::string InitError()
+    {
+        try {
+            InitWeapons();
+        } catch (const TTextFileError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+
+// A file of count 2 whose values differ from every built-in one.
+const std::string TWO_WEAPONS = "2\n"
+                                "Blaster\n2\n7\n123.5\n4.25\n1.5\n16776960\n0.5\n"
+                                "Cannon\n3\n-1\n-8\n0\n3\n1\n9.75\n";
+
+} // namespace
+
+TEST_F(WeaponTest, WithoutAFileTheTableIsTheBuiltInOne)
+{
+    EXPECT_EQ(InitError(), "weapons.txt: the file cannot be opened (No such file or directory)");
+    EXPECT_EQ(WA_SIZE, 4);
+    EXPECT_EQ(Table(), BUILT_IN);
+}
+
+TEST_F(WeaponTest, TheShippedFileHoldsTheBuiltInTable)
+{
+    std::filesystem::copy_file(std::filesystem::path(ZOZO_DATA_DIR) / "weapons.txt", "weapons.txt");
+    EXPECT_EQ(InitError(), "");
+    EXPECT_EQ(WA_SIZE, 4);
+    EXPECT_EQ(Table(), BUILT_IN);
+}
+
+TEST_F(WeaponTest, ACountOfTwoReplacesTheFirstTwoWeapons)
+{
+    WriteFile("weapons.txt", TWO_WEAPONS);
+    EXPECT_EQ(InitError(), "");
+    EXPECT_EQ(WA_SIZE, 2);
+    EXPECT_EQ(Table(), (std::vector<TWeapon>{{"Blaster", 2, 7, 123.5, 4.25, 1.5, 16776960, 0.5},
+                                             {"Cannon", 3, -1, -8.0, 0.0, 3.0, 1, 9.75},
+                                             BUILT_IN[2],
+                                             BUILT_IN[3]}));
+}
+
+TEST_F(WeaponTest, RemarksBlankLinesAndLeadingBlanksInNamesAreRead)
+{
+    WriteFile("weapons.txt", "1 weapon only\r\n"
+                             "  Twin gun \r\n"
+                             "\r\n\t1 explosion\r\n"
+                             "5\tpower\r\n"
+                             "  300.0  muzzle speed\r\n"
+                             "10 recoil\r\n"
+                             "0.7\r\n"
+                             "255 red\r\n"
+                             "0.06 and anything after the last record is not read\r\n"
+                             "not a number\r\n");
+    EXPECT_EQ(InitError(), "");
+    EXPECT_EQ(WA_SIZE, 1);
+    EXPECT_EQ(Table(), (std::vector<TWeapon>{{"  Twin gun ", 1, 5, 300.0, 10.0, 0.7, 255, 0.06},
+                                             BUILT_IN[1],
+                                             BUILT_IN[2],
+                                             BUILT_IN[3]}));
+}
+
+TEST_F(WeaponTest, AnErrorLeavesWhatWasReadBeforeIt)
+{
+    const struct {
+        std::string contents;
+        std::string message;
+        std::int32_t size;
+        std::vector<TWeapon> table;
+    } cases[] = {
+        {"2\nBlaster\n2\n7\n123,5\n", "weapons.txt, line 5: \"123,5\" is not a number", 2,
+         {{"Blaster", 2, 7, 300.0, 10.0, 0.7, 255, 0.06}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
+        {"two\nBlaster\n", "weapons.txt, line 1: \"two\" is not a number", 4, BUILT_IN},
+        {"0\n", "weapons.txt, line 1: the weapon count must be 1 to 4", 4, BUILT_IN},
+        {"\n\n5 weapons\nBlaster\n2\n", "weapons.txt, line 3: the weapon count must be 1 to 4", 4, BUILT_IN},
+        {"-1\n", "weapons.txt, line 1: the weapon count must be 1 to 4", 4, BUILT_IN},
+        {"", "weapons.txt, line 1: the weapon count must be 1 to 4", 4, BUILT_IN},
+        {TWO_WEAPONS.substr(0, TWO_WEAPONS.find("Cannon")),
+         "weapons.txt, line 10: weapon 2 of 2 is incomplete: the file ends before its name", 2,
+         {{"Blaster", 2, 7, 123.5, 4.25, 1.5, 16776960, 0.5}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
+        {"3\nBlaster\n2\n7\n123.5\n\n\n",
+         "weapons.txt, line 8: weapon 1 of 3 is incomplete: the file ends before its recoil", 3,
+         {{"Blaster", 2, 7, 123.5, 10.0, 0.7, 255, 0.06}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
+    };
+    for (const auto& c : cases) {
+        WriteFile("weapons.txt", c.contents);
+        EXPECT_EQ(InitError(), c.message);
+        EXPECT_EQ(WA_SIZE, c.size) << c.message;
+        EXPECT_EQ(Table(), c.table) << c.message;
+    }
+}
+
+TEST_F(WeaponTest, EveryWorldStartsFromTheBuiltInTableAgain)
+{
+    WriteFile("weapons.txt", TWO_WEAPONS);
+    EXPECT_EQ(InitError(), "");
+    FreeWeapons();
+    EXPECT_EQ(Table(), std::vector<TWeapon>(4, TWeapon{"(absent)"}));
+    std::filesystem::remove("weapons.txt");
+    EXPECT_NE(InitError(), "");
+    EXPECT_EQ(WA_SIZE, 4);
+    EXPECT_EQ(Table(), BUILT_IN);
+}
