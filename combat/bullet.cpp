@@ -1,0 +1,71 @@
+#include "combat/bullet.h"
+
+#include "engine/rounding.h"
+#include "engine/zozoviriroduva.h"
+#include "physics/particlechange.h"
+#include "rules/particleboolfunction.h"
+#include "rules/particleselector.h"
+#include "shell/constants.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kPi12 = 3.141592653589;
+constexpr TColor kTrailColor = RGBToColor(255, 100, 100);
+} // namespace
+
+TBullet::TBullet() = default;
+
+TBullet::TBullet(const TVektor& position, std::unique_ptr<TBulletInfo> bullet_info) : info(std::move(bullet_info))
+{
+    pos = position;
+    pattern = std::make_unique<TPatternCircle>(3);
+    pattern->border = 0;
+    health = 100;
+    weight = 0.1;
+}
+
+TBullet::~TBullet()
+{
+    if (!info)
+        return;
+    // Where the bullet was 5 ms of flight earlier, just short of what it hit.
+    info->x = Round32(pos.x - CNT_BULLET_DESTROY_EXP_DIFF * vel.x);
+    info->y = Round32(pos.y - CNT_BULLET_DESTROY_EXP_DIFF * vel.y);
+    if (info->power > 0 && Owner()) {
+        Owner()->AddAlternation(std::make_unique<TAlternation>(
+            std::make_unique<TBoolForMs>(CNT_BULLET_DESTROY_MS),
+            std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+            std::make_unique<TChangeGravity>(info->power * CNT_BULLET_DESTROY_POWER, 1.0, std::nullopt, false)));
+    }
+    if (BIS)
+        BIS->Push(std::move(info));
+}
+
+void TBullet::Draw(TCanvas& img)
+{
+    const double rot = vel.Rot();
+    const TVektor dir(std::cos(rot + kPi12), std::sin(rot + kPi12));
+    if (pattern)
+        pattern->Draw(img, Round32(pos.x), Round32(pos.y));
+    for (std::int32_t i = 5; i >= 2; --i) {
+        if (i * 18 <= health)
+            break;
+        TVektor offset = dir;
+        offset.Scale((7 - i) * 5);
+        const std::int32_t cx = Round32(pos.x + offset.x);
+        const std::int32_t cy = Round32(pos.y + offset.y);
+        const std::int32_t h = i / 2;
+        img.SetPenColor(kTrailColor);
+        img.SetBrushColor(kTrailColor);
+        img.Ellipse(cx - h, cy - h, cx + h, cy + h);
+    }
+}
+
+void DiscardBulletEvents(TZozoviriRoduva& world)
+{
+    const DL_PARTICLE& all = world.GetParticleDelList();
+    for (auto* p = all.First(); p; DL_PARTICLE::Next(p))
+        if (auto* bullet = dynamic_cast<TBullet*>(DL_PARTICLE::GetElement(p)))
+            bullet->Discard();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A bullet: a small particle that carries the event it leaves behind.
+//
+// When the particle system frees a bullet, the bullet stamps its event with
+// its end point and posts it on BIS; an event with power also makes every
+// particle push every other one away for a moment (the blast).
+
+#include "combat/bulletinfo.h"
+#include "engine/particle.h"
+
+#include <memory>
+
+class TZozoviriRoduva;
+
+class TBullet : public TParticle {
+public:
+    std::unique_ptr<TBulletInfo> info;
+
+    TBullet();
+    // The bullet starts at a copy of position, with a black-rimmed disc of
+    // radius 3 and weight 0.1; it owns bullet_info until it ends.
+    TBullet(const TVektor& position, std::unique_ptr<TBulletInfo> bullet_info);
+    ~TBullet() override;
+
+    // The disc, and a trail of dots behind it that grows as the bullet ages.
+    void Draw(TCanvas& img) override;
+    // Drops the event: the bullet then ends without posting anything.
+    void Discard() { info.reset(); }
+};
+
+// Drops the events of every bullet in the world, so that freeing the world
+// posts nothing (a world dropped by a new Start).
+void DiscardBulletEvents(TZozoviriRoduva& world);

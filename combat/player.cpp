@@ -1,0 +1,88 @@
+#include "combat/player.h"
+
+#include "combat/mygraphics.h"
+#include "combat/weapon.h"
+#include "engine/rounding.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kPi8 = 3.14159265;  // the recoil's constant, pi cut after eight decimals
+constexpr TColor kGrey = 13158600;   // (200, 200, 200)
+} // namespace
+
+void TPlayer::Accelerate(std::int32_t power)
+{
+    vel.Move_Polar(rot, power / 1000.0 * strength);
+}
+
+void TPlayer::TurnLeft(std::int32_t power)
+{
+    rot -= power / 1000.0 * agility;
+}
+
+void TPlayer::TurnRight(std::int32_t power)
+{
+    rot += power / 1000.0 * agility;
+}
+
+std::unique_ptr<TBullet> TPlayer::LaunchBullet()
+{
+    if (reload > 0)
+        return nullptr;
+    const TWeapon& w = *WA[weapon_id];
+    TVektor start = pos;
+    start.Move_Polar(rot, 15.0);  // the muzzle
+    auto b = std::make_unique<TBullet>(start, std::make_unique<TBulletInfo>(w.explosion_id, w.explosion_power));
+    b->vel = vel;
+    b->vel.Move_Polar(rot, w.velocity);
+    vel.Move_Polar(rot + kPi8, w.recoil);
+    b->health = Round32(100.0 * w.duration);
+    b->pattern->inards = w.bullet_color;
+    reload = w.reload;
+    return b;
+}
+
+void TPlayer::ChangeWeapon()
+{
+    weapon_id = (weapon_id + 1) % WA_SIZE;
+}
+
+void TPlayer::Draw(TCanvas& img)
+{
+    DrawPlayer(img, pos.x, pos.y);
+}
+
+void TPlayer::DrawPlayer(TCanvas& img, double x, double y)
+{
+    reload -= t_reload.DiffTime();
+    t_reload.ResetTime();
+    if (pattern)
+        pattern->Draw(img, Round32(x), Round32(y));
+    // The heading marker on the disc's rim; the pen keeps the disc's colour.
+    img.SetBrushColor(RGBToColor(100, 100, 200));
+    const std::int32_t mx = Round32(x + std::cos(rot) * 13.0);
+    const std::int32_t my = Round32(y + std::sin(rot) * 13.0);
+    img.Ellipse(mx - 2, my - 2, mx + 2, my + 2);
+}
+
+void TPlayer::DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color)
+{
+    const std::int32_t W = img.Width();
+    img.SetPenColor(0);
+    img.SetBrushColor(bg_color);
+    img.Rectangle(0, dy, W, dy + w - 1);
+
+    DrawPlayer(img, 15.0, dy + 15.0);
+
+    img.SetPenColor(0);
+    img.SetBrushColor(bg_color);
+    img.TextOut(35, dy + 5, name);
+
+    DrawProgressBar(img, health, 100.0, 5, dy + 35, W - 5, dy + 45, 255, 0, 0, 0, 255, 0, kGrey, 0);
+    DrawProgressBar(img, reload, 3.0, 5, dy + 50, W - 5, dy + 60, 0, 0, 255, 0, 255, 0, kGrey, 0);
+
+    img.SetPenColor(0);
+    img.SetBrushColor(bg_color);
+    img.TextOut(5, dy + 65, WA[weapon_id]->name);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A player: a particle steered from the keyboard that fires the weapons of
+// the weapon table, with reload and recoil.
+
+#include "combat/bullet.h"
+#include "engine/particle.h"
+#include "shell/mytime.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TPlayer : public TParticle {
+public:
+    std::string name;
+    double agility = 5.0;     // radians per second of key hold
+    double strength = 500.0;  // pixels per second per second of key hold
+    std::int32_t weapon_id = 0;
+    double rot = 0.0;         // heading; grows clockwise on screen, never wrapped
+    TMyTime t_reload;         // time since the player was last drawn
+    double reload = 0.0;      // seconds until the next shot; may fire at 0 or below
+
+    TPlayer() = default;
+
+    // power: the milliseconds the key was held.
+    void Accelerate(std::int32_t power);
+    void TurnLeft(std::int32_t power);
+    void TurnRight(std::int32_t power);
+    // A new bullet of the current weapon from the muzzle, or nothing while
+    // reloading. The caller puts it into the world.
+    std::unique_ptr<TBullet> LaunchBullet();
+    void ChangeWeapon();
+
+    void Draw(TCanvas& img) override;
+    // The disc and its heading marker at (x, y). The reload runs down only
+    // here, by the game time since the last drawing.
+    void DrawPlayer(TCanvas& img, double x, double y);
+    // One row of the side panel: disc, name, health and reload bars, weapon.
+    void DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color);
+};

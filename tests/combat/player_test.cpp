@@ -1,0 +1,182 @@
+#include "combat/player.h"
+#include "combat/weapon.h"
+#include "support/gamestate.h"
+#include "support/recordingcanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+class PlayerTest : public GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        InitBuiltInWeapons();
+    }
+    void TearDown() override
+    {
+        FreeWeapons();
+        GameStateTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(PlayerTest, DefaultsOfANewPlayer)
+{
+    TPlayer p;
+    EXPECT_EQ(p.agility, 5.0);
+    EXPECT_EQ(p.strength, 500.0);
+    EXPECT_EQ(p.weapon_id, 0);
+    EXPECT_EQ(p.rot, 0.0);
+    EXPECT_EQ(p.reload, 0.0);
+    EXPECT_TRUE(p.name.empty());
+    EXPECT_EQ(p.health, 100);
+}
+
+TEST_F(PlayerTest, SteeringByKeyHold)
+{
+    TPlayer p;
+    p.Accelerate(10);
+    EXPECT_TRUE(p.vel.Same(TVektor(5, 0)));
+    p.TurnRight(10);
+    EXPECT_DOUBLE_EQ(p.rot, 0.05);
+    p.TurnLeft(10);
+    p.TurnLeft(10);
+    EXPECT_DOUBLE_EQ(p.rot, -0.05);
+    p.rot = std::numbers::pi / 2;  // straight down the screen
+    p.Accelerate(20);
+    EXPECT_NEAR(p.vel.x, 5.0, 1e-12);
+    EXPECT_DOUBLE_EQ(p.vel.y, 10.0);
+}
+
+TEST_F(PlayerTest, FiringTheGunFromRest)
+{
+    TPlayer p;
+    p.pos = TVektor(100, 100);
+    auto b = p.LaunchBullet();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->pos.Same(TVektor(115, 100)));
+    EXPECT_TRUE(b->vel.Same(TVektor(300, 0)));
+    EXPECT_EQ(b->health, 70);
+    EXPECT_EQ(b->pattern->inards, RGBToColor(255, 0, 0));
+    EXPECT_EQ(b->info->fn_id, 1);
+    EXPECT_EQ(b->info->power, 5);
+    EXPECT_NEAR(p.vel.x, -10.0, 1e-12);
+    EXPECT_LT(std::abs(p.vel.y), 1e-7);
+    EXPECT_GT(std::abs(p.vel.y), 0.0);  // the recoil's pi is cut after eight decimals
+    EXPECT_EQ(p.reload, 0.06);
+    b->Discard();
+}
+
+TEST_F(PlayerTest, BulletCarriesTheShootersVelocity)
+{
+    TPlayer p;
+    p.vel = TVektor(50, 0);
+    p.weapon_id = 1;
+    auto b = p.LaunchBullet();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->vel.Same(TVektor(1050, 0)));
+    EXPECT_EQ(b->health, 100);
+    EXPECT_NEAR(p.vel.x, -50.0, 1e-9);
+    b->Discard();
+}
+
+TEST_F(PlayerTest, ReloadBlocksUntilZeroOrBelow)
+{
+    struct Case {
+        double reload;
+        bool fires;
+    } cases[] = {{0.01, false}, {1e-9, false}, {0.0, true}, {-0.2, true}};
+    for (const auto& c : cases) {
+        TPlayer p;
+        p.reload = c.reload;
+        auto b = p.LaunchBullet();
+        EXPECT_EQ(b != nullptr, c.fires) << c.reload;
+        if (b) {
+            b->Discard();
+        } else {
+            EXPECT_EQ(p.reload, c.reload);
+            EXPECT_TRUE(p.vel.Same(TVektor(0, 0)));
+        }
+    }
+}
+
+TEST_F(PlayerTest, ReloadRunsDownOnlyWhileDrawn)
+{
+    TPlayer p;
+    auto b = p.LaunchBullet();
+    b->Discard();
+    GAME_TIME += 30;
+    EXPECT_EQ(p.LaunchBullet(), nullptr);  // the clock alone does not reload
+    RecordingCanvas canvas;
+    p.Draw(canvas);
+    EXPECT_NEAR(p.reload, 0.03, 1e-12);
+    GAME_TIME += 40;
+    p.Draw(canvas);
+    EXPECT_NEAR(p.reload, -0.01, 1e-12);
+    auto next = p.LaunchBullet();
+    ASSERT_NE(next, nullptr);
+    next->Discard();
+}
+
+TEST_F(PlayerTest, WeaponsCycleThroughTheTableInUse)
+{
+    TPlayer p;
+    std::vector<std::int32_t> seen;
+    for (int i = 0; i < 5; ++i) {
+        p.ChangeWeapon();
+        seen.push_back(p.weapon_id);
+    }
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 2, 3, 0, 1}));
+    WA_SIZE = 2;
+    p.weapon_id = 1;
+    p.ChangeWeapon();
+    EXPECT_EQ(p.weapon_id, 0);
+    p.ChangeWeapon();
+    EXPECT_EQ(p.weapon_id, 1);
+}
+
+TEST_F(PlayerTest, DiscAndHeadingMarker)
+{
+    TPlayer p;
+    p.pattern = std::make_unique<TPatternCircle>(10);
+    p.pattern->inards = RGBToColor(0, 0, 255);
+    p.pos = TVektor(100, 100);
+    RecordingCanvas canvas;
+    p.Draw(canvas);
+    ASSERT_EQ(canvas.figures.size(), 2u);
+    EXPECT_EQ(canvas.figures[0], (Figure{"ellipse", 90, 90, 110, 110, 0, RGBToColor(0, 0, 255), {}}));
+    // The pen keeps the disc's outline colour; the brush is blue-grey.
+    EXPECT_EQ(canvas.figures[1], (Figure{"ellipse", 111, 98, 115, 102, 0, RGBToColor(100, 100, 200), {}}));
+}
+
+TEST_F(PlayerTest, StatusRowLayout)
+{
+    TPlayer p;
+    p.name = "Ada";
+    p.health = 50;
+    p.weapon_id = 2;
+    p.pattern = std::make_unique<TPatternCircle>(10);
+    RecordingCanvas canvas(192, 382);
+    const TColor bg = RGBToColor(240, 240, 180);
+    p.DrawInfo(canvas, 90, 90, bg);
+    std::vector<Figure> texts, rects;
+    for (const auto& f : canvas.figures)
+        (f.kind == "text" ? texts : rects).push_back(f);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], (Figure{"text", 35, 95, 35, 95, 0, bg, "Ada"}));
+    EXPECT_EQ(texts[1], (Figure{"text", 5, 155, 5, 155, 0, bg, "Gravity gun"}));
+    // Background, then the disc at (15, dy + 15), then the two bars.
+    EXPECT_EQ(canvas.figures[0], (Figure{"rect", 0, 90, 192, 179, 0, bg, {}}));
+    EXPECT_EQ(canvas.figures[1].kind, "ellipse");
+    EXPECT_EQ(canvas.figures[1].x1, 5);
+    EXPECT_EQ(canvas.figures[1].y1, 95);
+    EXPECT_EQ(canvas.figures[4], (Figure{"rect", 5, 125, 187, 135, 0, 13158600, {}}));
+    EXPECT_EQ(canvas.figures[5], (Figure{"rect", 6, 126, 96, 134, RGBToColor(127, 128, 0), RGBToColor(127, 128, 0), {}}));
+    EXPECT_EQ(canvas.figures[6], (Figure{"rect", 5, 140, 187, 150, 0, 13158600, {}}));
+}
