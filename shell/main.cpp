@@ -1,3 +1,4 @@
+#include "shell/appicon.h"
 #include "shell/particlesystemform.h"
 
 #include <QApplication>
@@ -5,7 +6,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ZozoviriRoduva"));
+    QApplication::setWindowIcon(MakeAppIcon());
     TForm1 form;
     form.show();
-    return app.exec();
+    return QApplication::exec();
 }

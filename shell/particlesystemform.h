@@ -1,11 +1,67 @@
 #pragma once
-// The main window.
+// The main window: the arena, the side panel, the log, the Stop, Start and
+// Options buttons and the three timers that run the game.
+//
+// Its handlers stay thin: the game itself (world, tick, keys, drawing) runs
+// without a window, and the window only feeds it events and shows its
+// pictures, its log and its messages.
+
+#include "shell/gamehost.h"
 
 #include <QWidget>
+#include <functional>
+#include <string>
 
-class TForm1 : public QWidget {
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class TBitmapView;
+
+class TForm1 : public QWidget, public TGameHost {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    QPushButton* Button1 = nullptr;  // "Stop"
+    QPushButton* Button2 = nullptr;  // "Start"
+    QPushButton* Button3 = nullptr;  // "Options"
+    TBitmapView* Image1 = nullptr;   // the arena
+    TBitmapView* Image2 = nullptr;   // the side panel
+    QPlainTextEdit* Memo1 = nullptr; // the log
+    QTimer* Timer1 = nullptr;        // redraw, 30 ms
+    QTimer* Timer2 = nullptr;        // game clock, 5 ms
+    QTimer* Timer3 = nullptr;        // game tick, 10 ms
+
+    // What opens the options window; until it is set the Options button only
+    // pauses and resumes.
+    std::function<void()> show_options;
+
+    // How errors reach the user; a message box unless replaced (tests).
+    static std::function<void(const QString&)>& ErrorReporter();
+
+    void EasyPopup(const std::string& str) override;
+    void WinnerPopup(const std::string& winner_name);
+    void LogLine(const std::string& line) override;
+    void ClearLog() override;
+
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Redraw();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    // Runs a handler; an error it raises ends it and is shown to the user.
+    void Guarded(const std::function<void()>& handler);
 };

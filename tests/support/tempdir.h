@@ -28,6 +28,15 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
+#ifdef ZOZO_DATA_DIR
+    // The three files the game ships with, as the game finds them.
+    static void CopyShippedFiles()
+    {
+        for (const char* name : {"weapons.txt", "controls.txt", "options.txt"})
+            std::filesystem::copy_file(std::filesystem::path(ZOZO_DATA_DIR) / name, name,
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+#endif
     static void WriteFile(const std::string& name, const std::string& bytes)
     {
         std::ofstream out(name, std::ios::binary);

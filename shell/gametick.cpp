@@ -1,0 +1,151 @@
+#include "shell/gametick.h"
+
+#include "combat/mygraphics.h"
+#include "engine/zozoviriroduva.h"
+#include "shell/constants.h"
+#include "shell/mytime.h"
+#include "shell/world.h"
+#include "shell/worldevents.h"
+
+#include <array>
+
+namespace {
+
+constexpr TColor kWhite = RGBToColor(255, 255, 255);
+constexpr TColor kGrey = 13158600;  // (200, 200, 200)
+constexpr std::int32_t kRowHeight = 90;
+const char* const kMoreInformation = "the README file that comes with the game";
+
+// Announces the end of the game, then tears the world down.
+void AnnounceAndEnd(TGameHost& host, std::int32_t alive, std::int32_t winner)
+{
+    host.EasyPopup(alive == 1 ? WinnerMessage(Player(winner)->name) : NobodyWonMessage());
+    StopGame();
+}
+
+} // namespace
+
+std::string WinnerMessage(const std::string& winner_name)
+{
+    return "And the winner is: \r" + winner_name + "\rCongratulations!\r\rMore information about the program can be found at \r" +
+           kMoreInformation;
+}
+
+std::string NobodyWonMessage()
+{
+    return std::string("Nobody won: the last players fell together.\r\rMore information about the program can be found at \r") +
+           kMoreInformation;
+}
+
+void ClockTick()
+{
+    if (!END_GAME)
+        GAME_TIME += CLOCK_MS;
+}
+
+void GameTick(TGameHost& host)
+{
+    if (!END_GAME) {
+        std::int32_t alive = 0, winner = 0;
+        for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+            if (!PLAYER_DEAD[i]) {
+                ++alive;
+                winner = i;
+            }
+        if (alive <= 1 && !INTERRUPT)
+            AnnounceAndEnd(host, alive, winner);
+    }
+    if (END_GAME)
+        return;
+
+    BulletInfoUpdate(host);
+    PS->Update(false);
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        if (!PLAYER_DEAD[i])
+            PLAYER_DEAD[i] = Player(i)->IsDead();
+    PS->Cleanup();
+
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        if (PLAYER_DEAD[i])
+            continue;
+        TPlayer* p = Player(i);
+        const auto& keys = PLAYER_CONTROL[i];
+        if (KEYSTATES[keys[CONTROL_ACCELERATE]])
+            p->Accelerate(TICK_MS);
+        if (KEYSTATES[keys[CONTROL_LEFT]])
+            p->TurnLeft(TICK_MS);
+        if (KEYSTATES[keys[CONTROL_RIGHT]])
+            p->TurnRight(TICK_MS);
+    }
+
+    if (SPAWNED_TIME + CNT_SPAWN_TIME_DIFF <= GAME_TIME) {
+        SpawnObstacle(-1, -1);
+        SPAWNED_TIME = GAME_TIME;
+        host.ClearLog();
+    }
+}
+
+void Redraw(TCanvas& panel, TCanvas& arena)
+{
+    if (END_GAME)
+        return;
+
+    std::array<std::int32_t, 5> play_rank{};
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        play_rank[i] = PLAYER_DEAD[i] ? 0 : Player(i)->health;
+    for (std::int32_t i = 0; i < PLAYER_NUM - 1; ++i)
+        for (std::int32_t j = i + 1; j < PLAYER_NUM; ++j)
+            if (play_rank[i] < play_rank[j])
+                std::swap(play_rank[i], play_rank[j]);
+    const std::array<TColor, 4> play_rank_col = {RGBToColor(240, 240, 180), RGBToColor(190, 190, 160),
+                                                 RGBToColor(140, 140, 140), RGBToColor(90, 90, 120)};
+
+    panel.SetBrushColor(kWhite);
+    panel.FillRect(0, 0, panel.Width(), panel.Height());
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        const std::int32_t dy = kRowHeight * i;
+        if (PLAYER_DEAD[i]) {
+            panel.SetPenColor(0);
+            panel.SetBrushColor(0);
+            panel.Rectangle(0, dy, panel.Width(), dy + kRowHeight);
+            continue;
+        }
+        TPlayer* p = Player(i);
+        std::int32_t rank = PLAYER_NUM - 1;
+        for (std::int32_t j = 0; j < PLAYER_NUM; ++j)
+            if (play_rank[j] == p->health) {
+                rank = j;
+                break;
+            }
+        p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank]);
+    }
+    DrawProgressBar(panel, SPAWNED_TIME + CNT_SPAWN_TIME_DIFF - GAME_TIME, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
+                    panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, kGrey, 0);
+
+    arena.SetBrushColor(kWhite);
+    arena.FillRect(0, 0, arena.Width(), arena.Height());
+    PS->Draw(arena);
+}
+
+void KeyDown(std::int32_t key, TGameHost& host)
+{
+    if (key >= 0 && key <= 256)
+        KEYSTATES[key] = true;
+    host.LogLine("Key id: " + std::to_string(key));
+    if (END_GAME)
+        return;
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        if (PLAYER_DEAD[i])
+            continue;
+        if (PLAYER_CONTROL[i][CONTROL_FIRE] == key)
+            G_EXP->AddParticle(Player(i)->LaunchBullet());
+        if (PLAYER_CONTROL[i][CONTROL_WEAPON] == key)
+            Player(i)->ChangeWeapon();
+    }
+}
+
+void KeyUp(std::int32_t key)
+{
+    if (key >= 0 && key <= 256)
+        KEYSTATES[key] = false;
+}

@@ -1,0 +1,208 @@
+#include "shell/world.h"
+
+#include "combat/bullet.h"
+#include "combat/weapon.h"
+#include "engine/random.h"
+#include "engine/rounding.h"
+#include "engine/zozoviriroduva.h"
+#include "options/options.h"
+#include "physics/particlechange.h"
+#include "physics/particleemitor.h"
+#include "physics/particlepairboolfunction.h"
+#include "rules/particleboolfunction.h"
+#include "rules/particleselector.h"
+#include "shell/constants.h"
+#include "shell/mytime.h"
+#include "shell/textfile.h"
+
+bool END_GAME = true;
+bool INTERRUPT = false;
+
+TGroup* G_KILLING = nullptr;
+TGroup* G_EXP = nullptr;
+TGroup* G_PLAYER = nullptr;
+TGroup* G_GRAVITY = nullptr;
+TGroup* G_OBSTACLE = nullptr;
+
+std::int32_t PLAYER_NUM = 4;
+std::array<bool, 5> PLAYER_DEAD{true, true, true, true, true};
+std::array<TParticleLink, 5> PLAYERS;
+std::array<std::array<std::uint8_t, 11>, 5> PLAYER_CONTROL{};
+std::array<bool, 257> KEYSTATES{};
+std::int32_t SPAWNED_TIME = 0;
+
+TPlayer* Player(std::int32_t i)
+{
+    return static_cast<TPlayer*>(PLAYERS[i].get());
+}
+
+namespace {
+
+// Frees the world and everything in it, and forgets the links into it.
+void FreeWorld()
+{
+    PS.reset();
+    FreeWeapons();
+    G_KILLING = G_EXP = G_PLAYER = G_GRAVITY = G_OBSTACLE = nullptr;
+}
+
+std::unique_ptr<TAlternation> Rule(std::unique_ptr<TBoolFunction> condition, std::unique_ptr<TSelector> selector,
+                                   std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2 = nullptr,
+                                   std::unique_ptr<TChange> ch3 = nullptr)
+{
+    return std::make_unique<TAlternation>(std::move(condition), std::move(selector), std::move(ch1), std::move(ch2),
+                                          std::move(ch3));
+}
+
+// Every living particle of collision index 1 or more that touches the sender.
+std::unique_ptr<TSelector> TouchingTargets()
+{
+    return std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), std::make_unique<TBoolCollision>());
+}
+
+} // namespace
+
+void CreateWorld()
+{
+    PS = std::make_unique<TZozoviriRoduva>();
+    auto killing = std::make_unique<TGroup>(PS.get());
+    auto exp = std::make_unique<TGroup>(PS.get());
+    auto player = std::make_unique<TGroup>(PS.get());
+    auto obstacle = std::make_unique<TGroup>(PS.get());
+    auto gravity = std::make_unique<TGroup>(PS.get());
+    // The order in which the groups run their rules in every tick.
+    G_KILLING = PS->AddGroup(std::move(killing));
+    G_EXP = PS->AddGroup(std::move(exp));
+    G_PLAYER = PS->AddGroup(std::move(player));
+    G_GRAVITY = PS->AddGroup(std::move(gravity));
+    G_OBSTACLE = PS->AddGroup(std::move(obstacle));
+
+    KEYSTATES.fill(false);
+    InitPlayers();
+    InitWeapons();
+    InitAlternations();
+    for (int i = 0; i < 11; ++i)
+        SpawnObstacle(-1, -1);
+    SPAWNED_TIME = GAME_TIME;
+}
+
+void InitPlayers()
+{
+    PLAYER_DEAD.fill(true);
+    PLAYER_NUM = 4;
+    for (std::int32_t i = 0; i < 4; ++i)
+        PLAYER_DEAD[i] = false;
+
+    TTextFile controls("controls.txt");
+    for (std::int32_t i = 0; i < 4; ++i) {
+        for (std::int32_t slot = 0; slot < 5; ++slot) {
+            PLAYER_CONTROL[i][slot] = static_cast<std::uint8_t>(controls.ReadInt() & 0xFF);
+            controls.SkipLine();
+        }
+        controls.SkipLine();  // the block's sixth line, whatever it holds
+    }
+
+    for (std::int32_t i = 0; i < 4; ++i) {
+        auto p = std::make_unique<TPlayer>();
+        p->col_index = 2;
+        p->name = OPT_PLAYER[i]->name;
+        p->pos.x = Random(ARENA_WIDTH);
+        p->pos.y = Random(ARENA_HEIGHT);
+        p->pattern = std::make_unique<TPatternCircle>(10);  // outline stays black
+        p->pattern->inards = OPT_PLAYER[i]->color;
+        p->agility = OPT_PLAYER[i]->agility;
+        p->strength = OPT_PLAYER[i]->strength;
+        p->flags = TParticleFlagSet{TParticleFlags::HAS_BLOOD};
+        PLAYERS[i] = G_PLAYER->AddParticle(std::move(p));
+    }
+}
+
+void InitAlternations()
+{
+    // 1: everything moves by its velocity.
+    PS->AddAlternation(Rule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+    // 2: walls, speed limit and friction.
+    PS->AddAlternation(Rule(nullptr, nullptr, std::make_unique<TChangeStayInBox>(0, 0, ARENA_WIDTH, ARENA_HEIGHT),
+                            std::make_unique<TChangeSpeedLimiter>(CNT_MAX_PARTICLE_SPEED, CNT_FRICTION, 0.0)));
+    // 3: players and obstacles bounce off what they touch.
+    PS->AddAlternation(Rule(std::make_unique<TBoolColIndex>(2), TouchingTargets(), std::make_unique<TChangeCollision>()));
+    // 4, 5: blood, bullets and explosion particles burn out.
+    G_KILLING->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    G_EXP->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    // 6: a bullet or explosion particle that hits a player or obstacle hurts
+    // it, makes it bleed and dies.
+    G_EXP->AddAlternation(Rule(std::make_unique<TBoolTrue>(), TouchingTargets(), std::make_unique<TChangeDamage>(1, true, false),
+                               std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitorBlood>(G_KILLING)),
+                               std::make_unique<TChangeKill>(false, true)));
+    // 7: obstacles turn from pale green to pale red as they wear down.
+    G_OBSTACLE->AddAlternation(
+        Rule(nullptr, nullptr, std::make_unique<TChangeColorDependOnHealth>(100, 200, 100, 220, 100, 100, 100, 0)));
+    // 8, 9: gravity wells fade, and pull every living particle.
+    G_GRAVITY->AddAlternation(Rule(std::make_unique<TBoolEachMs>(1), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    G_GRAVITY->AddAlternation(Rule(std::make_unique<TBoolTrue>(),
+                                   std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+                                   std::make_unique<TChangeGravity>(CNT_GRAVITY_POWER, CNT_GRAVITY_MIN_RADIUS, std::nullopt, true)));
+}
+
+void SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y)
+{
+    if (pos_x < 0)
+        pos_x = Random(ARENA_WIDTH);
+    if (pos_y < 0)
+        pos_y = Random(ARENA_HEIGHT);
+    std::unique_ptr<TPattern> shape;
+    if (Random(2) == 1) {
+        const std::int32_t width = Random(93) + 7;
+        const std::int32_t height = Random(93) + 7;
+        shape = std::make_unique<TPatternRectangle>(width, height);
+    } else {
+        shape = std::make_unique<TPatternCircle>(Random(46) + 4);
+    }
+    const double area = shape->Area();
+    auto par = std::make_unique<TParticle>(pos_x, pos_y, std::move(shape));
+    const std::int32_t vx = Random(81) - 40;
+    par->vel = TVektor(vx, Random(81) - 40);
+    par->health = Round32(area / 50.0) + 10;
+    par->pattern->border = -1;
+    par->pattern->inards = Random(16777216);
+    par->col_index = 2;
+    par->weight = area / 100.0;
+    G_OBSTACLE->AddParticle(std::move(par));
+}
+
+void DestroyWorld()
+{
+    if (!END_GAME) {
+        FreeWorld();
+        for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+            PLAYER_DEAD[i] = true;
+    }
+    SaveGameData();
+}
+
+void StartGame()
+{
+    if (!END_GAME && PS) {
+        DiscardBulletEvents(*PS);
+        FreeWorld();
+    }
+    END_GAME = false;
+    try {
+        CreateWorld();
+    } catch (...) {
+        // An incomplete world never runs: no bullet exists in it yet, so
+        // freeing it posts nothing.
+        FreeWorld();
+        PLAYER_DEAD.fill(true);
+        END_GAME = true;
+        throw;
+    }
+}
+
+void StopGame()
+{
+    struct Idle {
+        ~Idle() { END_GAME = true; }
+    } idle;
+    DestroyWorld();
+}

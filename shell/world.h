@@ -1,0 +1,70 @@
+#pragma once
+// A game's world: the particle system with its five groups, four players, the
+// weapon table and the rule table that gives the world its physics and
+// combat. Start builds it, Stop, the end of a game and the program's end tear
+// it down.
+
+#include "combat/player.h"
+#include "engine/group.h"
+#include "engine/particlelink.h"
+
+#include <array>
+#include <cstdint>
+
+// The arena's size in pixels; the rules keep particles inside it.
+inline constexpr std::int32_t ARENA_WIDTH = 527;
+inline constexpr std::int32_t ARENA_HEIGHT = 517;
+
+// True while no game runs (and while the options window is open): the
+// timers then do nothing.
+extern bool END_GAME;
+// True while the winner message is open, so that the ticks that run behind
+// it do not announce a second time.
+extern bool INTERRUPT;
+
+// The world's groups, owned by PS; absent while no world exists.
+extern TGroup* G_KILLING;   // blood drops
+extern TGroup* G_EXP;       // bullets and explosion particles
+extern TGroup* G_PLAYER;    // the players
+extern TGroup* G_GRAVITY;   // gravity wells
+extern TGroup* G_OBSTACLE;  // obstacles
+
+extern std::int32_t PLAYER_NUM;
+// True for a player that has died or does not take part.
+extern std::array<bool, 5> PLAYER_DEAD;
+// The players of the current world. Links: a freed player reads as absent.
+extern std::array<TParticleLink, 5> PLAYERS;
+// Player i of the current world, absent once freed.
+TPlayer* Player(std::int32_t i);
+
+// Key bindings, one row per player: accelerate, turn left, turn right, fire,
+// change weapon.
+enum TControlSlot { CONTROL_ACCELERATE, CONTROL_LEFT, CONTROL_RIGHT, CONTROL_FIRE, CONTROL_WEAPON };
+extern std::array<std::array<std::uint8_t, 11>, 5> PLAYER_CONTROL;
+// True while the key with that code is held down.
+extern std::array<bool, 257> KEYSTATES;
+// Game time of the last obstacle spawn.
+extern std::int32_t SPAWNED_TIME;
+
+// Builds a world: system and groups, players from "controls.txt" and the
+// options, weapons from "weapons.txt", the rule table, eleven obstacles.
+void CreateWorld();
+// Reads the key bindings and creates the players.
+void InitPlayers();
+// Installs the nine rules of the world.
+void InitAlternations();
+// One obstacle of random shape, size, speed and colour; a negative
+// coordinate stands for a random one.
+void SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y);
+// Tears a running world down (its flying bullets still post their events),
+// then writes the options file.
+void DestroyWorld();
+
+// Start: a running world is dropped without a trace (its bullets post
+// nothing, the options are not written) and a new one is built. When a file
+// error stops the building, what was built is torn down, the game stays
+// idle and the error is passed on.
+void StartGame();
+// Stop: the world is torn down and the game idles; the options are written
+// last, so that a failed write still leaves the game idle.
+void StopGame();

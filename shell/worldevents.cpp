@@ -1,0 +1,72 @@
+#include "shell/worldevents.h"
+
+#include "combat/bulletinfo.h"
+#include "engine/random.h"
+#include "engine/rounding.h"
+#include "physics/particlechange.h"
+#include "shell/constants.h"
+#include "shell/world.h"
+
+#include <cmath>
+#include <string>
+
+void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std::int32_t par_number, std::int32_t power)
+{
+    // Event powers come from "weapons.txt"; a power below 1 has no logarithm
+    // and gives the smallest particles.
+    const std::int32_t k = power >= 1 ? Round32(std::log2(power)) : 0;
+    for (std::int32_t i = 1; i <= par_number; ++i) {
+        const double w = Random(k) + 2;
+        TParticle* par = insert_into->AddParticle(
+            std::make_unique<TParticle>(pos_x, pos_y, std::make_unique<TPatternCircle>(Round32(w))));
+        par->vel.Move_Polar_Random(power / 4, (std::int64_t{power} * 3) / 4);
+        const std::int32_t h = Random(k * 10);
+        par->health = h;
+        par->col_index = 0;
+        par->weight = w / 10.0;
+        par->pattern->border = -1;
+        const std::int32_t r = power < 256 ? Random(255 - power) + power : 255;
+        par->AddAlternation(std::make_unique<TAlternation>(
+            nullptr, nullptr, std::make_unique<TChangeColorDependOnHealth>(r, (r * 6) / 8, r / 8, r / 2, 0, 0, h, 0)));
+    }
+}
+
+namespace {
+
+void BlackHole(std::int32_t x, std::int32_t y)
+{
+    auto par = std::make_unique<TParticle>(x, y, std::make_unique<TPatternCircle>(10));
+    par->weight = CNT_BLACK_HOLE_WEIGHT;
+    par->pattern->inards = 0;
+    par->pattern->border = -1;
+    par->health = CNT_BLACK_HOLE_HEALTH;
+    par->col_index = 0;
+    par->flags = TParticleFlagSet{TParticleFlags::STATIC};
+    G_GRAVITY->AddParticle(std::move(par));
+}
+
+} // namespace
+
+void BulletInfoUpdate(TGameHost& host)
+{
+    if (END_GAME)
+        return;
+    while (!BIS->Empty()) {
+        const std::unique_ptr<TBulletInfo> e = BIS->Pop();
+        host.LogLine("Explosion [" + std::to_string(e->x) + ", " + std::to_string(e->y) + "]");
+        switch (e->fn_id) {
+        case 1:
+            // Wraps like the 32-bit arithmetic it stands for.
+            Explosion(G_EXP, e->x, e->y, e->power, static_cast<std::int32_t>(std::int64_t{e->power} * 20));
+            break;
+        case 2:
+            BlackHole(e->x, e->y);
+            break;
+        case 3:
+            SpawnObstacle(e->x, e->y);
+            break;
+        default:
+            break;  // unknown kinds are logged and dropped
+        }
+    }
+}

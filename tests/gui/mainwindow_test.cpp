@@ -1,0 +1,321 @@
+// The real main window, driven headless.
+
+#include "combat/bulletinfo.h"
+#include "engine/zozoviriroduva.h"
+#include "options/options.h"
+#include "shell/bitmapview.h"
+#include "shell/easypopup.h"
+#include "shell/particlesystemform.h"
+#include "shell/world.h"
+#include "support/tempdir.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TColor At(const QImage& img, int x, int y)
+{
+    const QRgb c = img.pixel(x, y);
+    return RGBToColor(qRed(c), qGreen(c), qBlue(c));
+}
+
+class MainWindowTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        CopyShippedFiles();
+        saved_reporter = TForm1::ErrorReporter();
+        TForm1::ErrorReporter() = [this](const QString& text) { errors.push_back(text); };
+        Open();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        TForm1::ErrorReporter() = saved_reporter;
+        TempDirTest::TearDown();
+    }
+
+    // The window as the program creates it, with its timers held so that the
+    // test drives every clock event, tick and redraw itself.
+    void Open()
+    {
+        form = std::make_unique<TForm1>();
+        form->Timer1->stop();
+        form->Timer2->stop();
+        form->Timer3->stop();
+    }
+
+    void Tick()
+    {
+        form->Timer2Timer();
+        form->Timer2Timer();
+        form->Timer3Timer();
+    }
+
+    void Press(Qt::Key key) { QTest::keyPress(form.get(), key); }
+    void Release(Qt::Key key) { QTest::keyRelease(form.get(), key); }
+
+    std::unique_ptr<TForm1> form;
+    std::vector<QString> errors;
+    std::function<void(const QString&)> saved_reporter;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
+{
+    EXPECT_EQ(form->windowTitle(), "ZozoviriRoduva");
+    EXPECT_EQ(form->size(), QSize(734, 528));
+    EXPECT_EQ(form->Image1->geometry(), QRect(1, 3, 527, 517));
+    EXPECT_EQ(form->Image1->Image().size(), QSize(527, 517));
+    EXPECT_EQ(form->Image2->geometry(), QRect(536, 138, 192, 382));
+    EXPECT_EQ(form->Image2->Image().size(), QSize(192, 382));
+    EXPECT_EQ(form->Button1->geometry(), QRect(528, 3, 101, 37));
+    EXPECT_EQ(form->Button1->text(), "Stop");
+    EXPECT_EQ(form->Button2->geometry(), QRect(633, 3, 101, 37));
+    EXPECT_EQ(form->Button2->text(), "Start");
+    EXPECT_EQ(form->Button3->geometry(), QRect(528, 105, 101, 30));
+    EXPECT_EQ(form->Button3->text(), "Options");
+    EXPECT_EQ(form->Memo1->geometry(), QRect(536, 40, 192, 64));
+    EXPECT_TRUE(form->Memo1->isReadOnly());
+    EXPECT_EQ(form->Memo1->toPlainText(), "Memo1");
+    const std::pair<QTimer*, int> timers[] = {{form->Timer1, 30}, {form->Timer2, 5}, {form->Timer3, 10}};
+    for (const auto& [timer, interval] : timers) {
+        EXPECT_EQ(timer->interval(), interval);
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+    }
+}
+
+TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
+{
+    EXPECT_TRUE(END_GAME);
+    EXPECT_EQ(GAME_TIME, 42);
+    EXPECT_EQ(PS, nullptr);
+    ASSERT_NE(BIS, nullptr);
+    EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");
+    Tick();
+    EXPECT_EQ(GAME_TIME, 42);
+    EXPECT_EQ(At(form->Image1->Image(), 10, 10), RGBToColor(255, 255, 255));
+    EXPECT_EQ(At(form->Image2->Image(), 10, 10), RGBToColor(240, 240, 180));
+}
+
+TEST_F(MainWindowTest, StartBuildsAWorldAndTheClockRuns)
+{
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    EXPECT_FALSE(END_GAME);
+    ASSERT_NE(PS, nullptr);
+    EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
+    EXPECT_EQ(PS->Groups().Size(), 5);
+    Tick();
+    EXPECT_EQ(GAME_TIME, 52);
+}
+
+TEST_F(MainWindowTest, FireAndWeaponKeysAct)
+{
+    form->Button2Click();
+    Press(Qt::Key_S);  // player 1 fires
+    EXPECT_EQ(G_EXP->GetParticleDelList().Size(), 1);
+    Release(Qt::Key_S);
+    Press(Qt::Key_Q);  // player 1 takes the next weapon
+    Release(Qt::Key_Q);
+    EXPECT_EQ(Player(0)->weapon_id, 1);
+    EXPECT_TRUE(form->Memo1->toPlainText().endsWith("Key id: 81"));
+}
+
+TEST_F(MainWindowTest, HeldKeysSteerAndOnlyARealReleaseLetsGo)
+{
+    form->Button2Click();
+    Press(Qt::Key_Up);  // player 4 accelerates
+    EXPECT_TRUE(KEYSTATES[38]);
+    const TVektor before = Player(3)->vel;
+    // X11 repeats a held key as a release and a press, both marked.
+    QKeyEvent repeat_release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(form.get(), &repeat_release);
+    EXPECT_TRUE(KEYSTATES[38]);
+    QKeyEvent repeat_press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(form.get(), &repeat_press);
+    EXPECT_TRUE(KEYSTATES[38]);
+    Tick();
+    EXPECT_NE(Player(3)->vel.x, before.x);
+    Release(Qt::Key_Up);
+    EXPECT_FALSE(KEYSTATES[38]);
+}
+
+TEST_F(MainWindowTest, GameKeysNeverPressButtonsMoveFocusOrType)
+{
+    form->show();
+    QTest::keyClick(form->Button2, Qt::Key_Space);
+    QTest::keyClick(form->Button2, Qt::Key_Return);
+    EXPECT_TRUE(END_GAME);  // Start was not pressed
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    QTest::keyClick(form->Memo1, Qt::Key_X);
+    EXPECT_EQ(form->Memo1->toPlainText(), "Memo1\nKey id: 32\nKey id: 13\nKey id: 9\nKey id: 88");
+}
+
+TEST_F(MainWindowTest, StopWritesTheOptionsFile)
+{
+    form->Button2Click();
+    std::filesystem::remove("options.txt");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_TRUE(END_GAME);
+    EXPECT_EQ(PS, nullptr);
+    EXPECT_EQ(ReadFile("options.txt").substr(0, 6), "Ruby\r\n");
+}
+
+TEST_F(MainWindowTest, TheLastPlayerStandingIsAnnouncedThenTheGameEnds)
+{
+    form->Button2Click();
+    for (int i : {0, 1, 3})
+        Player(i)->KillMe();
+    Tick();
+
+    QString text;
+    bool ignored_keys = false;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<TEasyPopupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->windowTitle(), "Message");
+        EXPECT_EQ(popup->objectName(), "EasyPopupHandler");
+        text = popup->Label()->text();
+        // A player still hammering a key does not close it unseen.
+        QTest::keyClick(popup, Qt::Key_Return);
+        QTest::keyClick(popup->OkButton(), Qt::Key_Space);
+        ignored_keys = popup->isVisible();
+        EXPECT_TRUE(INTERRUPT);
+        QTest::mouseClick(popup->OkButton(), Qt::LeftButton);
+    });
+    Tick();
+    EXPECT_TRUE(ignored_keys);
+    EXPECT_TRUE(text.startsWith("And the winner is: \nCobalt\nCongratulations!\n\n"));
+    EXPECT_FALSE(INTERRUPT);
+    EXPECT_TRUE(END_GAME);
+    EXPECT_EQ(PS, nullptr);
+}
+
+TEST_F(MainWindowTest, TheMessageTakesKeysAfterASecond)
+{
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<TEasyPopupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(popup, nullptr);
+        QTest::qWait(TEasyPopupDialog::KEY_GUARD_MS + 100);
+        QTest::keyClick(popup->OkButton(), Qt::Key_Space);
+        closed = !popup->isVisible();
+        if (!closed)
+            popup->reject();
+    });
+    form->EasyPopup("Hello\rthere");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(MainWindowTest, ABadControlsFileIsShownAndTheWindowStaysIdle)
+{
+    WriteFile("controls.txt", "87\n65\nleft\n");
+    form->Button2Click();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "controls.txt, line 3: \"left\" is not a number");
+    EXPECT_TRUE(END_GAME);
+    EXPECT_EQ(PS, nullptr);
+    Tick();
+    form->Timer1Timer();
+    EXPECT_EQ(PS, nullptr);
+}
+
+TEST_F(MainWindowTest, TheFirstPeriodicObstacleArrivesAfterTenSecondsAndClearsTheLog)
+{
+    form->Button2Click();
+    const std::int32_t start = GAME_TIME;
+    const std::int32_t obstacles = G_OBSTACLE->GetParticleDelList().Size();
+    Press(Qt::Key_F1);
+    Release(Qt::Key_F1);
+    while (GAME_TIME < start + 9990)
+        Tick();
+    EXPECT_TRUE(form->Memo1->toPlainText().contains("Key id: 112"));
+    Tick();
+    EXPECT_EQ(GAME_TIME - start, 10000);
+    EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(G_OBSTACLE->GetParticleDelList().Size(), obstacles + 1);
+}
+
+TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
+{
+    form->Button2Click();
+    Player(0)->health = 100;
+    Player(1)->health = 60;
+    Player(2)->health = 60;
+    Player(3)->KillMe();
+    Tick();
+    form->Redraw();
+    const QImage& panel = form->Image2->Image();
+    EXPECT_EQ(At(panel, 180, 20), RGBToColor(240, 240, 180));
+    EXPECT_EQ(At(panel, 180, 110), RGBToColor(190, 190, 160));
+    EXPECT_EQ(At(panel, 180, 200), RGBToColor(190, 190, 160));
+    EXPECT_EQ(At(panel, 100, 300), 0);                         // dead: a black row
+    EXPECT_EQ(At(panel, 100, 365), RGBToColor(0, 255, 0));     // countdown, just reset
+    EXPECT_EQ(At(panel, 100, 380), RGBToColor(255, 255, 255)); // below the bar
+    const QImage& arena = form->Image1->Image();
+    const TVektor p = Player(0)->pos;
+    EXPECT_EQ(At(arena, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))),
+              OPT_PLAYER[0]->color);
+}
+
+TEST_F(MainWindowTest, OptionsButtonPausesARunningGameAndResumesIt)
+{
+    form->Button2Click();
+    bool paused = false;
+    std::int32_t clock_inside = 0;
+    form->show_options = [&] {
+        paused = END_GAME;
+        const std::int32_t t = GAME_TIME;
+        Tick();
+        clock_inside = GAME_TIME - t;
+    };
+    const std::int32_t before = GAME_TIME;
+    form->Button3Click();
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(clock_inside, 0);
+    EXPECT_FALSE(END_GAME);
+    EXPECT_EQ(GAME_TIME, before);
+
+    form->Button1Click();
+    form->Button3Click();
+    EXPECT_TRUE(END_GAME);  // idle stays idle
+}
+
+TEST_F(MainWindowTest, ClosingDuringAGameWritesTheOptionsAndDropsPendingEvents)
+{
+    form->Button2Click();
+    G_EXP->AddParticle(Player(0)->LaunchBullet());
+    BIS->Push(std::make_unique<TBulletInfo>(1, 5));
+    std::filesystem::remove("options.txt");
+    form.reset();
+    EXPECT_TRUE(std::filesystem::exists("options.txt"));
+    EXPECT_TRUE(BIS->Empty());
+    EXPECT_EQ(PS, nullptr);
+    EXPECT_EQ(OPT_PLAYER[0], nullptr);
+}
+
+TEST_F(MainWindowTest, ABadOptionsFileAtStartIsReportedKeptAndTheGameIdles)
+{
+    form.reset();
+    WriteFile("options.txt", "Ada\r\n500\r\nfive\r\n");
+    Open();
+    QApplication::processEvents();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith("options.txt, line 3: \"five\" is not a number"));
+    EXPECT_TRUE(errors[0].contains("options.txt.bak"));
+    EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
+    EXPECT_TRUE(END_GAME);
+    EXPECT_EQ(OPT_PLAYER[0]->name, "Ada");
+    EXPECT_EQ(OPT_PLAYER[0]->strength, 500);
+}

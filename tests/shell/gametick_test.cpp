@@ -1,0 +1,238 @@
+#include "shell/gametick.h"
+#include "support/recordingcanvas.h"
+#include "support/worldfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameTickTest : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        StartGame();
+    }
+
+    // Keeps the players still and apart, so that only the test moves them.
+    void Calm()
+    {
+        for (std::int32_t i = 0; i < 4; ++i) {
+            Player(i)->pos = TVektor(60 + 120 * i, 480);
+            Player(i)->vel = TVektor(0, 0);
+        }
+        for (TParticle* o : Members(G_OBSTACLE))
+            o->KillMe();
+        PS->Cleanup();
+    }
+};
+
+} // namespace
+
+TEST_F(GameTickTest, ClockRunsOnlyWhileAGameRuns)
+{
+    const std::int32_t t = GAME_TIME;
+    ClockTick();
+    EXPECT_EQ(GAME_TIME, t + 5);
+    END_GAME = true;
+    ClockTick();
+    EXPECT_EQ(GAME_TIME, t + 5);
+    END_GAME = false;
+}
+
+TEST_F(GameTickTest, TwoPlayersLeftIsNoWinnerYet)
+{
+    Player(2)->KillMe();
+    Player(3)->KillMe();
+    Tick();
+    Tick();
+    EXPECT_TRUE(host.popups.empty());
+    EXPECT_FALSE(END_GAME);
+    EXPECT_EQ((std::array<bool, 5>{false, false, true, true, true}), PLAYER_DEAD);
+}
+
+TEST_F(GameTickTest, TheLastOneStandingIsAnnouncedAtTheNextTickAndTheGameEnds)
+{
+    Player(0)->KillMe();
+    Player(1)->KillMe();
+    Player(3)->KillMe();
+    std::filesystem::remove("options.txt");
+    Tick();  // the deaths are recorded and the dead freed
+    EXPECT_TRUE(host.popups.empty());
+    EXPECT_EQ(Player(0), nullptr);
+    Tick();
+    ASSERT_EQ(host.popups.size(), 1u);
+    EXPECT_EQ(host.popups[0], WinnerMessage("Cobalt"));
+    EXPECT_EQ(host.popups[0].substr(0, 29), "And the winner is: \rCobalt\rCo");
+    EXPECT_TRUE(END_GAME);
+    EXPECT_EQ(PS, nullptr);
+    EXPECT_TRUE(std::filesystem::exists("options.txt"));
+    Tick();
+    EXPECT_EQ(host.popups.size(), 1u);
+}
+
+TEST_F(GameTickTest, PlayersFallingTogetherMeansNobodyWon)
+{
+    for (std::int32_t i = 0; i < 4; ++i)
+        Player(i)->KillMe();
+    Tick();
+    Tick();
+    ASSERT_EQ(host.popups.size(), 1u);
+    EXPECT_EQ(host.popups[0], NobodyWonMessage());
+    EXPECT_NE(host.popups[0].find("Nobody won"), std::string::npos);
+    EXPECT_TRUE(END_GAME);
+}
+
+TEST_F(GameTickTest, TicksBehindTheOpenMessageDoNotAnnounceAgain)
+{
+    for (std::int32_t i = 1; i < 4; ++i)
+        Player(i)->KillMe();
+    Tick();
+    int nested = 0;
+    host.while_open = [&] {
+        INTERRUPT = true;  // as the message window does
+        for (; nested < 5; ++nested)
+            Tick();
+        INTERRUPT = false;
+    };
+    Tick();
+    EXPECT_EQ(nested, 5);
+    EXPECT_EQ(host.popups.size(), 1u);
+    EXPECT_TRUE(END_GAME);
+}
+
+TEST_F(GameTickTest, HeldKeysSteerTenMillisecondsPerTick)
+{
+    Calm();
+    KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]] = true;
+    Tick();
+    EXPECT_NEAR(Player(0)->vel.x, 5.0, 1e-12);  // 500 px/s^2 for 10 ms, heading 0
+    KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]] = false;
+    KEYSTATES[PLAYER_CONTROL[1][CONTROL_RIGHT]] = true;
+    Tick();
+    Tick();
+    EXPECT_DOUBLE_EQ(Player(1)->rot, 0.1);
+    KEYSTATES[PLAYER_CONTROL[1][CONTROL_LEFT]] = true;  // both: they cancel
+    Tick();
+    EXPECT_DOUBLE_EQ(Player(1)->rot, 0.1);
+}
+
+TEST_F(GameTickTest, DeadPlayersAreNeitherSteeredNorFire)
+{
+    Calm();
+    Player(2)->health = 0;
+    Tick();
+    EXPECT_TRUE(PLAYER_DEAD[2]);
+    EXPECT_EQ(Player(2), nullptr);  // freed in the same tick
+    KEYSTATES[PLAYER_CONTROL[2][CONTROL_ACCELERATE]] = true;
+    KeyDown(PLAYER_CONTROL[2][CONTROL_FIRE], host);
+    Tick();
+    EXPECT_EQ(Count(G_EXP), 0);
+}
+
+TEST_F(GameTickTest, FireAndChangeWeaponKeys)
+{
+    Calm();
+    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE], host);
+    EXPECT_EQ(Count(G_EXP), 1);
+    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE], host);  // reloading: nothing
+    EXPECT_EQ(Count(G_EXP), 1);
+    KeyDown(PLAYER_CONTROL[0][CONTROL_WEAPON], host);
+    EXPECT_EQ(Player(0)->weapon_id, 1);
+    EXPECT_TRUE(KEYSTATES[PLAYER_CONTROL[0][CONTROL_WEAPON]]);
+    EXPECT_EQ(host.log.back(), "Key id: " + std::to_string(PLAYER_CONTROL[0][CONTROL_WEAPON]));
+    KeyUp(PLAYER_CONTROL[0][CONTROL_WEAPON]);
+    EXPECT_FALSE(KEYSTATES[PLAYER_CONTROL[0][CONTROL_WEAPON]]);
+}
+
+TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
+{
+    Calm();
+    PLAYER_CONTROL[1][CONTROL_WEAPON] = PLAYER_CONTROL[1][CONTROL_FIRE];
+    KeyDown(PLAYER_CONTROL[1][CONTROL_FIRE], host);
+    ASSERT_EQ(Count(G_EXP), 1);
+    EXPECT_EQ(Members(G_EXP)[0]->pattern->inards, RGBToColor(255, 0, 0));  // the gun's bullet
+    EXPECT_EQ(Player(1)->weapon_id, 1);
+}
+
+TEST_F(GameTickTest, KeysWhileIdleAreLoggedButFireNothing)
+{
+    StopGame();
+    KeyDown(40, host);
+    EXPECT_TRUE(KEYSTATES[40]);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"Key id: 40"}));
+}
+
+TEST_F(GameTickTest, AnObstacleArrivesEveryTenSecondsAndClearsTheLog)
+{
+    const std::int32_t start = GAME_TIME;
+    host.LogLine("old");
+    const std::int32_t obstacles = Count(G_OBSTACLE);
+    while (GAME_TIME < start + 9990)
+        Tick();
+    EXPECT_EQ(host.clears, 0);
+    Tick();  // 10 000 ms of game time
+    EXPECT_EQ(GAME_TIME, start + 10000);
+    EXPECT_EQ(host.clears, 1);
+    EXPECT_EQ(SPAWNED_TIME, GAME_TIME);
+    EXPECT_EQ(Count(G_OBSTACLE), obstacles + 1);
+    EXPECT_TRUE(host.log.empty());
+}
+
+TEST_F(GameTickTest, SidePanelRanksRowsByHealth)
+{
+    Calm();
+    Player(0)->health = 100;
+    Player(1)->health = 60;
+    Player(2)->health = 60;
+    Player(3)->KillMe();
+    Tick();
+    RecordingCanvas panel(192, 382), arena;
+    Redraw(panel, arena);
+    std::vector<Figure> rows;  // each row's background, in player order
+    for (const auto& f : panel.figures)
+        if (f.kind == "rect" && f.x1 == 0 && f.x2 == 192)
+            rows.push_back(f);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].brush, RGBToColor(240, 240, 180));
+    EXPECT_EQ(rows[1].brush, RGBToColor(190, 190, 160));
+    EXPECT_EQ(rows[2].brush, RGBToColor(190, 190, 160));
+    EXPECT_EQ(rows[3], (Figure{"rect", 0, 270, 192, 360, 0, 0, {}}));  // dead: black
+    EXPECT_EQ(rows[1].y1, 90);
+    EXPECT_EQ(rows[1].y2, 179);
+}
+
+TEST_F(GameTickTest, CountdownBarShrinksTowardsTheNextObstacle)
+{
+    Calm();
+    auto bar = [&] {
+        RecordingCanvas panel(192, 382), arena;
+        Redraw(panel, arena);
+        return panel.figures.back();
+    };
+    Figure full = bar();
+    EXPECT_EQ(full, (Figure{"rect", 6, 363, 186, 376, RGBToColor(0, 255, 0), RGBToColor(0, 255, 0), {}}));
+    for (int i = 0; i < 250; ++i)
+        Tick();  // 2500 of 10000 ms gone
+    Figure later = bar();
+    EXPECT_EQ(later.x2, 6 + 135);
+    EXPECT_EQ(later.brush, RGBToColor(64, 191, 0));
+}
+
+TEST_F(GameTickTest, ArenaIsClearedThenEveryLivingParticleDrawn)
+{
+    RecordingCanvas panel(192, 382), arena;
+    Redraw(panel, arena);
+    ASSERT_FALSE(arena.figures.empty());
+    EXPECT_EQ(arena.figures[0], (Figure{"fill", 0, 0, 527, 517, 0, RGBToColor(255, 255, 255), {}}));
+    std::size_t discs = 0;
+    for (const auto& f : arena.figures)
+        discs += f.kind == "ellipse" || f.kind == "rect";
+    EXPECT_EQ(discs, 4u * 2 + 11);  // players draw a disc and a marker each
+
+    END_GAME = true;
+    RecordingCanvas idle_panel, idle_arena;
+    Redraw(idle_panel, idle_arena);
+    EXPECT_TRUE(idle_arena.figures.empty());
+    END_GAME = false;
+}

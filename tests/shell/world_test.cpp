@@ -1,0 +1,252 @@
+#include "engine/rounding.h"
+#include "shell/textfile.h"
+#include "support/worldfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+TEST_F(WorldTest, StartBuildsFifteenParticlesInFiveGroups)
+{
+    StartGame();
+    EXPECT_FALSE(END_GAME);
+    ASSERT_NE(PS, nullptr);
+    EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
+    EXPECT_EQ(PS->Groups().Size(), 5);
+    const std::vector<TGroup*> order = {G_KILLING, G_EXP, G_PLAYER, G_GRAVITY, G_OBSTACLE};
+    std::vector<TGroup*> groups;
+    for (auto* g = PS->Groups().B(); g; LL_GROUP::Plus(g))
+        groups.push_back(LL_GROUP::GetElement(g));
+    EXPECT_EQ(groups, order);
+    EXPECT_EQ(Count(G_PLAYER), 4);
+    EXPECT_EQ(Count(G_OBSTACLE), 11);
+    EXPECT_EQ((std::array<bool, 5>{false, false, false, false, true}), PLAYER_DEAD);
+    EXPECT_EQ(SPAWNED_TIME, GAME_TIME);
+    EXPECT_EQ(WA_SIZE, 4);
+}
+
+TEST_F(WorldTest, RuleTableHasItsNineRulesWithTheirOwners)
+{
+    StartGame();
+    EXPECT_EQ(PS->Alternations().Size(), 3);
+    EXPECT_EQ(G_KILLING->Alternations().Size(), 1);
+    EXPECT_EQ(G_EXP->Alternations().Size(), 2);
+    EXPECT_EQ(G_PLAYER->Alternations().Size(), 0);
+    EXPECT_EQ(G_GRAVITY->Alternations().Size(), 2);
+    EXPECT_EQ(G_OBSTACLE->Alternations().Size(), 1);
+}
+
+TEST_F(WorldTest, PlayersTakeTheirOptions)
+{
+    StartGame();
+    for (std::int32_t i = 0; i < 4; ++i) {
+        TPlayer* p = Player(i);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->name, OPT_PLAYER[i]->name);
+        EXPECT_EQ(p->strength, OPT_PLAYER[i]->strength);
+        EXPECT_EQ(p->agility, OPT_PLAYER[i]->agility);
+        EXPECT_EQ(p->col_index, 2);
+        EXPECT_TRUE(p->flags.Has(TParticleFlags::HAS_BLOOD));
+        EXPECT_EQ(p->pattern->ID(), 2);
+        EXPECT_EQ(static_cast<TPatternCircle&>(*p->pattern).r, 10);
+        EXPECT_EQ(p->pattern->inards, OPT_PLAYER[i]->color);
+        EXPECT_EQ(p->pattern->border, 0);  // a black outline
+        EXPECT_GE(p->pos.x, 0);
+        EXPECT_LT(p->pos.x, ARENA_WIDTH);
+        EXPECT_GE(p->pos.y, 0);
+        EXPECT_LT(p->pos.y, ARENA_HEIGHT);
+    }
+    EXPECT_EQ(Player(0)->name, "Ruby");
+}
+
+TEST_F(WorldTest, ControlsAreReadInBlocksOfSixLines)
+{
+    struct Case {
+        const char* file;
+        std::array<std::uint8_t, 5> player0, player1, player3;
+    } cases[] = {
+        {"38\n37\n39\n40\n13\n\n1\n2\n3\n4\n5\nremark\n1\n1\n1\n1\n1\n\n300 is 44\n2\n3\n4\n5\n",
+         {38, 37, 39, 40, 13}, {1, 2, 3, 4, 5}, {44, 2, 3, 4, 5}},
+        // Five lines per block: the sixth-line skip eats the next block's
+        // first code, and the last player's missing codes read as 0.
+        {"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n",
+         {1, 2, 3, 4, 5}, {7, 8, 9, 10, 11}, {19, 20, 0, 0, 0}},
+        {"  65 \t trailing words\r\n66\r67\r\n68\n69\n\n", {65, 66, 67, 68, 69}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        WriteFile("controls.txt", c.file);
+        StartGame();
+        for (int slot = 0; slot < 5; ++slot) {
+            EXPECT_EQ(PLAYER_CONTROL[0][slot], c.player0[slot]) << c.file;
+            EXPECT_EQ(PLAYER_CONTROL[1][slot], c.player1[slot]) << c.file;
+            EXPECT_EQ(PLAYER_CONTROL[3][slot], c.player3[slot]) << c.file;
+        }
+    }
+}
+
+TEST_F(WorldTest, ShippedControlsGiveFourSeparateClusters)
+{
+    StartGame();
+    std::set<std::uint8_t> codes;
+    for (int i = 0; i < 4; ++i)
+        for (int slot = 0; slot < 5; ++slot)
+            codes.insert(PLAYER_CONTROL[i][slot]);
+    EXPECT_EQ(codes.size(), 20u);
+    EXPECT_EQ(codes.count(0), 0u);
+}
+
+TEST_F(WorldTest, ObstacleAtAGivenPlace)
+{
+    StartGame();
+    SpawnObstacle(100, 200);
+    TParticle* o = Members(G_OBSTACLE).back();
+    EXPECT_TRUE(o->pos.Same(TVektor(100, 200)));
+}
+
+TEST_F(WorldTest, RandomObstaclesStayWithinTheirRanges)
+{
+    StartGame();
+    for (int i = 0; i < 300; ++i)
+        SpawnObstacle(-1, -1);
+    for (TParticle* o : Members(G_OBSTACLE)) {
+        EXPECT_GE(o->pos.x, 0);
+        EXPECT_LE(o->pos.x, 526);
+        EXPECT_GE(o->pos.y, 0);
+        EXPECT_LE(o->pos.y, 516);
+        EXPECT_EQ(o->col_index, 2);
+        EXPECT_TRUE(o->flags.Empty());
+        EXPECT_LE(std::abs(o->vel.x), 40);
+        EXPECT_LE(std::abs(o->vel.y), 40);
+        EXPECT_GE(o->health, 11);
+        EXPECT_LE(o->health, 206);
+        EXPECT_EQ(o->pattern->border, -1);  // outlined in its fill colour
+        const double area = o->pattern->Area();
+        EXPECT_EQ(o->health, RoundHalfEven(area / 50.0) + 10);
+        EXPECT_DOUBLE_EQ(o->weight, area / 100.0);
+        if (o->pattern->ID() == 2) {
+            const auto r = static_cast<TPatternCircle&>(*o->pattern).r;
+            EXPECT_GE(r, 4);
+            EXPECT_LE(r, 49);
+        } else {
+            const auto& rect = static_cast<TPatternRectangle&>(*o->pattern);
+            EXPECT_GE(rect.w, 7);
+            EXPECT_LE(rect.w, 99);
+            EXPECT_GE(rect.h, 7);
+            EXPECT_LE(rect.h, 99);
+        }
+    }
+}
+
+TEST_F(WorldTest, ObstacleNumbersFromItsShape)
+{
+    struct Case {
+        double area;
+        std::int32_t health;
+        double weight;
+    } cases[] = {{314.1592653589, 16, 3.141592653589}, {600, 22, 6.0}, {16 * 3.141592653589, 11, 0.5026548245742}, {9801, 206, 98.01}};
+    StartGame();
+    for (int i = 0; i < 2000; ++i)
+        SpawnObstacle(-1, -1);
+    for (const auto& c : cases) {
+        bool seen = false;
+        for (TParticle* o : Members(G_OBSTACLE))
+            if (std::abs(o->pattern->Area() - c.area) < 1e-9) {
+                seen = true;
+                EXPECT_EQ(o->health, c.health) << c.area;
+                EXPECT_NEAR(o->weight, c.weight, 1e-9) << c.area;
+            }
+        if (c.area == 314.1592653589 || c.area == 600) {
+            EXPECT_TRUE(seen) << c.area;  // common enough to appear in 2000 draws
+        }
+    }
+}
+
+TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
+{
+    StartGame();
+    std::filesystem::remove("options.txt");
+    StopGame();
+    EXPECT_TRUE(END_GAME);
+    EXPECT_EQ(PS, nullptr);
+    EXPECT_EQ((std::array<bool, 5>{true, true, true, true, true}), PLAYER_DEAD);
+    EXPECT_TRUE(std::filesystem::exists("options.txt"));
+    std::filesystem::remove("options.txt");
+    StopGame();  // nothing to free; writes again
+    EXPECT_TRUE(std::filesystem::exists("options.txt"));
+}
+
+TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
+{
+    StartGame();
+    G_EXP->AddParticle(Player(0)->LaunchBullet());
+    StopGame();
+    ASSERT_EQ(BIS->Size(), 1);
+    StartGame();
+    Tick();
+    EXPECT_TRUE(BIS->Empty());
+    ASSERT_FALSE(host.log.empty());
+    EXPECT_EQ(host.log[0].rfind("Explosion [", 0), 0u);
+}
+
+TEST_F(WorldTest, StartWhileRunningDropsTheOldWorldWithoutATrace)
+{
+    StartGame();
+    G_EXP->AddParticle(Player(0)->LaunchBullet());
+    G_EXP->AddParticle(Player(1)->LaunchBullet());
+    std::filesystem::remove("options.txt");
+    StartGame();
+    EXPECT_TRUE(BIS->Empty());                               // its bullets posted nothing
+    EXPECT_FALSE(std::filesystem::exists("options.txt"));  // and nothing was written
+    EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
+    EXPECT_FALSE(END_GAME);
+}
+
+TEST_F(WorldTest, AFileErrorLeavesTheGameIdleWithNoWorldAndWritesNothing)
+{
+    struct Case {
+        const char* file;
+        const char* contents;
+        const char* message;
+    } cases[] = {
+        {"controls.txt", "38\n37\nup\n", "controls.txt, line 3: \"up\" is not a number"},
+        {"weapons.txt", "4\nGun\n1\n5\nfast\n", "weapons.txt, line 5: \"fast\" is not a number"},
+        {"weapons.txt", "7\n", "weapons.txt, line 1: the weapon count must be 1 to 4"},
+    };
+    for (const auto& c : cases) {
+        CopyShippedFiles();
+        WriteFile(c.file, c.contents);
+        std::filesystem::remove("options.txt");
+        try {
+            StartGame();
+            ADD_FAILURE() << c.file << " was accepted";
+        } catch (const TTextFileError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_TRUE(END_GAME);
+        EXPECT_EQ(PS, nullptr);
+        EXPECT_EQ(G_EXP, nullptr);
+        EXPECT_FALSE(std::filesystem::exists("options.txt"));
+        Tick();  // a tick after the failure does nothing
+        EXPECT_EQ(PS, nullptr);
+    }
+}
+
+TEST_F(WorldTest, MissingControlsFileIsReported)
+{
+    std::filesystem::remove("controls.txt");
+    EXPECT_THROW(StartGame(), TTextFileError);
+    EXPECT_TRUE(END_GAME);
+    EXPECT_EQ(PS, nullptr);
+}
+
+TEST_F(WorldTest, AFailedOptionsWriteStillEndsTheGame)
+{
+    StartGame();
+    std::filesystem::remove("options.txt");
+    std::filesystem::create_directories("options.txt/in-the-way");
+    EXPECT_THROW(StopGame(), TTextFileError);
+    EXPECT_TRUE(END_GAME);
+    EXPECT_EQ(PS, nullptr);
+    Tick();
+}

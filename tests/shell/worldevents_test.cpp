@@ -1,0 +1,148 @@
+#include "shell/worldevents.h"
+#include "support/worldfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WorldEventsTest : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        StartGame();
+    }
+
+    void Post(std::int32_t fn, std::int32_t power, std::int32_t x, std::int32_t y)
+    {
+        auto e = std::make_unique<TBulletInfo>(fn, power);
+        e->x = x;
+        e->y = y;
+        BIS->Push(std::move(e));
+    }
+
+    // The particles added to a group since it held `before` of them.
+    static std::vector<TParticle*> Added(const TGroup* g, std::size_t before)
+    {
+        auto all = Members(g);
+        return std::vector<TParticle*>(all.begin() + before, all.end());
+    }
+};
+
+} // namespace
+
+TEST_F(WorldEventsTest, ExplosionEventBurstsPowerParticlesFromItsPoint)
+{
+    Post(1, 5, 120, 45);
+    BulletInfoUpdate(host);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"Explosion [120, 45]"}));
+    const auto sparks = Added(G_EXP, 0);
+    ASSERT_EQ(sparks.size(), 5u);
+    for (TParticle* p : sparks) {
+        EXPECT_TRUE(p->pos.Same(TVektor(120, 45)));
+        const auto r = static_cast<TPatternCircle&>(*p->pattern).r;
+        EXPECT_GE(r, 2);
+        EXPECT_LE(r, 8);
+        EXPECT_DOUBLE_EQ(p->weight, r / 10.0);
+        EXPECT_GE(p->health, 0);
+        EXPECT_LE(p->health, 69);
+        EXPECT_GE(p->vel.Size(), 25.0 - 1e-9);
+        EXPECT_LT(p->vel.Size(), 75.0);
+        EXPECT_EQ(p->col_index, 0);
+        EXPECT_EQ(p->pattern->border, -1);
+        EXPECT_EQ(p->Alternations().Size(), 1);
+    }
+}
+
+TEST_F(WorldEventsTest, ExplosionColourStartsAsFireOfItsPower)
+{
+    struct Case {
+        std::int32_t event_power;
+        std::int32_t red_min, red_max;
+    } cases[] = {{13, 255, 255}, {30, 255, 255}, {12, 240, 254}, {5, 100, 254}};
+    for (const auto& c : cases) {
+        const std::size_t before = Members(G_EXP).size();
+        Explosion(G_EXP, 200, 200, 40, c.event_power * 20);
+        GAME_TIME += 10;
+        PS->Update(false);  // each spark's own rule colours it at its starting health
+        for (TParticle* p : Added(G_EXP, before)) {
+            const TColor col = p->pattern->inards;
+            const std::int32_t red = Red(col);
+            if (p->health <= 0 || red == 0)
+                continue;  // born dead, or dead before its first turn
+            EXPECT_GE(red, c.red_min) << c.event_power;
+            EXPECT_LE(red, c.red_max) << c.event_power;
+        }
+        PS->Cleanup();
+    }
+}
+
+TEST_F(WorldEventsTest, ExplosionAtPower255IsFullRed)
+{
+    const std::size_t before = Members(G_EXP).size();
+    Explosion(G_EXP, 50, 50, 20, 255);
+    GAME_TIME += 10;
+    PS->Update(false);
+    for (TParticle* p : Added(G_EXP, before)) {
+        if (p->health > 0 && Red(p->pattern->inards) != 0) {
+            EXPECT_EQ(p->pattern->inards, RGBToColor(255, 191, 31));  // (R, 6R/8, R/8)
+        }
+    }
+}
+
+TEST_F(WorldEventsTest, BlackHoleEventMakesAStaticWellWhateverItsPower)
+{
+    Post(2, 77, 300, 310);
+    BulletInfoUpdate(host);
+    const auto wells = Members(G_GRAVITY);
+    ASSERT_EQ(wells.size(), 1u);
+    TParticle* w = wells[0];
+    EXPECT_TRUE(w->pos.Same(TVektor(300, 310)));
+    EXPECT_EQ(static_cast<TPatternCircle&>(*w->pattern).r, 10);
+    EXPECT_EQ(w->pattern->inards, 0);
+    EXPECT_EQ(w->pattern->border, -1);
+    EXPECT_EQ(w->weight, 1000.0);
+    EXPECT_EQ(w->health, 300);
+    EXPECT_EQ(w->col_index, 0);
+    EXPECT_TRUE(w->flags.Has(TParticleFlags::STATIC));
+}
+
+TEST_F(WorldEventsTest, ObstacleEventSpawnsAnObstacleThere)
+{
+    Post(3, 40, 17, 19);
+    BulletInfoUpdate(host);
+    ASSERT_EQ(Count(G_OBSTACLE), 12);
+    EXPECT_TRUE(Members(G_OBSTACLE).back()->pos.Same(TVektor(17, 19)));
+}
+
+TEST_F(WorldEventsTest, EventsAreCarriedOutNewestFirstAndUnknownKindsOnlyLogged)
+{
+    Post(9, 1, 1, 1);
+    Post(3, 0, 2, 2);
+    Post(2, 0, 3, 3);
+    BulletInfoUpdate(host);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"Explosion [3, 3]", "Explosion [2, 2]", "Explosion [1, 1]"}));
+    EXPECT_TRUE(BIS->Empty());
+    EXPECT_EQ(Count(G_GRAVITY), 1);
+    EXPECT_EQ(Count(G_OBSTACLE), 12);
+    EXPECT_EQ(Count(G_EXP), 0);
+}
+
+TEST_F(WorldEventsTest, NothingHappensWhileNoGameRuns)
+{
+    Post(1, 5, 10, 10);
+    END_GAME = true;
+    BulletInfoUpdate(host);
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(BIS->Size(), 1);
+    END_GAME = false;
+}
+
+TEST_F(WorldEventsTest, ExplosionWithoutPowerMakesNothing)
+{
+    Post(1, 0, 10, 10);
+    Post(1, -3, 10, 10);
+    BulletInfoUpdate(host);
+    EXPECT_EQ(host.log.size(), 2u);
+    EXPECT_EQ(Count(G_EXP), 0);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// A game without a window: a fresh folder holding the shipped files, the
+// program's globals as the main window sets them up, and a host that records
+// the log and the messages.
+
+#include "combat/bullet.h"
+#include "combat/bulletinfo.h"
+#include "combat/weapon.h"
+#include "engine/random.h"
+#include "engine/zozoviriroduva.h"
+#include "options/options.h"
+#include "shell/gamehost.h"
+#include "shell/gametick.h"
+#include "shell/mytime.h"
+#include "shell/world.h"
+#include "support/tempdir.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+class RecordingHost : public TGameHost {
+public:
+    void LogLine(const std::string& line) override { log.push_back(line); }
+    void ClearLog() override
+    {
+        log.clear();
+        ++clears;
+    }
+    void EasyPopup(const std::string& str) override
+    {
+        popups.push_back(str);
+        if (while_open)
+            while_open();
+    }
+
+    std::vector<std::string> log;
+    int clears = 0;
+    std::vector<std::string> popups;
+    std::function<void()> while_open;  // runs while the message is "open"
+};
+
+class WorldTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        CopyShippedFiles();
+        GAME_TIME = 42;
+        RandSeed(2024);
+        INTERRUPT = false;
+        END_GAME = true;
+        PS.reset();
+        BIS = std::make_unique<TBulletInfoStack>();
+        CreatePlayerData();
+        LoadGameData();
+    }
+
+    void TearDown() override
+    {
+        if (PS)
+            DiscardBulletEvents(*PS);
+        PS.reset();
+        FreeWeapons();
+        END_GAME = true;
+        KEYSTATES.fill(false);
+        BIS.reset();
+        FreePlayerData();
+        TempDirTest::TearDown();
+    }
+
+    // Two clock events and one tick, as the timers deliver them.
+    void Tick()
+    {
+        ClockTick();
+        ClockTick();
+        GameTick(host);
+    }
+
+    static std::int32_t Count(const TGroup* g) { return g->GetParticleDelList().Size(); }
+
+    static std::vector<TParticle*> Members(const TGroup* g)
+    {
+        std::vector<TParticle*> out;
+        const DL_PARTICLE& l = g->GetParticleDelList();
+        for (auto* p = l.First(); p; DL_PARTICLE::Next(p))
+            out.push_back(DL_PARTICLE::GetElement(p));
+        return out;
+    }
+
+    RecordingHost host;
+};
