@@ -1,3 +1,4 @@
+#include "options/optionsform.h"
 #include "shell/appicon.h"
 #include "shell/particlesystemform.h"
 
@@ -8,7 +9,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZozoviriRoduva"));
     QApplication::setWindowIcon(MakeAppIcon());
-    TForm1 form;
-    form.show();
+    // Created in this order and destroyed in the reverse one: the options
+    // window goes first, then the main window, which writes the options.
+    TForm1 form1;
+    TForm2 form2(&form1);
+    form1.show_options = [&form2] {
+        form2.LoadGameDataToElements();
+        form2.exec();
+    };
+    form1.show();
     return QApplication::exec();
 }

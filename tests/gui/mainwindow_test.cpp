@@ -2,73 +2,18 @@
 
 #include "combat/bulletinfo.h"
 #include "engine/zozoviriroduva.h"
+#include "gui/mainwindowfixture.h"
 #include "options/options.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
-#include "shell/particlesystemform.h"
 #include "shell/world.h"
-#include "support/tempdir.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
-namespace {
-
-TColor At(const QImage& img, int x, int y)
-{
-    const QRgb c = img.pixel(x, y);
-    return RGBToColor(qRed(c), qGreen(c), qBlue(c));
-}
-
-class MainWindowTest : public TempDirTest {
-protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        CopyShippedFiles();
-        saved_reporter = TForm1::ErrorReporter();
-        TForm1::ErrorReporter() = [this](const QString& text) { errors.push_back(text); };
-        Open();
-    }
-
-    void TearDown() override
-    {
-        form.reset();
-        TForm1::ErrorReporter() = saved_reporter;
-        TempDirTest::TearDown();
-    }
-
-    // The window as the program creates it, with its timers held so that the
-    // test drives every clock event, tick and redraw itself.
-    void Open()
-    {
-        form = std::make_unique<TForm1>();
-        form->Timer1->stop();
-        form->Timer2->stop();
-        form->Timer3->stop();
-    }
-
-    void Tick()
-    {
-        form->Timer2Timer();
-        form->Timer2Timer();
-        form->Timer3Timer();
-    }
-
-    void Press(Qt::Key key) { QTest::keyPress(form.get(), key); }
-    void Release(Qt::Key key) { QTest::keyRelease(form.get(), key); }
-
-    std::unique_ptr<TForm1> form;
-    std::vector<QString> errors;
-    std::function<void(const QString&)> saved_reporter;
-};
-
-} // namespace
 
 TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
 {
