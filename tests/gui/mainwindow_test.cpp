@@ -195,6 +195,13 @@ TEST_F(MainWindowTest, TheFirstPeriodicObstacleArrivesAfterTenSecondsAndClearsTh
 TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
 {
     form->Button2Click();
+    const DL_PARTICLE& obstacles = G_OBSTACLE->GetParticleDelList();
+    for (auto* n = obstacles.First(); n; DL_PARTICLE::Next(n))
+        DL_PARTICLE::GetElement(n)->KillMe();  // nothing covers player 1's disc
+    for (std::int32_t i = 0; i < 4; ++i) {
+        Player(i)->pos = TVektor(60 + 120 * i, 250);
+        Player(i)->vel = TVektor(0, 0);
+    }
     Player(0)->health = 100;
     Player(1)->health = 60;
     Player(2)->health = 60;
