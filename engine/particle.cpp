@@ -28,11 +28,15 @@ void TParticleLink::Detach()
     next = nullptr;
 }
 
-TParticle::TParticle() : pattern(std::make_unique<TPattern>()) {}
+TParticle::TParticle() : pattern(std::make_unique<TPattern>())
+{
+    ++constructed;
+}
 
 TParticle::TParticle(double x, double y, std::unique_ptr<TPattern> pat) : pos(x, y), pattern(std::move(pat))
 {
     pattern->border = -1;
+    ++constructed;
 }
 
 TParticle::~TParticle()

@@ -73,7 +73,13 @@ public:
     // system), which owns it; absent until the particle is added.
     TGroup* Owner() const { return owner; }
 
+    // How many particles have been constructed so far; a statistic that the
+    // simulator reads to tell ticks that create particles from idle ones.
+    static std::uint64_t Constructed() { return constructed; }
+
 private:
+    static inline std::uint64_t constructed = 0;
+
     friend class TGroup;
     friend class TParticleLink;
 

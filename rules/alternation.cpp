@@ -6,6 +6,7 @@ TAlternation::TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_p
                            std::unique_ptr<TChange> ch5)
     : sel(std::move(sele_cl)), bfn(bool_fn ? std::move(bool_fn) : std::make_unique<TBoolTrue>())
 {
+    ++constructed;
     if (ch1 || ch2 || ch3 || ch4 || ch5) {
         dlch = std::make_unique<DL_CHANGE>();
         dlch->Add(std::move(ch1));

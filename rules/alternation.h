@@ -8,6 +8,7 @@
 #include "rules/change.h"
 #include "rules/selector.h"
 
+#include <cstdint>
 #include <memory>
 
 using DL_CHANGE = TDeletionList<TChange>;
@@ -36,7 +37,13 @@ public:
     TSelector* Selector() const { return sel.get(); }
     const DL_CHANGE* Changes() const { return dlch.get(); }
 
+    // How many rules have been constructed so far; a statistic that the
+    // simulator reads to tell ticks that create rules from idle ones.
+    static std::uint64_t Constructed() { return constructed; }
+
 private:
+    static inline std::uint64_t constructed = 0;
+
     // Declared in reverse, so that they are freed in the order condition,
     // selector, changes.
     std::unique_ptr<DL_CHANGE> dlch;

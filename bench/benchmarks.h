@@ -1,0 +1,8 @@
+#pragma once
+// The benchmarks of zozo_bench, registered in pairs so that each engine
+// figure sits next to its yardstick in the output.
+
+// BM_EngineTick/n/blasts next to BM_FlatTick/n/blasts.
+void RegisterTickBenchmarks();
+// BM_Redraw/n next to BM_RawDraw/n.
+void RegisterDrawBenchmarks();

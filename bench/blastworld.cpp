@@ -1,0 +1,92 @@
+#include "blastworld.h"
+
+#include "engine/random.h"
+#include "engine/zozoviriroduva.h"
+#include "physics/particlechange.h"
+#include "rules/particleboolfunction.h"
+#include "rules/particleselector.h"
+#include "shell/constants.h"
+#include "shell/mytime.h"
+#include "shell/world.h"
+
+#include <array>
+
+namespace {
+
+// Long enough for any run, short enough that the end time fits in 32 bits.
+constexpr std::int32_t kBlastLifetimeMs = 1000000000;
+constexpr std::array<std::int32_t, 3> kPowers = {5, 30, 40};
+constexpr std::array<TColor, 4> kFire = {RGBToColor(255, 190, 30), RGBToColor(240, 120, 20),
+                                         RGBToColor(200, 60, 10), RGBToColor(120, 40, 20)};
+
+} // namespace
+
+TBlastWorld::TBlastWorld(std::int32_t particles, std::int32_t blast_count, std::uint64_t seed)
+    : folder(ShippedDataDir())
+{
+    RandSeed(seed);
+    CreateWorld();
+    END_GAME = false;
+    // The rule table stays; the players and obstacles go (the side panel
+    // then shows four dead players).
+    const DL_PARTICLE& all = PS->GetParticleDelList();
+    for (auto* p = all.First(); p; DL_PARTICLE::Next(p))
+        DL_PARTICLE::GetElement(p)->KillMe();
+    PS->Cleanup();
+    PLAYER_DEAD.fill(true);
+
+    AddRandom(particles);
+    for (std::int32_t b = 0; b < blast_count; ++b)
+        AddBlast(kPowers[b % kPowers.size()]);
+}
+
+void TBlastWorld::AddRandom(std::int32_t count)
+{
+    for (std::int32_t i = 0; i < count; ++i) {
+        const TVektor pos(Random(ARENA_WIDTH * 100) / 100.0, Random(ARENA_HEIGHT * 100) / 100.0);
+        const TVektor vel(Random(1601) - 800, Random(1601) - 800);
+        TParticle* par = Add(pos, vel, (Random(3) + 2) / 10.0);
+        par->pattern->inards = kFire[i % kFire.size()];
+    }
+}
+
+TParticle* TBlastWorld::Add(const TVektor& pos, const TVektor& vel, double weight)
+{
+    auto par = std::make_unique<TParticle>(pos.x, pos.y, std::make_unique<TPatternCircle>(2 + Random(2)));
+    par->vel = vel;
+    par->weight = weight;
+    par->col_index = 0;
+    par->health = 1000000000;
+    return G_PLAYER->AddParticle(std::move(par));
+}
+
+void TBlastWorld::AddBlast(std::int32_t power)
+{
+    // As TBullet's destructor builds it, but for a very long time.
+    const double kappa = power * CNT_BULLET_DESTROY_POWER;
+    PS->AddAlternation(std::make_unique<TAlternation>(
+        std::make_unique<TBoolForMs>(kBlastLifetimeMs),
+        std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+        std::make_unique<TChangeGravity>(kappa, 1.0, std::nullopt, false)));
+    blasts.push_back({kappa, 1.0});
+}
+
+void TBlastWorld::Tick()
+{
+    GAME_TIME += 10;
+    PS->Update(false);
+    PS->Cleanup();
+}
+
+TFlatWorld TBlastWorld::Flat() const
+{
+    TFlatWorld flat;
+    const DL_PARTICLE& all = PS->GetParticleDelList();
+    for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
+        const TParticle* par = DL_PARTICLE::GetElement(p);
+        flat.Add(par->pos, par->vel, par->weight);
+    }
+    for (const TFlatBlast& blast : blasts)
+        flat.AddBlast(blast);
+    return flat;
+}

@@ -1,0 +1,36 @@
+#include "sim/crowd.h"
+
+#include "combat/bullet.h"
+#include "shell/world.h"
+#include "sim/worldprobe.h"
+
+#include <array>
+
+void TopUpCrowd(std::int32_t target, TScriptRandom& random)
+{
+    static constexpr std::array<TColor, 4> kFire = {RGBToColor(255, 190, 30), RGBToColor(240, 120, 20),
+                                                    RGBToColor(200, 60, 10), RGBToColor(120, 40, 20)};
+    for (std::int32_t n = ParticleCount(); n < target; ++n) {
+        auto par = std::make_unique<TParticle>(random.Below(ARENA_WIDTH), random.Below(ARENA_HEIGHT),
+                                               std::make_unique<TPatternCircle>(random.Between(2, 3)));
+        par->vel = TVektor(random.Between(-120, 120), random.Between(-120, 120));
+        // Burns out only after the longest run; dies when it hits someone.
+        par->health = 1000000;
+        par->col_index = 0;
+        par->weight = 0.2;
+        par->pattern->inards = kFire[random.Below(4)];
+        G_EXP->AddParticle(std::move(par));
+    }
+}
+
+void EndOldestBullet()
+{
+    const DL_PARTICLE& flying = G_EXP->GetParticleDelList();
+    for (auto* p = flying.First(); p; DL_PARTICLE::Next(p)) {
+        TParticle* par = DL_PARTICLE::GetElement(p);
+        if (!par->IsDead() && dynamic_cast<TBullet*>(par)) {
+            par->KillMe();
+            return;
+        }
+    }
+}

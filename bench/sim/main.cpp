@@ -1,0 +1,106 @@
+// zozoviriroduva-sim: plays whole games without a window at full speed and
+// prints what they cost, as one line of JSON last.
+//
+//   zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME [N]]
+//                      [--data DIR] [--no-draw]
+
+#include "sim/allocationcounter.h"
+#include "sim/simulation.h"
+
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace {
+
+const char* const kUsage =
+    "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--data DIR] [--no-draw]\n"
+    "  --seed N         seeds the game and the scripted players (default 1)\n"
+    "  --ticks N        game ticks of 10 ms to run (default 3000)\n"
+    "  --scenario NAME  skirmish (default), barrage, or crowd N (default N 2000)\n"
+    "  --data DIR       the folder with the game's files (default: the shipped ones)\n"
+    "  --no-draw        frames onto canvases that keep nothing instead of images\n";
+
+template <class T>
+std::optional<T> Whole(const char* text)
+{
+    T value{};
+    const char* last = text + std::strlen(text);
+    const auto [end, error] = std::from_chars(text, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "zozoviriroduva-sim: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TSimConfig config;
+    config.draw_images = true;
+    config.allocations = AllocationCount;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--no-draw") {
+            config.draw_images = false;
+        } else if (arg == "--seed" && value) {
+            const auto seed = Whole<std::uint64_t>(value);
+            if (!seed)
+                return Fail("bad seed: " + std::string(value));
+            config.seed = *seed;
+            ++i;
+        } else if (arg == "--ticks" && value) {
+            const auto ticks = Whole<std::int32_t>(value);
+            if (!ticks || *ticks < 0)
+                return Fail("bad tick count: " + std::string(value));
+            config.ticks = *ticks;
+            ++i;
+        } else if (arg == "--data" && value) {
+            config.data_dir = value;
+            ++i;
+        } else if (arg == "--scenario" && value) {
+            std::string name = value;
+            ++i;
+            // "crowd 2000" may come as one argument or as two.
+            if (name == "crowd" && i + 1 < argc && Whole<std::int32_t>(argv[i + 1]))
+                name += std::string(" ") + argv[++i];
+            const auto scenario = ParseScenario(name);
+            if (!scenario)
+                return Fail("unknown scenario: " + name);
+            config.scenario = *scenario;
+        } else {
+            return Fail("unknown or incomplete option: " + arg);
+        }
+    }
+
+    std::optional<QGuiApplication> app;
+    if (config.draw_images) {
+        // Text needs a platform; the simulator never shows a window.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(argc, argv);
+    }
+    try {
+        const TSimReport report = RunSimulation(config);
+        std::printf("%s\n", ReportJson(report).c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zozoviriroduva-sim: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What a simulated run measured, and its one line of JSON.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct TSimReport {
+    std::string scenario;
+    std::uint64_t seed = 0;
+    std::int32_t ticks = 0;
+    std::int64_t game_ms = 0;
+    std::int32_t games = 0;  // worlds started
+    std::int32_t particles_max = 0;
+    double particles_mean = 0.0;
+    std::int32_t blasts_max = 0;
+    double blasts_mean = 0.0;
+    double tick_us_p50 = 0.0;
+    double tick_us_p99 = 0.0;
+    double tick_us_max = 0.0;
+    std::int32_t frames = 0;
+    double draw_us_p50 = 0.0;
+    double draw_us_p99 = 0.0;
+    // Over the second half of the run; absent without a counter.
+    std::optional<double> allocations_per_tick;
+    std::optional<double> allocations_per_frame;
+    // Over the ticks of the second half that created no particle and no
+    // rule; absent when there were none.
+    std::optional<double> allocations_per_idle_tick;
+    std::int32_t idle_ticks = 0;
+    long peak_rss_kb = 0;
+    double wall_s = 0.0;
+    std::uint64_t state_hash = 0;
+};
+
+// The report as one line of JSON, the simulator's last line.
+std::string ReportJson(const TSimReport& report);

@@ -1,0 +1,101 @@
+#include "sim/script.h"
+
+#include "combat/weapon.h"
+#include "shell/gametick.h"
+
+TKeyboardScript::TKeyboardScript(const TScenario& s, std::uint64_t seed) : scenario(s), random(seed) {}
+
+void TKeyboardScript::NewGame()
+{
+    // Creating a world has let every key go already.
+    players = {};
+}
+
+void TKeyboardScript::Play(TGameHost& host)
+{
+    for (std::int32_t i = 0; i < 4; ++i) {
+        if (PLAYER_DEAD[i] || !Player(i))
+            continue;
+        TPlayerKeys& keys = players[i];
+        if (--keys.ticks_left <= 0)
+            NewStretch(i, host);
+        if (keys.fire) {
+            // LaunchBullet fires whenever the reload has run out.
+            const bool fires = Player(i)->reload <= 0;
+            KeyDown(PLAYER_CONTROL[i][CONTROL_FIRE], host);
+            if (fires && scenario.kind == TScenarioKind::Barrage && ++keys.shots >= Burst(Player(i)->weapon_id)) {
+                keys.shots = 0;
+                Tap(i, CONTROL_WEAPON, host);
+            }
+        }
+        if (scenario.kind != TScenarioKind::Barrage && Player(i)->weapon_id != keys.weapon)
+            Tap(i, CONTROL_WEAPON, host);
+    }
+}
+
+void TKeyboardScript::NewStretch(std::int32_t i, TGameHost& host)
+{
+    TPlayerKeys& keys = players[i];
+    keys.ticks_left = random.Between(10, 60);
+    const std::int32_t turn = random.Below(10);
+    Hold(i, CONTROL_ACCELERATE, keys.accelerate, random.Chance(60), host);
+    Hold(i, CONTROL_LEFT, keys.left, turn < 3, host);
+    Hold(i, CONTROL_RIGHT, keys.right, turn >= 3 && turn < 6, host);
+    switch (scenario.kind) {
+    case TScenarioKind::Skirmish:
+        HoldFire(i, random.Chance(50));
+        if (random.Chance(30))
+            keys.weapon = ChooseWeapon(keys.weapon);
+        break;
+    case TScenarioKind::Barrage:
+        HoldFire(i, true);
+        break;
+    case TScenarioKind::Crowd:
+        HoldFire(i, random.Chance(25));
+        keys.weapon = 0;
+        break;
+    }
+}
+
+std::int32_t TKeyboardScript::Burst(std::int32_t weapon)
+{
+    // The gun reloads in a few ticks, the others take seconds: bursts of the
+    // gun keep blasts overlapping between the slow shots.
+    return weapon == 0 ? kGunBurst : 1;
+}
+
+std::int32_t TKeyboardScript::ChooseWeapon(std::int32_t current)
+{
+    // Mostly the gun and the rifle; now and then a gravity well or an
+    // obstacle.
+    const std::int32_t roll = random.Below(100);
+    const std::int32_t wanted = roll < 55 ? 0 : roll < 90 ? 1 : roll < 95 ? 2 : 3;
+    return wanted < WA_SIZE ? wanted : current % WA_SIZE;
+}
+
+void TKeyboardScript::Hold(std::int32_t i, TControlSlot slot, bool& held, bool want, TGameHost& host)
+{
+    if (held == want)
+        return;
+    held = want;
+    const std::int32_t code = PLAYER_CONTROL[i][slot];
+    if (want)
+        KeyDown(code, host);
+    else
+        KeyUp(code);
+}
+
+void TKeyboardScript::HoldFire(std::int32_t i, bool want)
+{
+    // A held fire key is pressed again every tick by Play.
+    if (players[i].fire && !want)
+        KeyUp(PLAYER_CONTROL[i][CONTROL_FIRE]);
+    players[i].fire = want;
+}
+
+void TKeyboardScript::Tap(std::int32_t i, TControlSlot slot, TGameHost& host)
+{
+    const std::int32_t code = PLAYER_CONTROL[i][slot];
+    KeyDown(code, host);
+    KeyUp(code);
+}

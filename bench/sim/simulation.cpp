@@ -1,0 +1,155 @@
+#include "sim/simulation.h"
+
+#include "engine/random.h"
+#include "engine/zozoviriroduva.h"
+#include "shell/gametick.h"
+#include "shell/mytime.h"
+#include "shell/world.h"
+#include "sim/crowd.h"
+#include "sim/frames.h"
+#include "sim/gamesession.h"
+#include "sim/script.h"
+#include "sim/simhost.h"
+#include "sim/statehash.h"
+#include "sim/worldprobe.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Microseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// Nearest-rank percentile; 0 for no samples.
+double Percentile(std::vector<double> samples, double percent)
+{
+    if (samples.empty())
+        return 0.0;
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(samples.size())));
+    return samples[std::max<std::size_t>(rank, 1) - 1];
+}
+
+// Sums of a counter over a set of ticks or frames.
+struct TMean {
+    double sum = 0.0;
+    std::int32_t count = 0;
+    void Add(double x)
+    {
+        sum += x;
+        ++count;
+    }
+    std::optional<double> Value() const { return count ? std::optional<double>(sum / count) : std::nullopt; }
+};
+
+} // namespace
+
+TSimReport RunSimulation(const TSimConfig& config)
+{
+    const Clock::time_point run_start = Clock::now();
+    TScratchFolder folder(config.data_dir);
+    TGameSession session;
+    TSimHost host;
+    TKeyboardScript script(config.scenario, config.seed);
+    TScriptRandom crowd_random(~config.seed);
+    TFrames frames(config.draw_images);
+    const bool crowd = config.scenario.kind == TScenarioKind::Crowd;
+    const auto allocations = [&config] { return config.allocations ? config.allocations() : 0; };
+
+    TSimReport r;
+    r.scenario = ScenarioName(config.scenario);
+    r.seed = config.seed;
+    r.ticks = config.ticks;
+
+    RandSeed(config.seed);
+    StartGame();
+    r.games = 1;
+    const std::int32_t start_time = GAME_TIME;
+
+    std::vector<double> tick_us, draw_us;
+    tick_us.reserve(static_cast<std::size_t>(std::max(config.ticks, 0)));
+    double particles_sum = 0.0, blasts_sum = 0.0;
+    TMean tick_allocations, idle_allocations, frame_allocations;
+
+    for (std::int32_t t = 0; t < config.ticks; ++t) {
+        const bool steady = t >= config.ticks / 2;
+        const std::uint64_t particles_before = TParticle::Constructed();
+        const std::uint64_t rules_before = TAlternation::Constructed();
+        if (crowd) {
+            TopUpCrowd(config.scenario.crowd, crowd_random);
+            if (LiveBlasts() == 0)
+                EndOldestBullet();
+        }
+
+        const std::uint64_t allocations_before = allocations();
+        const Clock::time_point start = Clock::now();
+        script.Play(host);
+        ClockTick();
+        ClockTick();
+        GameTick(host);
+        tick_us.push_back(Microseconds(Clock::now() - start));
+        const auto tick_allocs = static_cast<double>(allocations() - allocations_before);
+        if (steady) {
+            tick_allocations.Add(tick_allocs);
+            if (TParticle::Constructed() == particles_before && TAlternation::Constructed() == rules_before)
+                idle_allocations.Add(tick_allocs);
+        }
+
+        if (END_GAME) {
+            // The winner message was closed at once; the next game starts.
+            StartGame();
+            script.NewGame();
+            ++r.games;
+        }
+
+        const std::int32_t particles = ParticleCount();
+        const std::int32_t blasts = LiveBlasts();
+        r.particles_max = std::max(r.particles_max, particles);
+        r.blasts_max = std::max(r.blasts_max, blasts);
+        particles_sum += particles;
+        blasts_sum += blasts;
+
+        if (t % 3 == 2) {
+            const std::uint64_t frame_before = allocations();
+            const Clock::time_point draw_start = Clock::now();
+            frames.Draw();
+            draw_us.push_back(Microseconds(Clock::now() - draw_start));
+            if (steady)
+                frame_allocations.Add(static_cast<double>(allocations() - frame_before));
+        }
+    }
+
+    r.game_ms = static_cast<std::int64_t>(GAME_TIME) - start_time;
+    if (config.ticks > 0) {
+        r.particles_mean = particles_sum / config.ticks;
+        r.blasts_mean = blasts_sum / config.ticks;
+    }
+    r.tick_us_p50 = Percentile(tick_us, 50);
+    r.tick_us_p99 = Percentile(tick_us, 99);
+    r.tick_us_max = Percentile(tick_us, 100);
+    r.frames = static_cast<std::int32_t>(draw_us.size());
+    r.draw_us_p50 = Percentile(draw_us, 50);
+    r.draw_us_p99 = Percentile(draw_us, 99);
+    if (config.allocations) {
+        r.allocations_per_tick = tick_allocations.Value();
+        r.allocations_per_frame = frame_allocations.Value();
+        r.allocations_per_idle_tick = idle_allocations.Value();
+    }
+    r.idle_ticks = idle_allocations.count;
+    r.state_hash = StateHash(PS.get());
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    r.peak_rss_kb = usage.ru_maxrss;
+    r.wall_s = std::chrono::duration<double>(Clock::now() - run_start).count();
+    return r;
+}

@@ -1,0 +1,25 @@
+#include "sim/worldprobe.h"
+
+#include "engine/zozoviriroduva.h"
+#include "physics/particlechange.h"
+
+std::int32_t ParticleCount()
+{
+    return PS ? PS->GetParticleDelList().Size() : 0;
+}
+
+std::int32_t LiveBlasts()
+{
+    if (!PS)
+        return 0;
+    std::int32_t blasts = 0;
+    const DL_ALTERNATION& rules = PS->Alternations();
+    for (auto* p = rules.First(); p; DL_ALTERNATION::Next(p)) {
+        TAlternation* rule = DL_ALTERNATION::GetElement(p);
+        const DL_CHANGE* changes = rule->Changes();
+        if (!rule->IsDead() && changes && changes->First() &&
+            dynamic_cast<const TChangeGravity*>(DL_CHANGE::GetElement(changes->First())))
+            ++blasts;
+    }
+    return blasts;
+}
