@@ -1,5 +1,6 @@
 #include "engine/particle.h"
 
+#include "engine/kinematics.h"
 #include "engine/rounding.h"
 
 void TParticleLink::Attach(TParticle* p)
@@ -28,21 +29,25 @@ void TParticleLink::Detach()
     next = nullptr;
 }
 
-TParticle::TParticle() : pattern(std::make_unique<TPattern>())
+TParticle::TParticle()
+    : slot(TKinematics::Instance().Acquire()), pos(TKinematics::Instance().Pos(slot)),
+      vel(TKinematics::Instance().Vel(slot)), pattern(std::make_unique<TPattern>())
 {
     ++constructed;
 }
 
-TParticle::TParticle(double x, double y, std::unique_ptr<TPattern> pat) : pos(x, y), pattern(std::move(pat))
+TParticle::TParticle(double x, double y, std::unique_ptr<TPattern> pat) : TParticle()
 {
+    pos = TVektor(x, y);
+    pattern = std::move(pat);
     pattern->border = -1;
-    ++constructed;
 }
 
 TParticle::~TParticle()
 {
     while (links)
         links->Detach();
+    TKinematics::Instance().Release(slot);
 }
 
 void TParticle::Evaluate()

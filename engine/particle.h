@@ -45,9 +45,13 @@ private:
 };
 
 class TParticle : public TAlternationManager {
+    // Declared first: pos and vel refer to it.
+    std::int32_t slot;
+
 public:
-    TVektor pos;
-    TVektor vel;
+    // Position and velocity live in the particle's slot of TKinematics.
+    TVektor& pos;
+    TVektor& vel;
     std::int32_t health = 100;
     std::unique_ptr<TPattern> pattern;
     std::int32_t col_index = 0;
@@ -72,6 +76,8 @@ public:
     // The group at the top of the particle's chain of groups (the particle
     // system), which owns it; absent until the particle is added.
     TGroup* Owner() const { return owner; }
+    // The particle's slot in TKinematics.
+    std::int32_t Slot() const { return slot; }
 
     // How many particles have been constructed so far; a statistic that the
     // simulator reads to tell ticks that create particles from idle ones.

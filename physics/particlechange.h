@@ -61,6 +61,9 @@ public:
     {
     }
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
+    // Every partner at once, as plain arrays: the all-pairs blast of an
+    // ending bullet is the game's heaviest rule.
+    bool ApplyToAll(const TSlotMask& partners, TParticle* sender, double time_diff) override;
 
 private:
     double kappa;

@@ -3,6 +3,11 @@
 
 #include "physics/particlechange.h"
 
+#include "engine/kinematics.h"
+#include "physics/gravitysweep.h"
+
+#include <algorithm>
+
 void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff)
 {
     if (par->flags.Has(TParticleFlags::STATIC))
@@ -64,6 +69,20 @@ void TChangeGravity::Apply(TParticle* receiver, TParticle* sender, double time_d
     if (!direction)
         acc.Scale(-1.0);
     receiver->vel.Move(acc);
+}
+
+bool TChangeGravity::ApplyToAll(const TSlotMask& partners, TParticle* sender, double time_diff)
+{
+    const TVektor centre = pos ? *pos : sender->pos;
+    const TGravityPass g{centre.x, centre.y, sender->weight, kappa, min_dist, time_diff, direction ? 1.0 : -1.0};
+    TKinematics& k = TKinematics::Instance();
+    const auto slots = static_cast<std::int32_t>(partners.size());
+    for (std::int32_t base = 0; base < slots; base += TKinematics::CHUNK) {
+        TKinematics::Chunk& chunk = k.ChunkAt(base / TKinematics::CHUNK);
+        GravityChunk(chunk.pos, chunk.vel, partners.data() + base, std::min(TKinematics::CHUNK, slots - base),
+                     sender->Slot() - base, g);
+    }
+    return true;
 }
 
 void TChangeFollowParticle::Evaluate()

@@ -32,6 +32,13 @@ void TAlternation::Execute(TParticle* sender, double time_diff)
         return;
     }
     TPairBoolFunction* pair_fn = sel->PairFn();
+    // A single change over partners that do not depend on the sender can
+    // sweep them all at once; each partner sees the same arithmetic.
+    if (!pair_fn && dlch->Size() == 1) {
+        const TSlotMask* partners = sel->SlotMask();
+        if (partners && DL_CHANGE::GetElement(dlch->First())->ApplyToAll(*partners, sender, time_diff))
+            return;
+    }
     sel->Select(sender);
     TLE_POINTER* position = sel->First();
     while (position) {

@@ -1,3 +1,8 @@
 #include "rules/change.h"
 
 void TChange::Apply(TParticle*, TParticle*, double) {}
+
+bool TChange::ApplyToAll(const TSlotMask&, TParticle*, double)
+{
+    return false;
+}

@@ -2,6 +2,8 @@
 // An effect of a rule. Apply acts on the receiver on behalf of the sender
 // (absent for a rule without selector) over time_diff seconds of game time.
 
+#include "rules/slotmask.h"
+
 class TParticle;
 
 class TChange {
@@ -14,4 +16,8 @@ public:
     virtual void Evaluate() {}
     virtual bool IsDead() { return false; }
     virtual void Apply(TParticle* receiver, TParticle* sender, double time_diff);
+    // Applies the change to every partner in the mask but the sender, with
+    // exactly the results of Apply partner by partner; false when the change
+    // has no such sweep and must be applied partner by partner.
+    virtual bool ApplyToAll(const TSlotMask& partners, TParticle* sender, double time_diff);
 };

@@ -1,5 +1,6 @@
 #include "rules/particleselector.h"
 
+#include "engine/kinematics.h"
 #include "engine/zozoviriroduva.h"
 
 void TSelectorStatic::Select(TParticle* sender)
@@ -38,13 +39,16 @@ void TSelectorStaticBoolFn::Evaluate()
 {
     bfn->Evaluate();
     llpo.Clear();
+    in_snapshot.assign(TKinematics::Instance().SlotLimit(), 0);
     if (!PS)
         return;
     const DL_PARTICLE& all = PS->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
         TParticle* par = DL_PARTICLE::GetElement(p);
-        if (!par->IsDead() && bfn->Value(par))
+        if (!par->IsDead() && bfn->Value(par)) {
             llpo.Push_Back(par);
+            in_snapshot[par->Slot()] = 1;
+        }
     }
 }
 

@@ -33,7 +33,9 @@ public:
 
     void Evaluate() override;
     bool IsDead() override;
+    const TSlotMask* SlotMask() const override { return &in_snapshot; }
 
 private:
     std::unique_ptr<TBoolFunction> bfn;
+    TSlotMask in_snapshot;
 };

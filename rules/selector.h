@@ -8,6 +8,8 @@
 #include "engine/linkedlist.h"
 #include "rules/pairboolfunction.h"
 
+#include "rules/slotmask.h"
+
 #include <memory>
 
 class TSelector {
@@ -24,6 +26,10 @@ public:
     virtual void Next(TLE_POINTER*& position);
     virtual void Deselect();
     static TParticle* GetElement(const TLE_POINTER* position) { return LL_POINTER::GetElement(position); }
+    // The partners as a slot mask, for a selector whose partners do not
+    // depend on the sender (the sender itself is then passed over); absent
+    // otherwise.
+    virtual const TSlotMask* SlotMask() const { return nullptr; }
 
     TPairBoolFunction* PairFn() const { return pair_fn.get(); }
 

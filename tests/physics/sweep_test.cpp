@@ -1,0 +1,162 @@
+// The all-partners sweep of the gravity rule gives the very bits that the
+// rule gives partner by partner.
+
+#include "engine/kinematics.h"
+#include "engine/zozoviriroduva.h"
+#include "physics/gravitysweep.h"
+#include "physics/particlechange.h"
+#include "rules/particleselector.h"
+#include "support/gamestate.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// The same partners, offered one by one only.
+class OneByOne : public TSelectorStaticBoolFn {
+public:
+    OneByOne() : TSelectorStaticBoolFn(std::make_unique<TBoolTrue>(), nullptr) {}
+    const TSlotMask* SlotMask() const override { return nullptr; }
+};
+
+struct Snapshot {
+    std::vector<TVektor> pos, vel;
+    bool operator==(const Snapshot& o) const
+    {
+        auto bits = [](const std::vector<TVektor>& v) {
+            return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(TVektor));
+        };
+        return bits(pos) == bits(o.pos) && bits(vel) == bits(o.vel);
+    }
+};
+
+struct Gravity {
+    double power, min_dist;
+    std::optional<TVektor> centre;
+    bool positive;
+};
+
+// A crowded world with coincident, touching and far particles, a moving
+// system under the given gravity rules, run for a few ticks.
+Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules)
+{
+    GAME_TIME = 42;
+    RandSeed(77);
+    PS = std::make_unique<TZozoviriRoduva>();
+    TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    PS->AddAlternation(std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
+    for (const Gravity& r : rules) {
+        std::unique_ptr<TSelector> sel;
+        if (sweep)
+            sel = std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr);
+        else
+            sel = std::make_unique<OneByOne>();
+        PS->AddAlternation(std::make_unique<TAlternation>(
+            nullptr, std::move(sel), std::make_unique<TChangeGravity>(r.power, r.min_dist, r.centre, r.positive)));
+    }
+    for (int i = 0; i < 300; ++i) {
+        auto p = std::make_unique<TParticle>(Random(60) * 0.5, Random(40), std::make_unique<TPatternCircle>(2));
+        if (i % 7 == 0)
+            p->pos = TVektor(10, 10);  // several on one point
+        p->vel = TVektor(Random(21) - 10, -0.0);
+        p->weight = (Random(5) + 1) * 0.3;
+        if (i % 11 == 0)
+            p->KillMe();  // dead ones are no partners
+        g->AddParticle(std::move(p));
+    }
+    Snapshot out;
+    for (int t = 0; t < 4; ++t) {
+        GAME_TIME += 10;
+        PS->Update(false);
+        PS->Cleanup();
+    }
+    const DL_PARTICLE& all = PS->GetParticleDelList();
+    for (auto* n = all.First(); n; DL_PARTICLE::Next(n)) {
+        out.pos.push_back(DL_PARTICLE::GetElement(n)->pos);
+        out.vel.push_back(DL_PARTICLE::GetElement(n)->vel);
+    }
+    PS.reset();
+    return out;
+}
+
+using SweepTest = GameStateTest;
+
+} // namespace
+
+TEST_F(SweepTest, SweepGivesTheSameBitsAsPartnerByPartner)
+{
+    const std::vector<std::vector<Gravity>> cases = {
+        {{5000.0, 1.0, std::nullopt, false}},                                  // an ending bullet's blast
+        {{20000.0, 100.0, std::nullopt, true}},                                // a gravity well
+        {{300.0, 1.0, TVektor(10, 10), true}, {70.0, 0.5, std::nullopt, false}},  // a fixed centre, two rules
+    };
+    for (const auto& rules : cases) {
+        const Snapshot one_by_one = RunWorld(false, rules);
+        const Snapshot swept = RunWorld(true, rules);
+        ASSERT_FALSE(one_by_one.pos.empty());
+        EXPECT_TRUE(swept == one_by_one);
+    }
+}
+
+TEST_F(SweepTest, EveryVectorUnitGivesTheSameBits)
+{
+    std::vector<TVektor> pos(203), vel(203);
+    std::vector<std::uint8_t> mask(203);
+    RandSeed(5);
+    for (std::size_t i = 0; i < pos.size(); ++i) {
+        pos[i] = TVektor(Random(100) * 0.25, Random(100) * 0.25);
+        vel[i] = TVektor(Random(9) - 4, i % 5 == 0 ? -0.0 : 0.5);
+        mask[i] = Random(4) != 0;
+    }
+    const TGravityPass g{12.5, 12.5, 0.7, 5000.0, 1.0, 0.01, -1.0};
+    std::vector<TVectorUnit> units = {TVectorUnit::BASELINE};
+    if (BestVectorUnit() != TVectorUnit::BASELINE)
+        units.push_back(TVectorUnit::AVX2);
+    if (BestVectorUnit() == TVectorUnit::AVX512)
+        units.push_back(TVectorUnit::AVX512);
+    std::vector<std::vector<TVektor>> results;
+    for (TVectorUnit unit : units) {
+        std::vector<TVektor> v = vel;
+        GravityChunk(pos.data(), v.data(), mask.data(), static_cast<std::int32_t>(pos.size()), 17, g, unit);
+        results.push_back(v);
+    }
+    for (std::size_t u = 1; u < results.size(); ++u)
+        EXPECT_EQ(std::memcmp(results[u].data(), results[0].data(), results[0].size() * sizeof(TVektor)), 0);
+    // The skipped slot and the slots outside the mask keep their velocity.
+    EXPECT_EQ(std::memcmp(&results[0][17], &vel[17], sizeof(TVektor)), 0);
+    for (std::size_t i = 0; i < pos.size(); ++i) {
+        if (!mask[i]) {
+            EXPECT_EQ(std::memcmp(&results[0][i], &vel[i], sizeof(TVektor)), 0) << i;
+        }
+    }
+}
+
+TEST(Kinematics, SlotsAreReusedLowestFirstAndStartAtRest)
+{
+    TKinematics& k = TKinematics::Instance();
+    const std::int32_t a = k.Acquire();
+    const std::int32_t b = k.Acquire();
+    const std::int32_t c = k.Acquire();
+    k.Pos(b) = TVektor(3, 4);
+    k.Vel(b) = TVektor(5, 6);
+    k.Release(c);
+    k.Release(b);
+    EXPECT_EQ(k.Acquire(), b);
+    EXPECT_TRUE(k.Pos(b).Same(TVektor(0, 0)));
+    EXPECT_TRUE(k.Vel(b).Same(TVektor(0, 0)));
+    EXPECT_EQ(k.Acquire(), c);
+    EXPECT_LT(c, k.SlotLimit());
+    for (std::int32_t s : {a, b, c})
+        k.Release(s);
+}
+
+TEST(Kinematics, AParticlesPositionAndVelocityLiveInItsSlot)
+{
+    TParticle p(7, 8, std::make_unique<TPatternCircle>(1));
+    p.vel = TVektor(1, 2);
+    EXPECT_EQ(&TKinematics::Instance().Pos(p.Slot()), &p.pos);
+    EXPECT_TRUE(TKinematics::Instance().Vel(p.Slot()).Same(TVektor(1, 2)));
+}
