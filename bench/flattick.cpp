@@ -1,5 +1,6 @@
 #include "flattick.h"
 
+#include "engine/vectorunit.h"
 #include "shell/constants.h"
 #include "shell/world.h"
 
@@ -18,10 +19,12 @@ constexpr std::size_t kLanes = 4;
 //   then three scalings in the engine's order and the sign flip.
 // The sender's own lane is a zero vector that ends as -0.0, and adding -0.0
 // leaves every double as it was, so the loop needs no test for it.
-// Kept out of line: inlined into the tick, the compiler no longer sees that
-// the lane count is a multiple of four and will not vectorize at -O2.
-[[gnu::noinline]] void Push(const double* __restrict px, const double* __restrict py, double* __restrict vx, double* __restrict vy,
-          std::size_t blocks, double cx, double cy, double sender_weight, const TFlatBlast& blast, double time_diff)
+// Built once per vector unit and picked like the engine's own sweep, so that
+// both run on the same lanes.
+inline __attribute__((always_inline)) void PushBody(const double* __restrict px, const double* __restrict py,
+                                                    double* __restrict vx, double* __restrict vy, std::size_t blocks,
+                                                    double cx, double cy, double sender_weight,
+                                                    const TFlatBlast& blast, double time_diff)
 {
     const double kappa = blast.kappa;
     const double min_dist = blast.min_dist;
@@ -44,6 +47,38 @@ constexpr std::size_t kLanes = 4;
         vx[j] += x * -1.0;
         vy[j] += y * -1.0;
     }
+}
+
+#define ZOZO_PUSH_ARGS                                                                                         \
+    const double *px, const double *py, double *vx, double *vy, std::size_t blocks, double cx, double cy,     \
+        double sender_weight, const TFlatBlast &blast, double time_diff
+
+void PushBaseline(ZOZO_PUSH_ARGS)
+{
+    PushBody(px, py, vx, vy, blocks, cx, cy, sender_weight, blast, time_diff);
+}
+
+ZOZO_TARGET_AVX2 void PushAvx2(ZOZO_PUSH_ARGS)
+{
+    PushBody(px, py, vx, vy, blocks, cx, cy, sender_weight, blast, time_diff);
+}
+
+ZOZO_TARGET_AVX512 void PushAvx512(ZOZO_PUSH_ARGS)
+{
+    PushBody(px, py, vx, vy, blocks, cx, cy, sender_weight, blast, time_diff);
+}
+
+void Push(ZOZO_PUSH_ARGS)
+{
+    switch (BestVectorUnit()) {
+    case TVectorUnit::AVX512:
+        return PushAvx512(px, py, vx, vy, blocks, cx, cy, sender_weight, blast, time_diff);
+    case TVectorUnit::AVX2:
+        return PushAvx2(px, py, vx, vy, blocks, cx, cy, sender_weight, blast, time_diff);
+    case TVectorUnit::BASELINE:
+        break;
+    }
+    PushBaseline(px, py, vx, vy, blocks, cx, cy, sender_weight, blast, time_diff);
 }
 
 } // namespace
