@@ -1,6 +1,8 @@
 #pragma once
-// The gravity rule's arithmetic as a sweep over one chunk of kinematic
-// slots, in a file of its own so that it can be built for vector units.
+// The gravity rule's arithmetic as sweeps over one chunk of kinematic slots,
+// in a file of its own so that it can be built for vector units. Every
+// version computes the same bits as TChangeGravity::Apply, partner by
+// partner; only the number of lanes differs.
 
 #include "engine/vectorunit.h"
 #include "engine/vektor.h"
@@ -16,11 +18,16 @@ struct TGravityPass {
     double sign;     // 1.0 attracts, -1.0 repels
 };
 
-// Adds the pull towards the centre to the velocity of every slot whose mask
-// entry is set, but the slot skip, with exactly TChangeGravity::Apply's
-// arithmetic. The results do not depend on the vector width.
-void GravityChunk(const TVektor* pos, TVektor* vel, const std::uint8_t* mask, std::int32_t count, std::int32_t skip,
-                  const TGravityPass& g);
+// In two passes, so that several gravity rules sharing a centre, a smallest
+// distance and their partners share the first: the geometry of each slot
+// (the unit vector towards the centre times weight / distance^2) into gx,
+// gy; then, for each rule, its strength, time step and sign, added to the
+// velocity of every slot whose mask entry is set but the slot skip.
+void GravityGeometryChunk(const TVektor* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy);
+void GravityAddChunk(const double* gx, const double* gy, TVektor* vel, const std::uint8_t* mask, std::int32_t count,
+                     std::int32_t skip, const TGravityPass& g);
 // The same on a chosen vector unit, which the processor must have.
-void GravityChunk(const TVektor* pos, TVektor* vel, const std::uint8_t* mask, std::int32_t count, std::int32_t skip,
-                  const TGravityPass& g, TVectorUnit unit);
+void GravityGeometryChunk(const TVektor* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy,
+                          TVectorUnit unit);
+void GravityAddChunk(const double* gx, const double* gy, TVektor* vel, const std::uint8_t* mask, std::int32_t count,
+                     std::int32_t skip, const TGravityPass& g, TVectorUnit unit);

@@ -64,6 +64,11 @@ public:
     // Every partner at once, as plain arrays: the all-pairs blast of an
     // ending bullet is the game's heaviest rule.
     bool ApplyToAll(const TSlotMask& partners, TParticle* sender, double time_diff) override;
+    // Gravity rules with the same centre and smallest distance (the blasts
+    // of several bullets) share the geometry of each pair.
+    bool SweepsWith(const TChange& other) const override;
+    void ApplyToAllTogether(std::span<TChange* const> changes, const TSlotMask& partners, TParticle* sender,
+                            double time_diff) override;
 
 private:
     double kappa;

@@ -7,6 +7,7 @@
 #include "physics/gravitysweep.h"
 
 #include <algorithm>
+#include <array>
 
 void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff)
 {
@@ -71,18 +72,52 @@ void TChangeGravity::Apply(TParticle* receiver, TParticle* sender, double time_d
     receiver->vel.Move(acc);
 }
 
-bool TChangeGravity::ApplyToAll(const TSlotMask& partners, TParticle* sender, double time_diff)
+namespace {
+
+// Runs sweep(chunk, first slot, slot count) over every chunk the partners
+// reach. The mask is padded to whole vectors, so no chunk has a scalar tail.
+template <class Sweep>
+void ForEachChunk(const TSlotMask& partners, Sweep&& sweep)
 {
-    const TVektor centre = pos ? *pos : sender->pos;
-    const TGravityPass g{centre.x, centre.y, sender->weight, kappa, min_dist, time_diff, direction ? 1.0 : -1.0};
     TKinematics& k = TKinematics::Instance();
     const auto slots = static_cast<std::int32_t>(partners.size());
-    for (std::int32_t base = 0; base < slots; base += TKinematics::CHUNK) {
-        TKinematics::Chunk& chunk = k.ChunkAt(base / TKinematics::CHUNK);
-        GravityChunk(chunk.pos, chunk.vel, partners.data() + base, std::min(TKinematics::CHUNK, slots - base),
-                     sender->Slot() - base, g);
-    }
+    for (std::int32_t base = 0; base < slots; base += TKinematics::CHUNK)
+        sweep(k.ChunkAt(base / TKinematics::CHUNK), base, std::min(TKinematics::CHUNK, slots - base));
+}
+
+} // namespace
+
+bool TChangeGravity::ApplyToAll(const TSlotMask& partners, TParticle* sender, double time_diff)
+{
+    TChange* self = this;
+    ApplyToAllTogether(std::span(&self, 1), partners, sender, time_diff);
     return true;
+}
+
+bool TChangeGravity::SweepsWith(const TChange& other) const
+{
+    const auto* g = dynamic_cast<const TChangeGravity*>(&other);
+    if (!g || g->min_dist != min_dist || g->pos.has_value() != pos.has_value())
+        return false;
+    return !pos || pos->Same(*g->pos);
+}
+
+void TChangeGravity::ApplyToAllTogether(std::span<TChange* const> changes, const TSlotMask& partners,
+                                        TParticle* sender, double time_diff)
+{
+    const TVektor centre = pos ? *pos : sender->pos;
+    const TGravityPass geometry{centre.x, centre.y, sender->weight, kappa, min_dist, time_diff, 1.0};
+    static std::array<double, TKinematics::CHUNK> gx, gy;
+    ForEachChunk(partners, [&](TKinematics::Chunk& chunk, std::int32_t base, std::int32_t count) {
+        GravityGeometryChunk(chunk.pos, count, geometry, gx.data(), gy.data());
+        for (TChange* c : changes) {
+            const auto& each = static_cast<const TChangeGravity&>(*c);
+            TGravityPass g = geometry;
+            g.kappa = each.kappa;
+            g.sign = each.direction ? 1.0 : -1.0;
+            GravityAddChunk(gx.data(), gy.data(), chunk.vel, partners.data() + base, count, sender->Slot() - base, g);
+        }
+    });
 }
 
 void TChangeFollowParticle::Evaluate()

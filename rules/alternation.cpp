@@ -1,5 +1,7 @@
 #include "rules/alternation.h"
 
+#include <array>
+
 TAlternation::TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_ptr<TSelector> sele_cl,
                            std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2,
                            std::unique_ptr<TChange> ch3, std::unique_ptr<TChange> ch4,
@@ -19,14 +21,35 @@ TAlternation::TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_p
 
 TAlternation::~TAlternation() = default;
 
-void TAlternation::Execute(TParticle* sender, double time_diff)
+bool TAlternation::Admits(TParticle* sender)
 {
     if (!bfn || !dlch)
-        return;
+        return false;
     if (!sender && !sel)
-        return;
-    if (!bfn->Value(sender))
-        return;
+        return false;
+    return bfn->Value(sender);
+}
+
+TChange* TAlternation::SweepChange() const
+{
+    if (!sel || sel->PairFn() || !sel->SlotMask() || !dlch || dlch->Size() != 1)
+        return nullptr;
+    return DL_CHANGE::GetElement(dlch->First());
+}
+
+void TAlternation::ExecuteTogether(std::span<TAlternation* const> rules, TParticle* sender, double time_diff)
+{
+    std::array<TChange*, 32> changes;
+    std::size_t count = 0;
+    for (TAlternation* rule : rules)
+        if (rule->Admits(sender))
+            changes[count++] = rule->SweepChange();
+    if (count > 0)
+        changes[0]->ApplyToAllTogether(std::span(changes.data(), count), *rules[0]->Partners(), sender, time_diff);
+}
+
+void TAlternation::Act(TParticle* sender, double time_diff)
+{
     if (!sel) {
         ApplyTo(sender, nullptr, time_diff);
         return;
@@ -34,11 +57,8 @@ void TAlternation::Execute(TParticle* sender, double time_diff)
     TPairBoolFunction* pair_fn = sel->PairFn();
     // A single change over partners that do not depend on the sender can
     // sweep them all at once; each partner sees the same arithmetic.
-    if (!pair_fn && dlch->Size() == 1) {
-        const TSlotMask* partners = sel->SlotMask();
-        if (partners && DL_CHANGE::GetElement(dlch->First())->ApplyToAll(*partners, sender, time_diff))
-            return;
-    }
+    if (TChange* sweep = SweepChange(); sweep && sweep->ApplyToAll(*sel->SlotMask(), sender, time_diff))
+        return;
     sel->Select(sender);
     TLE_POINTER* position = sel->First();
     while (position) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 using DL_CHANGE = TDeletionList<TChange>;
 
@@ -26,7 +27,24 @@ public:
     TAlternation& operator=(const TAlternation&) = delete;
 
     // Runs the rule for one object.
-    void Execute(TParticle* sender, double time_diff);
+    void Execute(TParticle* sender, double time_diff)
+    {
+        if (Admits(sender))
+            Act(sender, time_diff);
+    }
+    // Whether the rule acts for this object: its parts are there and its
+    // condition holds (the condition is asked).
+    bool Admits(TParticle* sender);
+    // The rule's changes for an object it admits.
+    void Act(TParticle* sender, double time_diff);
+    // The rule's one change, when it may act on all partners in one sweep: a
+    // selector that offers its partners as a slot mask, no pair predicate,
+    // a single change. Absent otherwise.
+    TChange* SweepChange() const;
+    const TSlotMask* Partners() const { return sel ? sel->SlotMask() : nullptr; }
+    // Runs consecutive rules whose changes sweep together over the same
+    // partners (see TAlternationManager), as if each ran in turn.
+    static void ExecuteTogether(std::span<TAlternation* const> rules, TParticle* sender, double time_diff);
     // Every change once, in order, on one receiver.
     void ApplyTo(TParticle* receiver, TParticle* sender, double time_diff);
     // Advances changes, condition and selector once per manager update.

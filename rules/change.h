@@ -4,6 +4,8 @@
 
 #include "rules/slotmask.h"
 
+#include <span>
+
 class TParticle;
 
 class TChange {
@@ -20,4 +22,11 @@ public:
     // exactly the results of Apply partner by partner; false when the change
     // has no such sweep and must be applied partner by partner.
     virtual bool ApplyToAll(const TSlotMask& partners, TParticle* sender, double time_diff);
+    // Whether this change and other, of consecutive rules over the same
+    // partners, can share the work of one sweep.
+    virtual bool SweepsWith(const TChange& other) const;
+    // Sweeps changes (this one first, each sweeping with it) over the same
+    // partners, with exactly the results of sweeping them one after another.
+    virtual void ApplyToAllTogether(std::span<TChange* const> changes, const TSlotMask& partners, TParticle* sender,
+                                    double time_diff);
 };

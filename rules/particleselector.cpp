@@ -39,17 +39,37 @@ void TSelectorStaticBoolFn::Evaluate()
 {
     bfn->Evaluate();
     llpo.Clear();
-    in_snapshot.assign(TKinematics::Instance().SlotLimit(), 0);
+    listed = false;
+    // Padded to whole vectors of the widest unit: sweeps then need no
+    // scalar tail.
+    constexpr std::int32_t kLanes = 16;
+    const std::int32_t slots = (TKinematics::Instance().SlotLimit() + kLanes - 1) / kLanes * kLanes;
+    in_snapshot.assign(slots, 0);
     if (!PS)
         return;
     const DL_PARTICLE& all = PS->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
         TParticle* par = DL_PARTICLE::GetElement(p);
-        if (!par->IsDead() && bfn->Value(par)) {
-            llpo.Push_Back(par);
+        if (!par->IsDead() && bfn->Value(par))
             in_snapshot[par->Slot()] = 1;
+    }
+}
+
+TLE_POINTER* TSelectorStaticBoolFn::First()
+{
+    // Nothing is freed between the snapshot and the walks of the same tick,
+    // so the particles of the mask are still in the world's list, in order.
+    if (!listed && PS) {
+        const DL_PARTICLE& all = PS->GetParticleDelList();
+        for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
+            TParticle* par = DL_PARTICLE::GetElement(p);
+            const auto slot = static_cast<std::size_t>(par->Slot());
+            if (slot < in_snapshot.size() && in_snapshot[slot])
+                llpo.Push_Back(par);
         }
     }
+    listed = true;
+    return TSelectorStatic::First();
 }
 
 bool TSelectorStaticBoolFn::IsDead()

@@ -33,9 +33,13 @@ public:
 
     void Evaluate() override;
     bool IsDead() override;
+    TLE_POINTER* First() override;
     const TSlotMask* SlotMask() const override { return &in_snapshot; }
 
 private:
     std::unique_ptr<TBoolFunction> bfn;
+    // The snapshot as a mask; the list of partners is made from it only
+    // when a rule walks it, since sweeps need no list.
     TSlotMask in_snapshot;
+    bool listed = false;
 };

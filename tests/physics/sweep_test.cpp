@@ -92,6 +92,10 @@ TEST_F(SweepTest, SweepGivesTheSameBitsAsPartnerByPartner)
         {{5000.0, 1.0, std::nullopt, false}},                                  // an ending bullet's blast
         {{20000.0, 100.0, std::nullopt, true}},                                // a gravity well
         {{300.0, 1.0, TVektor(10, 10), true}, {70.0, 0.5, std::nullopt, false}},  // a fixed centre, two rules
+        // Overlapping blasts share one sweep; each partner meets them in order.
+        {{5000.0, 1.0, std::nullopt, false}, {30000.0, 1.0, std::nullopt, false}, {90.0, 1.0, std::nullopt, true}},
+        // Sharing stops at a rule with another smallest distance.
+        {{5000.0, 1.0, std::nullopt, false}, {700.0, 2.0, std::nullopt, false}, {5000.0, 2.0, std::nullopt, false}},
     };
     for (const auto& rules : cases) {
         const Snapshot one_by_one = RunWorld(false, rules);
@@ -118,9 +122,12 @@ TEST_F(SweepTest, EveryVectorUnitGivesTheSameBits)
     if (BestVectorUnit() == TVectorUnit::AVX512)
         units.push_back(TVectorUnit::AVX512);
     std::vector<std::vector<TVektor>> results;
+    const auto count = static_cast<std::int32_t>(pos.size());
     for (TVectorUnit unit : units) {
         std::vector<TVektor> v = vel;
-        GravityChunk(pos.data(), v.data(), mask.data(), static_cast<std::int32_t>(pos.size()), 17, g, unit);
+        std::vector<double> gx(pos.size()), gy(pos.size());
+        GravityGeometryChunk(pos.data(), count, g, gx.data(), gy.data(), unit);
+        GravityAddChunk(gx.data(), gy.data(), v.data(), mask.data(), count, 17, g, unit);
         results.push_back(v);
     }
     for (std::size_t u = 1; u < results.size(); ++u)
