@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -14,6 +16,25 @@ bool Normalize(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_
     if (y2 < y1)
         std::swap(y1, y2);
     return x2 > x1 && y2 > y1;
+}
+
+// Pens and brushes by colour, kept from frame to frame: making one
+// allocates, setting a kept one only shares it. A colour that is not in its
+// place replaces what was there.
+template <class Tool>
+const Tool& Kept(TColor c)
+{
+    struct Entry {
+        TColor color = -1;
+        Tool tool;
+    };
+    static std::array<Entry, 256> kept;
+    Entry& e = kept[static_cast<std::uint32_t>(c * 2654435761u) >> 24];
+    if (e.color != c) {
+        e.color = c;
+        e.tool = Tool(TQImageCanvas::ToQColor(c));
+    }
+    return e.tool;
 }
 
 } // namespace
@@ -31,9 +52,7 @@ void TQImageCanvas::UsePen(TColor c)
     if (c == painter_pen)
         return;
     painter_pen = c;
-    QPen pen(ToQColor(c));
-    pen.setWidth(1);
-    painter.setPen(pen);
+    painter.setPen(Kept<QPen>(c));  // one pixel wide, cosmetic
 }
 
 void TQImageCanvas::UseBrush(TColor c)
@@ -41,7 +60,7 @@ void TQImageCanvas::UseBrush(TColor c)
     if (c == painter_brush)
         return;
     painter_brush = c;
-    painter.setBrush(ToQColor(c));
+    painter.setBrush(Kept<QBrush>(c));
 }
 
 void TQImageCanvas::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
