@@ -149,3 +149,8 @@ void KeyUp(std::int32_t key)
     if (key >= 0 && key <= 256)
         KEYSTATES[key] = false;
 }
+
+void ReleaseHeldKeys()
+{
+    KEYSTATES.fill(false);
+}

@@ -24,6 +24,8 @@ void Redraw(TCanvas& panel, TCanvas& arena);
 // A key went down (auto-repeats included) or up; key is a virtual key code.
 void KeyDown(std::int32_t key, TGameHost& host);
 void KeyUp(std::int32_t key);
+// Lets go of every held key: their key-up events will go to another program.
+void ReleaseHeldKeys();
 
 // The messages that end a game.
 std::string WinnerMessage(const std::string& winner_name);

@@ -83,6 +83,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     // Every key of this window reaches the game first, whatever has focus.
     qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::ApplicationStateChanged);
 
     FormCreate();
     Timer1->start();
@@ -190,6 +191,14 @@ void TForm1::FormKeyDown(int key)
 void TForm1::FormKeyUp(int key)
 {
     KeyUp(key);
+}
+
+void TForm1::ApplicationStateChanged(Qt::ApplicationState state)
+{
+    // The program's own message and options windows keep it active, so keys
+    // held across them keep their state.
+    if (state != Qt::ApplicationActive)
+        ReleaseHeldKeys();
 }
 
 void TForm1::Timer1Timer()

@@ -55,6 +55,8 @@ public:
     void Timer2Timer();
     void Timer3Timer();
     void Redraw();
+    // Another program took the keyboard: no key stays held.
+    void ApplicationStateChanged(Qt::ApplicationState state);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

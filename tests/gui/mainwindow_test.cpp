@@ -271,3 +271,20 @@ TEST_F(MainWindowTest, ABadOptionsFileAtStartIsReportedKeptAndTheGameIdles)
     EXPECT_EQ(OPT_PLAYER[0]->name, "Ada");
     EXPECT_EQ(OPT_PLAYER[0]->strength, 500);
 }
+
+TEST_F(MainWindowTest, HeldKeysAreLetGoWhenAnotherProgramTakesTheKeyboard)
+{
+    form->Button2Click();
+    Press(Qt::Key_D);  // player 1 turns right
+    Press(Qt::Key_Up);
+    ASSERT_TRUE(KEYSTATES[68]);
+    QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+    Tick();
+    const double turned = Player(0)->rot;
+    EXPECT_GT(turned, 0.0);
+    QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+    EXPECT_FALSE(KEYSTATES[68]);
+    EXPECT_FALSE(KEYSTATES[38]);
+    Tick();
+    EXPECT_EQ(Player(0)->rot, turned);  // no longer spinning
+}
