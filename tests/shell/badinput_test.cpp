@@ -1,0 +1,205 @@
+// Every kind of bad file the game may meet, as one table: each ends in a
+// value or in a message naming the file and the line, the game stays
+// usable, and "options.txt" is never left empty, partial or lost.
+
+#include "shell/textfile.h"
+#include "support/worldfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <regex>
+
+namespace {
+
+const std::string kGarbage = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\x01", 18);
+const std::string kEndless(5'000'000, 'x');
+
+struct BadInput {
+    std::string file;
+    std::string what;
+    std::optional<std::string> bytes;  // absent: the file is missing
+    bool directory = false;
+    std::string error;                  // the message's start; empty: the file reads
+    std::function<void()> check = {};   // what a file that reads must give
+};
+
+std::string Shipped(const std::string& name)
+{
+    std::ifstream in(std::filesystem::path(ZOZO_DATA_DIR) / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The text with every line end made `eol`.
+std::string WithLineEnds(const std::string& text, const std::string& eol)
+{
+    return std::regex_replace(text, std::regex("\r\n|\r|\n"), eol);
+}
+
+// The first k lines of the text, each with its line end.
+std::string FirstLines(const std::string& text, int k)
+{
+    std::size_t end = 0;
+    for (int i = 0; i < k; ++i)
+        end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+int Lines(const std::string& text)
+{
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+std::vector<BadInput> Table()
+{
+    const std::string weapons = Shipped("weapons.txt");
+    const std::string controls = Shipped("controls.txt");
+    const std::string options = Shipped("options.txt");
+    std::vector<BadInput> t;
+    for (const std::string file : {"weapons.txt", "controls.txt", "options.txt"}) {
+        t.push_back({file, "missing", std::nullopt, false, file + ": the file cannot be opened (No such file or directory)"});
+        t.push_back({file, "a directory", "", true, file + ": the file cannot be opened (Is a directory)"});
+    }
+    const auto weapon0 = [](const char* name) { return [=] { EXPECT_EQ(WA[0]->name, name); EXPECT_EQ(WA_SIZE, 4); }; };
+    const auto key0 = [](std::uint8_t code) { return [=] { EXPECT_EQ(PLAYER_CONTROL[0][0], code); }; };
+    const auto name0 = [](std::string name) { return [=] { EXPECT_EQ(OPT_PLAYER[0]->name, name); }; };
+    const std::string rest_of_weapons = weapons.substr(weapons.find('\n') + 1);
+    const std::string rest_of_controls = controls.substr(controls.find('\n') + 1);
+    const std::string rest_of_options = options.substr(options.find('\n') + 1);
+
+    t.insert(t.end(), {
+        {"weapons.txt", "empty", "", false, "weapons.txt, line 1: the weapon count must be 1 to 4"},
+        {"weapons.txt", "binary garbage", kGarbage, false, "weapons.txt, line 1: \"\x89PNG\" is not a number"},
+        {"weapons.txt", "one endless line", kEndless, false, "weapons.txt, line 1: \"xxxxxxxxxx"},
+        {"weapons.txt", "CR line ends", WithLineEnds(weapons, "\r"), false, "", weapon0("Gun")},
+        {"weapons.txt", "LF line ends", WithLineEnds(weapons, "\n"), false, "", weapon0("Gun")},
+        {"weapons.txt", "CR LF line ends", WithLineEnds(weapons, "\r\n"), false, "", weapon0("Gun")},
+        {"weapons.txt", "a plus sign", "+4\n" + rest_of_weapons, false, "", weapon0("Gun")},
+        {"weapons.txt", "a negative count", "-4\n" + rest_of_weapons, false, "weapons.txt, line 1: the weapon count must be 1 to 4"},
+        {"weapons.txt", "out of range", "2147483648\n" + rest_of_weapons, false, "weapons.txt, line 1: \"2147483648\" is out of range"},
+        {"weapons.txt", "trailing words", "4 weapons follow\n" + rest_of_weapons, false, "", weapon0("Gun")},
+        {"weapons.txt", "a non-ASCII name", "4\nFus\xc3\xa9" "e \xf0\x9f\x99\x82\n" + rest_of_weapons.substr(4), false, "",
+         weapon0("Fus\xc3\xa9" "e \xf0\x9f\x99\x82")},
+
+        {"controls.txt", "empty", "", false, "", key0(0)},
+        {"controls.txt", "binary garbage", kGarbage, false, "controls.txt, line 1: \"\x89PNG\" is not a number"},
+        {"controls.txt", "one endless line", kEndless, false, "controls.txt, line 1: \"xxxxxxxxxx"},
+        {"controls.txt", "CR line ends", WithLineEnds(controls, "\r"), false, "", key0(87)},
+        {"controls.txt", "LF line ends", WithLineEnds(controls, "\n"), false, "", key0(87)},
+        {"controls.txt", "CR LF line ends", WithLineEnds(controls, "\r\n"), false, "", key0(87)},
+        {"controls.txt", "a plus sign", "+87\n" + rest_of_controls, false, "", key0(87)},
+        {"controls.txt", "a minus sign", "-1\n" + rest_of_controls, false, "", key0(255)},
+        {"controls.txt", "out of range", "99999999999\n" + rest_of_controls, false, "controls.txt, line 1: \"99999999999\" is out of range"},
+        {"controls.txt", "trailing words", "87 and more words\n" + rest_of_controls, false, "", key0(87)},
+        {"controls.txt", "a non-ASCII remark", "87\n65\n68\n83\n81\nJoueur \xc3\xa0 gauche\n", false, "", key0(87)},
+
+        {"options.txt", "empty", "", false, "", name0("")},
+        {"options.txt", "binary garbage", kGarbage, false, "options.txt, line 2: \"\x1a\" is not a number"},
+        {"options.txt", "one endless line", kEndless, false, "", name0(kEndless)},
+        {"options.txt", "CR line ends", WithLineEnds(options, "\r"), false, "", name0("Ruby")},
+        {"options.txt", "LF line ends", WithLineEnds(options, "\n"), false, "", name0("Ruby")},
+        {"options.txt", "CR LF line ends", WithLineEnds(options, "\r\n"), false, "", name0("Ruby")},
+        {"options.txt", "signs", "Ann\n+500\n-5\n255\n", false, "", [] { EXPECT_EQ(OPT_PLAYER[0]->agility, -5); }},
+        {"options.txt", "out of range", "Ann\n500\n-2147483649\n", false, "options.txt, line 3: \"-2147483649\" is out of range"},
+        {"options.txt", "trailing words", "Ann\n500 pixels\n5 per second\n255 red\n", false, "",
+         [] { EXPECT_EQ(OPT_PLAYER[0]->color, 255); }},
+        {"options.txt", "a non-ASCII name", "Zo\xc3\xab \xf0\x9f\x99\x82\r\n" + rest_of_options, false, "",
+         name0("Zo\xc3\xab \xf0\x9f\x99\x82")},
+    });
+
+    // Cut short after every line.
+    for (int k = 0; k < Lines(weapons); ++k)
+        t.push_back({"weapons.txt", "the first " + std::to_string(k) + " lines", FirstLines(weapons, k), false,
+                     k == 0 ? "weapons.txt, line 1: the weapon count" : "weapons.txt, line " + std::to_string(k + 1) + ": weapon "});
+    for (int k = 0; k < Lines(controls); ++k)
+        t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", FirstLines(controls, k), false, "",
+                     [k] { EXPECT_EQ(PLAYER_CONTROL[3][4], k >= 23 ? 13 : 0) << k; }});  // Enter is on line 23
+    for (int k = 0; k < Lines(options); ++k)
+        t.push_back({"options.txt", "the first " + std::to_string(k) + " lines", FirstLines(options, k), false, "",
+                     [k] { EXPECT_EQ(OPT_PLAYER[3]->color, 0) << k; }});
+    return t;
+}
+
+// 16 lines, each ending in CR LF: a whole options file.
+bool WholeOptionsFile(const std::string& bytes)
+{
+    int lines = 0;
+    for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2)
+        ++lines;
+    return lines == 16 && bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n" &&
+           std::count(bytes.begin(), bytes.end(), '\n') == 16;
+}
+
+} // namespace
+
+TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
+{
+    for (const BadInput& c : Table()) {
+        SCOPED_TRACE(c.file + ", " + c.what);
+        for (const std::string& name : Entries())
+            std::filesystem::remove_all(name);
+        CopyShippedFiles();
+        CreatePlayerData();
+        LoadGameData();
+        std::filesystem::remove(c.file);
+        if (c.directory)
+            std::filesystem::create_directories(c.file + "/inside");
+        else if (c.bytes)
+            WriteFile(c.file, *c.bytes);
+
+        std::string error;
+        const auto run = [&](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const TTextFileError& e) {
+                error = e.what();
+            }
+        };
+        if (c.file == "options.txt") {
+            CreatePlayerData();
+            run(LoadGameData);
+        } else {
+            const std::string before = ReadFile("options.txt");
+            run(StartGame);
+            EXPECT_EQ(ReadFile("options.txt"), before);  // a failed Start writes nothing
+            EXPECT_EQ(PS == nullptr, !error.empty());
+            EXPECT_EQ(END_GAME, !error.empty());
+        }
+        if (c.error.empty()) {
+            EXPECT_EQ(error, "");
+            if (c.check)
+                c.check();
+        } else {
+            EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error.substr(0, 200);
+            EXPECT_LT(error.size(), 400u);  // a readable message, whatever the file holds
+        }
+
+        // What the player saved survives the next save (Stop writes it).
+        std::string save_error;
+        try {
+            StopGame();
+        } catch (const TTextFileError& e) {
+            save_error = e.what();
+        }
+        if (c.file == "options.txt" && c.directory) {
+            EXPECT_EQ(save_error.rfind("options.txt: the file cannot be written", 0), 0u);
+            EXPECT_TRUE(std::filesystem::exists("options.txt/inside"));
+            std::filesystem::remove_all("options.txt");
+        } else {
+            EXPECT_EQ(save_error, "");
+            EXPECT_TRUE(WholeOptionsFile(ReadFile("options.txt")));
+        }
+        if (c.file == "options.txt" && c.bytes && !c.directory && !error.empty()) {
+            EXPECT_EQ(ReadFile("options.txt.bak"), *c.bytes);  // the bad file, kept whole
+        }
+
+        // And the game plays on once the file is right again.
+        std::filesystem::remove_all(c.file);
+        CopyShippedFiles();
+        StartGame();
+        EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
+        Tick();
+        StopGame();
+    }
+}
