@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -92,9 +93,20 @@ void TQImageCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
     painter.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
+std::size_t TQImageCanvas::VisibleLength(const std::string& text, std::int32_t width)
+{
+    // No glyph is narrower than a pixel, so what lies beyond the width in
+    // characters is never seen: four bytes a character at most, cut where a
+    // character starts.
+    std::size_t length = std::min(text.size(), static_cast<std::size_t>(4 * std::max(width, 0)));
+    while (length > 0 && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        --length;
+    return length;
+}
+
 void TQImageCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text)
 {
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(VisibleLength(text, Width())));
     const QFontMetrics metrics = painter.fontMetrics();
     painter.fillRect(x, y, metrics.horizontalAdvance(s), metrics.height(), ToQColor(BrushColor()));
     const QPen saved = painter.pen();

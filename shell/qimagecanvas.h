@@ -25,6 +25,9 @@ public:
     QPainter& Painter() { return painter; }
 
     static QColor ToQColor(TColor c) { return QColor(Red(c), Green(c), Blue(c)); }
+    // How much of a text can show on a canvas this wide; the rest is not laid
+    // out, so that a name of megabytes (a file's endless line) costs nothing.
+    static std::size_t VisibleLength(const std::string& text, std::int32_t width);
 
 private:
     void UsePen(TColor c);

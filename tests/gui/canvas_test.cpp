@@ -137,3 +137,36 @@ TEST(Canvas, TextIsWrittenOnTheBrushColour)
     EXPECT_TRUE(dark);
     EXPECT_EQ(At(img, 150, 35), RGBToColor(255, 255, 255));
 }
+
+TEST(Canvas, TextBeyondTheCanvasIsNotLaidOut)
+{
+    QImage narrow = White(40, 20);
+    QImage wide = White(40, 20);
+    const std::string name = "Zo\xc3\xab " + std::string(5'000'000, 'x');
+    {
+        TQImageCanvas canvas(narrow);
+        canvas.TextOut(0, 0, name);
+    }
+    {
+        TQImageCanvas canvas(wide);
+        canvas.TextOut(0, 0, name.substr(0, 160));
+    }
+    EXPECT_EQ(narrow, wide);  // the same picture: only the invisible rest is left out
+}
+
+TEST(Canvas, VisibleLengthCutsLongTextsWhereACharacterStarts)
+{
+    struct Case {
+        std::string text;
+        std::int32_t width;
+        std::size_t length;
+    } cases[] = {
+        {"Ruby", 192, 4},
+        {std::string(1000, 'x'), 192, 768},
+        {std::string(767, 'x') + "\xc3\xab" + "yy", 192, 767},  // no half of the two-byte character
+        {std::string(766, 'x') + "\xc3\xab" + "yy", 192, 768},
+        {"anything", 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TQImageCanvas::VisibleLength(c.text, c.width), c.length) << c.text.size();
+}
