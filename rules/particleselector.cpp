@@ -3,6 +3,8 @@
 #include "engine/kinematics.h"
 #include "engine/zozoviriroduva.h"
 
+#include <algorithm>
+
 void TSelectorStatic::Select(TParticle* sender)
 {
     sen = sender;
@@ -40,19 +42,23 @@ void TSelectorStaticBoolFn::Evaluate()
     bfn->Evaluate();
     llpo.Clear();
     listed = false;
-    // Padded to whole vectors of the widest unit: sweeps then need no
-    // scalar tail.
-    constexpr std::int32_t kLanes = 16;
-    const std::int32_t slots = (TKinematics::Instance().SlotLimit() + kLanes - 1) / kLanes * kLanes;
-    in_snapshot.assign(slots, 0);
-    if (!PS)
-        return;
-    const DL_PARTICLE& all = PS->GetParticleDelList();
-    for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
-        TParticle* par = DL_PARTICLE::GetElement(p);
-        if (!par->IsDead() && bfn->Value(par))
-            in_snapshot[par->Slot()] = 1;
+    in_snapshot.assign(TKinematics::Instance().SlotLimit(), 0);
+    std::int32_t end = 0;  // past the highest partner's slot
+    if (PS) {
+        const DL_PARTICLE& all = PS->GetParticleDelList();
+        for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
+            TParticle* par = DL_PARTICLE::GetElement(p);
+            if (!par->IsDead() && bfn->Value(par)) {
+                in_snapshot[par->Slot()] = 1;
+                end = std::max(end, par->Slot() + 1);
+            }
+        }
     }
+    // Sweeps reach no further than the partners, however many particles the
+    // store once held, and are padded to whole vectors of the widest unit so
+    // that they need no scalar tail (the store's chunks are whole vectors).
+    constexpr std::int32_t kLanes = 16;
+    in_snapshot.resize((end + kLanes - 1) / kLanes * kLanes, 0);
 }
 
 TLE_POINTER* TSelectorStaticBoolFn::First()
