@@ -67,8 +67,12 @@ void InitBuiltInWeapons()
 void InitWeapons()
 {
     InitBuiltInWeapons();
-
     TTextFile f("weapons.txt");
+    ReadWeapons(f);
+}
+
+void ReadWeapons(TTextFile& f)
+{
     const std::int32_t count = f.ReadInt();
     if (count < 1 || count > WEAPON_RECORDS)
         throw f.Error("the weapon count must be 1 to " + std::to_string(WEAPON_RECORDS));

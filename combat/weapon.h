@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+class TTextFile;
+
 class TWeapon {
 public:
     std::string name;
@@ -32,5 +34,8 @@ void InitBuiltInWeapons();
 // the table then holds the built-in weapons overwritten up to the error, and
 // WA_SIZE is 4 unless a valid count had been read.
 void InitWeapons();
+// What InitWeapons reads, taken from f: the count and the records over the
+// four records as they stand, with the same errors and partial results.
+void ReadWeapons(TTextFile& f);
 // Frees every weapon record; world teardown calls it.
 void FreeWeapons();

@@ -13,21 +13,6 @@ constexpr std::int32_t PLAYER_RECORDS = 4;
 const std::string OPTIONS_FILE = "options.txt";
 const std::string BACKUP_FILE = "options.txt.bak";
 
-void ReadRecords()
-{
-    TTextFile f(OPTIONS_FILE);
-    for (std::int32_t i = 0; i < PLAYER_RECORDS; ++i) {
-        TPlayerData& p = *OPT_PLAYER[i];
-        p.name = f.ReadLine();
-        p.strength = f.ReadInt();
-        f.SkipLine();
-        p.agility = f.ReadInt();
-        f.SkipLine();
-        p.color = f.ReadInt();
-        f.SkipLine();
-    }
-}
-
 // The sentence added to a load error about the copy of the failed file.
 std::string KeepCopy()
 {
@@ -56,7 +41,8 @@ void FreePlayerData()
 void LoadGameData()
 {
     try {
-        ReadRecords();
+        TTextFile f(OPTIONS_FILE);
+        ReadGameData(f);
     } catch (const TTextFileError& e) {
         // The next save writes the records over the file, so a file the
         // player may have spent time on is put aside before that happens.
@@ -65,6 +51,20 @@ void LoadGameData()
         if (!std::filesystem::is_regular_file(OPTIONS_FILE, ec))
             throw;
         throw TTextFileError(e.what() + KeepCopy());
+    }
+}
+
+void ReadGameData(TTextFile& f)
+{
+    for (std::int32_t i = 0; i < PLAYER_RECORDS; ++i) {
+        TPlayerData& p = *OPT_PLAYER[i];
+        p.name = f.ReadLine();
+        p.strength = f.ReadInt();
+        f.SkipLine();
+        p.agility = f.ReadInt();
+        f.SkipLine();
+        p.color = f.ReadInt();
+        f.SkipLine();
     }
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+class TTextFile;
+
 class TPlayerData {
 public:
     std::string name;
@@ -29,6 +31,9 @@ void FreePlayerData();
 // "options.txt.bak", so that the next save cannot destroy it; the error's
 // message says whether that copy was made.
 void LoadGameData();
+// What LoadGameData reads, taken from f into the four records; the same
+// errors and partial results, and no copy of anything.
+void ReadGameData(TTextFile& f);
 // Writes the four records to "options.txt" with CR LF line ends. Throws
 // TTextFileError when the file cannot be written; the previous file is then
 // left as it was.

@@ -94,13 +94,7 @@ void InitPlayers()
         PLAYER_DEAD[i] = false;
 
     TTextFile controls("controls.txt");
-    for (std::int32_t i = 0; i < 4; ++i) {
-        for (std::int32_t slot = 0; slot < 5; ++slot) {
-            PLAYER_CONTROL[i][slot] = static_cast<std::uint8_t>(controls.ReadInt() & 0xFF);
-            controls.SkipLine();
-        }
-        controls.SkipLine();  // the block's sixth line, whatever it holds
-    }
+    ReadPlayerControls(controls);
 
     for (std::int32_t i = 0; i < 4; ++i) {
         auto p = std::make_unique<TPlayer>();
@@ -114,6 +108,17 @@ void InitPlayers()
         p->strength = OPT_PLAYER[i]->strength;
         p->flags = TParticleFlagSet{TParticleFlags::HAS_BLOOD};
         PLAYERS[i] = G_PLAYER->AddParticle(std::move(p));
+    }
+}
+
+void ReadPlayerControls(TTextFile& f)
+{
+    for (std::int32_t i = 0; i < 4; ++i) {
+        for (std::int32_t slot = 0; slot < 5; ++slot) {
+            PLAYER_CONTROL[i][slot] = static_cast<std::uint8_t>(f.ReadInt() & 0xFF);
+            f.SkipLine();
+        }
+        f.SkipLine();  // the block's sixth line, whatever it holds
     }
 }
 

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+class TTextFile;
+
 // The arena's size in pixels; the rules keep particles inside it.
 inline constexpr std::int32_t ARENA_WIDTH = 527;
 inline constexpr std::int32_t ARENA_HEIGHT = 517;
@@ -51,6 +53,10 @@ extern std::int32_t SPAWNED_TIME;
 void CreateWorld();
 // Reads the key bindings and creates the players.
 void InitPlayers();
+// The key bindings as InitPlayers reads them, from f into PLAYER_CONTROL
+// rows 0 to 3: five codes, each kept modulo 256, and one skipped line per
+// player.
+void ReadPlayerControls(TTextFile& f);
 // Installs the nine rules of the world.
 void InitAlternations();
 // One obstacle of random shape, size, speed and colour; a negative

@@ -1,0 +1,129 @@
+// Any four records (names without line breaks, any 32-bit numbers) saved
+// with SaveGameData: the file is exactly sixteen CR LF lines in plain
+// decimal, nothing else is left in the folder, and LoadGameData gives the
+// same records back.
+
+#include "fuzzcheck.h"
+
+#include "options/options.h"
+#include "shell/textfile.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path folder;
+
+void RemoveFolder()
+{
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+std::string Contents(const char* name)
+{
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool OnlyTheOptionsFile()
+{
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        count += entry.path().filename() == "options.txt" ? 1 : 100;
+    return count == 1;
+}
+
+std::string Line(std::int32_t value)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%" PRId32 "\r\n", value);
+    return buffer;
+}
+
+// Works in the folder for one run; the fuzzer's own paths stay relative to
+// where it was started.
+class TInFolder {
+public:
+    TInFolder() : previous(fs::current_path()) { fs::current_path(folder); }
+    ~TInFolder() { fs::current_path(previous); }
+    TInFolder(const TInFolder&) = delete;
+    TInFolder& operator=(const TInFolder&) = delete;
+
+private:
+    fs::path previous;
+};
+
+template <class F>
+void MustNotThrow(F action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        FuzzFail(std::string("unexpected exception: ") + e.what(), __FILE__, __LINE__);
+    }
+}
+
+} // namespace
+
+// The saves run in a folder of their own, in memory where there is one:
+// every save syncs to disk.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::error_code ec;
+    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "zozo-fuzz-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    folder = pattern;
+    std::atexit(RemoveFolder);
+    CreatePlayerData();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const TInFolder in_folder;
+    FuzzedDataProvider in(data, size);
+    std::array<TPlayerData, 4> records;
+    std::string expected;
+    for (std::int32_t i = 0; i < 4; ++i) {
+        TPlayerData& p = records[i];
+        p.name = in.ConsumeRandomLengthString();
+        std::erase_if(p.name, [](char c) { return c == '\r' || c == '\n'; });
+        p.strength = in.ConsumeIntegral<std::int32_t>();
+        p.agility = in.ConsumeIntegral<std::int32_t>();
+        p.color = in.ConsumeIntegral<std::int32_t>();
+        *OPT_PLAYER[i] = p;
+        expected += p.name + "\r\n" + Line(p.strength) + Line(p.agility) + Line(p.color);
+    }
+
+    MustNotThrow(SaveGameData);
+    FUZZ_CHECK(Contents("options.txt") == expected);
+    FUZZ_CHECK(OnlyTheOptionsFile());
+
+    for (std::int32_t i = 0; i < 4; ++i)
+        *OPT_PLAYER[i] = {"(overwritten)", 7, 8, 9};
+    MustNotThrow(LoadGameData);
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const TPlayerData& p = *OPT_PLAYER[i];
+        FUZZ_CHECK(p.name == records[i].name && p.strength == records[i].strength &&
+                   p.agility == records[i].agility && p.color == records[i].color);
+    }
+    FUZZ_CHECK(OnlyTheOptionsFile());
+    return 0;
+}

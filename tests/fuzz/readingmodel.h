@@ -1,0 +1,59 @@
+#pragma once
+// A second, plain reading of the text files' rules, which the fuzz targets
+// compare the game's reader with. It cuts the text into lines first and
+// walks them with a (line, column) cursor, numbers are checked digit by
+// digit and converted by strtod: it shares no code with TTextFile.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TModelVerdict { OK, NOT_A_NUMBER, OUT_OF_RANGE };
+
+// Where and why a reading must stop: a bad number token, or a format error
+// whose text follows "line <n>: " in the message.
+struct TModelStop {
+    std::int32_t line = 0;
+    TModelVerdict verdict = TModelVerdict::OK;  // OK for a format error
+    std::string text;                           // the token or the format error
+};
+
+class TModelReader {
+public:
+    explicit TModelReader(std::string_view text);
+
+    bool AtEnd() const;
+    // The line of the cursor, from 1.
+    std::int32_t Line() const { return static_cast<std::int32_t>(row) + 1; }
+    // The rest of the line; its end is passed. Past the end: "".
+    std::string Name();
+    void SkipLine();
+    // Passes blanks, tabs and line ends; tells whether the end follows.
+    bool AtEndBeforeToken();
+    // The next token, 0 when the text ends first; a bad token throws a
+    // TModelStop.
+    std::int32_t Int();
+    double Real();
+
+    // A format error at the cursor's line.
+    TModelStop Stop(std::string text) const { return {Line(), TModelVerdict::OK, std::move(text)}; }
+
+private:
+    struct TLine {
+        std::string_view text;
+        bool ended;  // by CR LF, LF or CR; only the last line may lack one
+    };
+    void NextRow();
+    std::string_view Token();
+
+    std::vector<TLine> lines;
+    std::size_t row = 0;
+    std::size_t column = 0;
+};
+
+TModelVerdict ModelInt(std::string_view token, std::int32_t& value);
+TModelVerdict ModelReal(std::string_view token, double& value);
+
+// Checks that a reader's error message is the one the model stopped with.
+void CheckSameError(std::string_view message, std::string_view file, const TModelStop& expected);
