@@ -32,6 +32,25 @@ std::string Reason(int error_number)
     return std::generic_category().message(error_number);
 }
 
+// Control bytes would not show in a message, and a NUL would end it: they
+// are written as \xHH.
+std::string Visible(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 // A token that runs on for a whole line would drown the message: keep its
 // start, cut on a character boundary so UTF-8 stays readable.
 std::string Shorten(std::string_view token)
@@ -39,11 +58,11 @@ std::string Shorten(std::string_view token)
     constexpr std::size_t max_length = 40;
     constexpr std::size_t kept = 37;
     if (token.size() <= max_length)
-        return std::string(token);
+        return Visible(token);
     std::size_t cut = kept;
     while (cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xC0) == 0x80)
         --cut;
-    return std::string(token.substr(0, cut)) + "...";
+    return Visible(token.substr(0, cut)) + "...";
 }
 
 // std::from_chars takes a minus sign but not a plus sign.

@@ -95,7 +95,7 @@ std::vector<BadInput> Table()
         {"controls.txt", "a non-ASCII remark", "87\n65\n68\n83\n81\nJoueur \xc3\xa0 gauche\n", false, "", key0(87)},
 
         {"options.txt", "empty", "", false, "", name0("")},
-        {"options.txt", "binary garbage", kGarbage, false, "options.txt, line 2: \"\x1a\" is not a number"},
+        {"options.txt", "binary garbage", kGarbage, false, "options.txt, line 2: \"\\x1A\" is not a number"},
         {"options.txt", "one endless line", kEndless, false, "", name0(kEndless)},
         {"options.txt", "CR line ends", WithLineEnds(options, "\r"), false, "", name0("Ruby")},
         {"options.txt", "LF line ends", WithLineEnds(options, "\n"), false, "", name0("Ruby")},

@@ -228,6 +228,9 @@ TEST_F(TextFileOnDiskTest, BadValuesNameTheFileTheLineAndTheText)
         // The cut never splits a character.
         {"options.txt", "xx" + Repeat("é", 30) + "\n", false,
          "options.txt, line 1: \"xx" + Repeat("é", 17) + "...\" is not a number"},
+        // Control bytes show as escapes; a NUL does not end the message.
+        {"options.txt", std::string("12\0x\x1b\x7f\n", 7), false,
+         "options.txt, line 1: \"12\\x00x\\x1B\\x7F\" is not a number"},
     };
     for (const auto& c : cases) {
         WriteFile(c.file, c.contents);
