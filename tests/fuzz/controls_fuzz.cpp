@@ -43,27 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PLAYER_CONTROL = before;
 
     TBindings expected = before;
-    std::optional<TModelStop> stop;
-    try {
-        TModelReader m(text);
-        ModelRead(m, expected);
-    } catch (const TModelStop& s) {
-        stop = s;
-    }
-
-    std::optional<std::string> error;
-    try {
-        TTextFile f("controls.txt", text);
-        ReadPlayerControls(f);
-    } catch (const TTextFileError& e) {
-        error = e.what();
-    } catch (const std::exception& e) {
-        FuzzFail(std::string("unexpected exception: ") + e.what(), __FILE__, __LINE__);
-    }
-
-    FUZZ_CHECK(error.has_value() == stop.has_value());
-    if (error)
-        CheckSameError(*error, "controls.txt", *stop);
+    ReadBothWays("controls.txt", text, [&](TModelReader& m) { ModelRead(m, expected); }, ReadPlayerControls);
     for (std::size_t row = 0; row < before.size(); ++row)
         for (std::size_t slot = 0; slot < before[row].size(); ++slot) {
             if (row >= 4 || slot >= 5)

@@ -54,27 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     TRecords expected = before;
-    std::optional<TModelStop> stop;
-    try {
-        TModelReader m(text);
-        ModelRead(m, expected);
-    } catch (const TModelStop& s) {
-        stop = s;
-    }
-
-    std::optional<std::string> error;
-    try {
-        TTextFile f("options.txt", text);
-        ReadGameData(f);
-    } catch (const TTextFileError& e) {
-        error = e.what();
-    } catch (const std::exception& e) {
-        FuzzFail(std::string("unexpected exception: ") + e.what(), __FILE__, __LINE__);
-    }
-
-    FUZZ_CHECK(error.has_value() == stop.has_value());
-    if (error)
-        CheckSameError(*error, "options.txt", *stop);
+    ReadBothWays("options.txt", text, [&](TModelReader& m) { ModelRead(m, expected); }, ReadGameData);
     for (std::int32_t i = 0; i < 4; ++i) {
         FUZZ_CHECK(OPT_PLAYER[i]->name.find_first_of("\r\n") == std::string::npos);
         FUZZ_CHECK(Same(*OPT_PLAYER[i], expected[i]));

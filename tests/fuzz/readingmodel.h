@@ -4,7 +4,11 @@
 // walks them with a (line, column) cursor, numbers are checked digit by
 // digit and converted by strtod: it shares no code with TTextFile.
 
+#include "fuzzcheck.h"
+#include "shell/textfile.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,3 +61,30 @@ TModelVerdict ModelReal(std::string_view token, double& value);
 
 // Checks that a reader's error message is the one the model stopped with.
 void CheckSameError(std::string_view message, std::string_view file, const TModelStop& expected);
+
+// Reads text both ways, model(TModelReader&) and the game's read(TTextFile&)
+// as the file called name, and checks that they agree on whether it reads
+// and, when not, on the message. What each wrote is for the caller to check.
+template <class Model, class Read>
+void ReadBothWays(const std::string& name, const std::string& text, Model&& model, Read&& read)
+{
+    std::optional<TModelStop> stop;
+    try {
+        TModelReader m(text);
+        model(m);
+    } catch (const TModelStop& s) {
+        stop = s;
+    }
+    std::optional<std::string> error;
+    try {
+        TTextFile f(name, text);
+        read(f);
+    } catch (const TTextFileError& e) {
+        error = e.what();
+    } catch (const std::exception& e) {
+        FuzzFail(std::string("unexpected exception: ") + e.what(), __FILE__, __LINE__);
+    }
+    FUZZ_CHECK(error.has_value() == stop.has_value());
+    if (error)
+        CheckSameError(*error, name, *stop);
+}

@@ -80,23 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         built_in.weapons[i] = *WA[i];
 
     TTable expected = built_in;
-    std::optional<TModelStop> stop;
-    try {
-        TModelReader m(text);
-        ModelRead(m, expected);
-    } catch (const TModelStop& s) {
-        stop = s;
-    }
-
-    std::optional<std::string> error;
-    try {
-        TTextFile f("weapons.txt", text);
-        ReadWeapons(f);
-    } catch (const TTextFileError& e) {
-        error = e.what();
-    } catch (const std::exception& e) {
-        FuzzFail(std::string("unexpected exception: ") + e.what(), __FILE__, __LINE__);
-    }
+    ReadBothWays("weapons.txt", text, [&](TModelReader& m) { ModelRead(m, expected); }, ReadWeapons);
 
     // The table's allowed state, whatever happened.
     FUZZ_CHECK(WA_SIZE >= 1 && WA_SIZE <= RECORDS);
@@ -112,9 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The very outcome of the plain reading.
-    FUZZ_CHECK(error.has_value() == stop.has_value());
-    if (error)
-        CheckSameError(*error, "weapons.txt", *stop);
     FUZZ_CHECK(WA_SIZE == expected.size);
     for (std::int32_t i = 0; i < RECORDS; ++i)
         FUZZ_CHECK(Same(*WA[i], expected.weapons[i]));
