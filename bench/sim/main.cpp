@@ -3,9 +3,12 @@
 //
 //   zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME [N]]
 //                      [--data DIR] [--no-draw]
+//
+// The soak scenario prints its own figures and exits with 1 when it failed.
 
 #include "sim/allocationcounter.h"
 #include "sim/simulation.h"
+#include "sim/soak.h"
 
 #include <QGuiApplication>
 
@@ -22,7 +25,9 @@ const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--data DIR] [--no-draw]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000)\n"
-    "  --scenario NAME  skirmish (default), barrage, or crowd N (default N 2000)\n"
+    "  --scenario NAME  skirmish (default), barrage, crowd N (default N 2000), or soak:\n"
+    "                   back-to-back games with the rare things checked, for --ticks\n"
+    "                   of game time, exit status 1 when it fails\n"
     "  --data DIR       the folder with the game's files (default: the shipped ones)\n"
     "  --no-draw        frames onto canvases that keep nothing instead of images\n";
 
@@ -43,6 +48,21 @@ int Fail(const std::string& message)
     return 2;
 }
 
+// The soak over the same seed, game time, data and drawing.
+int Soak(const TSimConfig& sim)
+{
+    TSoakConfig config;
+    config.seed = sim.seed;
+    config.ticks = sim.ticks;
+    config.data_dir = sim.data_dir;
+    config.draw_images = sim.draw_images;
+    const TSoakReport report = RunSoak(config);
+    for (const std::string& failure : SoakFailures(report))
+        std::fprintf(stderr, "soak failed: %s\n", failure.c_str());
+    std::printf("%s\n", SoakJson(report).c_str());
+    return SoakFailures(report).empty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -50,6 +70,7 @@ int main(int argc, char** argv)
     TSimConfig config;
     config.draw_images = true;
     config.allocations = AllocationCount;
+    bool soak = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -77,6 +98,10 @@ int main(int argc, char** argv)
         } else if (arg == "--scenario" && value) {
             std::string name = value;
             ++i;
+            if (name == "soak") {
+                soak = true;
+                continue;
+            }
             // "crowd 2000" may come as one argument or as two.
             if (name == "crowd" && i + 1 < argc && Whole<std::int32_t>(argv[i + 1]))
                 name += std::string(" ") + argv[++i];
@@ -96,6 +121,8 @@ int main(int argc, char** argv)
         app.emplace(argc, argv);
     }
     try {
+        if (soak)
+            return Soak(config);
         const TSimReport report = RunSimulation(config);
         std::printf("%s\n", ReportJson(report).c_str());
     } catch (const std::exception& e) {

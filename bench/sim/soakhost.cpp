@@ -1,0 +1,25 @@
+#include "sim/soakhost.h"
+
+#include "combat/bulletinfo.h"
+#include "shell/world.h"
+#include "sim/soakmoves.h"
+
+void TSoakHost::LogLine(const std::string& line)
+{
+    ++log_lines;
+    if (line.starts_with("Explosion ["))
+        ++explosion_lines;
+}
+
+void TSoakHost::EasyPopup(const std::string& str)
+{
+    TEndOfGame e;
+    e.message = str;
+    e.alive = LivingPlayers();
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        if (!PLAYER_DEAD[i] && e.alive == 1)
+            e.survivor = Player(i)->name;
+    e.bullets = BulletsInFlight();
+    e.waiting = BIS ? BIS->Size() : 0;
+    ended = std::move(e);
+}

@@ -1,0 +1,119 @@
+#include "sim/soakmoves.h"
+
+#include "combat/bullet.h"
+#include "combat/bulletinfo.h"
+#include "combat/weapon.h"
+#include "engine/zozoviriroduva.h"
+#include "shell/gametick.h"
+#include "shell/world.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+std::int32_t BulletsInFlight()
+{
+    if (!PS)
+        return 0;
+    std::int32_t bullets = 0;
+    const DL_PARTICLE& all = PS->GetParticleDelList();
+    for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
+        const auto* bullet = dynamic_cast<const TBullet*>(DL_PARTICLE::GetElement(p));
+        if (bullet && bullet->info)
+            ++bullets;
+    }
+    return bullets;
+}
+
+std::int32_t LivingPlayers()
+{
+    std::int32_t alive = 0;
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        if (!PLAYER_DEAD[i])
+            ++alive;
+    return alive;
+}
+
+void FireSwarm(std::int32_t weapon, std::int32_t shots, TGameHost& host)
+{
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        if (PLAYER_DEAD[i])
+            continue;
+        const auto& keys = PLAYER_CONTROL[i];
+        for (std::int32_t taps = 0; taps < WA_SIZE && Player(i)->weapon_id != weapon; ++taps) {
+            KeyDown(keys[CONTROL_WEAPON], host);
+            KeyUp(keys[CONTROL_WEAPON]);
+        }
+        for (std::int32_t shot = 0; shot < shots; ++shot) {
+            Player(i)->reload = 0.0;
+            KeyDown(keys[CONTROL_FIRE], host);
+        }
+        KeyUp(keys[CONTROL_FIRE]);
+    }
+}
+
+namespace {
+
+// How far a particle's shape reaches from its position.
+double Reach(const TParticle& par)
+{
+    if (const auto* circle = dynamic_cast<const TPatternCircle*>(par.pattern.get()))
+        return circle->r;
+    if (const auto* box = dynamic_cast<const TPatternRectangle*>(par.pattern.get()))
+        return std::hypot(box->w, box->h) / 2.0;
+    return 0.0;
+}
+
+double Distance(const TVektor& a, const TVektor& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+} // namespace
+
+TVektor ClearSpot(TScriptRandom& random, std::int32_t spared)
+{
+    constexpr std::int32_t kTries = 64;
+    constexpr std::int32_t kMargin = 40;
+    // The spared player stays beyond the debris' flight.
+    constexpr double kSparedReach = 150.0;
+    TVektor best;
+    double best_clearance = -std::numeric_limits<double>::infinity();
+    for (std::int32_t k = 0; k < kTries; ++k) {
+        const TVektor spot(random.Between(kMargin, ARENA_WIDTH - kMargin), random.Between(kMargin, ARENA_HEIGHT - kMargin));
+        double clearance = std::numeric_limits<double>::infinity();
+        const DL_PARTICLE& obstacles = G_OBSTACLE->GetParticleDelList();
+        for (auto* p = obstacles.First(); p; DL_PARTICLE::Next(p)) {
+            const TParticle* obstacle = DL_PARTICLE::GetElement(p);
+            clearance = std::min(clearance, Distance(spot, obstacle->pos) - Reach(*obstacle));
+        }
+        if (spared >= 0)
+            clearance = std::min(clearance, Distance(spot, Player(spared)->pos) - kSparedReach);
+        if (clearance > best_clearance) {
+            best_clearance = clearance;
+            best = spot;
+        }
+    }
+    return best;
+}
+
+void FellTogether(std::span<const std::int32_t> players, std::int32_t x, std::int32_t y)
+{
+    // Close enough for one piece of debris to touch every disc, yet never on
+    // one point.
+    static constexpr std::array<std::array<std::int32_t, 2>, 4> kAround = {{{4, 0}, {0, 4}, {-4, 0}, {0, -4}}};
+    std::size_t k = 0;
+    for (const std::int32_t i : players) {
+        TPlayer* p = Player(i);
+        p->health = 1;
+        p->pos = TVektor(x + kAround[k % kAround.size()][0], y + kAround[k % kAround.size()][1]);
+        p->vel = TVektor(0, 0);
+        ++k;
+    }
+    // The gun's event: five pieces of debris.
+    auto event = std::make_unique<TBulletInfo>(1, 5);
+    event->x = x;
+    event->y = y;
+    BIS->Push(std::move(event));
+}
