@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <regex>
 
 namespace {
 
@@ -31,10 +30,20 @@ std::string Shipped(const std::string& name)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The text with every line end made `eol`.
+// The text with every line end (CR LF, LF or a lone CR) made `eol`.
 std::string WithLineEnds(const std::string& text, const std::string& eol)
 {
-    return std::regex_replace(text, std::regex("\r\n|\r|\n"), eol);
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += eol;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 // The first k lines of the text, each with its line end.
