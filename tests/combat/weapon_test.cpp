@@ -1,6 +1,7 @@
 #include "combat/weapon.h"
 
 #include "shell/textfile.h"
+#include "support/fileerror.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -55,17 +56,6 @@ protected:
         WA_SIZE = 4;
         TempDirTest::TearDown();
     }
-
-    // InitWeapons' error message, or "" when it succeeded.
-    static std::string InitError()
-    {
-        try {
-            InitWeapons();
-        } catch (const TTextFileError& e) {
-            return e.what();
-        }
-        return "";
-    }
 };
 
 // A file of count 2 whose values differ from every built-in one.
@@ -77,7 +67,7 @@ const std::string TWO_WEAPONS = "2\n"
 
 TEST_F(WeaponTest, WithoutAFileTheTableIsTheBuiltInOne)
 {
-    EXPECT_EQ(InitError(), "weapons.txt: the file cannot be opened (No such file or directory)");
+    EXPECT_EQ(FileErrorOf(InitWeapons), "weapons.txt: the file cannot be opened (No such file or directory)");
     EXPECT_EQ(WA_SIZE, 4);
     EXPECT_EQ(Table(), BUILT_IN);
 }
@@ -85,7 +75,7 @@ TEST_F(WeaponTest, WithoutAFileTheTableIsTheBuiltInOne)
 TEST_F(WeaponTest, TheShippedFileHoldsTheBuiltInTable)
 {
     std::filesystem::copy_file(std::filesystem::path(ZOZO_DATA_DIR) / "weapons.txt", "weapons.txt");
-    EXPECT_EQ(InitError(), "");
+    EXPECT_EQ(FileErrorOf(InitWeapons), "");
     EXPECT_EQ(WA_SIZE, 4);
     EXPECT_EQ(Table(), BUILT_IN);
 }
@@ -93,7 +83,7 @@ TEST_F(WeaponTest, TheShippedFileHoldsTheBuiltInTable)
 TEST_F(WeaponTest, ACountOfTwoReplacesTheFirstTwoWeapons)
 {
     WriteFile("weapons.txt", TWO_WEAPONS);
-    EXPECT_EQ(InitError(), "");
+    EXPECT_EQ(FileErrorOf(InitWeapons), "");
     EXPECT_EQ(WA_SIZE, 2);
     EXPECT_EQ(Table(), (std::vector<TWeapon>{{"Blaster", 2, 7, 123.5, 4.25, 1.5, 16776960, 0.5},
                                              {"Cannon", 3, -1, -8.0, 0.0, 3.0, 1, 9.75},
@@ -113,7 +103,7 @@ TEST_F(WeaponTest, RemarksBlankLinesAndLeadingBlanksInNamesAreRead)
                              "255 red\r\n"
                              "0.06 and anything after the last record is not read\r\n"
                              "not a number\r\n");
-    EXPECT_EQ(InitError(), "");
+    EXPECT_EQ(FileErrorOf(InitWeapons), "");
     EXPECT_EQ(WA_SIZE, 1);
     EXPECT_EQ(Table(), (std::vector<TWeapon>{{"  Twin gun ", 1, 5, 300.0, 10.0, 0.7, 255, 0.06},
                                              BUILT_IN[1],
@@ -145,7 +135,7 @@ TEST_F(WeaponTest, AnErrorLeavesWhatWasReadBeforeIt)
     };
     for (const auto& c : cases) {
         WriteFile("weapons.txt", c.contents);
-        EXPECT_EQ(InitError(), c.message);
+        EXPECT_EQ(FileErrorOf(InitWeapons), c.message);
         EXPECT_EQ(WA_SIZE, c.size) << c.message;
         EXPECT_EQ(Table(), c.table) << c.message;
     }
@@ -154,11 +144,11 @@ TEST_F(WeaponTest, AnErrorLeavesWhatWasReadBeforeIt)
 TEST_F(WeaponTest, EveryWorldStartsFromTheBuiltInTableAgain)
 {
     WriteFile("weapons.txt", TWO_WEAPONS);
-    EXPECT_EQ(InitError(), "");
+    EXPECT_EQ(FileErrorOf(InitWeapons), "");
     FreeWeapons();
     EXPECT_EQ(Table(), std::vector<TWeapon>(4, TWeapon{"(absent)"}));
     std::filesystem::remove("weapons.txt");
-    EXPECT_NE(InitError(), "");
+    EXPECT_NE(FileErrorOf(InitWeapons), "");
     EXPECT_EQ(WA_SIZE, 4);
     EXPECT_EQ(Table(), BUILT_IN);
 }

@@ -1,6 +1,7 @@
 #include "options/options.h"
 
 #include "shell/textfile.h"
+#include "support/fileerror.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -65,17 +66,6 @@ protected:
         FreePlayerData();
         TempDirTest::TearDown();
     }
-
-    template <class F>
-    static std::string ErrorOf(F action)
-    {
-        try {
-            action();
-        } catch (const TTextFileError& e) {
-            return e.what();
-        }
-        return "";
-    }
 };
 
 } // namespace
@@ -108,14 +98,14 @@ TEST_F(OptionsTest, ReadsNamesLiterallyAndNumbersByTheReadingRules)
 TEST_F(OptionsTest, AShortFileLeavesTheOtherPlayersEmpty)
 {
     WriteFile("options.txt", "Pilot One\n500\n5\n255\n");
-    EXPECT_EQ(ErrorOf(LoadGameData), "");
+    EXPECT_EQ(FileErrorOf(LoadGameData), "");
     EXPECT_EQ(Records(), (std::vector<TPlayerData>{{"Pilot One", 500, 5, 255}, {}, {}, {}}));
     EXPECT_EQ(Entries(), (std::set<std::string>{"options.txt"}));
 }
 
 TEST_F(OptionsTest, AMissingFileIsAnErrorWithoutBackup)
 {
-    EXPECT_EQ(ErrorOf(LoadGameData), "options.txt: the file cannot be opened (No such file or directory)");
+    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt: the file cannot be opened (No such file or directory)");
     EXPECT_EQ(Records(), EMPTY);
     EXPECT_TRUE(Entries().empty());
 }
@@ -123,7 +113,7 @@ TEST_F(OptionsTest, AMissingFileIsAnErrorWithoutBackup)
 TEST_F(OptionsTest, AFolderInPlaceOfTheFileIsAnErrorWithoutBackup)
 {
     std::filesystem::create_directory("options.txt");
-    EXPECT_EQ(ErrorOf(LoadGameData), "options.txt: the file cannot be opened (Is a directory)");
+    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt: the file cannot be opened (Is a directory)");
     EXPECT_EQ(Entries(), (std::set<std::string>{"options.txt"}));
 }
 
@@ -131,7 +121,7 @@ TEST_F(OptionsTest, AFileThatFailsToLoadIsKeptAsBackup)
 {
     const std::string bad = "Pilot One\r\n500\r\n99999999999\r\n255\r\n";
     WriteFile("options.txt", bad);
-    EXPECT_EQ(ErrorOf(LoadGameData), "options.txt, line 3: \"99999999999\" is out of range. "
+    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt, line 3: \"99999999999\" is out of range. "
                                      "Your file was kept as \"options.txt.bak\".");
     EXPECT_EQ(ReadFile("options.txt.bak"), bad);
     EXPECT_EQ(Records(), (std::vector<TPlayerData>{{"Pilot One", 500, 0, 0}, {}, {}, {}}));
@@ -145,7 +135,7 @@ TEST_F(OptionsTest, ABackupThatCannotBeMadeIsReported)
 {
     WriteFile("options.txt", "Pilot\nfast\n");
     std::filesystem::create_directories("options.txt.bak/inside");
-    const std::string message = ErrorOf(LoadGameData);
+    const std::string message = FileErrorOf(LoadGameData);
     EXPECT_EQ(message.rfind("options.txt, line 2: \"fast\" is not a number. "
                             "Your file could not be kept as \"options.txt.bak\" (",
                             0),
@@ -161,7 +151,7 @@ TEST_F(OptionsTest, ASaveThatCannotReplaceTheFileLeavesItAndNoTemporaryFile)
     std::filesystem::create_directory("options.txt");
     WriteFile("options.txt/keep", "kept");
     SetRecords(SAMPLE);
-    EXPECT_EQ(ErrorOf(SaveGameData), "options.txt: the file cannot be written (Is a directory)");
+    EXPECT_EQ(FileErrorOf(SaveGameData), "options.txt: the file cannot be written (Is a directory)");
     EXPECT_EQ(ReadFile("options.txt/keep"), "kept");
     EXPECT_EQ(Entries(), (std::set<std::string>{"options.txt"}));
 }
@@ -178,7 +168,7 @@ TEST_F(OptionsTest, ASaveThatFailsWhileWritingLeavesTheOldFileWhole)
     small.rlim_cur = 20;
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string message = ErrorOf(SaveGameData);
+    const std::string message = FileErrorOf(SaveGameData);
     setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
 

@@ -3,6 +3,7 @@
 // usable, and "options.txt" is never left empty, partial or lost.
 
 #include "shell/textfile.h"
+#include "support/fileerror.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>
@@ -158,19 +159,12 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
             WriteFile(c.file, *c.bytes);
 
         std::string error;
-        const auto run = [&](const std::function<void()>& f) {
-            try {
-                f();
-            } catch (const TTextFileError& e) {
-                error = e.what();
-            }
-        };
         if (c.file == "options.txt") {
             CreatePlayerData();
-            run(LoadGameData);
+            error = FileErrorOf(LoadGameData);
         } else {
             const std::string before = ReadFile("options.txt");
-            run(StartGame);
+            error = FileErrorOf(StartGame);
             EXPECT_EQ(ReadFile("options.txt"), before);  // a failed Start writes nothing
             EXPECT_EQ(PS == nullptr, !error.empty());
             EXPECT_EQ(END_GAME, !error.empty());
@@ -185,12 +179,7 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
         }
 
         // What the player saved survives the next save (Stop writes it).
-        std::string save_error;
-        try {
-            StopGame();
-        } catch (const TTextFileError& e) {
-            save_error = e.what();
-        }
+        const std::string save_error = FileErrorOf(StopGame);
         if (c.file == "options.txt" && c.directory) {
             EXPECT_EQ(save_error.rfind("options.txt: the file cannot be written", 0), 0u);
             EXPECT_TRUE(std::filesystem::exists("options.txt/inside"));

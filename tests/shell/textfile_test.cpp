@@ -1,12 +1,12 @@
 #include "shell/textfile.h"
 
+#include "support/fileerror.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
-#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -59,15 +59,6 @@ std::string Repeat(const std::string& piece, int times)
     return out;
 }
 
-std::string ErrorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const TTextFileError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 } // namespace
 
@@ -175,7 +166,7 @@ TEST(TextFileTest, NameAfterANumberLineStartsOnTheNextLine)
     f.SkipLine();
     EXPECT_EQ(f.ReadLine(), "  Gun ");
     EXPECT_EQ(f.LineNumber(), 3);
-    EXPECT_EQ(ErrorOf([&] { f.ReadReal(); }), "test.txt, line 3: \"3.5x\" is not a number");
+    EXPECT_EQ(FileErrorOf([&] { f.ReadReal(); }), "test.txt, line 3: \"3.5x\" is not a number");
 }
 
 TEST(TextFileTest, CountsLinesAndTellsWhereTheEndIs)
@@ -235,7 +226,7 @@ TEST_F(TextFileOnDiskTest, BadValuesNameTheFileTheLineAndTheText)
     for (const auto& c : cases) {
         WriteFile(c.file, c.contents);
         TTextFile f(c.file);
-        EXPECT_EQ(ErrorOf([&] {
+        EXPECT_EQ(FileErrorOf([&] {
                       while (!f.EofBeforeNumber()) {
                           if (c.real)
                               f.ReadReal();
@@ -251,9 +242,9 @@ TEST_F(TextFileOnDiskTest, BadValuesNameTheFileTheLineAndTheText)
 TEST_F(TextFileOnDiskTest, AFileThatCannotBeOpenedSaysWhy)
 {
     std::filesystem::create_directory("weapons.txt");
-    EXPECT_EQ(ErrorOf([] { TTextFile f("controls.txt"); }),
+    EXPECT_EQ(FileErrorOf([] { TTextFile f("controls.txt"); }),
               "controls.txt: the file cannot be opened (No such file or directory)");
-    EXPECT_EQ(ErrorOf([] { TTextFile f("weapons.txt"); }), "weapons.txt: the file cannot be opened (Is a directory)");
+    EXPECT_EQ(FileErrorOf([] { TTextFile f("weapons.txt"); }), "weapons.txt: the file cannot be opened (Is a directory)");
 }
 
 TEST_F(TextFileOnDiskTest, WriterWritesCrLfLinesAndKeepsTheFilesPermissions)
