@@ -3,7 +3,7 @@
 // sizes, without antialiasing, with pen and brush set only when they change.
 
 #include "benchmarks.h"
-#include "blastworld.h"
+#include "sim/blastworld.h"
 #include "shell/gametick.h"
 #include "shell/qimagecanvas.h"
 #include "shell/world.h"

@@ -2,7 +2,7 @@
 // the same bits.
 
 #include "benchmarks.h"
-#include "blastworld.h"
+#include "sim/blastworld.h"
 
 #include <benchmark/benchmark.h>
 

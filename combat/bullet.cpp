@@ -10,7 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kPi12 = 3.141592653589;
 constexpr TColor kTrailColor = RGBToColor(255, 100, 100);
 } // namespace
 
@@ -45,7 +44,7 @@ TBullet::~TBullet()
 void TBullet::Draw(TCanvas& img)
 {
     const double rot = vel.Rot();
-    const TVektor dir(std::cos(rot + kPi12), std::sin(rot + kPi12));
+    const TVektor dir(std::cos(rot + PI_12), std::sin(rot + PI_12));
     if (pattern)
         pattern->Draw(img, Round32(pos.x), Round32(pos.y));
     for (std::int32_t i = 5; i >= 2; --i) {

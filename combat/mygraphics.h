@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The background of the side panel's bars, grey (200, 200, 200).
+inline constexpr TColor BAR_BACKGROUND = RGBToColor(200, 200, 200);
+
 // A framed bar filled from the left in proportion to value / max (value
 // below 0 counts as 0; there is no upper clamp), its colour running from
 // color_min at 0 to color_max at max.

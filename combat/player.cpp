@@ -8,7 +8,6 @@
 
 namespace {
 constexpr double kPi8 = 3.14159265;  // the recoil's constant, pi cut after eight decimals
-constexpr TColor kGrey = 13158600;   // (200, 200, 200)
 } // namespace
 
 void TPlayer::Accelerate(std::int32_t power)
@@ -79,8 +78,8 @@ void TPlayer::DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_
     img.SetBrushColor(bg_color);
     img.TextOut(35, dy + 5, name);
 
-    DrawProgressBar(img, health, 100.0, 5, dy + 35, W - 5, dy + 45, 255, 0, 0, 0, 255, 0, kGrey, 0);
-    DrawProgressBar(img, reload, 3.0, 5, dy + 50, W - 5, dy + 60, 0, 0, 255, 0, 255, 0, kGrey, 0);
+    DrawProgressBar(img, health, 100.0, 5, dy + 35, W - 5, dy + 45, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
+    DrawProgressBar(img, reload, 3.0, 5, dy + 50, W - 5, dy + 60, 0, 0, 255, 0, 255, 0, BAR_BACKGROUND, 0);
 
     img.SetPenColor(0);
     img.SetBrushColor(bg_color);

@@ -1,7 +1,7 @@
 #include "combat/weapon.h"
 
 #include "engine/canvas.h"
-#include "shell/textfile.h"
+#include "files/textfile.h"
 
 #include <string>
 

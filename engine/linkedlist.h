@@ -8,6 +8,7 @@
 // list that is cleared and refilled every tick (a selector's partners, a
 // group's particles) stops allocating once it has reached its largest size.
 
+#include <cassert>
 #include <cstdint>
 
 class TGroup;
@@ -78,11 +79,14 @@ public:
         --length;
     }
 
-    // p must be a node of this list; it is not searched for.
+    // p must be a node of this list; it is not searched for, but a debug
+    // build checks that its links agree with the list's.
     void Erase(TNode* p)
     {
         if (!p)
             return;
+        assert(p->previous ? p->previous->next == p : first == p);
+        assert(p->next ? p->next->previous == p : last == p);
         if (!p->previous) {
             Pop_Front();
         } else if (!p->next) {

@@ -1,10 +1,7 @@
 #include "engine/pattern.h"
 
 #include "engine/rounding.h"
-
-namespace {
-constexpr double kPi12 = 3.141592653589;  // the stored constant, not full pi
-}
+#include "engine/vektor.h"
 
 void TPattern::Draw(TCanvas&, std::int32_t, std::int32_t) const {}
 
@@ -23,7 +20,7 @@ void TPatternCircle::Draw(TCanvas& img, std::int32_t x, std::int32_t y) const
 double TPatternCircle::Area() const
 {
     // The product is a 32-bit one before it becomes a REAL.
-    return static_cast<double>(r * r) * kPi12;
+    return static_cast<double>(r * r) * PI_12;
 }
 
 std::int32_t TPatternRectangle::Right() const

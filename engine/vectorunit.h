@@ -1,6 +1,6 @@
 #pragma once
 // The widest vector unit of the processor the program runs on, for the few
-// loops built more than once (see physics/gravitysweep.cpp). Every version
+// loops built more than once (the sweeps of engine/sweep.h). Every version
 // computes the same bits: only the number of lanes differs.
 
 #if defined(__clang__)
@@ -16,3 +16,23 @@
 enum class TVectorUnit { BASELINE, AVX2, AVX512 };
 
 TVectorUnit BestVectorUnit();
+
+// Builds the function template `name` (given params, called with args) once
+// per vector unit, and name##On(unit, ...) that calls the version for unit.
+// The versions are in the including file's unnamed namespace.
+#define ZOZO_MULTIVERSION(name, params, args)                                                                      \
+    void name##Baseline params { name args; }                                                                  \
+    ZOZO_TARGET_AVX2 void name##Avx2 params { name args; }                                                     \
+    ZOZO_TARGET_AVX512 void name##Avx512 params { name args; }                                                 \
+    void name##On(TVectorUnit unit, auto&&... a)                                                               \
+    {                                                                                                          \
+        switch (unit) {                                                                                        \
+        case TVectorUnit::AVX512:                                                                              \
+            return name##Avx512(a...);                                                                         \
+        case TVectorUnit::AVX2:                                                                                \
+            return name##Avx2(a...);                                                                           \
+        case TVectorUnit::BASELINE:                                                                            \
+            break;                                                                                             \
+        }                                                                                                      \
+        name##Baseline(a...);                                                                                  \
+    }

@@ -3,8 +3,12 @@
 // downwards), velocities in pixels per second, angles in radians from +x
 // towards +y (so a growing angle turns clockwise on screen).
 //
-// A plain value: particles hold their position and velocity by value, and
-// rules compute on temporaries without touching the heap.
+// A plain value: rules compute on temporaries without touching the heap.
+// Particles keep their position and velocity in slots of TKinematics.
+
+// Pi cut after twelve decimals: the stored constant of circle areas and of
+// the bullets' trails, not full pi.
+inline constexpr double PI_12 = 3.141592653589;
 
 class TVektor {
 public:
@@ -47,7 +51,8 @@ public:
     }
     // Sets the length to r keeping the direction; the zero vector stays zero.
     void Scale_To(double r);
-    // Direction angle, atan2(y, x), from -pi to pi; 0 for the zero vector.
+    // Direction angle, atan2(y, x), from -pi to pi; 0 for the zero vector,
+    // whatever the signs of its zeros.
     double Rot() const;
     void Copy(const TVektor& v) { *this = v; }
 };

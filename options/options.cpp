@@ -1,6 +1,6 @@
 #include "options/options.h"
 
-#include "shell/textfile.h"
+#include "files/textfile.h"
 
 #include <filesystem>
 #include <system_error>

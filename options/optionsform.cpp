@@ -1,7 +1,7 @@
 #include "options/optionsform.h"
 
 #include "options/options.h"
-#include "shell/textfile.h"
+#include "files/textfile.h"
 
 #include <QFont>
 #include <QLabel>

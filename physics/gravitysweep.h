@@ -1,8 +1,8 @@
 #pragma once
-// The gravity rule's arithmetic as sweeps over one chunk of kinematic slots,
-// in a file of its own so that it can be built for vector units. Every
-// version computes the same bits as TChangeGravity::Apply, partner by
-// partner; only the number of lanes differs.
+// The gravity rule's force law (engine/sweep.h) as sweeps over one chunk of
+// kinematic slots, in a file of its own so that it can be built for each
+// vector unit. Every version computes the same bits as TChangeGravity::Apply
+// partner by partner; only the number of lanes differs.
 
 #include "engine/vectorunit.h"
 #include "engine/vektor.h"
@@ -23,11 +23,8 @@ struct TGravityPass {
 // (the unit vector towards the centre times weight / distance^2) into gx,
 // gy; then, for each rule, its strength, time step and sign, added to the
 // velocity of every slot whose mask entry is set but the slot skip.
-void GravityGeometryChunk(const TVektor* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy);
-void GravityAddChunk(const double* gx, const double* gy, TVektor* vel, const std::uint8_t* mask, std::int32_t count,
-                     std::int32_t skip, const TGravityPass& g);
-// The same on a chosen vector unit, which the processor must have.
+// unit is the vector unit to run on, which the processor must have.
 void GravityGeometryChunk(const TVektor* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy,
-                          TVectorUnit unit);
+                          TVectorUnit unit = BestVectorUnit());
 void GravityAddChunk(const double* gx, const double* gy, TVektor* vel, const std::uint8_t* mask, std::int32_t count,
-                     std::int32_t skip, const TGravityPass& g, TVectorUnit unit);
+                     std::int32_t skip, const TGravityPass& g, TVectorUnit unit = BestVectorUnit());

@@ -10,6 +10,7 @@
 #include "engine/particlelink.h"
 #include "engine/vektor.h"
 #include "physics/particleemitor.h"
+#include "rules/allpartnerschange.h"
 #include "rules/change.h"
 
 #include <cstdint>
@@ -52,9 +53,10 @@ private:
 };
 
 // Pulls (or pushes) the receiver towards a centre with kappa x the sender's
-// weight / max(distance, min_dist)^2 per second. Without a fixed centre the
-// sender's position is the centre.
-class TChangeGravity : public TChange {
+// weight / max(distance, min_dist)^2 per second (the force law of
+// engine/sweep.h). Without a fixed centre the sender's position is the
+// centre.
+class TChangeGravity : public TChange, public TAllPartnersChange {
 public:
     TChangeGravity(double power, double minimal_distance, std::optional<TVektor> position, bool positive)
         : kappa(power), min_dist(minimal_distance), direction(positive), pos(position)
@@ -63,14 +65,17 @@ public:
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
     // Every partner at once, as plain arrays: the all-pairs blast of an
     // ending bullet is the game's heaviest rule.
-    bool ApplyToAll(const TSlotMask& partners, TParticle* sender, double time_diff) override;
+    TAllPartnersChange* AllPartners() override { return this; }
     // Gravity rules with the same centre and smallest distance (the blasts
     // of several bullets) share the geometry of each pair.
-    bool SweepsWith(const TChange& other) const override;
-    void ApplyToAllTogether(std::span<TChange* const> changes, const TSlotMask& partners, TParticle* sender,
-                            double time_diff) override;
+    bool SweepsWith(const TAllPartnersChange& other) const override;
+    void ApplyToAllTogether(std::span<TAllPartnersChange* const> changes, const TSlotMask& partners,
+                            TParticle* sender, double time_diff) override;
 
 private:
+    TVektor Centre(const TParticle* sender) const { return pos ? *pos : sender->pos; }
+    double Sign() const { return direction ? 1.0 : -1.0; }
+
     double kappa;
     double min_dist;
     bool direction;

@@ -4,10 +4,12 @@
 #include "physics/particlechange.h"
 
 #include "engine/kinematics.h"
+#include "engine/sweep.h"
 #include "physics/gravitysweep.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
 void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff)
 {
@@ -58,18 +60,11 @@ void TChangeStayInBox::Apply(TParticle* receiver, TParticle*, double)
 
 void TChangeGravity::Apply(TParticle* receiver, TParticle* sender, double time_diff)
 {
-    const TVektor centre = pos ? *pos : sender->pos;
-    double dist = centre.Dist(receiver->pos);
-    if (dist < min_dist)
-        dist = min_dist;
-    TVektor acc(centre.x - receiver->pos.x, centre.y - receiver->pos.y);
-    acc.Scale_To(1.0);
-    acc.Scale(sender->weight / (dist * dist));
-    acc.Scale(kappa);
-    acc.Scale(time_diff);
-    if (!direction)
-        acc.Scale(-1.0);
-    receiver->vel.Move(acc);
+    const TVektor centre = Centre(sender);
+    const TPull geometry =
+        GravityGeometry(centre.x - receiver->pos.x, centre.y - receiver->pos.y, sender->weight, min_dist);
+    const TPull pull = GravityStrength(geometry, kappa, time_diff, Sign());
+    receiver->vel.Move(pull.x, pull.y);
 }
 
 namespace {
@@ -87,14 +82,7 @@ void ForEachChunk(const TSlotMask& partners, Sweep&& sweep)
 
 } // namespace
 
-bool TChangeGravity::ApplyToAll(const TSlotMask& partners, TParticle* sender, double time_diff)
-{
-    TChange* self = this;
-    ApplyToAllTogether(std::span(&self, 1), partners, sender, time_diff);
-    return true;
-}
-
-bool TChangeGravity::SweepsWith(const TChange& other) const
+bool TChangeGravity::SweepsWith(const TAllPartnersChange& other) const
 {
     const auto* g = dynamic_cast<const TChangeGravity*>(&other);
     if (!g || g->min_dist != min_dist || g->pos.has_value() != pos.has_value())
@@ -102,19 +90,21 @@ bool TChangeGravity::SweepsWith(const TChange& other) const
     return !pos || pos->Same(*g->pos);
 }
 
-void TChangeGravity::ApplyToAllTogether(std::span<TChange* const> changes, const TSlotMask& partners,
+void TChangeGravity::ApplyToAllTogether(std::span<TAllPartnersChange* const> changes, const TSlotMask& partners,
                                         TParticle* sender, double time_diff)
 {
-    const TVektor centre = pos ? *pos : sender->pos;
+    const TVektor centre = Centre(sender);
     const TGravityPass geometry{centre.x, centre.y, sender->weight, kappa, min_dist, time_diff, 1.0};
     static std::array<double, TKinematics::CHUNK> gx, gy;
     ForEachChunk(partners, [&](TKinematics::Chunk& chunk, std::int32_t base, std::int32_t count) {
         GravityGeometryChunk(chunk.pos, count, geometry, gx.data(), gy.data());
-        for (TChange* c : changes) {
+        for (TAllPartnersChange* c : changes) {
+            // Only gravity changes sweep with this one (SweepsWith).
+            assert(dynamic_cast<const TChangeGravity*>(c));
             const auto& each = static_cast<const TChangeGravity&>(*c);
             TGravityPass g = geometry;
             g.kappa = each.kappa;
-            g.sign = each.direction ? 1.0 : -1.0;
+            g.sign = each.Sign();
             GravityAddChunk(gx.data(), gy.data(), chunk.vel, partners.data() + base, count, sender->Slot() - base, g);
         }
     });

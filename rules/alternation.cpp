@@ -1,6 +1,9 @@
 #include "rules/alternation.h"
 
+#include "engine/sweep.h"
+
 #include <array>
+#include <cassert>
 
 TAlternation::TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_ptr<TSelector> sele_cl,
                            std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2,
@@ -30,16 +33,17 @@ bool TAlternation::Admits(TParticle* sender)
     return bfn->Value(sender);
 }
 
-TChange* TAlternation::SweepChange() const
+TAllPartnersChange* TAlternation::SweepChange() const
 {
     if (!sel || sel->PairFn() || !sel->SlotMask() || !dlch || dlch->Size() != 1)
         return nullptr;
-    return DL_CHANGE::GetElement(dlch->First());
+    return DL_CHANGE::GetElement(dlch->First())->AllPartners();
 }
 
 void TAlternation::ExecuteTogether(std::span<TAlternation* const> rules, TParticle* sender, double time_diff)
 {
-    std::array<TChange*, 32> changes;
+    assert(rules.size() <= SWEEP_RUN_MAX);
+    std::array<TAllPartnersChange*, SWEEP_RUN_MAX> changes;
     std::size_t count = 0;
     for (TAlternation* rule : rules)
         if (rule->Admits(sender))
@@ -57,8 +61,10 @@ void TAlternation::Act(TParticle* sender, double time_diff)
     TPairBoolFunction* pair_fn = sel->PairFn();
     // A single change over partners that do not depend on the sender can
     // sweep them all at once; each partner sees the same arithmetic.
-    if (TChange* sweep = SweepChange(); sweep && sweep->ApplyToAll(*sel->SlotMask(), sender, time_diff))
+    if (TAllPartnersChange* sweep = SweepChange()) {
+        sweep->ApplyToAll(*sel->SlotMask(), sender, time_diff);
         return;
+    }
     sel->Select(sender);
     TLE_POINTER* position = sel->First();
     while (position) {

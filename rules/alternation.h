@@ -4,6 +4,7 @@
 // one, that object is the sender and every partner a receiver.
 
 #include "engine/deletionlist.h"
+#include "rules/allpartnerschange.h"
 #include "rules/boolfunction.h"
 #include "rules/change.h"
 #include "rules/selector.h"
@@ -39,8 +40,8 @@ public:
     void Act(TParticle* sender, double time_diff);
     // The rule's one change, when it may act on all partners in one sweep: a
     // selector that offers its partners as a slot mask, no pair predicate,
-    // a single change. Absent otherwise.
-    TChange* SweepChange() const;
+    // a single change that has a sweep. Absent otherwise.
+    TAllPartnersChange* SweepChange() const;
     const TSlotMask* Partners() const { return sel ? sel->SlotMask() : nullptr; }
     // Runs consecutive rules whose changes sweep together over the same
     // partners (see TAlternationManager), as if each ran in turn.

@@ -1,5 +1,7 @@
 #include "rules/alternationmanager.h"
 
+#include "engine/sweep.h"
+
 #include <array>
 #include <span>
 
@@ -16,7 +18,7 @@ void TAlternationManager::ApplyAlternations(TParticle* sender)
         return;
     for (auto* p = dlal.First(); p; DL_ALTERNATION::Next(p)) {
         TAlternation* rule = DL_ALTERNATION::GetElement(p);
-        TChange* sweep = rule->SweepChange();
+        TAllPartnersChange* sweep = rule->SweepChange();
         if (!sweep) {
             rule->Execute(sender, time_diff);
             continue;
@@ -24,11 +26,11 @@ void TAlternationManager::ApplyAlternations(TParticle* sender)
         // The following rules whose changes sweep with this one over the same
         // partners (the blasts of several ending bullets) share one sweep.
         // Each partner still meets them in rule order.
-        std::array<TAlternation*, 32> run{rule};
+        std::array<TAlternation*, SWEEP_RUN_MAX> run{rule};
         std::size_t count = 1;
         for (auto* q = p->next; q && count < run.size(); q = q->next) {
             TAlternation* next = DL_ALTERNATION::GetElement(q);
-            const TChange* other = next->SweepChange();
+            const TAllPartnersChange* other = next->SweepChange();
             if (!other || !sweep->SweepsWith(*other) || *next->Partners() != *rule->Partners())
                 break;
             run[count++] = next;

@@ -1,6 +1,7 @@
 #include "rules/particleselector.h"
 
 #include "engine/kinematics.h"
+#include "engine/sweep.h"
 #include "engine/zozoviriroduva.h"
 
 #include <algorithm>
@@ -55,10 +56,8 @@ void TSelectorStaticBoolFn::Evaluate()
         }
     }
     // Sweeps reach no further than the partners, however many particles the
-    // store once held, and are padded to whole vectors of the widest unit so
-    // that they need no scalar tail (the store's chunks are whole vectors).
-    constexpr std::int32_t kLanes = 16;
-    in_snapshot.resize((end + kLanes - 1) / kLanes * kLanes, 0);
+    // store once held, and are padded to whole vectors.
+    in_snapshot.resize((end + SWEEP_LANES - 1) / SWEEP_LANES * SWEEP_LANES, 0);
 }
 
 TLE_POINTER* TSelectorStaticBoolFn::First()

@@ -12,15 +12,63 @@
 namespace {
 
 constexpr TColor kWhite = RGBToColor(255, 255, 255);
-constexpr TColor kGrey = 13158600;  // (200, 200, 200)
 constexpr std::int32_t kRowHeight = 90;
 const char* const kMoreInformation = "the README file that comes with the game";
 
-// Announces the end of the game, then tears the world down.
-void AnnounceAndEnd(TGameHost& host, std::int32_t alive, std::int32_t winner)
+// The tick's phases, in the order GameTick runs them.
+
+// With at most one player alive and no message open, the end of the game is
+// announced; once the message is closed the world is torn down.
+void CheckForWinner(TGameHost& host)
 {
+    std::int32_t alive = 0, winner = 0;
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        if (!PLAYER_DEAD[i]) {
+            ++alive;
+            winner = i;
+        }
+    if (alive > 1 || INTERRUPT)
+        return;
     host.EasyPopup(alive == 1 ? WinnerMessage(Player(winner)->name) : NobodyWonMessage());
     StopGame();
+}
+
+// A player's death is recorded once, before the cleanup frees the player;
+// then every dead particle is freed, and ending bullets post their events.
+void RecordDeathsAndFree()
+{
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        if (!PLAYER_DEAD[i])
+            PLAYER_DEAD[i] = Player(i)->IsDead();
+    PS->Cleanup();
+}
+
+// Held keys steer the living players, each tick counting as TICK_MS of hold.
+void SteerHeldKeys()
+{
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        if (PLAYER_DEAD[i])
+            continue;
+        TPlayer* p = Player(i);
+        const auto& keys = PLAYER_CONTROL[i];
+        if (KEYSTATES[keys[CONTROL_ACCELERATE]])
+            p->Accelerate(TICK_MS);
+        if (KEYSTATES[keys[CONTROL_LEFT]])
+            p->TurnLeft(TICK_MS);
+        if (KEYSTATES[keys[CONTROL_RIGHT]])
+            p->TurnRight(TICK_MS);
+    }
+}
+
+// One more obstacle every CNT_SPAWN_TIME_DIFF of game time; the log starts
+// afresh.
+void SpawnPeriodicObstacle(TGameHost& host)
+{
+    if (SPAWNED_TIME + CNT_SPAWN_TIME_DIFF > GAME_TIME)
+        return;
+    SpawnObstacle(-1, -1);
+    SPAWNED_TIME = GAME_TIME;
+    host.ClearLog();
 }
 
 } // namespace
@@ -45,44 +93,15 @@ void ClockTick()
 
 void GameTick(TGameHost& host)
 {
-    if (!END_GAME) {
-        std::int32_t alive = 0, winner = 0;
-        for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-            if (!PLAYER_DEAD[i]) {
-                ++alive;
-                winner = i;
-            }
-        if (alive <= 1 && !INTERRUPT)
-            AnnounceAndEnd(host, alive, winner);
-    }
+    if (!END_GAME)
+        CheckForWinner(host);
     if (END_GAME)
         return;
-
-    BulletInfoUpdate(host);
-    PS->Update(false);
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-        if (!PLAYER_DEAD[i])
-            PLAYER_DEAD[i] = Player(i)->IsDead();
-    PS->Cleanup();
-
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
-        if (PLAYER_DEAD[i])
-            continue;
-        TPlayer* p = Player(i);
-        const auto& keys = PLAYER_CONTROL[i];
-        if (KEYSTATES[keys[CONTROL_ACCELERATE]])
-            p->Accelerate(TICK_MS);
-        if (KEYSTATES[keys[CONTROL_LEFT]])
-            p->TurnLeft(TICK_MS);
-        if (KEYSTATES[keys[CONTROL_RIGHT]])
-            p->TurnRight(TICK_MS);
-    }
-
-    if (SPAWNED_TIME + CNT_SPAWN_TIME_DIFF <= GAME_TIME) {
-        SpawnObstacle(-1, -1);
-        SPAWNED_TIME = GAME_TIME;
-        host.ClearLog();
-    }
+    BulletInfoUpdate(host);  // the events the last tick's bullets left
+    PS->Update(false);       // one step of every rule of the world
+    RecordDeathsAndFree();
+    SteerHeldKeys();
+    SpawnPeriodicObstacle(host);
 }
 
 void Redraw(TCanvas& panel, TCanvas& arena)
@@ -120,7 +139,7 @@ void Redraw(TCanvas& panel, TCanvas& arena)
         p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank]);
     }
     DrawProgressBar(panel, SPAWNED_TIME + CNT_SPAWN_TIME_DIFF - GAME_TIME, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
-                    panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, kGrey, 0);
+                    panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
 
     arena.SetBrushColor(kWhite);
     arena.FillRect(0, 0, arena.Width(), arena.Height());

@@ -1,14 +1,11 @@
 #include "shell/particlesystemform.h"
 
-#include "combat/bulletinfo.h"
-#include "engine/random.h"
-#include "engine/zozoviriroduva.h"
 #include "options/options.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
+#include "shell/gamesession.h"
 #include "shell/gametick.h"
 #include "shell/keymap.h"
-#include "shell/mytime.h"
 #include "shell/qimagecanvas.h"
 #include "shell/world.h"
 
@@ -99,12 +96,7 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    BIS = std::make_unique<TBulletInfoStack>();
-    Randomize();
-    GAME_TIME = 42;
-    INTERRUPT = false;
-    PS.reset();
-    CreatePlayerData();
+    session = std::make_unique<TGameSession>();
     QString load_error;
     try {
         LoadGameData();
@@ -114,18 +106,16 @@ void TForm1::FormCreate()
     }
     Fill(Image1, RGBToColor(255, 255, 255));
     Fill(Image2, RGBToColor(240, 240, 180));
-    END_GAME = true;
     if (!load_error.isEmpty())
         QTimer::singleShot(0, this, [load_error] { ErrorReporter()(load_error); });
 }
 
 void TForm1::FormDestroy()
 {
-    Guarded([] { DestroyWorld(); });
-    END_GAME = true;
-    while (BIS && !BIS->Empty())
-        BIS->Pop();
-    FreePlayerData();
+    // A running world is torn down and the options are written; the session
+    // then frees the pending events without carrying them out.
+    Guarded([] { StopGame(); });
+    session.reset();
 }
 
 void TForm1::Guarded(const std::function<void()>& handler)

@@ -10,12 +10,14 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class TBitmapView;
+class TGameSession;
 
 class TForm1 : public QWidget, public TGameHost {
     Q_OBJECT
@@ -42,6 +44,8 @@ public:
     static std::function<void(const QString&)>& ErrorReporter();
 
     void EasyPopup(const std::string& str) override;
+    // The tick runs without a window, so it announces through EasyPopup with
+    // WinnerMessage; this is the window's own form of that announcement.
     void WinnerPopup(const std::string& winner_name);
     void LogLine(const std::string& line) override;
     void ClearLog() override;
@@ -66,4 +70,6 @@ private:
     void FormDestroy();
     // Runs a handler; an error it raises ends it and is shown to the user.
     void Guarded(const std::function<void()>& handler);
+
+    std::unique_ptr<TGameSession> session;  // the game's state, for the window's lifetime
 };

@@ -13,7 +13,7 @@
 #include "rules/particleselector.h"
 #include "shell/constants.h"
 #include "shell/mytime.h"
-#include "shell/textfile.h"
+#include "files/textfile.h"
 
 bool END_GAME = true;
 bool INTERRUPT = false;
@@ -36,15 +36,14 @@ TPlayer* Player(std::int32_t i)
     return static_cast<TPlayer*>(PLAYERS[i].get());
 }
 
-namespace {
-
-// Frees the world and everything in it, and forgets the links into it.
 void FreeWorld()
 {
     PS.reset();
     FreeWeapons();
     G_KILLING = G_EXP = G_PLAYER = G_GRAVITY = G_OBSTACLE = nullptr;
 }
+
+namespace {
 
 std::unique_ptr<TAlternation> Rule(std::unique_ptr<TBoolFunction> condition, std::unique_ptr<TSelector> selector,
                                    std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2 = nullptr,

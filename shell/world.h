@@ -65,6 +65,10 @@ void SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y);
 // Tears a running world down (its flying bullets still post their events),
 // then writes the options file.
 void DestroyWorld();
+// Frees the world, if any, and its weapons, and forgets the groups; the
+// options file is not written. Bullets still in flight post their events
+// unless they were discarded first (DiscardBulletEvents).
+void FreeWorld();
 
 // Start: a running world is dropped without a trace (its bullets post
 // nothing, the options are not written) and a new one is built. When a file

@@ -1,6 +1,6 @@
 #include "combat/weapon.h"
 
-#include "shell/textfile.h"
+#include "files/textfile.h"
 #include "support/fileerror.h"
 #include "support/tempdir.h"
 

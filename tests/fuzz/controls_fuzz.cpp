@@ -6,7 +6,7 @@
 #include "fuzzcheck.h"
 #include "readingmodel.h"
 
-#include "shell/textfile.h"
+#include "files/textfile.h"
 #include "shell/world.h"
 
 #include <exception>

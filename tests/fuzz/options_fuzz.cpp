@@ -6,7 +6,7 @@
 #include "readingmodel.h"
 
 #include "options/options.h"
-#include "shell/textfile.h"
+#include "files/textfile.h"
 
 #include <array>
 #include <exception>

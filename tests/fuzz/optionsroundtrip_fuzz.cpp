@@ -6,7 +6,7 @@
 #include "fuzzcheck.h"
 
 #include "options/options.h"
-#include "shell/textfile.h"
+#include "files/textfile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -5,7 +5,7 @@
 // digit and converted by strtod: it shares no code with TTextFile.
 
 #include "fuzzcheck.h"
-#include "shell/textfile.h"
+#include "files/textfile.h"
 
 #include <cstdint>
 #include <optional>

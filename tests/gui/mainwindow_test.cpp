@@ -252,7 +252,7 @@ TEST_F(MainWindowTest, ClosingDuringAGameWritesTheOptionsAndDropsPendingEvents)
     std::filesystem::remove("options.txt");
     form.reset();
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
-    EXPECT_TRUE(BIS->Empty());
+    EXPECT_EQ(BIS, nullptr);  // freed with its events, none carried out
     EXPECT_EQ(PS, nullptr);
     EXPECT_EQ(OPT_PLAYER[0], nullptr);
 }

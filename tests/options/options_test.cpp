@@ -1,6 +1,7 @@
 #include "options/options.h"
 
-#include "shell/textfile.h"
+#include "files/textfile.h"
+#include "shell/gamesession.h"
 #include "support/fileerror.h"
 #include "support/tempdir.h"
 
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -59,13 +61,15 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        CreatePlayerData();
+        session.emplace(1);
     }
     void TearDown() override
     {
-        FreePlayerData();
+        session.reset();
         TempDirTest::TearDown();
     }
+
+    std::optional<TGameSession> session;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "engine/rounding.h"
-#include "shell/textfile.h"
+#include "files/textfile.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

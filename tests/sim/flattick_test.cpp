@@ -2,7 +2,7 @@
 // blast world it holds the very bits the engine holds, for every position
 // and velocity.
 
-#include "blastworld.h"
+#include "sim/blastworld.h"
 #include "engine/zozoviriroduva.h"
 
 #include <gtest/gtest.h>

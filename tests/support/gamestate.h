@@ -1,20 +1,21 @@
 #pragma once
-// Puts the program's globals into a known state around every test: the game
-// clock at 42, the random source at a fixed seed, no world.
+// Puts the program's globals into a known state around every test: a game
+// session with the random source at a fixed seed (the clock at 42, no
+// world), cleared again afterwards.
 
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
+#include "shell/gamesession.h"
 #include "shell/mytime.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 class GameStateTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        GAME_TIME = 42;
-        RandSeed(12345);
-        PS.reset();
-    }
-    void TearDown() override { PS.reset(); }
+    void SetUp() override { session.emplace(12345); }
+    void TearDown() override { session.reset(); }
+
+    std::optional<TGameSession> session;
 };

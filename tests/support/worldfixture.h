@@ -1,7 +1,7 @@
 #pragma once
-// A game without a window: a fresh folder holding the shipped files, the
-// program's globals as the main window sets them up, and a host that records
-// the log and the messages.
+// A game without a window: a fresh folder holding the shipped files, a game
+// session with the options read, as the main window starts, and a host that
+// records the log and the messages.
 
 #include "combat/bullet.h"
 #include "combat/bulletinfo.h"
@@ -10,6 +10,7 @@
 #include "engine/zozoviriroduva.h"
 #include "options/options.h"
 #include "shell/gamehost.h"
+#include "shell/gamesession.h"
 #include "shell/gametick.h"
 #include "shell/mytime.h"
 #include "shell/world.h"
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,26 +49,13 @@ protected:
     {
         TempDirTest::SetUp();
         CopyShippedFiles();
-        GAME_TIME = 42;
-        RandSeed(2024);
-        INTERRUPT = false;
-        END_GAME = true;
-        PS.reset();
-        BIS = std::make_unique<TBulletInfoStack>();
-        CreatePlayerData();
+        session.emplace(2024);
         LoadGameData();
     }
 
     void TearDown() override
     {
-        if (PS)
-            DiscardBulletEvents(*PS);
-        PS.reset();
-        FreeWeapons();
-        END_GAME = true;
-        KEYSTATES.fill(false);
-        BIS.reset();
-        FreePlayerData();
+        session.reset();
         TempDirTest::TearDown();
     }
 
@@ -89,5 +78,6 @@ protected:
         return out;
     }
 
+    std::optional<TGameSession> session;
     RecordingHost host;
 };

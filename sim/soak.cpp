@@ -4,12 +4,13 @@
 #include "combat/weapon.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
+#include "options/options.h"
+#include "shell/gamesession.h"
 #include "shell/gametick.h"
 #include "shell/mytime.h"
 #include "shell/world.h"
 #include "sim/crowd.h"
 #include "sim/frames.h"
-#include "sim/gamesession.h"
 #include "sim/heapgauge.h"
 #include "sim/script.h"
 #include "sim/soakhost.h"
@@ -108,16 +109,16 @@ private:
 TSoak::TSoak(const TSoakConfig& c, const TSoakObserver& o)
     // The players play skirmishes; the soak's own choices and the crowd draw
     // from sources of their own.
-    : config(c), observer(o), folder(c.data_dir), script(TScenario{}, c.seed), random(c.seed ^ 0x50A4ULL),
-      crowd_random(~c.seed), frames(c.draw_images)
+    : config(c), observer(o), folder(c.data_dir), session(c.seed), script(TScenario{}, c.seed),
+      random(c.seed ^ 0x50A4ULL), crowd_random(~c.seed), frames(c.draw_images)
 {
+    LoadGameData();
     report.seed = c.seed;
 }
 
 TSoakReport TSoak::Run()
 {
     const auto wall_start = std::chrono::steady_clock::now();
-    RandSeed(config.seed);
     start_time = GAME_TIME;
     for (std::size_t n = 0; !TimeUp(); ++n) {
         if (END_GAME)

@@ -1,4 +1,4 @@
-#include "shell/textfile.h"
+#include "files/textfile.h"
 
 #include "support/fileerror.h"
 #include "support/tempdir.h"

@@ -7,8 +7,8 @@
 // as any run lasts. While it exists the world is the running game's (PS).
 
 #include "engine/particle.h"
-#include "flattick.h"
-#include "sim/gamesession.h"
+#include "shell/gamesession.h"
+#include "sim/flattick.h"
 #include "sim/scratchfolder.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "shell/textfile.h"
+#include "files/textfile.h"
 
 #include <cerrno>
 #include <charconv>

@@ -38,7 +38,7 @@ private:
     double speed_limit, friction, min_speed;
     std::vector<TFlatBlast> blasts;
     std::size_t count = 0;
-    // Padded to a multiple of four lanes, so that the push loop needs no
+    // Padded to whole vectors (SWEEP_LANES), so that the push loop needs no
     // scalar tail; the spare lanes are pushed and never read.
     std::vector<double> px, py, vx, vy, weight;
 };

@@ -1,13 +1,13 @@
 #include "sim/simulation.h"
 
-#include "engine/random.h"
+#include "options/options.h"
 #include "engine/zozoviriroduva.h"
+#include "shell/gamesession.h"
 #include "shell/gametick.h"
 #include "shell/mytime.h"
 #include "shell/world.h"
 #include "sim/crowd.h"
 #include "sim/frames.h"
-#include "sim/gamesession.h"
 #include "sim/script.h"
 #include "sim/simhost.h"
 #include "sim/statehash.h"
@@ -57,7 +57,8 @@ TSimReport RunSimulation(const TSimConfig& config)
 {
     const Clock::time_point run_start = Clock::now();
     TScratchFolder folder(config.data_dir);
-    TGameSession session;
+    TGameSession session(config.seed);
+    LoadGameData();
     TSimHost host;
     TKeyboardScript script(config.scenario, config.seed);
     TScriptRandom crowd_random(~config.seed);
@@ -70,7 +71,6 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.seed = config.seed;
     r.ticks = config.ticks;
 
-    RandSeed(config.seed);
     StartGame();
     r.games = 1;
     const std::int32_t start_time = GAME_TIME;

@@ -1,7 +1,8 @@
-#include "blastworld.h"
+#include "sim/blastworld.h"
 
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
+#include "options/options.h"
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
@@ -22,9 +23,9 @@ constexpr std::array<TColor, 4> kFire = {RGBToColor(255, 190, 30), RGBToColor(24
 } // namespace
 
 TBlastWorld::TBlastWorld(std::int32_t particles, std::int32_t blast_count, std::uint64_t seed)
-    : folder(ShippedDataDir())
+    : folder(ShippedDataDir()), session(seed)
 {
-    RandSeed(seed);
+    LoadGameData();
     CreateWorld();
     END_GAME = false;
     // The rule table stays; the players and obstacles go (the side panel
