@@ -46,5 +46,9 @@ void TVektor::Scale_To(double r)
 
 double TVektor::Rot() const
 {
+    // atan2 gives +-pi for a zero with a negative zero in it (a particle at
+    // rest that a wall has reflected: -0.0 == 0.0, but not to atan2).
+    if (x == 0.0 && y == 0.0)
+        return 0.0;
     return std::atan2(y, x);
 }

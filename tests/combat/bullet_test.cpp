@@ -1,9 +1,12 @@
 #include "combat/bullet.h"
 #include "engine/zozoviriroduva.h"
+#include "physics/particlechange.h"
 #include "support/gamestate.h"
 #include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -12,16 +15,9 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        BIS = std::make_unique<TBulletInfoStack>();
         PS = std::make_unique<TZozoviriRoduva>();
         shots = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
     }
-    void TearDown() override
-    {
-        GameStateTest::TearDown();
-        BIS.reset();
-    }
-
     TBullet* Fire(TVektor at, TVektor vel, std::int32_t fn, std::int32_t power)
     {
         auto b = std::make_unique<TBullet>(at, std::make_unique<TBulletInfo>(fn, power));
@@ -174,4 +170,20 @@ TEST_F(BulletTest, TrailPointsAwayFromTheFlightAndBehindAResting)
         EXPECT_EQ(canvas.figures[1].x1 + 2, c.cx);
         EXPECT_EQ(canvas.figures[1].y1 + 2, c.cy);
     }
+}
+
+TEST_F(BulletTest, ARestingBulletThatAWallReflectedKeepsItsTrailOnTheMinusXSide)
+{
+    TBullet b(TVektor(-2, 100), std::make_unique<TBulletInfo>(1, 5));
+    b.health = 80;
+    b.Discard();
+    // Reflected at the left wall: at x = 2, with a velocity of (-0, 0).
+    TChangeStayInBox(0, 0, 527, 517).Apply(&b, nullptr, 0.01);
+    ASSERT_EQ(b.pos.x, 2.0);
+    ASSERT_TRUE(std::signbit(b.vel.x));
+    RecordingCanvas canvas;
+    b.Draw(canvas);
+    ASSERT_EQ(canvas.figures.size(), 2u);
+    EXPECT_EQ(canvas.figures[1].x1 + 2, 2 - 10);
+    EXPECT_EQ(canvas.figures[1].y1 + 2, 100);
 }

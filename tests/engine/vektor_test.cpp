@@ -33,6 +33,9 @@ TEST(Vektor, RotIsTheDirectionAngle)
         double rot;
     } cases[] = {
         {{0, 0}, 0.0},
+        {{-0.0, 0}, 0.0},  // atan2 alone gives pi
+        {{-0.0, -0.0}, 0.0},
+        {{0, -0.0}, 0.0},
         {{1, 0}, 0.0},
         {{0, 1}, std::numbers::pi / 2},
         {{-1, 0}, std::numbers::pi},
