@@ -3,7 +3,7 @@
 
 ZOZO_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev libgl-dev fonts-dejavu-core libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -5,6 +5,7 @@
 #include "combat/weapon.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
+#include "input/actions.h"
 #include "options/options.h"
 #include "shell/mytime.h"
 #include "shell/world.h"
@@ -43,7 +44,7 @@ void TGameSession::Clear()
     WA_SIZE = 4;
     PLAYER_NUM = 4;
     PLAYER_DEAD.fill(true);
-    KEYSTATES.fill(false);
+    ReleaseAllInput();
     SPAWNED_TIME = 0;
     END_GAME = true;
     INTERRUPT = false;

@@ -3,7 +3,7 @@
 //
 // The game keeps its state in globals: the clock GAME_TIME, the flags
 // END_GAME and INTERRUPT, the world PS with its groups and PLAYERS,
-// PLAYER_DEAD, KEYSTATES, the weapon table, the pending bullet events BIS and
+// PLAYER_DEAD, KEYSTATES and the other sources' held actions, the weapon table, the pending bullet events BIS and
 // the option records OPT_PLAYER. A session is the one place that sets them up
 // and clears them again. The main window holds one for the program's
 // lifetime, the simulator one per run and every test fixture one per test,

@@ -2,6 +2,8 @@
 
 #include "combat/mygraphics.h"
 #include "engine/zozoviriroduva.h"
+#include "input/actions.h"
+#include "input/keyboard.h"
 #include "shell/constants.h"
 #include "shell/mytime.h"
 #include "shell/world.h"
@@ -43,21 +45,35 @@ void RecordDeathsAndFree()
     PS->Cleanup();
 }
 
-// Held keys steer the living players, each tick counting as TICK_MS of hold.
-void SteerHeldKeys()
+// Held actions steer the living players, each tick counting as TICK_MS of
+// hold, and a held fire fires again whenever the weapon has reloaded.
+void SteerHeldActions()
 {
     for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
         if (PLAYER_DEAD[i])
             continue;
         TPlayer* p = Player(i);
-        const auto& keys = PLAYER_CONTROL[i];
-        if (KEYSTATES[keys[CONTROL_ACCELERATE]])
+        if (ActionHeld(i, CONTROL_ACCELERATE))
             p->Accelerate(TICK_MS);
-        if (KEYSTATES[keys[CONTROL_LEFT]])
+        if (ActionHeld(i, CONTROL_LEFT))
             p->TurnLeft(TICK_MS);
-        if (KEYSTATES[keys[CONTROL_RIGHT]])
+        if (ActionHeld(i, CONTROL_RIGHT))
             p->TurnRight(TICK_MS);
+        if (ActionHeld(i, CONTROL_FIRE))
+            G_EXP->AddParticle(p->LaunchBullet());
     }
+}
+
+// A framed note in the middle of the arena.
+void DrawNote(TCanvas& arena, const std::string& text)
+{
+    constexpr std::int32_t kWidth = 300, kHeight = 40;
+    const std::int32_t x = (arena.Width() - kWidth) / 2;
+    const std::int32_t y = (arena.Height() - kHeight) / 2;
+    arena.SetPenColor(0);
+    arena.SetBrushColor(kWhite);
+    arena.Rectangle(x, y, x + kWidth, y + kHeight);
+    arena.TextOut(x + 12, y + 12, text);
 }
 
 // One more obstacle every CNT_SPAWN_TIME_DIFF of game time; the log starts
@@ -87,12 +103,29 @@ std::string NobodyWonMessage()
 
 void ClockTick()
 {
-    if (!END_GAME)
+    if (!END_GAME && !PAUSED)
         GAME_TIME += CLOCK_MS;
+}
+
+void SetPaused(bool paused)
+{
+    if (END_GAME)
+        return;
+    if (paused)
+        ReleaseAllInput();
+    PAUSED = paused;
+}
+
+std::string PausedMessage()
+{
+    const std::string keys = PauseKeyNames();
+    return keys.empty() ? "Paused" : "Paused: press " + keys + " to resume";
 }
 
 void GameTick(TGameHost& host)
 {
+    if (PAUSED)
+        return;
     if (!END_GAME)
         CheckForWinner(host);
     if (END_GAME)
@@ -100,7 +133,7 @@ void GameTick(TGameHost& host)
     BulletInfoUpdate(host);  // the events the last tick's bullets left
     PS->Update(false);       // one step of every rule of the world
     RecordDeathsAndFree();
-    SteerHeldKeys();
+    SteerHeldActions();
     SpawnPeriodicObstacle(host);
 }
 
@@ -144,32 +177,6 @@ void Redraw(TCanvas& panel, TCanvas& arena)
     arena.SetBrushColor(kWhite);
     arena.FillRect(0, 0, arena.Width(), arena.Height());
     PS->Draw(arena);
-}
-
-void KeyDown(std::int32_t key, TGameHost& host)
-{
-    if (key >= 0 && key <= 256)
-        KEYSTATES[key] = true;
-    host.LogLine("Key id: " + std::to_string(key));
-    if (END_GAME)
-        return;
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
-        if (PLAYER_DEAD[i])
-            continue;
-        if (PLAYER_CONTROL[i][CONTROL_FIRE] == key)
-            G_EXP->AddParticle(Player(i)->LaunchBullet());
-        if (PLAYER_CONTROL[i][CONTROL_WEAPON] == key)
-            Player(i)->ChangeWeapon();
-    }
-}
-
-void KeyUp(std::int32_t key)
-{
-    if (key >= 0 && key <= 256)
-        KEYSTATES[key] = false;
-}
-
-void ReleaseHeldKeys()
-{
-    KEYSTATES.fill(false);
+    if (PAUSED)
+        DrawNote(arena, PausedMessage());
 }

@@ -13,19 +13,20 @@
 inline constexpr std::int32_t CLOCK_MS = 5;
 inline constexpr std::int32_t TICK_MS = 10;
 
-// The clock event: game time runs only while a game runs.
+// The clock event: game time runs only while a game runs unpaused.
 void ClockTick();
 // One game tick: winner check, bullet events, one engine step, deaths, held
-// keys, the periodic obstacle.
+// actions, the periodic obstacle. Nothing while paused.
 void GameTick(TGameHost& host);
 // Repaints the side panel (ranked player rows and the obstacle countdown)
-// and the arena. Nothing while no game runs.
+// and the arena, with a note over it while paused. Nothing while no game
+// runs.
 void Redraw(TCanvas& panel, TCanvas& arena);
-// A key went down (auto-repeats included) or up; key is a virtual key code.
-void KeyDown(std::int32_t key, TGameHost& host);
-void KeyUp(std::int32_t key);
-// Lets go of every held key: their key-up events will go to another program.
-void ReleaseHeldKeys();
+// Pauses or resumes a running game; pausing lets go of every held key and
+// action. Nothing while no game runs.
+void SetPaused(bool paused);
+// What the arena shows while paused, naming the key that resumes.
+std::string PausedMessage();
 
 // The messages that end a game.
 std::string WinnerMessage(const std::string& winner_name);

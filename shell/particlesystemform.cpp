@@ -1,10 +1,16 @@
 #include "shell/particlesystemform.h"
 
+#include "engine/zozoviriroduva.h"
 #include "options/options.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
 #include "shell/gamesession.h"
 #include "shell/gametick.h"
+#include "shell/idlepanel.h"
+#include "input/controlsfile.h"
+#include "input/gamepads.h"
+#include "input/actions.h"
+#include "input/keyboard.h"
 #include "shell/keymap.h"
 #include "shell/qimagecanvas.h"
 #include "shell/world.h"
@@ -67,9 +73,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Button3 = MakeButton(this, "Options", 528, 105, 101, 30);
+    Button4 = MakeButton(this, "Controls", 633, 105, 101, 30);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 
     Timer1 = MakeTimer(this, 30);
     Timer2 = MakeTimer(this, CLOCK_MS);
@@ -77,6 +85,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    Timer4 = MakeTimer(this, 5);
 
     // Every key of this window reaches the game first, whatever has focus.
     qApp->installEventFilter(this);
@@ -86,6 +95,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Timer1->start();
     Timer2->start();
     Timer3->start();
+    Timer4->start();
 }
 
 TForm1::~TForm1()
@@ -97,17 +107,43 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     session = std::make_unique<TGameSession>();
-    QString load_error;
+    QStringList errors;
     try {
         LoadGameData();
     } catch (const std::exception& e) {
         // The game starts idle with the records read so far.
-        load_error = QString::fromUtf8(e.what());
+        errors << QString::fromUtf8(e.what());
     }
+    std::string settings_error;
+    settings = LoadSettings(&settings_error);
+    if (!settings_error.empty())
+        errors << QString::fromStdString(settings_error);
+    // The keys, for the side panel; Start reads them again and reports what
+    // is wrong with the file.
+    try {
+        PLAYER_CONTROL = LoadControls().keys;
+    } catch (const std::exception&) {
+    }
+    pads = std::make_unique<TGamepads>(settings.pads);
+    pads->on_assigned = [this] {
+        TSettings now = settings;
+        now.pads = pads->Settings();
+        if (const QString problem = ApplySettings(now); !problem.isEmpty())
+            ErrorReporter()(problem);
+    };
+    connect(Timer4, &QTimer::timeout, this, [this] { pads->Poll(); });
+
     Fill(Image1, RGBToColor(255, 255, 255));
-    Fill(Image2, RGBToColor(240, 240, 180));
-    if (!load_error.isEmpty())
-        QTimer::singleShot(0, this, [load_error] { ErrorReporter()(load_error); });
+    RedrawIdle();
+    for (const QString& error : errors)
+        QTimer::singleShot(0, this, [error] { ErrorReporter()(error); });
+}
+
+QString TForm1::ApplySettings(const TSettings& new_settings)
+{
+    settings = new_settings;
+    pads->SetBindings(settings.pads.bindings);
+    return QString::fromStdString(SaveSettings(settings));
 }
 
 void TForm1::FormDestroy()
@@ -115,6 +151,7 @@ void TForm1::FormDestroy()
     // A running world is torn down and the options are written; the session
     // then frees the pending events without carrying them out.
     Guarded([] { StopGame(); });
+    pads.reset();
     session.reset();
 }
 
@@ -164,11 +201,21 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
+    ShowPaused(show_options);
+}
+
+void TForm1::Button4Click()
+{
+    ShowPaused(show_controls);
+}
+
+void TForm1::ShowPaused(const std::function<void()>& show)
+{
     const bool was_ended = END_GAME;
     END_GAME = true;  // the game, and its clock, stand still meanwhile
-    Guarded([this] {
-        if (show_options)
-            show_options();
+    Guarded([&show] {
+        if (show)
+            show();
     });
     END_GAME = was_ended;
 }
@@ -185,16 +232,21 @@ void TForm1::FormKeyUp(int key)
 
 void TForm1::ApplicationStateChanged(Qt::ApplicationState state)
 {
-    // The program's own message and options windows keep it active, so keys
-    // held across them keep their state.
-    if (state != Qt::ApplicationActive)
-        ReleaseHeldKeys();
+    // The program's own windows keep it active, so keys held across them
+    // keep their state; their releases reach the game all the same.
+    if (state == Qt::ApplicationActive)
+        return;
+    ReleaseAllInput();
+    if (settings.pause_on_focus_loss)
+        SetPaused(true);
 }
 
 void TForm1::Timer1Timer()
 {
     if (!END_GAME)
         Redraw();
+    else if (!PS)
+        RedrawIdle();
 }
 
 void TForm1::Timer2Timer()
@@ -218,22 +270,37 @@ void TForm1::Redraw()
     Image1->update();
 }
 
+void TForm1::RedrawIdle()
+{
+    std::array<std::string, 4> pad_names;
+    for (std::int32_t i = 0; i < 4; ++i)
+        pad_names[i] = pads ? pads->PadName(i) : std::string();
+    {
+        TQImageCanvas panel(Image2->Image());
+        DrawIdlePanel(panel, pad_names);
+    }
+    Image2->update();
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QWidget::eventFilter(watched, event);
+    auto* key_event = static_cast<QKeyEvent*>(event);
+    const int key = VirtualKey(*key_event);
+    // X11 repeats a held key as release + press pairs; only a real release
+    // lets the key go, and a held key acts through the tick, not by its
+    // repeats.
+    const bool repeat = key_event->isAutoRepeat();
+    // A key let go is let go in the game, whichever of the game's windows
+    // had the keyboard (the options, the controls, a message).
+    if (type == QEvent::KeyRelease && key >= 0 && !repeat)
+        FormKeyUp(key);
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != this)
         return QWidget::eventFilter(watched, event);  // another window's keys are its own
-
-    auto* key_event = static_cast<QKeyEvent*>(event);
-    const int key = VirtualKey(*key_event);
-    if (type == QEvent::KeyPress && key >= 0)
+    if (type == QEvent::KeyPress && key >= 0 && !repeat)
         FormKeyDown(key);
-    // X11 repeats a held key as release + press pairs; only a real release
-    // lets the key go.
-    else if (type == QEvent::KeyRelease && key >= 0 && !key_event->isAutoRepeat())
-        FormKeyUp(key);
     return true;  // no game key presses a button, moves the focus or types
 }

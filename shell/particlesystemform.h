@@ -1,12 +1,14 @@
 #pragma once
-// The main window: the arena, the side panel, the log, the Stop, Start and
-// Options buttons and the three timers that run the game.
+// The main window: the arena, the side panel, the log, the Stop, Start,
+// Options and Controls buttons, the three timers that run the game and the
+// one that reads the gamepads.
 //
 // Its handlers stay thin: the game itself (world, tick, keys, drawing) runs
 // without a window, and the window only feeds it events and shows its
 // pictures, its log and its messages.
 
 #include "shell/gamehost.h"
+#include "shell/settings.h"
 
 #include <QWidget>
 #include <functional>
@@ -17,6 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class TBitmapView;
+class TGamepads;
 class TGameSession;
 
 class TForm1 : public QWidget, public TGameHost {
@@ -29,16 +32,26 @@ public:
     QPushButton* Button1 = nullptr;  // "Stop"
     QPushButton* Button2 = nullptr;  // "Start"
     QPushButton* Button3 = nullptr;  // "Options"
+    QPushButton* Button4 = nullptr;  // "Controls"
     TBitmapView* Image1 = nullptr;   // the arena
     TBitmapView* Image2 = nullptr;   // the side panel
     QPlainTextEdit* Memo1 = nullptr; // the log
     QTimer* Timer1 = nullptr;        // redraw, 30 ms
     QTimer* Timer2 = nullptr;        // game clock, 5 ms
     QTimer* Timer3 = nullptr;        // game tick, 10 ms
+    QTimer* Timer4 = nullptr;        // gamepads, 5 ms
 
-    // What opens the options window; until it is set the Options button only
-    // pauses and resumes.
+    // What opens the options and the controls window; until they are set
+    // their buttons only pause and resume.
     std::function<void()> show_options;
+    std::function<void()> show_controls;
+
+    // The settings of "settings.ini" in use.
+    const TSettings& Settings() const { return settings; }
+    // Keeps and writes new settings and hands the pads their bindings;
+    // returns what went wrong writing them, or "".
+    QString ApplySettings(const TSettings& new_settings);
+    TGamepads* Pads() const { return pads.get(); }
 
     // How errors reach the user; a message box unless replaced (tests).
     static std::function<void(const QString&)>& ErrorReporter();
@@ -53,13 +66,15 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
     void FormKeyDown(int key);
     void FormKeyUp(int key);
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
     void Redraw();
-    // Another program took the keyboard: no key stays held.
+    // Another program took the keyboard: no key stays held, and a running
+    // game pauses unless the settings say otherwise.
     void ApplicationStateChanged(Qt::ApplicationState state);
 
 protected:
@@ -70,6 +85,12 @@ private:
     void FormDestroy();
     // Runs a handler; an error it raises ends it and is shown to the user.
     void Guarded(const std::function<void()>& handler);
+    // Shows a window of the game; a running game stands still meanwhile.
+    void ShowPaused(const std::function<void()>& show);
+    // The side panel while no game runs: who plays with which keys.
+    void RedrawIdle();
 
     std::unique_ptr<TGameSession> session;  // the game's state, for the window's lifetime
+    TSettings settings;
+    std::unique_ptr<TGamepads> pads;
 };

@@ -17,6 +17,7 @@
 
 bool END_GAME = true;
 bool INTERRUPT = false;
+bool PAUSED = false;
 
 TGroup* G_KILLING = nullptr;
 TGroup* G_EXP = nullptr;
@@ -27,7 +28,7 @@ TGroup* G_OBSTACLE = nullptr;
 std::int32_t PLAYER_NUM = 4;
 std::array<bool, 5> PLAYER_DEAD{true, true, true, true, true};
 std::array<TParticleLink, 5> PLAYERS;
-std::array<std::array<std::uint8_t, 11>, 5> PLAYER_CONTROL{};
+TKeyBindings PLAYER_CONTROL{};
 std::array<bool, 257> KEYSTATES{};
 std::int32_t SPAWNED_TIME = 0;
 
@@ -76,7 +77,7 @@ void CreateWorld()
     G_GRAVITY = PS->AddGroup(std::move(gravity));
     G_OBSTACLE = PS->AddGroup(std::move(obstacle));
 
-    KEYSTATES.fill(false);
+    ReleaseAllInput();
     InitPlayers();
     InitWeapons();
     InitAlternations();
@@ -112,13 +113,7 @@ void InitPlayers()
 
 void ReadPlayerControls(TTextFile& f)
 {
-    for (std::int32_t i = 0; i < 4; ++i) {
-        for (std::int32_t slot = 0; slot < 5; ++slot) {
-            PLAYER_CONTROL[i][slot] = static_cast<std::uint8_t>(f.ReadInt() & 0xFF);
-            f.SkipLine();
-        }
-        f.SkipLine();  // the block's sixth line, whatever it holds
-    }
+    ReadControls(f, PLAYER_CONTROL);
 }
 
 void InitAlternations()
@@ -191,6 +186,7 @@ void StartGame()
         FreeWorld();
     }
     END_GAME = false;
+    PAUSED = false;
     try {
         CreateWorld();
     } catch (...) {
@@ -206,7 +202,11 @@ void StartGame()
 void StopGame()
 {
     struct Idle {
-        ~Idle() { END_GAME = true; }
+        ~Idle()
+        {
+            END_GAME = true;
+            PAUSED = false;
+        }
     } idle;
     DestroyWorld();
 }

@@ -7,6 +7,7 @@
 #include "combat/player.h"
 #include "engine/group.h"
 #include "engine/particlelink.h"
+#include "input/controlsfile.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,8 @@ extern bool END_GAME;
 // True while the winner message is open, so that the ticks that run behind
 // it do not announce a second time.
 extern bool INTERRUPT;
+// True while a running game is paused: the clock and the tick stand still.
+extern bool PAUSED;
 
 // The world's groups, owned by PS; absent while no world exists.
 extern TGroup* G_KILLING;   // blood drops
@@ -39,10 +42,9 @@ extern std::array<TParticleLink, 5> PLAYERS;
 // Player i of the current world, absent once freed.
 TPlayer* Player(std::int32_t i);
 
-// Key bindings, one row per player: accelerate, turn left, turn right, fire,
-// change weapon.
-enum TControlSlot { CONTROL_ACCELERATE, CONTROL_LEFT, CONTROL_RIGHT, CONTROL_FIRE, CONTROL_WEAPON };
-extern std::array<std::array<std::uint8_t, 11>, 5> PLAYER_CONTROL;
+// Key bindings, one row per player, in the order of TControlSlot:
+// accelerate, turn left, turn right, fire, change weapon.
+extern TKeyBindings PLAYER_CONTROL;
 // True while the key with that code is held down.
 extern std::array<bool, 257> KEYSTATES;
 // Game time of the last obstacle spawn.
@@ -54,8 +56,7 @@ void CreateWorld();
 // Reads the key bindings and creates the players.
 void InitPlayers();
 // The key bindings as InitPlayers reads them, from f into PLAYER_CONTROL
-// rows 0 to 3: five codes, each kept modulo 256, and one skipped line per
-// player.
+// (ReadControls).
 void ReadPlayerControls(TTextFile& f);
 // Installs the nine rules of the world.
 void InitAlternations();

@@ -1,7 +1,7 @@
 #include "sim/script.h"
 
 #include "combat/weapon.h"
-#include "shell/gametick.h"
+#include "input/keyboard.h"
 
 TKeyboardScript::TKeyboardScript(const TScenario& s, std::uint64_t seed) : scenario(s), random(seed) {}
 
@@ -19,14 +19,12 @@ void TKeyboardScript::Play(TGameHost& host)
         TPlayerKeys& keys = players[i];
         if (--keys.ticks_left <= 0)
             NewStretch(i, host);
-        if (keys.fire) {
-            // LaunchBullet fires whenever the reload has run out.
-            const bool fires = Player(i)->reload <= 0;
-            KeyDown(PLAYER_CONTROL[i][CONTROL_FIRE], host);
-            if (fires && scenario.kind == TScenarioKind::Barrage && ++keys.shots >= Burst(Player(i)->weapon_id)) {
-                keys.shots = 0;
-                Tap(i, CONTROL_WEAPON, host);
-            }
+        // A held fire key fires in the tick whenever the reload has run
+        // out; the barrage counts those shots.
+        if (keys.fire && scenario.kind == TScenarioKind::Barrage && Player(i)->reload <= 0 &&
+            ++keys.shots >= Burst(Player(i)->weapon_id)) {
+            keys.shots = 0;
+            Tap(i, CONTROL_WEAPON, host);
         }
         if (scenario.kind != TScenarioKind::Barrage && Player(i)->weapon_id != keys.weapon)
             Tap(i, CONTROL_WEAPON, host);
@@ -43,15 +41,15 @@ void TKeyboardScript::NewStretch(std::int32_t i, TGameHost& host)
     Hold(i, CONTROL_RIGHT, keys.right, turn >= 3 && turn < 6, host);
     switch (scenario.kind) {
     case TScenarioKind::Skirmish:
-        HoldFire(i, random.Chance(50));
+        HoldFire(i, random.Chance(50), host);
         if (random.Chance(30))
             keys.weapon = ChooseWeapon(keys.weapon);
         break;
     case TScenarioKind::Barrage:
-        HoldFire(i, true);
+        HoldFire(i, true, host);
         break;
     case TScenarioKind::Crowd:
-        HoldFire(i, random.Chance(25));
+        HoldFire(i, random.Chance(25), host);
         keys.weapon = 0;
         break;
     }
@@ -85,12 +83,9 @@ void TKeyboardScript::Hold(std::int32_t i, TControlSlot slot, bool& held, bool w
         KeyUp(code);
 }
 
-void TKeyboardScript::HoldFire(std::int32_t i, bool want)
+void TKeyboardScript::HoldFire(std::int32_t i, bool want, TGameHost& host)
 {
-    // A held fire key is pressed again every tick by Play.
-    if (players[i].fire && !want)
-        KeyUp(PLAYER_CONTROL[i][CONTROL_FIRE]);
-    players[i].fire = want;
+    Hold(i, CONTROL_FIRE, players[i].fire, want, host);
 }
 
 void TKeyboardScript::Tap(std::int32_t i, TControlSlot slot, TGameHost& host)

@@ -1,7 +1,6 @@
 #pragma once
 // Four scripted players at one keyboard. Each plays in stretches of ticks:
-// it holds or lets go of its accelerate and turn keys, holds its fire key
-// (a held key repeats every tick, as a keyboard repeats it) and picks a
+// it holds or lets go of its accelerate, turn and fire keys and picks a
 // weapon, all as its scenario asks. Keys go through KeyDown and KeyUp with
 // the codes of the players' bindings, as the window sends them.
 
@@ -35,7 +34,7 @@ private:
 
     void NewStretch(std::int32_t player, TGameHost& host);
     void Hold(std::int32_t player, TControlSlot slot, bool& held, bool want, TGameHost& host);
-    void HoldFire(std::int32_t player, bool want);
+    void HoldFire(std::int32_t player, bool want, TGameHost& host);
     void Tap(std::int32_t player, TControlSlot slot, TGameHost& host);
     std::int32_t ChooseWeapon(std::int32_t current);
     static std::int32_t Burst(std::int32_t weapon);

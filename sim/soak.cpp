@@ -6,6 +6,7 @@
 #include "engine/zozoviriroduva.h"
 #include "options/options.h"
 #include "shell/gamesession.h"
+#include "input/keyboard.h"
 #include "shell/gametick.h"
 #include "shell/mytime.h"
 #include "shell/world.h"

@@ -4,6 +4,7 @@
 #include "combat/bulletinfo.h"
 #include "combat/weapon.h"
 #include "engine/zozoviriroduva.h"
+#include "input/keyboard.h"
 #include "shell/gametick.h"
 #include "shell/world.h"
 
@@ -48,8 +49,8 @@ void FireSwarm(std::int32_t weapon, std::int32_t shots, TGameHost& host)
         for (std::int32_t shot = 0; shot < shots; ++shot) {
             Player(i)->reload = 0.0;
             KeyDown(keys[CONTROL_FIRE], host);
+            KeyUp(keys[CONTROL_FIRE]);
         }
-        KeyUp(keys[CONTROL_FIRE]);
     }
 }
 

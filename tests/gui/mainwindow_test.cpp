@@ -4,6 +4,7 @@
 #include "engine/zozoviriroduva.h"
 #include "gui/mainwindowfixture.h"
 #include "options/options.h"
+#include "options/optionsform.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
 #include "shell/world.h"
@@ -29,6 +30,8 @@ TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
     EXPECT_EQ(form->Button2->text(), "Start");
     EXPECT_EQ(form->Button3->geometry(), QRect(528, 105, 101, 30));
     EXPECT_EQ(form->Button3->text(), "Options");
+    EXPECT_EQ(form->Button4->geometry(), QRect(633, 105, 101, 30));
+    EXPECT_EQ(form->Button4->text(), "Controls");
     EXPECT_EQ(form->Memo1->geometry(), QRect(536, 40, 192, 64));
     EXPECT_TRUE(form->Memo1->isReadOnly());
     EXPECT_EQ(form->Memo1->toPlainText(), "Memo1");
@@ -49,7 +52,11 @@ TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
     Tick();
     EXPECT_EQ(GAME_TIME, 42);
     EXPECT_EQ(At(form->Image1->Image(), 10, 10), RGBToColor(255, 255, 255));
-    EXPECT_EQ(At(form->Image2->Image(), 10, 10), RGBToColor(240, 240, 180));
+    // The side panel shows who plays: each player's disc in the player's
+    // colour on the pale yellow panel.
+    EXPECT_EQ(At(form->Image2->Image(), 150, 80), RGBToColor(240, 240, 180));
+    EXPECT_EQ(At(form->Image2->Image(), 15, 15), OPT_PLAYER[0]->color);
+    EXPECT_EQ(At(form->Image2->Image(), 15, 90 * 3 + 15), OPT_PLAYER[3]->color);
 }
 
 TEST_F(MainWindowTest, StartBuildsAWorldAndTheClockRuns)
@@ -287,4 +294,89 @@ TEST_F(MainWindowTest, HeldKeysAreLetGoWhenAnotherProgramTakesTheKeyboard)
     EXPECT_FALSE(KEYSTATES[38]);
     Tick();
     EXPECT_EQ(Player(0)->rot, turned);  // no longer spinning
+}
+
+TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
+{
+    form->Button2Click();
+    Press(Qt::Key_D);  // player 1 turns right
+    TForm2 options(form.get());
+    form->show_options = [&options] {
+        QTimer::singleShot(0, &options, [&options] {
+            QTest::keyRelease(&options, Qt::Key_D);
+            QTest::keyClick(&options, Qt::Key_Escape);
+        });
+        options.exec();
+    };
+    form->Button3Click();
+    EXPECT_FALSE(KEYSTATES[68]);
+    const double rot = Player(0)->rot;
+    Tick();
+    EXPECT_EQ(Player(0)->rot, rot);  // no longer spinning
+}
+
+TEST_F(MainWindowTest, AKeyLetGoWhileTheMessageIsOpenIsLetGoInTheGame)
+{
+    form->Button2Click();
+    Press(Qt::Key_Up);
+    TEasyPopupDialog popup(form.get(), QStringLiteral("And the winner is: \rRuby"));
+    popup.show();
+    QTest::keyRelease(&popup, Qt::Key_Up);
+    EXPECT_FALSE(KEYSTATES[38]);
+}
+
+TEST_F(MainWindowTest, RepeatsOfAHeldKeyAreIgnored)
+{
+    form->Button2Click();
+    Press(Qt::Key_Q);  // player 1 changes weapon
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(form.get(), &repeat);
+    }
+    EXPECT_EQ(Player(0)->weapon_id, 1);
+    EXPECT_EQ(form->Memo1->toPlainText(), "Memo1\nKey id: 81");
+}
+
+TEST_F(MainWindowTest, ControlsButtonPausesARunningGameAndResumesIt)
+{
+    form->Button2Click();
+    bool paused = false;
+    form->show_controls = [&paused] { paused = END_GAME; };
+    form->Button4Click();
+    EXPECT_TRUE(paused);
+    EXPECT_FALSE(END_GAME);
+}
+
+TEST_F(MainWindowTest, LosingTheKeyboardPausesUnlessTheSettingsSayNot)
+{
+    form->Button2Click();
+    QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+    EXPECT_TRUE(PAUSED);
+    Press(Qt::Key_P);
+    Release(Qt::Key_P);
+    EXPECT_FALSE(PAUSED);
+
+    TSettings settings = form->Settings();
+    settings.pause_on_focus_loss = false;
+    EXPECT_EQ(form->ApplySettings(settings), "");
+    QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+    EXPECT_FALSE(PAUSED);
+    form.reset();
+    Open();  // the setting is kept in settings.ini
+    EXPECT_FALSE(form->Settings().pause_on_focus_loss);
+}
+
+TEST_F(MainWindowTest, ThePausedArenaSaysHowToResume)
+{
+    form->Button2Click();
+    Press(Qt::Key_Pause);
+    ASSERT_TRUE(PAUSED);
+    const std::int32_t time = GAME_TIME;
+    Tick();
+    EXPECT_EQ(GAME_TIME, time);
+    form->Timer1Timer();
+    // The note's white box with its black frame in the middle of the arena.
+    const QImage& arena = form->Image1->Image();
+    EXPECT_EQ(At(arena, (527 - 300) / 2, 517 / 2), RGBToColor(0, 0, 0));
+    EXPECT_EQ(At(arena, (527 - 300) / 2 + 5, (517 - 40) / 2 + 3), RGBToColor(255, 255, 255));
 }

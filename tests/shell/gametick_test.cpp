@@ -1,4 +1,5 @@
 #include "shell/gametick.h"
+#include "input/keyboard.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 
@@ -12,18 +13,6 @@ protected:
     {
         WorldTest::SetUp();
         StartGame();
-    }
-
-    // Keeps the players still and apart, so that only the test moves them.
-    void Calm()
-    {
-        for (std::int32_t i = 0; i < 4; ++i) {
-            Player(i)->pos = TVektor(60 + 120 * i, 480);
-            Player(i)->vel = TVektor(0, 0);
-        }
-        for (TParticle* o : Members(G_OBSTACLE))
-            o->KillMe();
-        PS->Cleanup();
     }
 };
 
@@ -135,6 +124,7 @@ TEST_F(GameTickTest, FireAndChangeWeaponKeys)
     Calm();
     KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE], host);
     EXPECT_EQ(Count(G_EXP), 1);
+    KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
     KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE], host);  // reloading: nothing
     EXPECT_EQ(Count(G_EXP), 1);
     KeyDown(PLAYER_CONTROL[0][CONTROL_WEAPON], host);

@@ -64,10 +64,11 @@ TEST(SimulationTest, OtherSeedsPlayOtherGames)
 
 // The same in the normal and the sanitizer build. sin and cos come from
 // glibc, which picks its routines by processor (FMA or not): a machine of
-// another kind may need the value pinned anew.
+// another kind may need the value pinned anew. Pinned again when a held fire
+// key came to fire from the tick instead of from the key's repeats.
 TEST(SimulationTest, ShortSkirmishEndsInThePinnedState)
 {
-    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x13a12ad6c52aff37");
+    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x8e9575fb26adf36d");
 }
 
 TEST(SimulationTest, DrawingIntoImagesPlaysTheSameGame)

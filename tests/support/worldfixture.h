@@ -67,6 +67,19 @@ protected:
         GameTick(host);
     }
 
+    // Keeps the players of a running world still and apart, and the
+    // obstacles gone, so that only the test moves anything.
+    static void Calm()
+    {
+        for (std::int32_t i = 0; i < 4; ++i) {
+            Player(i)->pos = TVektor(60 + 120 * i, 480);
+            Player(i)->vel = TVektor(0, 0);
+        }
+        for (TParticle* o : Members(G_OBSTACLE))
+            o->KillMe();
+        PS->Cleanup();
+    }
+
     static std::int32_t Count(const TGroup* g) { return g->GetParticleDelList().Size(); }
 
     static std::vector<TParticle*> Members(const TGroup* g)

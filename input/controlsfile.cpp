@@ -1,0 +1,93 @@
+#include "input/controlsfile.h"
+
+#include "files/textfile.h"
+#include "input/keynames.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string CONTROLS_FILE = "controls.txt";
+
+// A code line: the code in the first five columns, the key's name in the
+// next seven, the action as the rest, as the shipped file has them.
+std::string CodeLine(std::int32_t code, TControlSlot action)
+{
+    std::string line = std::to_string(code);
+    line.resize(std::max<std::size_t>(line.size() + 1, 5), ' ');
+    line += KeyLabel(code);
+    line.resize(std::max<std::size_t>(line.size() + 1, 12), ' ');
+    std::string remark = ActionName(action);
+    remark[0] = static_cast<char>(remark[0] - 'A' + 'a');
+    return line + remark;
+}
+
+} // namespace
+
+std::string ActionName(TControlSlot action)
+{
+    switch (action) {
+    case CONTROL_ACCELERATE:
+        return "Accelerate";
+    case CONTROL_LEFT:
+        return "Turn left";
+    case CONTROL_RIGHT:
+        return "Turn right";
+    case CONTROL_FIRE:
+        return "Fire";
+    case CONTROL_WEAPON:
+        return "Change weapon";
+    }
+    return {};
+}
+
+TControls DefaultControls()
+{
+    TControls c;
+    const std::uint8_t keys[4][ACTION_COUNT] = {
+        {87, 65, 68, 83, 81}, {84, 70, 72, 71, 82}, {73, 74, 76, 75, 85}, {38, 37, 39, 40, 13}};
+    for (std::int32_t i = 0; i < 4; ++i)
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
+            c.keys[i][a] = keys[i][a];
+    c.remarks = {
+        "Player 1 (Ruby): W A S D and Q, left hand on the left of the keyboard",
+        "Player 2 (Jade): T F G H and R, in the middle of the letters",
+        "Player 3 (Cobalt): I J K L and U, right hand on the letters",
+        "Player 4 (Amber): the arrow keys and Enter",
+    };
+    return c;
+}
+
+void ReadControls(TTextFile& f, TKeyBindings& keys, std::array<std::string, 4>* remarks)
+{
+    for (std::int32_t i = 0; i < 4; ++i) {
+        for (std::int32_t slot = 0; slot < ACTION_COUNT; ++slot) {
+            keys[i][slot] = static_cast<std::uint8_t>(f.ReadInt() & 0xFF);
+            f.SkipLine();
+        }
+        // The block's sixth line, whatever it holds.
+        if (remarks)
+            (*remarks)[i] = f.ReadLine();
+        else
+            f.SkipLine();
+    }
+}
+
+TControls LoadControls()
+{
+    TControls c;
+    TTextFile f(CONTROLS_FILE);
+    ReadControls(f, c.keys, &c.remarks);
+    return c;
+}
+
+void SaveControls(const TControls& c)
+{
+    TTextFileWriter w(CONTROLS_FILE);
+    for (std::int32_t i = 0; i < 4; ++i) {
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
+            w.WriteLine(CodeLine(c.keys[i][a], static_cast<TControlSlot>(a)));
+        w.WriteLine(c.remarks[i]);
+    }
+    w.Commit();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The players' key bindings and their file, "controls.txt": for each player
+// a block of six lines, the codes of the five actions (words after a code
+// are a remark) and a remark line.
+
+#include "input/actions.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TTextFile;
+
+// Key codes, one row per player in the order of TControlSlot; rows 0 to 3
+// and their first five slots are used.
+using TKeyBindings = std::array<std::array<std::uint8_t, 11>, 5>;
+
+struct TControls {
+    TKeyBindings keys{};
+    std::array<std::string, 4> remarks;  // each block's sixth line
+};
+
+// The bindings and remarks the game ships with (data/controls.txt).
+TControls DefaultControls();
+// Reads the blocks of f into keys, each code kept modulo 256 as it is read,
+// and, when remarks is given, each block's sixth line into it. Throws
+// TTextFileError on a bad code; what was read before stays in keys.
+void ReadControls(TTextFile& f, TKeyBindings& keys, std::array<std::string, 4>* remarks = nullptr);
+// "controls.txt" with its remarks; throws TTextFileError.
+TControls LoadControls();
+// Writes "controls.txt" in one step: each code with its key's name and its
+// action as the line's remark, each block's remark line. Throws
+// TTextFileError when it cannot be written; the old file is then whole.
+void SaveControls(const TControls& controls);
+// The action's name as the Controls window and the file show it.
+std::string ActionName(TControlSlot action);

@@ -1,0 +1,322 @@
+#include "input/controlsform.h"
+
+#include "files/textfile.h"
+#include "input/gamepads.h"
+#include "input/keyboard.h"
+#include "input/keynames.h"
+#include "options/options.h"
+#include "shell/keymap.h"
+#include "shell/world.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+constexpr int kCellWidth = 128;
+constexpr int kCellHeight = 62;
+const char* const kLitStyle = "background-color: rgb(150, 230, 150);";
+const char* const kCaptureStyle = "background-color: rgb(250, 230, 140);";
+
+QString PadText(const std::vector<TPadInput>& inputs)
+{
+    QStringList names;
+    for (const TPadInput& input : inputs)
+        names << QString::fromStdString(PadInputName(input));
+    return names.join(QLatin1Char('\n'));
+}
+
+QString Quoted(const std::string& text)
+{
+    return QStringLiteral("\"%1\"").arg(QString::fromStdString(text));
+}
+
+} // namespace
+
+TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(parent), pads(gamepads)
+{
+    setWindowTitle(QStringLiteral("Controls"));
+    // The window takes every key itself: no button may move the focus or be
+    // pressed by a key that a player is trying out.
+    setFocusPolicy(Qt::StrongFocus);
+    report = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Controls"), text); };
+    ask_swap = [this](const QString& text) {
+        return QMessageBox::question(this, QStringLiteral("Controls"), text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+    for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+        auto* heading = new QLabel(QString::fromStdString(ActionName(static_cast<TControlSlot>(a))), this);
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, a + 1);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Gamepad"), this), 0, ACTION_COUNT + 1, Qt::AlignCenter);
+    for (std::int32_t i = 0; i < 4; ++i) {
+        player_labels[i] = new QLabel(this);
+        grid->addWidget(player_labels[i], i + 1, 0);
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+            auto* cell = new QPushButton(this);
+            cell->setFocusPolicy(Qt::NoFocus);
+            cell->setFixedSize(kCellWidth, kCellHeight);
+            const auto action = static_cast<TControlSlot>(a);
+            connect(cell, &QPushButton::clicked, this, [this, i, action] { StartCapture(i, action); });
+            cells[i][a] = cell;
+            grid->addWidget(cell, i + 1, a + 1);
+        }
+        pad_labels[i] = new QLabel(this);
+        pad_labels[i]->setFixedWidth(kCellWidth);
+        pad_labels[i]->setWordWrap(true);
+        grid->addWidget(pad_labels[i], i + 1, ACTION_COUNT + 1);
+    }
+
+    auto* help = new QLabel(
+        QStringLiteral("Click a cell, then press a key or a gamepad button; Escape cancels. Keys and buttons "
+                       "held down light up: try out which keys your keyboard carries together."),
+        this);
+    help->setWordWrap(true);
+    pause_label = new QLabel(this);
+    pause_on_focus_loss = new QCheckBox(QStringLiteral("Pause when another program takes the keyboard"), this);
+    pause_on_focus_loss->setFocusPolicy(Qt::NoFocus);
+    connect(pause_on_focus_loss, &QCheckBox::toggled, this, [this](bool on) { edited.pause_on_focus_loss = on; });
+
+    defaults = new QPushButton(QStringLiteral("Defaults"), this);
+    save = new QPushButton(QStringLiteral("Save"), this);
+    close_button = new QPushButton(QStringLiteral("Close"), this);
+    for (QPushButton* b : {defaults, save, close_button}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+    }
+    connect(defaults, &QPushButton::clicked, this, &TControlsForm::RestoreDefaults);
+    connect(save, &QPushButton::clicked, this, &TControlsForm::Save);
+    connect(close_button, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(defaults);
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(close_button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(help);
+    layout->addWidget(pause_label);
+    layout->addWidget(pause_on_focus_loss);
+    layout->addLayout(buttons);
+
+    lights = new QTimer(this);
+    lights->setInterval(30);
+    connect(lights, &QTimer::timeout, this, &TControlsForm::RefreshLights);
+}
+
+TControlsForm::~TControlsForm()
+{
+    if (pads)
+        pads->capture = nullptr;
+}
+
+void TControlsForm::Load(const TSettings& settings)
+{
+    EndCapture();
+    held_keys.clear();
+    file_was_bad = false;
+    try {
+        controls = LoadControls();
+    } catch (const std::exception&) {
+        // Start reports what is wrong with the file; here the players can
+        // set their keys anew, and Save keeps the old file as a backup.
+        file_was_bad = std::filesystem::exists("controls.txt");
+        controls = DefaultControls();
+        controls.keys = PLAYER_CONTROL;
+    }
+    edited = settings;
+    pause_on_focus_loss->setChecked(settings.pause_on_focus_loss);
+    Refresh();
+    lights->start();
+}
+
+void TControlsForm::hideEvent(QHideEvent* e)
+{
+    EndCapture();
+    lights->stop();
+    QDialog::hideEvent(e);
+}
+
+bool TControlsForm::Lit(std::int32_t player, TControlSlot action) const
+{
+    if (held_keys.count(controls.keys[player][action]))
+        return true;
+    return pads && pads->Holds(player, action);
+}
+
+bool TControlsForm::event(QEvent* e)
+{
+    const QEvent::Type type = e->type();
+    if (type == QEvent::ShortcutOverride) {
+        e->accept();  // no shortcut takes a key a player is trying out
+        return true;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QDialog::event(e);
+    auto* key_event = static_cast<QKeyEvent*>(e);
+    if (key_event->isAutoRepeat())
+        return true;
+    const std::int32_t key = VirtualKey(*key_event);
+    if (type == QEvent::KeyRelease) {
+        held_keys.erase(key);
+        RefreshLights();
+        return true;
+    }
+    if (key_event->key() == Qt::Key_Escape) {
+        if (capturing)
+            EndCapture();
+        else
+            reject();
+        return true;
+    }
+    if (capturing)
+        TakeKey(key);
+    else if (key >= 0)
+        held_keys.insert(key);
+    RefreshLights();
+    return true;
+}
+
+void TControlsForm::StartCapture(std::int32_t player, TControlSlot action)
+{
+    capturing = std::make_pair(player, action);
+    if (pads)
+        pads->capture = [this](std::int32_t, const TPadInput& input) { TakePadInput(input); };
+    setFocus();
+    Refresh();
+}
+
+void TControlsForm::EndCapture()
+{
+    capturing.reset();
+    if (pads)
+        pads->capture = nullptr;
+    Refresh();
+}
+
+void TControlsForm::TakeKey(std::int32_t key)
+{
+    const auto [player, action] = *capturing;
+    if (!UsableKey(key)) {
+        EndCapture();
+        report(QStringLiteral("That key cannot be used in the game. Choose another one."));
+        return;
+    }
+    std::uint8_t& mine = controls.keys[player][action];
+    for (std::int32_t i = 0; i < 4; ++i)
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+            std::uint8_t& other = controls.keys[i][a];
+            if ((i == player && a == action) || other != key)
+                continue;
+            EndCapture();
+            const QString question =
+                QStringLiteral("%1 is already Player %2's %3 key. Swap the two keys?")
+                    .arg(Quoted(KeyName(key)))
+                    .arg(i + 1)
+                    .arg(Quoted(ActionName(static_cast<TControlSlot>(a))));
+            if (ask_swap(question)) {
+                other = mine;
+                mine = static_cast<std::uint8_t>(key);
+            }
+            Refresh();
+            return;
+        }
+    mine = static_cast<std::uint8_t>(key);
+    EndCapture();
+}
+
+void TControlsForm::TakePadInput(const TPadInput& input)
+{
+    const auto [player, action] = *capturing;
+    // One input serves one action of a player: it leaves the one it had.
+    TPadBinding& binding = edited.pads.bindings[player];
+    for (auto& inputs : binding)
+        std::erase(inputs, input);
+    binding[action] = {input};
+    EndCapture();
+}
+
+void TControlsForm::RestoreDefaults()
+{
+    EndCapture();
+    controls.keys = DefaultControls().keys;
+    for (TPadBinding& binding : edited.pads.bindings)
+        binding = DefaultPadBinding();
+    Refresh();
+}
+
+void TControlsForm::Save()
+{
+    EndCapture();
+    try {
+        // A file that could not be read may still hold a player's work.
+        if (file_was_bad)
+            std::filesystem::copy_file("controls.txt", "controls.txt.bak",
+                                       std::filesystem::copy_options::overwrite_existing);
+        SaveControls(controls);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+        return;
+    }
+    file_was_bad = false;
+    for (std::int32_t i = 0; i < 4; ++i)
+        PLAYER_CONTROL[i] = controls.keys[i];
+    const QString problem = on_saved ? on_saved(edited) : QString();
+    if (!problem.isEmpty()) {
+        report(problem);
+        return;
+    }
+    accept();
+}
+
+void TControlsForm::Refresh()
+{
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const std::string name = OPT_PLAYER[i] ? OPT_PLAYER[i]->name : std::string();
+        player_labels[i]->setText(QStringLiteral("Player %1\n%2").arg(i + 1).arg(QString::fromStdString(name)));
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+            const auto action = static_cast<TControlSlot>(a);
+            QString text;
+            if (capturing && capturing->first == i && capturing->second == action)
+                text = QStringLiteral("Press a key\nor a button");
+            else
+                text = QString::fromStdString(KeyLabel(controls.keys[i][a])) + QStringLiteral("\n") +
+                       PadText(edited.pads.bindings[i][a]);
+            cells[i][a]->setText(text);
+        }
+        const QString pad = pads ? QString::fromStdString(pads->PadName(i)) : QString();
+        pad_labels[i]->setText(pad.isEmpty() ? QStringLiteral("No pad") : pad);
+    }
+    const std::string pause = PauseKeyNames(controls.keys);
+    pause_label->setText(pause.empty() ? QStringLiteral("Pause: no key (players use P and Pause)")
+                                       : QStringLiteral("Pause: %1").arg(QString::fromStdString(pause)));
+    RefreshLights();
+}
+
+void TControlsForm::RefreshLights()
+{
+    for (std::int32_t i = 0; i < 4; ++i)
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+            const auto action = static_cast<TControlSlot>(a);
+            const bool capture = capturing && capturing->first == i && capturing->second == action;
+            const char* style = capture ? kCaptureStyle : Lit(i, action) ? kLitStyle : "";
+            if (cells[i][a]->styleSheet() != QLatin1String(style))
+                cells[i][a]->setStyleSheet(QString::fromLatin1(style));
+        }
+}

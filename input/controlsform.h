@@ -1,0 +1,93 @@
+#pragma once
+// The Controls window: every player's keys and gamepad buttons, one row per
+// player and one column per action, and a column for the player's pad.
+//
+// Click a cell, then press a key or a pad button: that becomes the action's
+// binding (Escape cancels). A key that another action uses is refused, or
+// swapped if the player asks. While the window is open, every bound key and
+// button that is held lights up in its cell, so that players can find out
+// which keys their keyboard carries together. "Save" writes "controls.txt"
+// (each player's remark line kept) and the pads' part of "settings.ini";
+// closing otherwise discards the edits; "Defaults" restores the shipped
+// keys and buttons.
+
+#include "input/controlsfile.h"
+#include "shell/settings.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <set>
+#include <utility>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class TGamepads;
+
+class TControlsForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // pads may be absent: the pad column then stays empty.
+    TControlsForm(QWidget* parent, TGamepads* pads);
+    ~TControlsForm() override;
+
+    // Fills the window: the keys and remarks of "controls.txt" (or the keys
+    // in use and the shipped remarks where the file cannot be read), and
+    // the pads' bindings and the pause setting of settings.
+    void Load(const TSettings& settings);
+    const TControls& Edited() const { return controls; }
+    const TSettings& EditedSettings() const { return edited; }
+
+    QPushButton* Cell(std::int32_t player, TControlSlot action) const { return cells[player][action]; }
+    QLabel* PadLabel(std::int32_t player) const { return pad_labels[player]; }
+    QLabel* PauseLabel() const { return pause_label; }
+    QCheckBox* PauseOnFocusLoss() const { return pause_on_focus_loss; }
+    QPushButton* SaveButton() const { return save; }
+    QPushButton* DefaultsButton() const { return defaults; }
+    // Whether the cell is lit by a held key or button.
+    bool Lit(std::int32_t player, TControlSlot action) const;
+
+    // How messages reach the player (a message box unless replaced), and
+    // how a swap is offered (a question; true swaps).
+    std::function<void(const QString&)> report;
+    std::function<bool(const QString&)> ask_swap;
+    // Runs when Save has written "controls.txt", with the settings to keep
+    // and write; returns what went wrong, or "" (the window then closes).
+    std::function<QString(const TSettings&)> on_saved;
+
+protected:
+    bool event(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void StartCapture(std::int32_t player, TControlSlot action);
+    void EndCapture();
+    void TakeKey(std::int32_t key);
+    void TakePadInput(const TPadInput& input);
+    void RestoreDefaults();
+    void Save();
+    void Refresh();
+    void RefreshLights();
+
+    TGamepads* pads;
+    TControls controls;
+    TSettings edited;
+    bool file_was_bad = false;  // "controls.txt" could not be read when loaded
+    std::optional<std::pair<std::int32_t, TControlSlot>> capturing;
+    std::set<std::int32_t> held_keys;
+
+    std::array<std::array<QPushButton*, ACTION_COUNT>, 4> cells{};
+    std::array<QLabel*, 4> player_labels{};
+    std::array<QLabel*, 4> pad_labels{};
+    QLabel* pause_label = nullptr;
+    QCheckBox* pause_on_focus_loss = nullptr;
+    QPushButton* defaults = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* close_button = nullptr;
+    QTimer* lights = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The keyboard as a source of actions: a key held is KEYSTATES[code], and
+// presses it for every player whose binding it is. Codes are Windows
+// virtual-key codes (shell/keymap.h turns Qt's keys into them).
+
+#include "shell/gamehost.h"
+#include "shell/world.h"
+
+#include <cstdint>
+#include <string>
+
+// The pause keys, P and Pause; a player's binding wins over them.
+inline constexpr std::int32_t KEY_P = 80;
+inline constexpr std::int32_t KEY_PAUSE = 19;
+
+// A key went down. The log shows its code; every action bound to it that
+// nothing held yet is pressed (ActionPressed). A free pause key pauses or
+// resumes a running game. A press of a key that is held already is a
+// repeat and does nothing: a held key acts through the tick.
+void KeyDown(std::int32_t key, TGameHost& host);
+// A key went up, whichever window had the keyboard.
+void KeyUp(std::int32_t key);
+// Whether a player's binding uses the key.
+bool KeyBound(std::int32_t key, const TKeyBindings& keys = PLAYER_CONTROL);
+// Whether the key pauses: a pause key that no player uses.
+bool IsPauseKey(std::int32_t key, const TKeyBindings& keys = PLAYER_CONTROL);
+// The keys that pause, by name ("P or Pause"); "" when players use both.
+std::string PauseKeyNames(const TKeyBindings& keys = PLAYER_CONTROL);

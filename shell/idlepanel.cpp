@@ -1,0 +1,43 @@
+#include "shell/idlepanel.h"
+
+#include "engine/pattern.h"
+#include "input/keyboard.h"
+#include "input/keynames.h"
+#include "options/options.h"
+#include "shell/world.h"
+
+namespace {
+
+constexpr TColor kPanelColor = RGBToColor(240, 240, 180);
+constexpr std::int32_t kRowHeight = 90;
+
+std::string Key(std::int32_t player, TControlSlot action)
+{
+    return KeyLabel(PLAYER_CONTROL[player][action]);
+}
+
+} // namespace
+
+void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads)
+{
+    panel.SetBrushColor(kPanelColor);
+    panel.FillRect(0, 0, panel.Width(), panel.Height());
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const std::int32_t dy = kRowHeight * i;
+        panel.SetPenColor(RGBToColor(200, 200, 160));
+        panel.SetBrushColor(kPanelColor);
+        panel.Rectangle(0, dy, panel.Width(), dy + kRowHeight - 1);
+        TPatternCircle disc(10);
+        disc.inards = OPT_PLAYER[i] ? OPT_PLAYER[i]->color : 0;
+        disc.Draw(panel, 15, dy + 15);
+        panel.SetBrushColor(kPanelColor);
+        panel.TextOut(35, dy + 5, OPT_PLAYER[i] ? OPT_PLAYER[i]->name : "");
+        panel.TextOut(5, dy + 30,
+                      "Go " + Key(i, CONTROL_ACCELERATE) + "   Turn " + Key(i, CONTROL_LEFT) + " / " + Key(i, CONTROL_RIGHT));
+        panel.TextOut(5, dy + 47, "Fire " + Key(i, CONTROL_FIRE) + "   Weapon " + Key(i, CONTROL_WEAPON));
+        if (!pads[i].empty())
+            panel.TextOut(5, dy + 64, "Pad: " + pads[i]);
+    }
+    const std::string pause = PauseKeyNames();
+    panel.TextOut(5, panel.Height() - 20, pause.empty() ? "Press Start to play" : "Pause: " + pause);
+}

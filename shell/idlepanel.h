@@ -1,0 +1,11 @@
+#pragma once
+// What the side panel shows while no game runs: each player's disc, name
+// and keys, so that new players see how to play before Start.
+
+#include "engine/canvas.h"
+
+#include <array>
+#include <string>
+
+// pads: the name of each player's gamepad, "" for none.
+void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads);

@@ -1,0 +1,24 @@
+#pragma once
+// "settings.ini": what a player sets beyond the three text files (pads and
+// their bindings, pausing when another program takes the keyboard, ...),
+// kept beside them in the working directory and read and written through
+// QSettings. A player who never changes a setting never needs the file.
+
+#include "input/gamepads.h"
+
+#include <string>
+
+struct TSettings {
+    TPadSettings pads;
+    bool pause_on_focus_loss = true;
+};
+
+// Reads "settings.ini"; a missing file gives the defaults without a word.
+// A damaged file (not an INI file, or a value that cannot be read) gives the
+// defaults for what could not be read, and *error says what is wrong, naming
+// the file and the setting; the file is first copied to "settings.ini.bak",
+// so that the next save cannot destroy it.
+TSettings LoadSettings(std::string* error);
+// Writes every setting to "settings.ini". Returns "" or what went wrong;
+// the previous file is then whole.
+std::string SaveSettings(const TSettings& settings);

@@ -1,0 +1,171 @@
+// The Controls window, driven headless over the real main window.
+
+#include "gui/mainwindowfixture.h"
+#include "input/controlsform.h"
+#include "input/keyboard.h"
+#include "shell/world.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+class ControlsWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        window.emplace(form.get(), nullptr);
+        window->report = [this](const QString& text) { reports.push_back(text); };
+        window->ask_swap = [this](const QString& text) {
+            questions.push_back(text);
+            return swap;
+        };
+        window->on_saved = [this](const TSettings& s) {
+            saved = s;
+            return QString();
+        };
+        window->Load(form->Settings());
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        MainWindowTest::TearDown();
+    }
+
+    QString Key(std::int32_t player, TControlSlot action) const
+    {
+        return window->Cell(player, action)->text().section(QLatin1Char('\n'), 0, 0);
+    }
+    void Click(std::int32_t player, TControlSlot action)
+    {
+        QTest::mouseClick(window->Cell(player, action), Qt::LeftButton);
+    }
+
+    std::optional<TControlsForm> window;
+    std::vector<QString> reports;
+    std::vector<QString> questions;
+    bool swap = false;
+    std::optional<TSettings> saved;
+};
+
+} // namespace
+
+TEST_F(ControlsWindowTest, ShowsEveryPlayersKeysByName)
+{
+    EXPECT_EQ(window->windowTitle(), "Controls");
+    EXPECT_EQ(Key(0, CONTROL_ACCELERATE), "W");
+    EXPECT_EQ(Key(0, CONTROL_FIRE), "S");
+    EXPECT_EQ(Key(3, CONTROL_LEFT), "Left");
+    EXPECT_EQ(Key(3, CONTROL_WEAPON), "Enter");
+    EXPECT_EQ(window->PadLabel(0)->text(), "No pad");
+    EXPECT_EQ(window->PauseLabel()->text(), "Pause: P or Pause");
+    EXPECT_TRUE(window->PauseOnFocusLoss()->isChecked());
+}
+
+TEST_F(ControlsWindowTest, AClickedCellTakesTheNextKeyAndEscapeCancels)
+{
+    Click(1, CONTROL_FIRE);
+    EXPECT_TRUE(window->Cell(1, CONTROL_FIRE)->text().startsWith("Press a key"));
+    QTest::keyClick(window.operator->(), Qt::Key_5, Qt::KeypadModifier);
+    EXPECT_EQ(Key(1, CONTROL_FIRE), "Num 5");
+    EXPECT_EQ(window->Edited().keys[1][CONTROL_FIRE], 101);
+
+    Click(1, CONTROL_FIRE);
+    QTest::keyClick(window.operator->(), Qt::Key_Escape);
+    EXPECT_EQ(Key(1, CONTROL_FIRE), "Num 5");
+    EXPECT_TRUE(window->isVisible());  // Escape cancelled the cell, not the window
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ControlsWindowTest, AKeyOfAnotherActionIsRefusedOrSwapped)
+{
+    Click(0, CONTROL_ACCELERATE);
+    QTest::keyClick(window.operator->(), Qt::Key_T);  // player 2's accelerate
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "\"T\" is already Player 2's \"Accelerate\" key. Swap the two keys?");
+    EXPECT_EQ(Key(0, CONTROL_ACCELERATE), "W");
+    EXPECT_EQ(Key(1, CONTROL_ACCELERATE), "T");
+
+    swap = true;
+    Click(0, CONTROL_ACCELERATE);
+    QTest::keyClick(window.operator->(), Qt::Key_T);
+    EXPECT_EQ(Key(0, CONTROL_ACCELERATE), "T");
+    EXPECT_EQ(Key(1, CONTROL_ACCELERATE), "W");
+}
+
+TEST_F(ControlsWindowTest, AKeyTheGameCannotUseIsRefused)
+{
+    Click(2, CONTROL_LEFT);
+    QTest::keyClick(window.operator->(), Qt::Key_VolumeUp);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "That key cannot be used in the game. Choose another one.");
+    EXPECT_EQ(Key(2, CONTROL_LEFT), "J");
+}
+
+TEST_F(ControlsWindowTest, HeldKeysLightUpTheirCells)
+{
+    QTest::keyPress(window.operator->(), Qt::Key_W);
+    QTest::keyPress(window.operator->(), Qt::Key_Left);
+    EXPECT_TRUE(window->Lit(0, CONTROL_ACCELERATE));
+    EXPECT_TRUE(window->Lit(3, CONTROL_LEFT));
+    EXPECT_FALSE(window->Lit(0, CONTROL_LEFT));
+    QTest::keyRelease(window.operator->(), Qt::Key_W);
+    EXPECT_FALSE(window->Lit(0, CONTROL_ACCELERATE));
+    EXPECT_TRUE(window->Lit(3, CONTROL_LEFT));
+    EXPECT_FALSE(window->Cell(3, CONTROL_LEFT)->styleSheet().isEmpty());
+}
+
+TEST_F(ControlsWindowTest, SaveWritesTheFileKeepsTheRemarksAndTheKeysActAtOnce)
+{
+    const std::string before = ReadFile("controls.txt");
+    Click(0, CONTROL_ACCELERATE);
+    QTest::keyClick(window.operator->(), Qt::Key_Z);
+    window->PauseOnFocusLoss()->setChecked(false);
+    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(PLAYER_CONTROL[0][CONTROL_ACCELERATE], 90);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->pause_on_focus_loss);
+    // Only the changed code line differs from the shipped file, named anew
+    // (the file is written with CR LF line ends, as options.txt).
+    std::string expected;
+    for (std::size_t start = 0, end; (end = before.find('\n', start)) != std::string::npos; start = end + 1)
+        expected += before.substr(start, end - start) + "\r\n";
+    expected.replace(expected.find("87   W      accelerate"), 22, "90   Z      accelerate");
+    EXPECT_EQ(ReadFile("controls.txt"), expected);
+}
+
+TEST_F(ControlsWindowTest, ClosingDiscardsAndDefaultsRestoreTheShippedKeys)
+{
+    const std::string before = ReadFile("controls.txt");
+    Click(0, CONTROL_ACCELERATE);
+    QTest::keyClick(window.operator->(), Qt::Key_Z);
+    QTest::keyClick(window.operator->(), Qt::Key_Escape);  // closes the window
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ReadFile("controls.txt"), before);
+    EXPECT_EQ(PLAYER_CONTROL[0][CONTROL_ACCELERATE], 87);
+
+    window->Load(form->Settings());
+    Click(3, CONTROL_FIRE);
+    QTest::keyClick(window.operator->(), Qt::Key_P);
+    EXPECT_EQ(window->PauseLabel()->text(), "Pause: Pause");
+    QTest::mouseClick(window->DefaultsButton(), Qt::LeftButton);
+    EXPECT_EQ(window->Edited().keys, DefaultControls().keys);
+}
+
+TEST_F(ControlsWindowTest, AnUnreadableFileIsKeptBeforeSaveReplacesIt)
+{
+    WriteFile("controls.txt", "not a key\r\n");
+    window->Load(form->Settings());
+    EXPECT_EQ(Key(0, CONTROL_ACCELERATE), "W");  // the keys in use
+    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(ReadFile("controls.txt.bak"), "not a key\r\n");
+    EXPECT_EQ(LoadControls().keys, DefaultControls().keys);
+}

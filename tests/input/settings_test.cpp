@@ -1,0 +1,116 @@
+#include "shell/settings.h"
+#include "support/tempdir.h"
+#include "virtualpad.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr TPadInput kB = {TPadInput::BUTTON, SDL_CONTROLLER_BUTTON_B};
+constexpr TPadInput kX = {TPadInput::BUTTON, SDL_CONTROLLER_BUTTON_X};
+constexpr TPadInput kStickUp = {TPadInput::AXIS_MINUS, SDL_CONTROLLER_AXIS_LEFTY};
+
+void ExpectSame(const TSettings& got, const TSettings& want)
+{
+    EXPECT_EQ(got.pause_on_focus_loss, want.pause_on_focus_loss);
+    EXPECT_EQ(got.pads.bindings, want.pads.bindings);
+    EXPECT_EQ(got.pads.guid, want.pads.guid);
+    EXPECT_EQ(got.pads.name, want.pads.name);
+}
+
+using SettingsTest = TempDirTest;
+
+TEST_F(SettingsTest, AMissingFileGivesTheDefaultsWithoutAWord)
+{
+    std::string error;
+    ExpectSame(LoadSettings(&error), TSettings{});
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(SettingsTest, WhatIsSavedLoadsAgain)
+{
+    TSettings saved;
+    saved.pause_on_focus_loss = false;
+    saved.pads.bindings[0][CONTROL_FIRE] = {kB, kStickUp};
+    saved.pads.bindings[3][CONTROL_WEAPON] = {};
+    saved.pads.guid[1] = "030000005e0400008e02000014010000";
+    saved.pads.name[1] = "Pad \"two\", =; [the blue one] \xC3\xA9";
+    ASSERT_EQ(SaveSettings(saved), "");
+    std::string error;
+    ExpectSame(LoadSettings(&error), saved);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(Entries(), std::set<std::string>{"settings.ini"});
+}
+
+TEST_F(SettingsTest, AHandWrittenFileReads)
+{
+    WriteFile("settings.ini", "[game]\r\npauseOnFocusLoss = false\r\n"
+                              "[player2Pad] ; the blue one\r\n"
+                              "# fires with B or X\r\n"
+                              "fire = b,\\\r\n    x\r\nturnLeft = lefty-\r\n");
+    std::string error;
+    TSettings want;
+    want.pause_on_focus_loss = false;
+    want.pads.bindings[1][CONTROL_FIRE] = {kB, kX};
+    want.pads.bindings[1][CONTROL_LEFT] = {kStickUp};
+    ExpectSame(LoadSettings(&error), want);
+    EXPECT_EQ(error, "");
+}
+
+// Each file holds one good setting, player 2 firing with B, before the
+// damage.
+TEST_F(SettingsTest, ADamagedFileIsReportedKeptAndItsBadPartsTakeTheirDefaults)
+{
+    const std::string good = "[player2Pad]\nfire=b\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {good + "[player1Pad]\nfire=x,rightsh", "player1Pad/fire \"x,rightsh\" is not a list of pad inputs"},
+        {good + "[game]\npauseOnFocusLoss=ture\n", "game/pauseOnFocusLoss \"ture\" is not true or false"},
+        {good + "[game]\npauseOnFocusLoss false\n", "line 4 \"pauseOnFocusLoss false\" is not a setting"},
+        {good + "[player1Pad]\nguid=not a guid\n", "player1Pad/guid \"not a guid\" is not a pad's GUID"},
+        {good + "[play", "line 3 \"[play\" is not a setting"},
+        {good + std::string(6, '\0'), "line 3 \"??????\" is not a setting"},
+    };
+    TSettings want;
+    want.pads.bindings[1][CONTROL_FIRE] = {kB};
+    for (const auto& [bytes, problem] : cases) {
+        SCOPED_TRACE(problem);
+        std::filesystem::remove("settings.ini.bak");
+        WriteFile("settings.ini", bytes);
+        std::string error;
+        ExpectSame(LoadSettings(&error), want);
+        EXPECT_EQ(error, "settings.ini is damaged: " + problem +
+                             ". Defaults are used for what could not be read; the file was kept as "
+                             "settings.ini.bak.");
+        EXPECT_EQ(ReadFile("settings.ini.bak"), bytes);
+    }
+}
+
+TEST_F(SettingsTest, TheSaveAfterADamagedLoadMendsTheFile)
+{
+    const std::string damaged = "[game]\npauseOnFocusLoss=false\n[player1Pad]\nfire=x,\n";
+    WriteFile("settings.ini", damaged);
+    std::string error;
+    const TSettings loaded = LoadSettings(&error);
+    ASSERT_NE(error, "");
+    ASSERT_EQ(SaveSettings(loaded), "");
+    error.clear();
+    ExpectSame(LoadSettings(&error), loaded);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(ReadFile("settings.ini.bak"), damaged);
+}
+
+TEST_F(SettingsTest, AFailedSaveLeavesThePreviousFileWhole)
+{
+    const std::string previous = "[game]\npauseOnFocusLoss=false\n";
+    WriteFile("settings.ini", previous);
+    std::filesystem::create_directories("settings.ini.new/in the way");
+    const std::string error = SaveSettings(TSettings{});
+    EXPECT_NE(error.find("settings.ini could not be written"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile("settings.ini"), previous);
+}
+
+} // namespace

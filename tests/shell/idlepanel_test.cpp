@@ -1,0 +1,33 @@
+#include "shell/idlepanel.h"
+
+#include "support/recordingcanvas.h"
+#include "support/worldfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using IdlePanelTest = WorldTest;
+
+TEST_F(IdlePanelTest, ShowsEachPlayersDiscNameKeysAndPad)
+{
+    PLAYER_CONTROL = LoadControls().keys;
+    RecordingCanvas panel(192, 382);
+    DrawIdlePanel(panel, {"", "Arcade Pad", "", ""});
+    const auto text_at = [&panel](std::int32_t x, std::int32_t y) {
+        for (const Figure& f : panel.figures)
+            if (f.kind == "text" && f.x1 == x && f.y1 == y)
+                return f.text;
+        return std::string("(none)");
+    };
+    // The disc in the player's colour with a black outline, as in the arena.
+    const Figure disc{"ellipse", 5, 5, 25, 25, 0, OPT_PLAYER[0]->color, {}};
+    EXPECT_NE(std::find(panel.figures.begin(), panel.figures.end(), disc), panel.figures.end());
+    EXPECT_EQ(text_at(35, 5), "Ruby");
+    EXPECT_EQ(text_at(5, 30), "Go W   Turn A / D");
+    EXPECT_EQ(text_at(5, 47), "Fire S   Weapon Q");
+    EXPECT_EQ(text_at(5, 90 * 3 + 47), "Fire Down   Weapon Enter");
+    EXPECT_EQ(text_at(5, 90 + 64), "Pad: Arcade Pad");
+    EXPECT_EQ(text_at(5, 64), "(none)");  // no pad, no line
+    EXPECT_EQ(panel.figures.back().text, "Pause: P or Pause");
+}
