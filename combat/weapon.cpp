@@ -3,50 +3,66 @@
 #include "engine/canvas.h"
 #include "files/textfile.h"
 
+#include <charconv>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <type_traits>
 
 std::array<std::unique_ptr<TWeapon>, 129> WA;
 std::int32_t WA_SIZE = 4;
 
 namespace {
 
+const std::string WEAPONS_FILE = "weapons.txt";
+
 // Weapon changing takes the next index modulo the count, and only four
 // records exist.
 constexpr std::int32_t WEAPON_RECORDS = 4;
+
+// A limit as the player would write it: 16777215, 0.5, -10000.
+std::string Number(double x)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, x);
+    return std::string(text, result.ptr);
+}
 
 // Reads one weapon's eight lines in file order. Each value replaces the
 // built-in one at once, so an error leaves the fields read so far in place.
 void ReadWeapon(TTextFile& f, TWeapon& w, std::int32_t index)
 {
+    const std::string weapon = "weapon " + std::to_string(index + 1);
     const auto incomplete = [&](const char* field) {
-        return f.Error("weapon " + std::to_string(index + 1) + " of " + std::to_string(WA_SIZE) +
-                       " is incomplete: the file ends before its " + field);
+        return f.Error(weapon + " of " + std::to_string(WA_SIZE) + " is incomplete: the file ends before its " +
+                       field);
     };
-    const auto number_line = [&](const char* field) {
+    const auto line = [&](const TWeaponRange& range, auto& to) {
         if (f.EofBeforeNumber())
-            throw incomplete(field);
-    };
-    const auto int_line = [&](const char* field, std::int32_t& to) {
-        number_line(field);
-        to = f.ReadInt();
-        f.SkipLine();
-    };
-    const auto real_line = [&](const char* field, double& to) {
-        number_line(field);
-        to = f.ReadReal();
+            throw incomplete(range.field);
+        using T = std::remove_reference_t<decltype(to)>;
+        T value;
+        if constexpr (std::is_same_v<T, double>)
+            value = f.ReadReal();
+        else
+            value = f.ReadInt();
+        if (value < range.low || value > range.high)
+            throw f.Error(weapon + "'s " + range.field + " must be " + Number(range.low) + " to " +
+                          Number(range.high) + range.unit);
+        to = value;
         f.SkipLine();
     };
 
     if (f.Eof())
         throw incomplete("name");
     w.name = f.ReadLine();
-    int_line("explosion id", w.explosion_id);
-    int_line("explosion power", w.explosion_power);
-    real_line("velocity", w.velocity);
-    real_line("recoil", w.recoil);
-    real_line("duration", w.duration);
-    int_line("bullet color", w.bullet_color);
-    real_line("reload", w.reload);
+    line(EVENT_KIND, w.explosion_id);
+    line(EVENT_POWER, w.explosion_power);
+    line(MUZZLE_SPEED, w.velocity);
+    line(RECOIL, w.recoil);
+    line(FLIGHT_TIME, w.duration);
+    line(COLOUR, w.bullet_color);
+    line(RELOAD_TIME, w.reload);
 }
 
 } // namespace
@@ -64,15 +80,22 @@ void InitBuiltInWeapons()
         WA[i] = std::make_unique<TWeapon>(built_in[i]);
 }
 
-void InitWeapons()
+std::string InitWeapons()
 {
     InitBuiltInWeapons();
-    TTextFile f("weapons.txt");
+    std::error_code ec;
+    if (!std::filesystem::exists(WEAPONS_FILE, ec) && !ec)
+        return WEAPONS_FILE + " was not found: the game plays with its built-in weapons (Gun, Rifle, Gravity gun "
+                              "and Obstacle gun).";
+    TTextFile f(WEAPONS_FILE);
     ReadWeapons(f);
+    return {};
 }
 
 void ReadWeapons(TTextFile& f)
 {
+    if (f.EofBeforeNumber())
+        throw TTextFileError(f.FileName() + ", line 1: the file is empty");
     const std::int32_t count = f.ReadInt();
     if (count < 1 || count > WEAPON_RECORDS)
         throw f.Error("the weapon count must be 1 to " + std::to_string(WEAPON_RECORDS));

@@ -26,16 +26,37 @@ public:
 extern std::array<std::unique_ptr<TWeapon>, 129> WA;
 extern std::int32_t WA_SIZE;
 
+// What a weapon's value may be: the range that keeps the game playable.
+// The largest event power is the one whose blast still keeps a tick within
+// its 10 ms at the other values of the built-in gun (measured with the
+// simulator's blast scenario); the other limits keep every speed and time
+// a number the rules can work with.
+struct TWeaponRange {
+    const char* field;  // as messages and the README name it
+    double low, high;
+    const char* unit;   // "" or " seconds", " pixels per second"
+};
+inline constexpr TWeaponRange EVENT_KIND{"event kind", 1, 3, ""};
+inline constexpr TWeaponRange EVENT_POWER{"event power", 0, 1500, ""};
+inline constexpr TWeaponRange MUZZLE_SPEED{"muzzle speed", -10000, 10000, " pixels per second"};
+inline constexpr TWeaponRange RECOIL{"recoil", -10000, 10000, " pixels per second"};
+inline constexpr TWeaponRange FLIGHT_TIME{"flight time", 0, 10, " seconds"};
+inline constexpr TWeaponRange COLOUR{"colour", 0, 16777215, ""};
+inline constexpr TWeaponRange RELOAD_TIME{"reload time", 0, 60, " seconds"};
+
 // Fills WA[0] to WA[3] with new records holding the built-in weapons and
 // sets WA_SIZE to 4.
 void InitBuiltInWeapons();
 // The built-in weapons (InitBuiltInWeapons), then reads "weapons.txt"
-// over them. Throws TTextFileError when the file is missing or malformed;
-// the table then holds the built-in weapons overwritten up to the error, and
-// WA_SIZE is 4 unless a valid count had been read.
-void InitWeapons();
+// over them. Without the file the built-in weapons play, and the returned
+// note says so ("" otherwise). Throws TTextFileError when the file cannot
+// be read or holds a mistake; the table then holds the built-in weapons
+// overwritten up to the error, and WA_SIZE is 4 unless a valid count had
+// been read.
+std::string InitWeapons();
 // What InitWeapons reads, taken from f: the count and the records over the
-// four records as they stand, with the same errors and partial results.
+// four records as they stand, with the same errors and partial results. A
+// value out of its range is an error and replaces nothing.
 void ReadWeapons(TTextFile& f);
 // Frees every weapon record; world teardown calls it.
 void FreeWeapons();

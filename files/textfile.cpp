@@ -1,5 +1,7 @@
 #include "files/textfile.h"
 
+#include "files/encoding.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -266,7 +268,7 @@ std::string TTextFile::ReadLine()
     const std::size_t start = pos;
     while (!Eof() && !IsLineEnd(text[pos]))
         ++pos;
-    std::string result = text.substr(start, pos - start);
+    std::string result = AsUtf8(std::string_view(text).substr(start, pos - start));
     PassLineEnd();
     return result;
 }
@@ -329,9 +331,14 @@ TTextFileError TTextFile::Error(const std::string& what) const
     return TTextFileError(file_name + ", line " + std::to_string(line) + ": " + what);
 }
 
+std::string TTextFile::Quoted(std::string_view token)
+{
+    return "\"" + Shorten(token) + "\"";
+}
+
 void TTextFile::Fail(TNumberParse why, std::string_view token) const
 {
-    const std::string quoted = "\"" + Shorten(token) + "\"";
+    const std::string quoted = Quoted(token);
     if (why == TNumberParse::OUT_OF_RANGE)
         throw Error(quoted + " is out of range");
     throw Error(quoted + " is not a number");

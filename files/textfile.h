@@ -5,8 +5,9 @@
 //
 // Reading rules: a number skips the blanks, tabs and line ends before it and
 // ends at the next blank, tab or line end; a name is the rest of its line,
-// taken byte for byte. CR LF, LF and a lone CR each end one line. Past the
-// end a name is empty and a number is 0.
+// as UTF-8 (a line that is not UTF-8 is read as Windows-1252, see
+// files/encoding.h). CR LF, LF and a lone CR each end one line. Past the end
+// a name is empty and a number is 0.
 
 #include <cstdint>
 #include <stdexcept>
@@ -47,6 +48,9 @@ public:
     double ReadReal();
     // Passes the rest of the current line and its line end.
     void SkipLine();
+    // The next number's text, for a reader that checks it itself: the
+    // blanks and line ends before it are passed; empty at the end.
+    std::string_view NextToken();
 
     // Whether the read position has reached the end: a name read here is empty.
     bool Eof() const { return pos >= text.size(); }
@@ -59,9 +63,11 @@ public:
     const std::string& FileName() const { return file_name; }
     // An error about the current line: "<file>, line <n>: <what>".
     TTextFileError Error(const std::string& what) const;
+    // A token of the file as an error shows it: in quotes, a long one cut
+    // short, control bytes as \xHH.
+    static std::string Quoted(std::string_view token);
 
 private:
-    std::string_view NextToken();
     void PassLineEnd();
     [[noreturn]] void Fail(TNumberParse why, std::string_view token) const;
 

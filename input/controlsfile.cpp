@@ -62,10 +62,30 @@ void ReadControls(TTextFile& f, TKeyBindings& keys, std::array<std::string, 4>* 
 {
     for (std::int32_t i = 0; i < 4; ++i) {
         for (std::int32_t slot = 0; slot < ACTION_COUNT; ++slot) {
-            keys[i][slot] = static_cast<std::uint8_t>(f.ReadInt() & 0xFF);
+            const std::string key = "player " + std::to_string(i + 1) + "'s \"" +
+                                    ActionName(static_cast<TControlSlot>(slot)) + "\" key";
+            if (f.EofBeforeNumber())
+                throw f.Error("the file ends before " + key);
+            const std::string_view token = f.NextToken();
+            std::int32_t code = 0;
+            switch (ParseInt(token, code)) {
+            case TNumberParse::NOT_A_NUMBER:
+                // A word where a code belongs is most often a remark line
+                // that is missing above, which shifted every line after it.
+                throw f.Error(key + " should be a number, found " + TTextFile::Quoted(token) +
+                              (i > 0 ? " (is a remark line missing above?)" : ""));
+            case TNumberParse::OUT_OF_RANGE:
+                code = -1;
+                break;
+            case TNumberParse::OK:
+                break;
+            }
+            if (code < 0 || code > 255)
+                throw f.Error(key + " is " + TTextFile::Quoted(token) + ": a key code is 0 to 255");
+            keys[i][slot] = static_cast<std::uint8_t>(code);
             f.SkipLine();
         }
-        // The block's sixth line, whatever it holds.
+        // The block's sixth line, whatever it holds; the last may be missing.
         if (remarks)
             (*remarks)[i] = f.ReadLine();
         else

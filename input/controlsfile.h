@@ -22,9 +22,11 @@ struct TControls {
 
 // The bindings and remarks the game ships with (data/controls.txt).
 TControls DefaultControls();
-// Reads the blocks of f into keys, each code kept modulo 256 as it is read,
-// and, when remarks is given, each block's sixth line into it. Throws
-// TTextFileError on a bad code; what was read before stays in keys.
+// Reads the blocks of f into keys, each code as it is read, and, when
+// remarks is given, each block's sixth line into it. Throws TTextFileError
+// on a word where a code belongs, a code outside 0 to 255, or a file that
+// ends before the last code; the message names the player and the action.
+// What was read before stays in keys.
 void ReadControls(TTextFile& f, TKeyBindings& keys, std::array<std::string, 4>* remarks = nullptr);
 // "controls.txt" with its remarks; throws TTextFileError.
 TControls LoadControls();

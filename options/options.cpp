@@ -3,6 +3,8 @@
 #include "files/textfile.h"
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <system_error>
 
 std::array<std::unique_ptr<TPlayerData>, 5> OPT_PLAYER;
@@ -20,11 +22,32 @@ std::string KeepCopy()
     std::error_code ec;
     fs::copy_file(OPTIONS_FILE, BACKUP_FILE, fs::copy_options::overwrite_existing, ec);
     if (ec)
-        return ". Your file could not be kept as \"" + BACKUP_FILE + "\" (" + ec.message() + ").";
-    return ". Your file was kept as \"" + BACKUP_FILE + "\".";
+        return " Your file could not be kept as \"" + BACKUP_FILE + "\" (" + ec.message() + ").";
+    return " Your file was kept as \"" + BACKUP_FILE + "\".";
+}
+
+// Players first to 4 take the defaults; the sentence that says so.
+std::string UseDefaults(std::int32_t first)
+{
+    for (std::int32_t i = first; i < PLAYER_RECORDS; ++i)
+        *OPT_PLAYER[i] = DefaultPlayerData(i);
+    if (first == PLAYER_RECORDS - 1)
+        return " Player 4 takes the default options.";
+    return " Players " + std::to_string(first + 1) + " to 4 take the default options.";
 }
 
 } // namespace
+
+TPlayerData DefaultPlayerData(std::int32_t player)
+{
+    const TPlayerData shipped[PLAYER_RECORDS] = {
+        {"Ruby", 500, 5, 2631900},
+        {"Jade", 500, 5, 3975720},
+        {"Cobalt", 500, 5, 15101480},
+        {"Amber", 500, 5, 1351920},
+    };
+    return shipped[player];
+}
 
 void CreatePlayerData()
 {
@@ -40,31 +63,49 @@ void FreePlayerData()
 
 void LoadGameData()
 {
+    std::optional<TTextFile> f;
     try {
-        TTextFile f(OPTIONS_FILE);
-        ReadGameData(f);
+        f.emplace(OPTIONS_FILE);
+    } catch (const TTextFileError& e) {
+        // A file that is there but cannot be read may still be the player's.
+        std::error_code ec;
+        const bool keep = std::filesystem::is_regular_file(OPTIONS_FILE, ec);
+        throw TTextFileError(e.what() + std::string(".") + UseDefaults(0) + (keep ? KeepCopy() : ""));
+    }
+    try {
+        ReadGameData(*f);
     } catch (const TTextFileError& e) {
         // The next save writes the records over the file, so a file the
         // player may have spent time on is put aside before that happens.
-        // A missing file holds nothing to lose; a folder is not the player's file.
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(OPTIONS_FILE, ec))
-            throw;
         throw TTextFileError(e.what() + KeepCopy());
     }
 }
 
 void ReadGameData(TTextFile& f)
 {
-    for (std::int32_t i = 0; i < PLAYER_RECORDS; ++i) {
-        TPlayerData& p = *OPT_PLAYER[i];
-        p.name = f.ReadLine();
-        p.strength = f.ReadInt();
-        f.SkipLine();
-        p.agility = f.ReadInt();
-        f.SkipLine();
-        p.color = f.ReadInt();
-        f.SkipLine();
+    std::int32_t i = 0;
+    try {
+        for (; i < PLAYER_RECORDS; ++i) {
+            const auto incomplete = [&](const char* field) {
+                return f.Error("player " + std::to_string(i + 1) + "'s options are incomplete: the file ends before " +
+                               field);
+            };
+            TPlayerData p;
+            if (f.Eof())
+                throw incomplete("the name");
+            p.name = f.ReadLine();
+            const std::pair<std::int32_t*, const char*> numbers[] = {
+                {&p.strength, "\"Speed up\""}, {&p.agility, "\"Handling\""}, {&p.color, "the colour"}};
+            for (const auto& [to, field] : numbers) {
+                if (f.EofBeforeNumber())
+                    throw incomplete(field);
+                *to = f.ReadInt();
+                f.SkipLine();
+            }
+            *OPT_PLAYER[i] = std::move(p);
+        }
+    } catch (const TTextFileError& e) {
+        throw TTextFileError(e.what() + std::string(".") + UseDefaults(i));
     }
 }
 

@@ -21,18 +21,22 @@ public:
 // Entry i belongs to player i; entries 0 to 3 are used, entry 4 never is.
 extern std::array<std::unique_ptr<TPlayerData>, 5> OPT_PLAYER;
 
+// Player i as the game ships it (the records of data/options.txt).
+TPlayerData DefaultPlayerData(std::int32_t player);
 // Creates the four records, empty.
 void CreatePlayerData();
 void FreePlayerData();
 
 // Reads "options.txt" into the four records. Throws TTextFileError when the
-// file is missing or holds a bad number; the records read before the error
-// keep their values. A file that exists but fails to load is first copied to
-// "options.txt.bak", so that the next save cannot destroy it; the error's
-// message says whether that copy was made.
+// file cannot be read, holds a bad number or ends before its sixteenth line;
+// the players read whole before the error keep their values, the others
+// take the defaults (DefaultPlayerData), and the message says which. A file
+// that exists but fails to load is first copied to "options.txt.bak", so
+// that the next save cannot destroy it; the message says whether that copy
+// was made.
 void LoadGameData();
 // What LoadGameData reads, taken from f into the four records; the same
-// errors and partial results, and no copy of anything.
+// errors and defaults, and no copy of anything.
 void ReadGameData(TTextFile& f);
 // Writes the four records to "options.txt" with CR LF line ends. Throws
 // TTextFileError when the file cannot be written; the previous file is then

@@ -58,6 +58,14 @@ std::function<void(const QString&)>& TForm1::ErrorReporter()
     return reporter;
 }
 
+std::function<void(const QString&)>& TForm1::NoteReporter()
+{
+    static std::function<void(const QString&)> reporter = [](const QString& text) {
+        QMessageBox::information(QApplication::activeWindow(), QStringLiteral("ZozoviriRoduva"), text);
+    };
+    return reporter;
+}
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("ZozoviriRoduva"));
@@ -196,7 +204,13 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    Guarded([] { StartGame(); });
+    Guarded([this] {
+        const std::string note = StartGame();
+        if (!note.empty() && !weapons_note_shown) {
+            weapons_note_shown = true;
+            NoteReporter()(QString::fromStdString(note));
+        }
+    });
 }
 
 void TForm1::Button3Click()

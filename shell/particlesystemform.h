@@ -53,8 +53,10 @@ public:
     QString ApplySettings(const TSettings& new_settings);
     TGamepads* Pads() const { return pads.get(); }
 
-    // How errors reach the user; a message box unless replaced (tests).
+    // How errors and notes reach the user; message boxes unless replaced
+    // (tests).
     static std::function<void(const QString&)>& ErrorReporter();
+    static std::function<void(const QString&)>& NoteReporter();
 
     void EasyPopup(const std::string& str) override;
     // The tick runs without a window, so it announces through EasyPopup with
@@ -91,6 +93,7 @@ private:
     void RedrawIdle();
 
     std::unique_ptr<TGameSession> session;  // the game's state, for the window's lifetime
+    bool weapons_note_shown = false;       // Start's note is said once a run
     TSettings settings;
     std::unique_ptr<TGamepads> pads;
 };

@@ -62,7 +62,7 @@ std::unique_ptr<TSelector> TouchingTargets()
 
 } // namespace
 
-void CreateWorld()
+std::string CreateWorld()
 {
     PS = std::make_unique<TZozoviriRoduva>();
     auto killing = std::make_unique<TGroup>(PS.get());
@@ -79,11 +79,12 @@ void CreateWorld()
 
     ReleaseAllInput();
     InitPlayers();
-    InitWeapons();
+    std::string note = InitWeapons();
     InitAlternations();
     for (int i = 0; i < 11; ++i)
         SpawnObstacle(-1, -1);
     SPAWNED_TIME = GAME_TIME;
+    return note;
 }
 
 void InitPlayers()
@@ -179,7 +180,7 @@ void DestroyWorld()
     SaveGameData();
 }
 
-void StartGame()
+std::string StartGame()
 {
     if (!END_GAME && PS) {
         DiscardBulletEvents(*PS);
@@ -188,7 +189,7 @@ void StartGame()
     END_GAME = false;
     PAUSED = false;
     try {
-        CreateWorld();
+        return CreateWorld();
     } catch (...) {
         // An incomplete world never runs: no bullet exists in it yet, so
         // freeing it posts nothing.

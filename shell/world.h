@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class TTextFile;
 
@@ -52,7 +53,9 @@ extern std::int32_t SPAWNED_TIME;
 
 // Builds a world: system and groups, players from "controls.txt" and the
 // options, weapons from "weapons.txt", the rule table, eleven obstacles.
-void CreateWorld();
+// Returns a note for the player ("" for none): the built-in weapons play
+// because "weapons.txt" is missing.
+std::string CreateWorld();
 // Reads the key bindings and creates the players.
 void InitPlayers();
 // The key bindings as InitPlayers reads them, from f into PLAYER_CONTROL
@@ -72,10 +75,10 @@ void DestroyWorld();
 void FreeWorld();
 
 // Start: a running world is dropped without a trace (its bullets post
-// nothing, the options are not written) and a new one is built. When a file
-// error stops the building, what was built is torn down, the game stays
-// idle and the error is passed on.
-void StartGame();
+// nothing, the options are not written) and a new one is built; returns
+// CreateWorld's note. When a file error stops the building, what was built
+// is torn down, the game stays idle and the error is passed on.
+std::string StartGame();
 // Stop: the world is torn down and the game idles; the options are written
 // last, so that a failed write still leaves the game idle.
 void StopGame();

@@ -25,7 +25,8 @@ const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--data DIR] [--no-draw]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000)\n"
-    "  --scenario NAME  skirmish (default), barrage, crowd N (default N 2000), or soak:\n"
+    "  --scenario NAME  skirmish (default), barrage, crowd N (default N 2000),\n"
+    "                   blast P (one gun shot of event power P, default 1000), or soak:\n"
     "                   back-to-back games with the rare things checked, for --ticks\n"
     "                   of game time, exit status 1 when it fails\n"
     "  --data DIR       the folder with the game's files (default: the shipped ones)\n"
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
                 continue;
             }
             // "crowd 2000" may come as one argument or as two.
-            if (name == "crowd" && i + 1 < argc && Whole<std::int32_t>(argv[i + 1]))
+            if ((name == "crowd" || name == "blast") && i + 1 < argc && Whole<std::int32_t>(argv[i + 1]))
                 name += std::string(" ") + argv[++i];
             const auto scenario = ParseScenario(name);
             if (!scenario)

@@ -13,15 +13,16 @@ std::optional<TScenario> ParseScenario(const std::string& text)
         s.kind = name == "skirmish" ? TScenarioKind::Skirmish : TScenarioKind::Barrage;
         return s;
     }
-    if (name != "crowd")
+    if (name != "crowd" && name != "blast")
         return std::nullopt;
-    s.kind = TScenarioKind::Crowd;
+    s.kind = name == "crowd" ? TScenarioKind::Crowd : TScenarioKind::Blast;
     if (space == std::string::npos)
         return s;
+    std::int32_t& number = name == "crowd" ? s.crowd : s.power;
     const char* first = text.data() + space + 1;
     const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, s.crowd);
-    if (error != std::errc() || end != last || s.crowd < 1)
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || end != last || number < 1)
         return std::nullopt;
     return s;
 }
@@ -35,6 +36,8 @@ std::string ScenarioName(const TScenario& scenario)
         return "barrage";
     case TScenarioKind::Crowd:
         return "crowd " + std::to_string(scenario.crowd);
+    case TScenarioKind::Blast:
+        return "blast " + std::to_string(scenario.power);
     }
     return "?";
 }

@@ -6,18 +6,22 @@
 // barrage   all four firing as fast as reload allows, cycling through every
 //           weapon (the gun in bursts), so that blasts overlap
 // crowd N   a world held at about N live particles, with a blast alive
+// blast P   one shot of the gun, its event power made P, and nothing else:
+//           what one blast of that power costs the ticks after it
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-enum class TScenarioKind { Skirmish, Barrage, Crowd };
+enum class TScenarioKind { Skirmish, Barrage, Crowd, Blast };
 
 struct TScenario {
     TScenarioKind kind = TScenarioKind::Skirmish;
     std::int32_t crowd = 2000;  // live particles the crowd keeps
+    std::int32_t power = 1000;  // the blast's event power
 };
 
-// "skirmish", "barrage", "crowd" or "crowd N"; absent for anything else.
+// "skirmish", "barrage", "crowd", "crowd N", "blast" or "blast P"; absent
+// for anything else.
 std::optional<TScenario> ParseScenario(const std::string& text);
 std::string ScenarioName(const TScenario& scenario);

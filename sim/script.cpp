@@ -9,10 +9,18 @@ void TKeyboardScript::NewGame()
 {
     // Creating a world has let every key go already.
     players = {};
+    blasted = false;
 }
 
 void TKeyboardScript::Play(TGameHost& host)
 {
+    if (scenario.kind == TScenarioKind::Blast) {
+        // One shot of player 1's gun in each game, and nothing else.
+        if (!blasted && !PLAYER_DEAD[0])
+            Tap(0, CONTROL_FIRE, host);
+        blasted = true;
+        return;
+    }
     for (std::int32_t i = 0; i < 4; ++i) {
         if (PLAYER_DEAD[i] || !Player(i))
             continue;
@@ -51,6 +59,8 @@ void TKeyboardScript::NewStretch(std::int32_t i, TGameHost& host)
     case TScenarioKind::Crowd:
         HoldFire(i, random.Chance(25), host);
         keys.weapon = 0;
+        break;
+    case TScenarioKind::Blast:
         break;
     }
 }

@@ -44,4 +44,5 @@ private:
     TScenario scenario;
     TScriptRandom random;
     std::array<TPlayerKeys, 4> players{};
+    bool blasted = false;  // the blast scenario's shot is out
 };

@@ -1,5 +1,6 @@
 #include "sim/simulation.h"
 
+#include "combat/weapon.h"
 #include "options/options.h"
 #include "engine/zozoviriroduva.h"
 #include "shell/gamesession.h"
@@ -71,7 +72,13 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.seed = config.seed;
     r.ticks = config.ticks;
 
-    StartGame();
+    // The blast scenario's gun leaves an event of its power.
+    const auto start_game = [&config] {
+        StartGame();
+        if (config.scenario.kind == TScenarioKind::Blast)
+            WA[0]->explosion_power = config.scenario.power;
+    };
+    start_game();
     r.games = 1;
     const std::int32_t start_time = GAME_TIME;
 
@@ -106,7 +113,7 @@ TSimReport RunSimulation(const TSimConfig& config)
 
         if (END_GAME) {
             // The winner message was closed at once; the next game starts.
-            StartGame();
+            start_game();
             script.NewGame();
             ++r.games;
         }

@@ -61,13 +61,14 @@ protected:
 // A file of count 2 whose values differ from every built-in one.
 const std::string TWO_WEAPONS = "2\n"
                                 "Blaster\n2\n7\n123.5\n4.25\n1.5\n16776960\n0.5\n"
-                                "Cannon\n3\n-1\n-8\n0\n3\n1\n9.75\n";
+                                "Cannon\n3\n0\n-8\n0\n3\n1\n9.75\n";
 
 } // namespace
 
-TEST_F(WeaponTest, WithoutAFileTheTableIsTheBuiltInOne)
+TEST_F(WeaponTest, WithoutAFileTheBuiltInWeaponsPlayAndANoteSaysSo)
 {
-    EXPECT_EQ(FileErrorOf(InitWeapons), "weapons.txt: the file cannot be opened (No such file or directory)");
+    EXPECT_EQ(InitWeapons(), "weapons.txt was not found: the game plays with its built-in weapons (Gun, Rifle, "
+                             "Gravity gun and Obstacle gun).");
     EXPECT_EQ(WA_SIZE, 4);
     EXPECT_EQ(Table(), BUILT_IN);
 }
@@ -86,7 +87,7 @@ TEST_F(WeaponTest, ACountOfTwoReplacesTheFirstTwoWeapons)
     EXPECT_EQ(FileErrorOf(InitWeapons), "");
     EXPECT_EQ(WA_SIZE, 2);
     EXPECT_EQ(Table(), (std::vector<TWeapon>{{"Blaster", 2, 7, 123.5, 4.25, 1.5, 16776960, 0.5},
-                                             {"Cannon", 3, -1, -8.0, 0.0, 3.0, 1, 9.75},
+                                             {"Cannon", 3, 0, -8.0, 0.0, 3.0, 1, 9.75},
                                              BUILT_IN[2],
                                              BUILT_IN[3]}));
 }
@@ -125,7 +126,21 @@ TEST_F(WeaponTest, AnErrorLeavesWhatWasReadBeforeIt)
         {"0\n", "weapons.txt, line 1: the weapon count must be 1 to 4", 4, BUILT_IN},
         {"\n\n5 weapons\nBlaster\n2\n", "weapons.txt, line 3: the weapon count must be 1 to 4", 4, BUILT_IN},
         {"-1\n", "weapons.txt, line 1: the weapon count must be 1 to 4", 4, BUILT_IN},
-        {"", "weapons.txt, line 1: the weapon count must be 1 to 4", 4, BUILT_IN},
+        {"", "weapons.txt, line 1: the file is empty", 4, BUILT_IN},
+        {"\r\n \n", "weapons.txt, line 1: the file is empty", 4, BUILT_IN},
+        // Values out of their range replace nothing.
+        {"1\nBlaster\n1\n100000\n", "weapons.txt, line 4: weapon 1's event power must be 0 to 1500", 1,
+         {{"Blaster", 1, 5, 300.0, 10.0, 0.7, 255, 0.06}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
+        {"1\nBlaster\n4\n", "weapons.txt, line 3: weapon 1's event kind must be 1 to 3", 1,
+         {{"Blaster", 1, 5, 300.0, 10.0, 0.7, 255, 0.06}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
+        {"1\nBlaster\n1\n5\n1e9\n", "weapons.txt, line 5: weapon 1's muzzle speed must be -10000 to 10000 pixels per second", 1,
+         {{"Blaster", 1, 5, 300.0, 10.0, 0.7, 255, 0.06}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
+        {"1\nBlaster\n1\n5\n300\n10\n-0.5\n", "weapons.txt, line 7: weapon 1's flight time must be 0 to 10 seconds", 1,
+         {{"Blaster", 1, 5, 300.0, 10.0, 0.7, 255, 0.06}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
+        {"1\nBlaster\n1\n5\n300\n10\n0.7\n16777216\n", "weapons.txt, line 8: weapon 1's colour must be 0 to 16777215", 1,
+         {{"Blaster", 1, 5, 300.0, 10.0, 0.7, 255, 0.06}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
+        {"1\nBlaster\n1\n5\n300\n10\n0.7\n255\n-1\n", "weapons.txt, line 9: weapon 1's reload time must be 0 to 60 seconds", 1,
+         {{"Blaster", 1, 5, 300.0, 10.0, 0.7, 255, 0.06}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
         {TWO_WEAPONS.substr(0, TWO_WEAPONS.find("Cannon")),
          "weapons.txt, line 10: weapon 2 of 2 is incomplete: the file ends before its name", 2,
          {{"Blaster", 2, 7, 123.5, 4.25, 1.5, 16776960, 0.5}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
@@ -147,8 +162,11 @@ TEST_F(WeaponTest, EveryWorldStartsFromTheBuiltInTableAgain)
     EXPECT_EQ(FileErrorOf(InitWeapons), "");
     FreeWeapons();
     EXPECT_EQ(Table(), std::vector<TWeapon>(4, TWeapon{"(absent)"}));
-    std::filesystem::remove("weapons.txt");
+    WriteFile("weapons.txt", "1\nBlaster\n1\n5\nfast\n");
     EXPECT_NE(FileErrorOf(InitWeapons), "");
+    FreeWeapons();
+    std::filesystem::remove("weapons.txt");
+    EXPECT_NE(InitWeapons(), "");
     EXPECT_EQ(WA_SIZE, 4);
     EXPECT_EQ(Table(), BUILT_IN);
 }

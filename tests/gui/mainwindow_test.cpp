@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, ABadControlsFileIsShownAndTheWindowStaysIdle)
     WriteFile("controls.txt", "87\n65\nleft\n");
     form->Button2Click();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "controls.txt, line 3: \"left\" is not a number");
+    EXPECT_EQ(errors[0], "controls.txt, line 3: player 1's \"Turn right\" key should be a number, found \"left\"");
     EXPECT_TRUE(END_GAME);
     EXPECT_EQ(PS, nullptr);
     Tick();
@@ -271,12 +271,31 @@ TEST_F(MainWindowTest, ABadOptionsFileAtStartIsReportedKeptAndTheGameIdles)
     Open();
     QApplication::processEvents();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].startsWith("options.txt, line 3: \"five\" is not a number"));
-    EXPECT_TRUE(errors[0].contains("options.txt.bak"));
+    EXPECT_EQ(errors[0], "options.txt, line 3: \"five\" is not a number. Players 1 to 4 take the default options. "
+                         "Your file was kept as \"options.txt.bak\".");
     EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
     EXPECT_TRUE(END_GAME);
-    EXPECT_EQ(OPT_PLAYER[0]->name, "Ada");
-    EXPECT_EQ(OPT_PLAYER[0]->strength, 500);
+    EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");  // the record that could not be read
+    // The game plays with the defaults, and the next save keeps the .bak.
+    form->Button2Click();
+    EXPECT_FALSE(END_GAME);
+    form->Button1Click();
+    EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
+}
+
+TEST_F(MainWindowTest, WithoutAWeaponsFileStartSaysOnceThatTheBuiltInWeaponsPlay)
+{
+    std::vector<QString> notes;
+    const auto saved = TForm1::NoteReporter();
+    TForm1::NoteReporter() = [&notes](const QString& text) { notes.push_back(text); };
+    std::filesystem::remove("weapons.txt");
+    form->Button2Click();
+    form->Button2Click();
+    TForm1::NoteReporter() = saved;
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_TRUE(notes[0].startsWith("weapons.txt was not found: the game plays with its built-in weapons"));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_FALSE(END_GAME);
 }
 
 TEST_F(MainWindowTest, HeldKeysAreLetGoWhenAnotherProgramTakesTheKeyboard)

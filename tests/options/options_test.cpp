@@ -44,6 +44,21 @@ void SetRecords(const std::vector<TPlayerData>& records)
 
 const std::vector<TPlayerData> EMPTY(4);
 
+// The players as the game ships them.
+std::vector<TPlayerData> Defaults(int from = 0)
+{
+    std::vector<TPlayerData> out;
+    for (int i = from; i < 4; ++i)
+        out.push_back(DefaultPlayerData(i));
+    return out;
+}
+
+std::vector<TPlayerData> Then(std::vector<TPlayerData> first, const std::vector<TPlayerData>& rest)
+{
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
+
 const std::vector<TPlayerData> SAMPLE = {
     {"Pilot One", 500, 5, 255},
     {"  Ďurčová  ", -5, 0, 16711680},
@@ -94,41 +109,87 @@ TEST_F(OptionsTest, ReadsBackWhatItSaved)
 TEST_F(OptionsTest, ReadsNamesLiterallyAndNumbersByTheReadingRules)
 {
     WriteFile("options.txt", "  Pilot One \n   42   and more words\n\n\t5\n255\r"
-                             "Second\r\n-1\r\n");
+                             "Second\r\n-1\r\n0\r\n0\r\n\r\n1\n2\n3\nFour\n4\n5\n6");
     LoadGameData();
-    EXPECT_EQ(Records(), (std::vector<TPlayerData>{{"  Pilot One ", 42, 5, 255}, {"Second", -1, 0, 0}, {}, {}}));
+    EXPECT_EQ(Records(), (std::vector<TPlayerData>{{"  Pilot One ", 42, 5, 255}, {"Second", -1, 0, 0},
+                                                   {"", 1, 2, 3}, {"Four", 4, 5, 6}}));
 }
 
-TEST_F(OptionsTest, AShortFileLeavesTheOtherPlayersEmpty)
+TEST_F(OptionsTest, ANameInWindows1252IsReadAndSavedAsUtf8)
 {
-    WriteFile("options.txt", "Pilot One\n500\n5\n255\n");
-    EXPECT_EQ(FileErrorOf(LoadGameData), "");
-    EXPECT_EQ(Records(), (std::vector<TPlayerData>{{"Pilot One", 500, 5, 255}, {}, {}, {}}));
-    EXPECT_EQ(Entries(), (std::set<std::string>{"options.txt"}));
+    WriteFile("options.txt", "Zo\xEB \x80\r\n500\r\n5\r\n255\r\n" + SAMPLE_FILE.substr(SAMPLE_FILE.find("  ")));
+    LoadGameData();
+    EXPECT_EQ(OPT_PLAYER[0]->name, "Zo\xC3\xAB \xE2\x82\xAC");  // "Zoë €"
+    EXPECT_EQ(OPT_PLAYER[1]->name, SAMPLE[1].name);             // UTF-8 stays as it is
+    SaveGameData();
+    EXPECT_EQ(ReadFile("options.txt").substr(0, 10), "Zo\xC3\xAB \xE2\x82\xAC\r\n");
 }
 
-TEST_F(OptionsTest, AMissingFileIsAnErrorWithoutBackup)
+TEST_F(OptionsTest, AFileCutShortNamesThePlayerAndTheRestTakeTheDefaults)
 {
-    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt: the file cannot be opened (No such file or directory)");
-    EXPECT_EQ(Records(), EMPTY);
+    const struct {
+        std::string contents;
+        std::string message;
+        std::vector<TPlayerData> records;
+    } cases[] = {
+        {"", "options.txt, line 1: player 1's options are incomplete: the file ends before the name. "
+             "Players 1 to 4 take the default options.",
+         Defaults()},
+        {"Pilot One\n500\n5\n255\n",
+         "options.txt, line 5: player 2's options are incomplete: the file ends before the name. "
+         "Players 2 to 4 take the default options.",
+         Then({{"Pilot One", 500, 5, 255}}, Defaults(1))},
+        {SAMPLE_FILE.substr(0, SAMPLE_FILE.rfind("3\r\n")),
+         "options.txt, line 16: player 4's options are incomplete: the file ends before the colour. "
+         "Player 4 takes the default options.",
+         Then({SAMPLE[0], SAMPLE[1], SAMPLE[2]}, Defaults(3))},
+        {"Pilot One\n500\n\n\n",
+         "options.txt, line 5: player 1's options are incomplete: the file ends before \"Handling\". "
+         "Players 1 to 4 take the default options.",
+         Defaults()},
+    };
+    for (const auto& c : cases) {
+        WriteFile("options.txt", c.contents);
+        EXPECT_EQ(FileErrorOf(LoadGameData), c.message + " Your file was kept as \"options.txt.bak\".");
+        EXPECT_EQ(Records(), c.records) << c.message;
+        EXPECT_EQ(ReadFile("options.txt.bak"), c.contents);
+    }
+}
+
+TEST_F(OptionsTest, AMissingFileGivesEveryPlayerTheDefaultsWithoutBackup)
+{
+    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt: the file cannot be opened (No such file or directory). "
+                                         "Players 1 to 4 take the default options.");
+    EXPECT_EQ(Records(), Defaults());
     EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(OptionsTest, TheDefaultsAreTheShippedFile)
+{
+    CopyShippedFiles();
+    LoadGameData();
+    EXPECT_EQ(Records(), Defaults());
 }
 
 TEST_F(OptionsTest, AFolderInPlaceOfTheFileIsAnErrorWithoutBackup)
 {
     std::filesystem::create_directory("options.txt");
-    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt: the file cannot be opened (Is a directory)");
+    const std::string message = "options.txt: the file cannot be opened (Is a directory). "
+                                "Players 1 to 4 take the default options.";
+    EXPECT_EQ(FileErrorOf(LoadGameData), message);
+    EXPECT_EQ(FileErrorOf(LoadGameData), message);
     EXPECT_EQ(Entries(), (std::set<std::string>{"options.txt"}));
 }
 
 TEST_F(OptionsTest, AFileThatFailsToLoadIsKeptAsBackup)
 {
-    const std::string bad = "Pilot One\r\n500\r\n99999999999\r\n255\r\n";
+    const std::string bad = SAMPLE_FILE.substr(0, SAMPLE_FILE.find("Four")) + "Four\r\n500\r\n99999999999\r\n255\r\n";
     WriteFile("options.txt", bad);
-    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt, line 3: \"99999999999\" is out of range. "
-                                     "Your file was kept as \"options.txt.bak\".");
+    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt, line 15: \"99999999999\" is out of range. "
+                                         "Player 4 takes the default options. "
+                                         "Your file was kept as \"options.txt.bak\".");
     EXPECT_EQ(ReadFile("options.txt.bak"), bad);
-    EXPECT_EQ(Records(), (std::vector<TPlayerData>{{"Pilot One", 500, 0, 0}, {}, {}, {}}));
+    EXPECT_EQ(Records(), Then({SAMPLE[0], SAMPLE[1], SAMPLE[2]}, Defaults(3)));
 
     // The save that follows at teardown no longer costs the player the file.
     SaveGameData();
@@ -140,7 +201,7 @@ TEST_F(OptionsTest, ABackupThatCannotBeMadeIsReported)
     WriteFile("options.txt", "Pilot\nfast\n");
     std::filesystem::create_directories("options.txt.bak/inside");
     const std::string message = FileErrorOf(LoadGameData);
-    EXPECT_EQ(message.rfind("options.txt, line 2: \"fast\" is not a number. "
+    EXPECT_EQ(message.rfind("options.txt, line 2: \"fast\" is not a number. Players 1 to 4 take the default options. "
                             "Your file could not be kept as \"options.txt.bak\" (",
                             0),
               0u)

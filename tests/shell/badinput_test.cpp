@@ -61,25 +61,54 @@ int Lines(const std::string& text)
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// What the file ends before, after its first k lines.
+std::string ControlsCutShort(int k)
+{
+    const char* actions[] = {"Accelerate", "Turn left", "Turn right", "Fire", "Change weapon"};
+    // A block's missing remark line reads as empty: the next block is due.
+    const int player = k / 6 + (k % 6 == 5 ? 1 : 0);
+    const int action = k % 6 == 5 ? 0 : k % 6;
+    return "controls.txt, line " + std::to_string(k + 1) + ": the file ends before player " +
+           std::to_string(player + 1) + "'s \"" + actions[action] + "\" key";
+}
+
+std::string OptionsCutShort(int k)
+{
+    const char* fields[] = {"the name", "\"Speed up\"", "\"Handling\"", "the colour"};
+    const int player = k / 4;
+    return "options.txt, line " + std::to_string(k + 1) + ": player " + std::to_string(player + 1) +
+           "'s options are incomplete: the file ends before " + fields[k % 4] + ". " +
+           (player == 3 ? "Player 4 takes" : "Players " + std::to_string(player + 1) + " to 4 take") +
+           " the default options.";
+}
+
 std::vector<BadInput> Table()
 {
     const std::string weapons = Shipped("weapons.txt");
     const std::string controls = Shipped("controls.txt");
     const std::string options = Shipped("options.txt");
     std::vector<BadInput> t;
-    for (const std::string file : {"weapons.txt", "controls.txt", "options.txt"}) {
-        t.push_back({file, "missing", std::nullopt, false, file + ": the file cannot be opened (No such file or directory)"});
+    for (const std::string file : {"weapons.txt", "controls.txt", "options.txt"})
         t.push_back({file, "a directory", "", true, file + ": the file cannot be opened (Is a directory)"});
-    }
     const auto weapon0 = [](const char* name) { return [=] { EXPECT_EQ(WA[0]->name, name); EXPECT_EQ(WA_SIZE, 4); }; };
     const auto key0 = [](std::uint8_t code) { return [=] { EXPECT_EQ(PLAYER_CONTROL[0][0], code); }; };
     const auto name0 = [](std::string name) { return [=] { EXPECT_EQ(OPT_PLAYER[0]->name, name); }; };
+    // Every player as the game ships them.
+    const auto defaults = [] {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(OPT_PLAYER[i]->name, DefaultPlayerData(i).name);
+    };
     const std::string rest_of_weapons = weapons.substr(weapons.find('\n') + 1);
     const std::string rest_of_controls = controls.substr(controls.find('\n') + 1);
     const std::string rest_of_options = options.substr(options.find('\n') + 1);
+    const std::string options_after_player_1 = options.substr(FirstLines(options, 4).size());
+    const std::string controls_without_remark_1 = FirstLines(controls, 5) + controls.substr(FirstLines(controls, 6).size());
+    const std::string weapon_1 = "4\nGun\n1\n5\n300.0\n10.0\n";
+    const std::string all_defaults = " Players 1 to 4 take the default options.";
 
     t.insert(t.end(), {
-        {"weapons.txt", "empty", "", false, "weapons.txt, line 1: the weapon count must be 1 to 4"},
+        {"weapons.txt", "missing", std::nullopt, false, "", weapon0("Gun")},
+        {"weapons.txt", "empty", "", false, "weapons.txt, line 1: the file is empty"},
         {"weapons.txt", "binary garbage", kGarbage, false, "weapons.txt, line 1: \"\x89PNG\" is not a number"},
         {"weapons.txt", "one endless line", kEndless, false, "weapons.txt, line 1: \"xxxxxxxxxx"},
         {"weapons.txt", "CR line ends", WithLineEnds(weapons, "\r"), false, "", weapon0("Gun")},
@@ -91,43 +120,83 @@ std::vector<BadInput> Table()
         {"weapons.txt", "trailing words", "4 weapons follow\n" + rest_of_weapons, false, "", weapon0("Gun")},
         {"weapons.txt", "a non-ASCII name", "4\nFus\xc3\xa9" "e \xf0\x9f\x99\x82\n" + rest_of_weapons.substr(4), false, "",
          weapon0("Fus\xc3\xa9" "e \xf0\x9f\x99\x82")},
+        {"weapons.txt", "a Windows-1252 name", "4\nFus\xe9" "e\n" + rest_of_weapons.substr(4), false, "",
+         weapon0("Fus\xc3\xa9" "e")},
+        {"weapons.txt", "an event power that would freeze the game", "4\nGun\n1\n100000\n", false,
+         "weapons.txt, line 4: weapon 1's event power must be 0 to 1500"},
+        {"weapons.txt", "a negative flight time", weapon_1 + "-0.7\n", false,
+         "weapons.txt, line 7: weapon 1's flight time must be 0 to 10 seconds"},
+        {"weapons.txt", "a negative reload time", weapon_1 + "0.7\n255\n-0.06\n", false,
+         "weapons.txt, line 9: weapon 1's reload time must be 0 to 60 seconds"},
 
-        {"controls.txt", "empty", "", false, "", key0(0)},
-        {"controls.txt", "binary garbage", kGarbage, false, "controls.txt, line 1: \"\x89PNG\" is not a number"},
-        {"controls.txt", "one endless line", kEndless, false, "controls.txt, line 1: \"xxxxxxxxxx"},
+        {"controls.txt", "missing", std::nullopt, false, "controls.txt: the file cannot be opened (No such file or directory)"},
+        {"controls.txt", "empty", "", false, "controls.txt, line 1: the file ends before player 1's \"Accelerate\" key"},
+        {"controls.txt", "binary garbage", kGarbage, false,
+         "controls.txt, line 1: player 1's \"Accelerate\" key should be a number, found \"\x89PNG\""},
+        {"controls.txt", "one endless line", kEndless, false,
+         "controls.txt, line 1: player 1's \"Accelerate\" key should be a number, found \"xxxxxxxxxx"},
         {"controls.txt", "CR line ends", WithLineEnds(controls, "\r"), false, "", key0(87)},
         {"controls.txt", "LF line ends", WithLineEnds(controls, "\n"), false, "", key0(87)},
         {"controls.txt", "CR LF line ends", WithLineEnds(controls, "\r\n"), false, "", key0(87)},
         {"controls.txt", "a plus sign", "+87\n" + rest_of_controls, false, "", key0(87)},
-        {"controls.txt", "a minus sign", "-1\n" + rest_of_controls, false, "", key0(255)},
-        {"controls.txt", "out of range", "99999999999\n" + rest_of_controls, false, "controls.txt, line 1: \"99999999999\" is out of range"},
+        {"controls.txt", "a minus sign", "-87\n" + rest_of_controls, false,
+         "controls.txt, line 1: player 1's \"Accelerate\" key is \"-87\": a key code is 0 to 255"},
+        {"controls.txt", "a code past 255", "99999\n" + rest_of_controls, false,
+         "controls.txt, line 1: player 1's \"Accelerate\" key is \"99999\": a key code is 0 to 255"},
+        {"controls.txt", "out of range", "99999999999\n" + rest_of_controls, false,
+         "controls.txt, line 1: player 1's \"Accelerate\" key is \"99999999999\": a key code is 0 to 255"},
         {"controls.txt", "trailing words", "87 and more words\n" + rest_of_controls, false, "", key0(87)},
-        {"controls.txt", "a non-ASCII remark", "87\n65\n68\n83\n81\nJoueur \xc3\xa0 gauche\n", false, "", key0(87)},
+        {"controls.txt", "a non-ASCII remark", "87\n65\n68\n83\n81\nJoueur \xc3\xa0 gauche\n" + controls.substr(FirstLines(controls, 6).size()),
+         false, "", key0(87)},
+        {"controls.txt", "a remark line missing", controls_without_remark_1, false,
+         "controls.txt, line 11: player 2's \"Change weapon\" key should be a number, found \"Player\" (is a remark line "
+         "missing above?)"},
 
-        {"options.txt", "empty", "", false, "", name0("")},
-        {"options.txt", "binary garbage", kGarbage, false, "options.txt, line 2: \"\\x1A\" is not a number"},
-        {"options.txt", "one endless line", kEndless, false, "", name0(kEndless)},
+        {"options.txt", "missing", std::nullopt, false,
+         "options.txt: the file cannot be opened (No such file or directory)." + all_defaults, defaults},
+        {"options.txt", "empty", "", false, OptionsCutShort(0), defaults},
+        {"options.txt", "binary garbage", kGarbage, false, "options.txt, line 2: \"\\x1A\" is not a number." + all_defaults},
+        // The file ends on its only line, which has no line end.
+        {"options.txt", "one endless line", kEndless, false,
+         "options.txt, line 1: player 1's options are incomplete: the file ends before \"Speed up\"." + all_defaults,
+         defaults},
         {"options.txt", "CR line ends", WithLineEnds(options, "\r"), false, "", name0("Ruby")},
         {"options.txt", "LF line ends", WithLineEnds(options, "\n"), false, "", name0("Ruby")},
         {"options.txt", "CR LF line ends", WithLineEnds(options, "\r\n"), false, "", name0("Ruby")},
-        {"options.txt", "signs", "Ann\n+500\n-5\n255\n", false, "", [] { EXPECT_EQ(OPT_PLAYER[0]->agility, -5); }},
-        {"options.txt", "out of range", "Ann\n500\n-2147483649\n", false, "options.txt, line 3: \"-2147483649\" is out of range"},
-        {"options.txt", "trailing words", "Ann\n500 pixels\n5 per second\n255 red\n", false, "",
+        {"options.txt", "signs", "Ann\n+500\n-5\n255\n" + options_after_player_1, false, "",
+         [] { EXPECT_EQ(OPT_PLAYER[0]->agility, -5); }},
+        {"options.txt", "out of range", "Ann\n500\n-2147483649\n" + options.substr(FirstLines(options, 3).size()), false,
+         "options.txt, line 3: \"-2147483649\" is out of range." + all_defaults, defaults},
+        {"options.txt", "trailing words", "Ann\n500 pixels\n5 per second\n255 red\n" + options_after_player_1, false, "",
          [] { EXPECT_EQ(OPT_PLAYER[0]->color, 255); }},
         {"options.txt", "a non-ASCII name", "Zo\xc3\xab \xf0\x9f\x99\x82\r\n" + rest_of_options, false, "",
          name0("Zo\xc3\xab \xf0\x9f\x99\x82")},
+        {"options.txt", "a Windows-1252 name", "Zo\xeb\r\n" + rest_of_options, false, "",
+         [] {
+             EXPECT_EQ(OPT_PLAYER[0]->name, "Zo\xc3\xab");
+             SaveGameData();  // written back as UTF-8
+             std::ifstream saved("options.txt", std::ios::binary);
+             std::string first;
+             std::getline(saved, first);
+             EXPECT_EQ(first, "Zo\xc3\xab\r");
+         }},
     });
 
     // Cut short after every line.
     for (int k = 0; k < Lines(weapons); ++k)
         t.push_back({"weapons.txt", "the first " + std::to_string(k) + " lines", FirstLines(weapons, k), false,
-                     k == 0 ? "weapons.txt, line 1: the weapon count" : "weapons.txt, line " + std::to_string(k + 1) + ": weapon "});
-    for (int k = 0; k < Lines(controls); ++k)
-        t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", FirstLines(controls, k), false, "",
-                     [k] { EXPECT_EQ(PLAYER_CONTROL[3][4], k >= 23 ? 13 : 0) << k; }});  // Enter is on line 23
+                     k == 0 ? "weapons.txt, line 1: the file is empty" : "weapons.txt, line " + std::to_string(k + 1) + ": weapon "});
+    for (int k = 0; k <= Lines(controls); ++k) {
+        const std::string text = FirstLines(controls, k);
+        if (k < 23)
+            t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, ControlsCutShort(k)});
+        else  // only the last remark line, which may be missing
+            t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, "",
+                         [] { EXPECT_EQ(PLAYER_CONTROL[3][4], 13); }});
+    }
     for (int k = 0; k < Lines(options); ++k)
-        t.push_back({"options.txt", "the first " + std::to_string(k) + " lines", FirstLines(options, k), false, "",
-                     [k] { EXPECT_EQ(OPT_PLAYER[3]->color, 0) << k; }});
+        t.push_back({"options.txt", "the first " + std::to_string(k) + " lines", FirstLines(options, k), false,
+                     OptionsCutShort(k), [] { EXPECT_EQ(OPT_PLAYER[3]->color, DefaultPlayerData(3).color); }});
     return t;
 }
 
@@ -176,6 +245,8 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
         } else {
             EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error.substr(0, 200);
             EXPECT_LT(error.size(), 400u);  // a readable message, whatever the file holds
+            if (c.check)
+                c.check();  // what the game goes on with
         }
 
         // What the player saved survives the next save (Stop writes it).

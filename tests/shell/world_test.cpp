@@ -66,13 +66,11 @@ TEST_F(WorldTest, ControlsAreReadInBlocksOfSixLines)
         const char* file;
         std::array<std::uint8_t, 5> player0, player1, player3;
     } cases[] = {
-        {"38\n37\n39\n40\n13\n\n1\n2\n3\n4\n5\nremark\n1\n1\n1\n1\n1\n\n300 is 44\n2\n3\n4\n5\n",
-         {38, 37, 39, 40, 13}, {1, 2, 3, 4, 5}, {44, 2, 3, 4, 5}},
-        // Five lines per block: the sixth-line skip eats the next block's
-        // first code, and the last player's missing codes read as 0.
-        {"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n",
-         {1, 2, 3, 4, 5}, {7, 8, 9, 10, 11}, {19, 20, 0, 0, 0}},
-        {"  65 \t trailing words\r\n66\r67\r\n68\n69\n\n", {65, 66, 67, 68, 69}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+        // The last block's remark line may be missing.
+        {"38\n37\n39\n40\n13\n\n1\n2\n3\n4\n5\nremark\n1\n1\n1\n1\n1\n\n44 comma\n2\n3\n4\n255\n",
+         {38, 37, 39, 40, 13}, {1, 2, 3, 4, 5}, {44, 2, 3, 4, 255}},
+        {"  65 \t trailing words\r\n66\r67\r\n68\n69\n\n0\n0\n0\n0\n0\n\n0\n0\n0\n0\n0\n\n0\n0\n0\n0\n0\n",
+         {65, 66, 67, 68, 69}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         WriteFile("controls.txt", c.file);
@@ -209,7 +207,14 @@ TEST_F(WorldTest, AFileErrorLeavesTheGameIdleWithNoWorldAndWritesNothing)
         const char* contents;
         const char* message;
     } cases[] = {
-        {"controls.txt", "38\n37\nup\n", "controls.txt, line 3: \"up\" is not a number"},
+        {"controls.txt", "38\n37\nup\n", "controls.txt, line 3: player 1's \"Turn right\" key should be a number, found \"up\""},
+        // Five lines a block: the next block's first code went for a remark.
+        {"controls.txt", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n",
+         "controls.txt, line 21: the file ends before player 4's \"Turn right\" key"},
+        {"controls.txt", "1\n2\n3\n4\n5\nPlayer 1\n1\n2\n3\n4\nPlayer 2\n",
+         "controls.txt, line 11: player 2's \"Change weapon\" key should be a number, found \"Player\" (is a remark "
+         "line missing above?)"},
+        {"controls.txt", "38\n300\n", "controls.txt, line 2: player 1's \"Turn left\" key is \"300\": a key code is 0 to 255"},
         {"weapons.txt", "4\nGun\n1\n5\nfast\n", "weapons.txt, line 5: \"fast\" is not a number"},
         {"weapons.txt", "7\n", "weapons.txt, line 1: the weapon count must be 1 to 4"},
     };

@@ -55,7 +55,7 @@ TEST_P(SameSeedTest, EndsInTheSameState)
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, SameSeedTest,
                          ::testing::Values(TRunCase{"skirmish", 400, 20, 0.5}, TRunCase{"barrage", 400, 30, 0.5},
-                                           TRunCase{"crowd 100", 200, 100, 0.9}));
+                                           TRunCase{"crowd 100", 200, 100, 0.9}, TRunCase{"blast 300", 150, 40, 0.01}));
 
 TEST(SimulationTest, OtherSeedsPlayOtherGames)
 {
@@ -110,6 +110,7 @@ TEST(SimulationTest, ReadsScenarioNames)
     } const cases[] = {
         {"skirmish", "skirmish"}, {"barrage", "barrage"},   {"crowd", "crowd 2000"}, {"crowd 500", "crowd 500"},
         {"crowd 0", {}},          {"crowd 12x", {}},        {"barrage 3", {}},       {"melee", {}},
+        {"blast", "blast 1000"},  {"blast 40", "blast 40"}, {"blast -4", {}},
     };
     for (const auto& c : cases) {
         const auto scenario = ParseScenario(c.text);
