@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     RegisterTickBenchmarks();
     RegisterDrawBenchmarks();
+    RegisterBotBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

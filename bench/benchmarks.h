@@ -6,3 +6,5 @@
 void RegisterTickBenchmarks();
 // BM_Redraw/n next to BM_RawDraw/n.
 void RegisterDrawBenchmarks();
+// BM_ComputerPlayers/500/level: four computer players' part of a tick.
+void RegisterBotBenchmarks();

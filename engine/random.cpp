@@ -6,87 +6,101 @@ namespace {
 
 __extension__ using u128 = unsigned __int128;
 
-// xoshiro256**: small, fast and of good quality; its output is the same on
-// every compiler and build, which the deterministic replays rely on.
-struct Xoshiro256 {
-    std::uint64_t s[4];
+std::uint64_t Rotl(std::uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
 
-    static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-    void Seed(std::uint64_t seed)
-    {
-        // splitmix64 spreads any seed, 0 included, over the whole state.
-        for (auto& word : s) {
-            seed += 0x9E3779B97F4A7C15ULL;
-            std::uint64_t z = seed;
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-            word = z ^ (z >> 31);
-        }
-    }
-
-    std::uint64_t Next()
-    {
-        const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
-        const std::uint64_t t = s[1] << 17;
-        s[2] ^= s[0];
-        s[3] ^= s[1];
-        s[1] ^= s[2];
-        s[0] ^= s[3];
-        s[2] ^= t;
-        s[3] = Rotl(s[3], 45);
-        return result;
-    }
-
-    // Uniform in [0, bound) without modulo bias (Lemire's method).
-    std::uint64_t Below(std::uint64_t bound)
-    {
-        u128 m = static_cast<u128>(Next()) * bound;
-        auto low = static_cast<std::uint64_t>(m);
-        if (low < bound) {
-            const std::uint64_t threshold = -bound % bound;
-            while (low < threshold) {
-                m = static_cast<u128>(Next()) * bound;
-                low = static_cast<std::uint64_t>(m);
-            }
-        }
-        return static_cast<std::uint64_t>(m >> 64);
-    }
+struct TWorldStream {
+    TRandomStream stream{1};
+    std::uint64_t seed = 1;
 };
 
-Xoshiro256& Generator()
+TWorldStream& World()
 {
-    static Xoshiro256 generator = [] {
-        Xoshiro256 g{};
-        g.Seed(1);
-        return g;
-    }();
-    return generator;
+    static TWorldStream world;
+    return world;
 }
 
 } // namespace
 
-std::int32_t Random(std::int32_t n)
+void TRandomStream::Seed(std::uint64_t seed)
+{
+    // splitmix64 spreads any seed, 0 included, over the whole state.
+    for (auto& word : s) {
+        seed += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = seed;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        word = z ^ (z >> 31);
+    }
+}
+
+std::uint64_t TRandomStream::Next()
+{
+    const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
+    const std::uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 45);
+    return result;
+}
+
+std::uint64_t TRandomStream::Below(std::uint64_t bound)
+{
+    // Lemire's method.
+    u128 m = static_cast<u128>(Next()) * bound;
+    auto low = static_cast<std::uint64_t>(m);
+    if (low < bound) {
+        const std::uint64_t threshold = -bound % bound;
+        while (low < threshold) {
+            m = static_cast<u128>(Next()) * bound;
+            low = static_cast<std::uint64_t>(m);
+        }
+    }
+    return static_cast<std::uint64_t>(m >> 64);
+}
+
+std::int32_t TRandomStream::Random(std::int32_t n)
 {
     if (n <= 0)
         return 0;
-    return static_cast<std::int32_t>(Generator().Below(static_cast<std::uint64_t>(n)));
+    return static_cast<std::int32_t>(Below(static_cast<std::uint64_t>(n)));
+}
+
+double TRandomStream::Uniform()
+{
+    return static_cast<double>(Next() >> 11) * 0x1.0p-53;
+}
+
+std::int32_t Random(std::int32_t n)
+{
+    return World().stream.Random(n);
 }
 
 std::int64_t Random64(std::int64_t n)
 {
     if (n <= 0)
         return 0;
-    return static_cast<std::int64_t>(Generator().Below(static_cast<std::uint64_t>(n)));
+    return static_cast<std::int64_t>(World().stream.Below(static_cast<std::uint64_t>(n)));
 }
 
 void RandSeed(std::uint64_t seed)
 {
-    Generator().Seed(seed);
+    World().seed = seed;
+    World().stream.Seed(seed);
 }
 
 void Randomize()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     RandSeed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+std::uint64_t GameSeed()
+{
+    return World().seed;
 }

@@ -1,16 +1,40 @@
 #pragma once
-// The program's one source of random numbers. Everything random in the game
-// (obstacles, explosions, blood, start positions) draws from here, so one
-// seed reproduces a whole game.
+// The program's random numbers. Everything random in the game's world
+// (obstacles, explosions, blood, start positions) draws from one stream, so
+// that one seed reproduces a whole game; a part that must not disturb that
+// stream (a computer player's choices) draws from a stream of its own,
+// seeded from the game's seed.
 
 #include <cstdint>
 
-// A whole number from 0 to n - 1, uniformly; 0 when n <= 0.
+// xoshiro256**: small, fast and of good quality; its output is the same on
+// every compiler and build, which the deterministic replays rely on.
+class TRandomStream {
+public:
+    explicit TRandomStream(std::uint64_t seed = 1) { Seed(seed); }
+
+    void Seed(std::uint64_t seed);
+    std::uint64_t Next();
+    // Uniform in [0, bound), bound > 0, without modulo bias.
+    std::uint64_t Below(std::uint64_t bound);
+    // A whole number from 0 to n - 1, uniformly; 0 when n <= 0.
+    std::int32_t Random(std::int32_t n);
+    // Uniform in [0, 1).
+    double Uniform();
+
+private:
+    std::uint64_t s[4];
+};
+
+// The world's stream: a whole number from 0 to n - 1, uniformly; 0 when
+// n <= 0.
 std::int32_t Random(std::int32_t n);
 // The same over 64 bits, for spreads that may exceed the 32-bit range.
 std::int64_t Random64(std::int64_t n);
 
-// Restarts the sequence from a fixed seed (tests, the simulator).
+// Restarts the world's stream from a fixed seed (tests, the simulator).
 void RandSeed(std::uint64_t seed);
-// Seeds from the system clock, so every run plays differently.
+// Seeds it from the system clock, so every run plays differently.
 void Randomize();
+// The seed the world's stream last started from.
+std::uint64_t GameSeed();

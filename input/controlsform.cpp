@@ -9,12 +9,14 @@
 #include "shell/world.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <exception>
@@ -63,6 +65,7 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
         grid->addWidget(heading, 0, a + 1);
     }
     grid->addWidget(new QLabel(QStringLiteral("Gamepad"), this), 0, ACTION_COUNT + 1, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Played by"), this), 0, ACTION_COUNT + 2, Qt::AlignCenter);
     for (std::int32_t i = 0; i < 4; ++i) {
         player_labels[i] = new QLabel(this);
         grid->addWidget(player_labels[i], i + 1, 0);
@@ -79,6 +82,14 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
         pad_labels[i]->setFixedWidth(kCellWidth);
         pad_labels[i]->setWordWrap(true);
         grid->addWidget(pad_labels[i], i + 1, ACTION_COUNT + 1);
+        played_by[i] = new QComboBox(this);
+        played_by[i]->setFocusPolicy(Qt::NoFocus);
+        played_by[i]->addItems({QStringLiteral("Keys and pad"), QStringLiteral("Computer, Easy"),
+                                QStringLiteral("Computer, Normal"), QStringLiteral("Computer, Hard")});
+        connect(played_by[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
+            edited.seats[i] = index <= 0 ? std::nullopt : std::optional(static_cast<TBotLevel>(index - 1));
+        });
+        grid->addWidget(played_by[i], i + 1, ACTION_COUNT + 2);
     }
 
     auto* help = new QLabel(
@@ -90,6 +101,17 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
     pause_on_focus_loss = new QCheckBox(QStringLiteral("Pause when another program takes the keyboard"), this);
     pause_on_focus_loss->setFocusPolicy(Qt::NoFocus);
     connect(pause_on_focus_loss, &QCheckBox::toggled, this, [this](bool on) { edited.pause_on_focus_loss = on; });
+
+    auto* match = new QHBoxLayout;
+    match->addWidget(new QLabel(QStringLiteral("Match: the first to"), this));
+    first_to = new QSpinBox(this);
+    first_to->setRange(0, MATCH_LONGEST);
+    first_to->setSpecialValueText(QStringLiteral("(no match)"));
+    first_to->setFocusPolicy(Qt::NoFocus);
+    connect(first_to, &QSpinBox::valueChanged, this, [this](int n) { edited.first_to = n; });
+    match->addWidget(first_to);
+    match->addWidget(new QLabel(QStringLiteral("wins takes the match"), this));
+    match->addStretch();
 
     defaults = new QPushButton(QStringLiteral("Defaults"), this);
     save = new QPushButton(QStringLiteral("Save"), this);
@@ -113,6 +135,7 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
     layout->addWidget(help);
     layout->addWidget(pause_label);
     layout->addWidget(pause_on_focus_loss);
+    layout->addLayout(match);
     layout->addLayout(buttons);
 
     lights = new QTimer(this);
@@ -142,6 +165,9 @@ void TControlsForm::Load(const TSettings& settings)
     }
     edited = settings;
     pause_on_focus_loss->setChecked(settings.pause_on_focus_loss);
+    first_to->setValue(settings.first_to);
+    for (std::int32_t i = 0; i < 4; ++i)
+        played_by[i]->setCurrentIndex(settings.seats[i] ? static_cast<int>(*settings.seats[i]) + 1 : 0);
     Refresh();
     lights->start();
 }

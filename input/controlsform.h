@@ -1,6 +1,8 @@
 #pragma once
 // The Controls window: every player's keys and gamepad buttons, one row per
-// player and one column per action, and a column for the player's pad.
+// player and one column per action, a column for the player's pad and one
+// for who plays the seat (a person, or the computer at a level), and the
+// match length.
 //
 // Click a cell, then press a key or a pad button: that becomes the action's
 // binding (Escape cancels). A key that another action uses is refused, or
@@ -23,7 +25,9 @@
 #include <utility>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QSpinBox;
 class QPushButton;
 class QTimer;
 class TGamepads;
@@ -47,6 +51,9 @@ public:
     QLabel* PadLabel(std::int32_t player) const { return pad_labels[player]; }
     QLabel* PauseLabel() const { return pause_label; }
     QCheckBox* PauseOnFocusLoss() const { return pause_on_focus_loss; }
+    // Who plays the seat: a person (0) or the computer, Easy (1) to Hard (3).
+    QComboBox* PlayedBy(std::int32_t player) const { return played_by[player]; }
+    QSpinBox* FirstTo() const { return first_to; }
     QPushButton* SaveButton() const { return save; }
     QPushButton* DefaultsButton() const { return defaults; }
     // Whether the cell is lit by a held key or button.
@@ -84,6 +91,8 @@ private:
     std::array<std::array<QPushButton*, ACTION_COUNT>, 4> cells{};
     std::array<QLabel*, 4> player_labels{};
     std::array<QLabel*, 4> pad_labels{};
+    std::array<QComboBox*, 4> played_by{};
+    QSpinBox* first_to = nullptr;
     QLabel* pause_label = nullptr;
     QCheckBox* pause_on_focus_loss = nullptr;
     QPushButton* defaults = nullptr;

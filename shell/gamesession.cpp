@@ -7,6 +7,7 @@
 #include "engine/zozoviriroduva.h"
 #include "input/actions.h"
 #include "options/options.h"
+#include "shell/match.h"
 #include "shell/mytime.h"
 #include "shell/world.h"
 
@@ -46,8 +47,10 @@ void TGameSession::Clear()
     PLAYER_DEAD.fill(true);
     ReleaseAllInput();
     SPAWNED_TIME = 0;
+    MATCH = TMatch();
     END_GAME = true;
     INTERRUPT = false;
+    PAUSED = false;
     BIS.reset();
     FreePlayerData();
 }

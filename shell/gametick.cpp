@@ -5,6 +5,7 @@
 #include "input/actions.h"
 #include "input/keyboard.h"
 #include "shell/constants.h"
+#include "shell/match.h"
 #include "shell/mytime.h"
 #include "shell/world.h"
 #include "shell/worldevents.h"
@@ -31,7 +32,12 @@ void CheckForWinner(TGameHost& host)
         }
     if (alive > 1 || INTERRUPT)
         return;
-    host.EasyPopup(alive == 1 ? WinnerMessage(Player(winner)->name) : NobodyWonMessage());
+    if (alive == 1) {
+        const bool took_match = MATCH.Won(winner);
+        host.EasyPopup(WinnerMessage(Player(winner)->name, MATCH.Standing(winner, took_match)));
+    } else {
+        host.EasyPopup(NobodyWonMessage());
+    }
     StopGame();
 }
 
@@ -89,10 +95,10 @@ void SpawnPeriodicObstacle(TGameHost& host)
 
 } // namespace
 
-std::string WinnerMessage(const std::string& winner_name)
+std::string WinnerMessage(const std::string& winner_name, const std::string& standing)
 {
-    return "And the winner is: \r" + winner_name + "\rCongratulations!\r\rMore information about the program can be found at \r" +
-           kMoreInformation;
+    return "And the winner is: \r" + winner_name + "\rCongratulations!\r\r" + (standing.empty() ? "" : standing + "\r\r") +
+           "More information about the program can be found at \r" + kMoreInformation;
 }
 
 std::string NobodyWonMessage()
@@ -170,6 +176,7 @@ void Redraw(TCanvas& panel, TCanvas& arena)
                 break;
             }
         p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank]);
+        panel.TextOut(panel.Width() - 60, dy + 65, WinsText(i));
     }
     DrawProgressBar(panel, SPAWNED_TIME + CNT_SPAWN_TIME_DIFF - GAME_TIME, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
                     panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);

@@ -28,6 +28,6 @@ void SetPaused(bool paused);
 // What the arena shows while paused, naming the key that resumes.
 std::string PausedMessage();
 
-// The messages that end a game.
-std::string WinnerMessage(const std::string& winner_name);
+// The messages that end a game; standing is what a match adds (TMatch).
+std::string WinnerMessage(const std::string& winner_name, const std::string& standing = "");
 std::string NobodyWonMessage();

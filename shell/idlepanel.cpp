@@ -4,6 +4,7 @@
 #include "input/keyboard.h"
 #include "input/keynames.h"
 #include "options/options.h"
+#include "shell/match.h"
 #include "shell/world.h"
 
 namespace {
@@ -37,6 +38,7 @@ void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads)
         panel.TextOut(5, dy + 47, "Fire " + Key(i, CONTROL_FIRE) + "   Weapon " + Key(i, CONTROL_WEAPON));
         if (!pads[i].empty())
             panel.TextOut(5, dy + 64, "Pad: " + pads[i]);
+        panel.TextOut(panel.Width() - 60, dy + 5, WinsText(i));
     }
     const std::string pause = PauseKeyNames();
     panel.TextOut(5, panel.Height() - 20, pause.empty() ? "Press Start to play" : "Pause: " + pause);

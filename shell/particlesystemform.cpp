@@ -1,5 +1,6 @@
 #include "shell/particlesystemform.h"
 
+#include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "options/options.h"
 #include "shell/bitmapview.h"
@@ -7,6 +8,7 @@
 #include "shell/gamesession.h"
 #include "shell/gametick.h"
 #include "shell/idlepanel.h"
+#include "shell/match.h"
 #include "input/controlsfile.h"
 #include "input/gamepads.h"
 #include "input/actions.h"
@@ -133,6 +135,8 @@ void TForm1::FormCreate()
     } catch (const std::exception&) {
     }
     pads = std::make_unique<TGamepads>(settings.pads);
+    bots.Seat(settings.seats, GameSeed());
+    MATCH.first_to = settings.first_to;
     pads->on_assigned = [this] {
         TSettings now = settings;
         now.pads = pads->Settings();
@@ -149,8 +153,11 @@ void TForm1::FormCreate()
 
 QString TForm1::ApplySettings(const TSettings& new_settings)
 {
+    if (new_settings.seats != bots.Seats())
+        bots.Seat(new_settings.seats, GameSeed());
     settings = new_settings;
     pads->SetBindings(settings.pads.bindings);
+    MATCH.first_to = settings.first_to;
     return QString::fromStdString(SaveSettings(settings));
 }
 
@@ -270,7 +277,11 @@ void TForm1::Timer2Timer()
 
 void TForm1::Timer3Timer()
 {
-    Guarded([this] { GameTick(*this); });
+    // The computer players act before the tick, as a person's keys do.
+    Guarded([this] {
+        bots.Play();
+        GameTick(*this);
+    });
 }
 
 void TForm1::Redraw()

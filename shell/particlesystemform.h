@@ -7,6 +7,7 @@
 // without a window, and the window only feeds it events and shows its
 // pictures, its log and its messages.
 
+#include "bots/computerplayers.h"
 #include "shell/gamehost.h"
 #include "shell/settings.h"
 
@@ -48,8 +49,9 @@ public:
 
     // The settings of "settings.ini" in use.
     const TSettings& Settings() const { return settings; }
-    // Keeps and writes new settings and hands the pads their bindings;
-    // returns what went wrong writing them, or "".
+    // Keeps and writes new settings and puts them to work (pad bindings,
+    // computer players, match length); returns what went wrong writing
+    // them, or "".
     QString ApplySettings(const TSettings& new_settings);
     TGamepads* Pads() const { return pads.get(); }
 
@@ -96,4 +98,5 @@ private:
     bool weapons_note_shown = false;       // Start's note is said once a run
     TSettings settings;
     std::unique_ptr<TGamepads> pads;
+    TComputerPlayers bots;
 };

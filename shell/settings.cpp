@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <array>
+#include <charconv>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,7 @@ const char* const kBackup = "settings.ini.bak";
 const char* const kNew = "settings.ini.new";
 
 const char* const kPauseKey = "game/pauseOnFocusLoss";
+const char* const kFirstToKey = "game/firstTo";
 // A player's pad bindings, in the order of TControlSlot.
 constexpr std::array<const char*, ACTION_COUNT> kActionKeys = {"accelerate", "turnLeft", "turnRight", "fire",
                                                                 "changeWeapon"};
@@ -30,6 +32,30 @@ constexpr std::array<const char*, ACTION_COUNT> kActionKeys = {"accelerate", "tu
 QString PlayerKey(std::int32_t player, const char* key)
 {
     return QStringLiteral("player%1Pad/%2").arg(player + 1).arg(QLatin1String(key));
+}
+
+QString PlayedByKey(std::int32_t player)
+{
+    return QStringLiteral("player%1/playedBy").arg(player + 1);
+}
+
+// Who plays a seat: "keys" for a person, or the computer's level.
+std::string PlayedBy(const std::optional<TBotLevel>& seat)
+{
+    if (!seat)
+        return "keys";
+    std::string level = LevelName(*seat);
+    level[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(level[0])));
+    return level;
+}
+
+std::optional<std::int32_t> ParseMatchLength(const std::string& text)
+{
+    std::int32_t n = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > MATCH_LONGEST)
+        return std::nullopt;
+    return n;
 }
 
 // A value as written: QSettings hands an unquoted "a,b" over as a list.
@@ -151,7 +177,16 @@ TSettings LoadSettings(std::string* error)
             problems.push_back(key.toStdString() + " " + Shown(text) + " is not " + what);
     };
     read(QString::fromLatin1(kPauseKey), "true or false", ParseBool, settings.pause_on_focus_loss);
+    read(QString::fromLatin1(kFirstToKey), "a number of wins from 0 to 99", ParseMatchLength, settings.first_to);
     for (std::int32_t p = 0; p < 4; ++p) {
+        if (const QString key = PlayedByKey(p); file.contains(key)) {
+            const std::string text = Text(file.value(key));
+            const auto level = ParseLevel(text);
+            if (level || text == "keys")
+                settings.seats[p] = level;
+            else
+                problems.push_back(key.toStdString() + " " + Shown(text) + " is not keys, easy, normal or hard");
+        }
         read(PlayerKey(p, "guid"), "a pad's GUID",
              [](const std::string& t) { return t.empty() || IsGuid(t) ? std::optional(t) : std::nullopt; },
              settings.pads.guid[p]);
@@ -181,7 +216,9 @@ std::string SaveSettings(const TSettings& settings)
         QSettings file(QString::fromLatin1(kNew), QSettings::IniFormat);
         file.clear();
         file.setValue(QString::fromLatin1(kPauseKey), settings.pause_on_focus_loss);
+        file.setValue(QString::fromLatin1(kFirstToKey), settings.first_to);
         for (std::int32_t p = 0; p < 4; ++p) {
+            file.setValue(PlayedByKey(p), QString::fromStdString(PlayedBy(settings.seats[p])));
             file.setValue(PlayerKey(p, "guid"), QString::fromStdString(settings.pads.guid[p]));
             file.setValue(PlayerKey(p, "name"), QString::fromStdString(settings.pads.name[p]));
             for (std::int32_t a = 0; a < ACTION_COUNT; ++a)

@@ -1,9 +1,11 @@
 #pragma once
 // "settings.ini": what a player sets beyond the three text files (pads and
-// their bindings, pausing when another program takes the keyboard, ...),
+// their bindings, pausing when another program takes the keyboard, computer
+// players, the match length, ...),
 // kept beside them in the working directory and read and written through
 // QSettings. A player who never changes a setting never needs the file.
 
+#include "bots/computerplayers.h"
 #include "input/gamepads.h"
 
 #include <string>
@@ -11,7 +13,12 @@
 struct TSettings {
     TPadSettings pads;
     bool pause_on_focus_loss = true;
+    TSeats seats;                 // the seats the computer plays, and how well
+    std::int32_t first_to = 0;    // wins that take a match; 0 for none
 };
+
+// The longest match the settings take.
+inline constexpr std::int32_t MATCH_LONGEST = 99;
 
 // Reads "settings.ini"; a missing file gives the defaults without a word.
 // A damaged file (not an INI file, or a value that cannot be read) gives the

@@ -2,11 +2,12 @@
 // prints what they cost, as one line of JSON last.
 //
 //   zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME [N]]
-//                      [--data DIR] [--no-draw]
+//                      [--games N] [--data DIR] [--no-draw]
 //
 // The soak scenario prints its own figures and exits with 1 when it failed.
 
 #include "sim/allocationcounter.h"
+#include "sim/botgames.h"
 #include "sim/simulation.h"
 #include "sim/soak.h"
 
@@ -22,13 +23,16 @@
 namespace {
 
 const char* const kUsage =
-    "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--data DIR] [--no-draw]\n"
+    "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000)\n"
     "  --scenario NAME  skirmish (default), barrage, crowd N (default N 2000),\n"
-    "                   blast P (one gun shot of event power P, default 1000), or soak:\n"
+    "                   blast P (one gun shot of event power P, default 1000), soak:\n"
     "                   back-to-back games with the rare things checked, for --ticks\n"
-    "                   of game time, exit status 1 when it fails\n"
+    "                   of game time, exit status 1 when it fails, or\n"
+    "                   bots L1 L2 L3 L4: --games whole games of computer players\n"
+    "                   (each L easy, normal, hard or idle)\n"
+    "  --games N        games of the bots scenario (default 100)\n"
     "  --data DIR       the folder with the game's files (default: the shipped ones)\n"
     "  --no-draw        frames onto canvases that keep nothing instead of images\n";
 
@@ -72,6 +76,8 @@ int main(int argc, char** argv)
     config.draw_images = true;
     config.allocations = AllocationCount;
     bool soak = false;
+    std::optional<TSeats> bots;
+    std::int32_t games = 100;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -93,6 +99,12 @@ int main(int argc, char** argv)
                 return Fail("bad tick count: " + std::string(value));
             config.ticks = *ticks;
             ++i;
+        } else if (arg == "--games" && value) {
+            const auto n = Whole<std::int32_t>(value);
+            if (!n || *n < 1)
+                return Fail("bad game count: " + std::string(value));
+            games = *n;
+            ++i;
         } else if (arg == "--data" && value) {
             config.data_dir = value;
             ++i;
@@ -101,6 +113,16 @@ int main(int argc, char** argv)
             ++i;
             if (name == "soak") {
                 soak = true;
+                continue;
+            }
+            // "bots easy normal hard idle" may come as one argument or as five.
+            if (name == "bots")
+                for (int k = 0; k < 4 && i + 1 < argc && argv[i + 1][0] != '-'; ++k)
+                    name += std::string(" ") + argv[++i];
+            if (name.starts_with("bots")) {
+                bots = ParseBotSeats(name);
+                if (!bots)
+                    return Fail("bad seats: " + name);
                 continue;
             }
             // "crowd 2000" may come as one argument or as two.
@@ -113,6 +135,21 @@ int main(int argc, char** argv)
         } else {
             return Fail("unknown or incomplete option: " + arg);
         }
+    }
+
+    if (bots) {
+        TBotGamesConfig bot_config;
+        bot_config.seats = *bots;
+        bot_config.games = games;
+        bot_config.seed = config.seed;
+        bot_config.data_dir = config.data_dir;
+        try {
+            std::printf("%s\n", BotGamesJson(RunBotGames(bot_config), *bots).c_str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "zozoviriroduva-sim: %s\n", e.what());
+            return 1;
+        }
+        return 0;
     }
 
     std::optional<QGuiApplication> app;

@@ -3,7 +3,17 @@
 #include "sim/jsonline.h"
 #include "sim/statehash.h"
 
+#include <algorithm>
+#include <cmath>
 
+double Percentile(std::vector<double> samples, double percent)
+{
+    if (samples.empty())
+        return 0.0;
+    std::sort(samples.begin(), samples.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(samples.size())));
+    return samples[std::max<std::size_t>(rank, 1) - 1];
+}
 
 std::string ReportJson(const TSimReport& r)
 {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct TSimReport {
     std::string scenario;
@@ -35,3 +36,6 @@ struct TSimReport {
 
 // The report as one line of JSON, the simulator's last line.
 std::string ReportJson(const TSimReport& report);
+
+// Nearest-rank percentile; 0 for no samples.
+double Percentile(std::vector<double> samples, double percent);

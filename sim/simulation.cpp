@@ -30,16 +30,6 @@ double Microseconds(Clock::duration d)
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// Nearest-rank percentile; 0 for no samples.
-double Percentile(std::vector<double> samples, double percent)
-{
-    if (samples.empty())
-        return 0.0;
-    std::sort(samples.begin(), samples.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(samples.size())));
-    return samples[std::max<std::size_t>(rank, 1) - 1];
-}
-
 // Sums of a counter over a set of ticks or frames.
 struct TMean {
     double sum = 0.0;

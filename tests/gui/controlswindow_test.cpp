@@ -6,6 +6,8 @@
 #include "shell/world.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -168,4 +170,27 @@ TEST_F(ControlsWindowTest, AnUnreadableFileIsKeptBeforeSaveReplacesIt)
     QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
     EXPECT_EQ(ReadFile("controls.txt.bak"), "not a key\r\n");
     EXPECT_EQ(LoadControls().keys, DefaultControls().keys);
+}
+
+TEST_F(ControlsWindowTest, ComputerPlayersAndTheMatchLengthAreSaved)
+{
+    EXPECT_EQ(window->PlayedBy(0)->currentText(), "Keys and pad");
+    window->PlayedBy(1)->setCurrentIndex(3);
+    window->PlayedBy(3)->setCurrentIndex(1);
+    window->FirstTo()->setValue(3);
+    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->seats, (TSeats{std::nullopt, TBotLevel::HARD, std::nullopt, TBotLevel::EASY}));
+    EXPECT_EQ(saved->first_to, 3);
+
+    // Through the main window: kept in settings.ini, and read at the next start.
+    EXPECT_EQ(form->ApplySettings(*saved), "");
+    window.reset();  // the main window's child
+    form.reset();
+    Open();
+    EXPECT_EQ(form->Settings().seats, saved->seats);
+    EXPECT_EQ(form->Settings().first_to, 3);
+    window.emplace(form.get(), nullptr);
+    window->Load(form->Settings());
+    EXPECT_EQ(window->PlayedBy(1)->currentText(), "Computer, Hard");
 }

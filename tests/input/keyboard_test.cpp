@@ -21,17 +21,6 @@ protected:
         Calm();
     }
 
-    // A tick as the timers deliver it, with the redraw of every third one,
-    // which is where a player's reload runs down.
-    void PlayTick()
-    {
-        Tick();
-        if (++ticks % 3 == 0) {
-            RecordingCanvas panel(192, 382), arena;
-            Redraw(panel, arena);
-        }
-    }
-
     // Shots of player i over n ticks: each shot sets the reload anew.
     std::int32_t ShotsOver(std::int32_t i, std::int32_t n, const std::function<void(std::int32_t)>& each = {})
     {
@@ -40,7 +29,7 @@ protected:
             if (each)
                 each(t);
             const double before = Player(i)->reload;
-            PlayTick();
+            TickAndDraw();
             if (Player(i)->reload > before)
                 ++shots;
         }
@@ -48,8 +37,6 @@ protected:
     }
 
     std::int32_t Key(std::int32_t player, TControlSlot action) const { return PLAYER_CONTROL[player][action]; }
-
-    std::int32_t ticks = 0;
 };
 
 } // namespace

@@ -19,6 +19,8 @@ void ExpectSame(const TSettings& got, const TSettings& want)
     EXPECT_EQ(got.pads.bindings, want.pads.bindings);
     EXPECT_EQ(got.pads.guid, want.pads.guid);
     EXPECT_EQ(got.pads.name, want.pads.name);
+    EXPECT_EQ(got.seats, want.seats);
+    EXPECT_EQ(got.first_to, want.first_to);
 }
 
 using SettingsTest = TempDirTest;
@@ -39,6 +41,8 @@ TEST_F(SettingsTest, WhatIsSavedLoadsAgain)
     saved.pads.bindings[3][CONTROL_WEAPON] = {};
     saved.pads.guid[1] = "030000005e0400008e02000014010000";
     saved.pads.name[1] = "Pad \"two\", =; [the blue one] \xC3\xA9";
+    saved.seats = {std::nullopt, TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD};
+    saved.first_to = 5;
     ASSERT_EQ(SaveSettings(saved), "");
     std::string error;
     ExpectSame(LoadSettings(&error), saved);
@@ -71,6 +75,8 @@ TEST_F(SettingsTest, ADamagedFileIsReportedKeptAndItsBadPartsTakeTheirDefaults)
         {good + "[game]\npauseOnFocusLoss=ture\n", "game/pauseOnFocusLoss \"ture\" is not true or false"},
         {good + "[game]\npauseOnFocusLoss false\n", "line 4 \"pauseOnFocusLoss false\" is not a setting"},
         {good + "[player1Pad]\nguid=not a guid\n", "player1Pad/guid \"not a guid\" is not a pad's GUID"},
+        {good + "[player3]\nplayedBy=expert\n", "player3/playedBy \"expert\" is not keys, easy, normal or hard"},
+        {good + "[game]\nfirstTo=100\n", "game/firstTo \"100\" is not a number of wins from 0 to 99"},
         {good + "[play", "line 3 \"[play\" is not a setting"},
         {good + std::string(6, '\0'), "line 3 \"??????\" is not a setting"},
     };

@@ -14,6 +14,7 @@
 #include "shell/gametick.h"
 #include "shell/mytime.h"
 #include "shell/world.h"
+#include "support/recordingcanvas.h"
 #include "support/tempdir.h"
 
 #include <filesystem>
@@ -67,6 +68,17 @@ protected:
         GameTick(host);
     }
 
+    // A tick with the redraw of every third one, which is where a player's
+    // reload runs down.
+    void TickAndDraw()
+    {
+        Tick();
+        if (++ticks % 3 == 0) {
+            RecordingCanvas panel(192, 382), arena;
+            Redraw(panel, arena);
+        }
+    }
+
     // Keeps the players of a running world still and apart, and the
     // obstacles gone, so that only the test moves anything.
     static void Calm()
@@ -93,4 +105,5 @@ protected:
 
     std::optional<TGameSession> session;
     RecordingHost host;
+    std::int32_t ticks = 0;
 };

@@ -1,0 +1,52 @@
+// What computer players cost: their part of a tick in a running game of
+// about 500 particles (debris, bullets, obstacles, a well), four of them at
+// a level; the figure per player is the time divided by four.
+
+#include "benchmarks.h"
+#include "bots/computerplayers.h"
+#include "engine/random.h"
+#include "engine/zozoviriroduva.h"
+#include "options/options.h"
+#include "shell/gamesession.h"
+#include "shell/world.h"
+#include "shell/worldevents.h"
+#include "sim/scratchfolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+void ComputerPlayers(benchmark::State& state, TBotLevel level)
+{
+    const TScratchFolder folder(ShippedDataDir());
+    TGameSession session(1);
+    LoadGameData();
+    StartGame();
+    // Explosions all over the arena and a few wells; no tick runs, so
+    // nothing of it dies.
+    for (std::int32_t i = 0; i < 12; ++i)
+        Explosion(G_EXP, Random(ARENA_WIDTH), Random(ARENA_HEIGHT), 40, 400);
+    for (std::int32_t i = 0; i < 2; ++i) {
+        auto well = std::make_unique<TParticle>(Random(ARENA_WIDTH), Random(ARENA_HEIGHT),
+                                                std::make_unique<TPatternCircle>(10));
+        G_GRAVITY->AddParticle(std::move(well));
+    }
+    TComputerPlayers bots;
+    bots.Seat({level, level, level, level}, 1);
+    for (auto _ : state)
+        bots.Play();
+    state.counters["particles"] = PS->GetParticleDelList().Size();
+    state.counters["per_player"] =
+        benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+void RegisterBotBenchmarks()
+{
+    for (const TBotLevel level : {TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD})
+        benchmark::RegisterBenchmark(("BM_ComputerPlayers/500/" + LevelName(level)).c_str(), ComputerPlayers, level)
+            ->Unit(benchmark::kMicrosecond);
+}

@@ -1,0 +1,305 @@
+#include "bots/computerplayer.h"
+
+#include "combat/weapon.h"
+#include "shell/gametick.h"
+#include "shell/world.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// What sets the levels apart.
+struct TTraits {
+    std::int32_t look_every;  // ticks between two looks: the reaction time
+    double aim_error;         // radians the aim wavers by, at most
+    double fire_within;       // how close to the aim the heading must be to fire
+    bool leads;               // aims where a moving target will be
+    bool dodges;              // steps aside from what is about to hit it
+    bool uses_wells;          // drops gravity wells where opponents crowd
+    bool picks_weakest;       // goes for the weakest opponent in reach
+};
+
+const TTraits& Traits(TBotLevel level)
+{
+    static const TTraits easy{30, 0.35, 0.35, false, false, false, false};
+    static const TTraits normal{10, 0.08, 0.12, true, true, false, false};
+    static const TTraits hard{4, 0.03, 0.07, true, true, true, true};
+    switch (level) {
+    case TBotLevel::EASY:
+        return easy;
+    case TBotLevel::NORMAL:
+        return normal;
+    case TBotLevel::HARD:
+        return hard;
+    }
+    return normal;
+}
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kMuzzle = 15.0;  // a bullet starts this far ahead
+constexpr double kSpeedCap = 1000.0;
+
+double Angle(const TVektor& v)
+{
+    return std::atan2(v.y, v.x);
+}
+
+// The difference to, from -pi to pi.
+double Turn(double from, double to)
+{
+    return std::remainder(to - from, 2 * kPi);
+}
+
+TVektor Minus(const TVektor& a, const TVektor& b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+
+double Dot(const TVektor& a, const TVektor& b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+
+// The weapons a computer player knows by what they do: the fastest
+// reloading explosion, the longest reaching one, the gravity well.
+struct TArsenal {
+    std::int32_t gun = 0, rifle = 0;
+    std::optional<std::int32_t> well;
+};
+
+TArsenal Arsenal()
+{
+    TArsenal a;
+    double quickest = 1e9, farthest = -1.0;
+    for (std::int32_t i = 0; i < WA_SIZE; ++i) {
+        const TWeapon& w = *WA[i];
+        if (w.explosion_id == 2 && !a.well)
+            a.well = i;
+        if (w.explosion_id != 1)
+            continue;
+        if (w.reload < quickest) {
+            quickest = w.reload;
+            a.gun = i;
+        }
+        if (w.velocity * w.duration > farthest) {
+            farthest = w.velocity * w.duration;
+            a.rifle = i;
+        }
+    }
+    return a;
+}
+
+// The time a bullet of the given speed, fired now from from (moving with
+// from_vel), takes to meet a target at to moving with to_vel; absent when it
+// cannot.
+std::optional<double> MeetingTime(const TVektor& from, const TVektor& from_vel, const TVektor& to,
+                                  const TVektor& to_vel, double speed)
+{
+    const TVektor d = Minus(to, from);
+    const TVektor v = Minus(to_vel, from_vel);
+    const double a = Dot(v, v) - speed * speed;
+    const double b = 2 * Dot(d, v);
+    const double c = Dot(d, d);
+    if (std::abs(a) < 1e-9)
+        return b < 0 ? std::optional(-c / b) : std::nullopt;
+    const double disc = b * b - 4 * a * c;
+    if (disc < 0)
+        return std::nullopt;
+    const double root = std::sqrt(disc);
+    for (const double t : {(-b - root) / (2 * a), (-b + root) / (2 * a)})
+        if (t > 0 && std::isfinite(t))
+            return t;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string LevelName(TBotLevel level)
+{
+    switch (level) {
+    case TBotLevel::EASY:
+        return "Easy";
+    case TBotLevel::NORMAL:
+        return "Normal";
+    case TBotLevel::HARD:
+        return "Hard";
+    }
+    return {};
+}
+
+std::optional<TBotLevel> ParseLevel(const std::string& text)
+{
+    std::string lower;
+    for (const char c : text)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const TBotLevel level : {TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD}) {
+        std::string name = LevelName(level);
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        if (lower == name)
+            return level;
+    }
+    return std::nullopt;
+}
+
+TComputerPlayer::TComputerPlayer(std::int32_t s, TBotLevel l, std::uint64_t seed)
+    : seat(s), level(l), random(seed ^ (0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(s + 1)))
+{
+}
+
+void TComputerPlayer::Hold(TControlSlot action, bool want)
+{
+    if (held[action] == want)
+        return;
+    held[action] = want;
+    if (want)
+        PressAction(seat, action, TInputSource::COMPUTER);
+    else
+        ReleaseAction(seat, action, TInputSource::COMPUTER);
+}
+
+void TComputerPlayer::LetGo()
+{
+    ReleaseSource(seat, TInputSource::COMPUTER);
+    held = {};
+    ticks_to_look = 0;
+}
+
+void TComputerPlayer::Play(const TSight& sight)
+{
+    const TSeenPlayer& me = sight.players[seat];
+    if (!me.alive || END_GAME || PAUSED) {
+        LetGo();
+        return;
+    }
+    if (--ticks_to_look <= 0) {
+        plan = Think(sight);
+        ticks_to_look = Traits(level).look_every;
+    }
+
+    // Facing: turn towards the plan's heading, as far as a tick takes.
+    const TPlayer& self = *Player(seat);
+    const double off = Turn(self.rot, plan.heading);
+    const double step = self.agility * TICK_MS / 1000.0;
+    Hold(CONTROL_LEFT, off < -step / 2);
+    Hold(CONTROL_RIGHT, off > step / 2);
+    const bool facing = std::abs(off) <= std::max(step, Traits(level).fire_within);
+    Hold(CONTROL_ACCELERATE, plan.thrust && std::abs(off) < 0.6);
+    Hold(CONTROL_FIRE, plan.fire && facing);
+    // One press of change weapon per two ticks until it holds the one wanted.
+    Hold(CONTROL_WEAPON, !held[CONTROL_WEAPON] && self.weapon_id != plan.weapon);
+}
+
+TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
+{
+    const TTraits& traits = Traits(level);
+    const TSeenPlayer& me = sight.players[seat];
+    const TArsenal arsenal = Arsenal();
+    TPlan next;
+    next.weapon = arsenal.gun;
+    next.heading = me.heading;
+
+    // Danger first: a well's pull, something about to hit.
+    TVektor away(0, 0);
+    for (const TSeen& well : sight.wells) {
+        const TVektor d = Minus(me.pos, well.pos);
+        const double dist = std::max(d.Size(), 1.0);
+        if (dist < 160)
+            away.Move(d, (160 - dist) / dist);
+    }
+    if (traits.dodges) {
+        for (const std::vector<TSeen>* list : {&sight.bullets, &sight.debris})
+            for (const TSeen& b : *list) {
+                const TVektor r = Minus(me.pos, b.pos);
+                const TVektor v = Minus(b.vel, me.vel);
+                const double vv = Dot(v, v);
+                if (vv < 1.0)
+                    continue;
+                const double t = Dot(r, v) / vv;  // when it passes closest
+                if (t < 0 || t > 0.35)
+                    continue;
+                TVektor miss = r;
+                miss.Move(v, -t);
+                if (miss.Size() > me.radius + b.radius + 8)
+                    continue;
+                // Step aside across its path, on the side it would miss by.
+                TVektor side(-v.y, v.x);
+                if (Dot(side, miss) < 0)
+                    side.Scale(-1);
+                side.Scale_To(60);
+                away.Move(side);
+            }
+    }
+    // The walls and what is stuck against them.
+    constexpr double kMargin = 30;
+    if (me.pos.x < kMargin)
+        away.Move(kMargin - me.pos.x, 0);
+    if (me.pos.x > ARENA_WIDTH - kMargin)
+        away.Move(ARENA_WIDTH - kMargin - me.pos.x, 0);
+    if (me.pos.y < kMargin)
+        away.Move(0, kMargin - me.pos.y);
+    if (me.pos.y > ARENA_HEIGHT - kMargin)
+        away.Move(0, ARENA_HEIGHT - kMargin - me.pos.y);
+    for (const TSeen& o : sight.obstacles) {
+        const TVektor d = Minus(me.pos, o.pos);
+        const double dist = std::max(d.Size(), 1.0);
+        const double room = me.radius + o.radius + 6;
+        if (dist < room)
+            away.Move(d, (room - dist) / dist);
+    }
+
+    // The target: the nearest opponent, or the weakest in reach.
+    const TSeenPlayer* target = nullptr;
+    double best = 1e18;
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const TSeenPlayer& p = sight.players[i];
+        if (i == seat || !p.alive)
+            continue;
+        const double dist = Minus(p.pos, me.pos).Size();
+        const double score = traits.picks_weakest ? dist + 3.0 * p.health : dist;
+        if (score < best) {
+            best = score;
+            target = &p;
+        }
+    }
+
+    if (away.Size() > 12) {
+        next.heading = Angle(away);
+        next.thrust = true;
+        return next;
+    }
+    if (!target)
+        return next;
+
+    const double dist = Minus(target->pos, me.pos).Size();
+    // Weapon: the rifle for the far ones, a well where they crowd.
+    if (dist > 230)
+        next.weapon = arsenal.rifle;
+    if (traits.uses_wells && arsenal.well) {
+        std::int32_t crowd = 0;
+        for (std::int32_t i = 0; i < 4; ++i)
+            if (i != seat && sight.players[i].alive && Minus(sight.players[i].pos, target->pos).Size() < 90)
+                ++crowd;
+        if (crowd >= 2 && dist > 150)
+            next.weapon = *arsenal.well;
+    }
+
+    const TWeapon& w = *WA[std::clamp<std::int32_t>(Player(seat)->weapon_id, 0, WA_SIZE - 1)];
+    TVektor muzzle = me.pos;
+    muzzle.Move_Polar(me.heading, kMuzzle);
+    TVektor aim = target->pos;
+    if (traits.leads) {
+        const double speed = std::min(std::abs(w.velocity), kSpeedCap);
+        if (const auto t = MeetingTime(muzzle, me.vel, target->pos, target->vel, speed))
+            aim.Move(Minus(target->vel, me.vel), *t);
+    }
+    const double wobble = (random.Uniform() * 2 - 1) * traits.aim_error;
+    next.heading = Angle(Minus(aim, me.pos)) + wobble;
+    const double reach = std::abs(w.velocity) * w.duration;
+    next.fire = dist < reach + 20;
+    // Closing in while far; the recoil keeps it off when near.
+    next.thrust = dist > std::min(200.0, reach * 0.7) && me.vel.Size() < 220;
+    return next;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The seats the computer plays. Once per tick, before the tick, each of them
+// looks at the arena (one look serves them all) and acts.
+
+#include "bots/computerplayer.h"
+#include "bots/sight.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+using TSeats = std::array<std::optional<TBotLevel>, 4>;  // absent: a person plays
+
+class TComputerPlayers {
+public:
+    // Who plays which seat from now on; a seat given back to a person is let
+    // go of. seed is the game's seed (GameSeed), so that one seed plays one
+    // game.
+    void Seat(const TSeats& seats, std::uint64_t seed);
+    // The computer players' part of a tick; nothing while no game runs.
+    void Play();
+    TSeats Seats() const;
+
+private:
+    std::array<std::optional<TComputerPlayer>, 4> players;
+    TSight sight;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// bots/: computer players for the seats nobody plays. A computer player sees
+// what a person sees on the screen, decides, and presses and lets go of its
+// seat's five actions through the same path as keys and pads
+// (input/actions.h); it reads no other seat's input and changes nothing in
+// the world itself.
+//
+// This file: what it sees. Each tick the arena is looked at once, for every
+// computer player: positions, velocities, healths, sizes and colours of the
+// things on the screen, told apart as a player tells them apart by their
+// looks (a disc in a player's colour, a black well, a bullet with its rim
+// and trail, a drifting obstacle, debris and blood).
+
+#include "engine/vektor.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct TSeen {
+    TVektor pos;
+    TVektor vel;
+    std::int32_t health = 0;
+    double radius = 0.0;  // half the larger side for a rectangle
+};
+
+struct TSeenPlayer : TSeen {
+    bool alive = false;
+    double heading = 0.0;  // the marker on the disc
+};
+
+struct TSight {
+    std::array<TSeenPlayer, 4> players;
+    std::vector<TSeen> wells;
+    std::vector<TSeen> obstacles;
+    std::vector<TSeen> bullets;
+    std::vector<TSeen> debris;  // explosion particles, which hurt as bullets do
+
+    // Looks at the arena of the running game.
+    void Look();
+};

@@ -1,0 +1,127 @@
+#include "sim/botgames.h"
+
+#include "options/options.h"
+#include "shell/gamesession.h"
+#include "shell/gametick.h"
+#include "shell/match.h"
+#include "shell/mytime.h"
+#include "shell/world.h"
+#include "sim/frames.h"
+#include "sim/jsonline.h"
+#include "sim/report.h"
+#include "sim/simhost.h"
+
+#include <chrono>
+#include <sstream>
+
+std::optional<TSeats> ParseBotSeats(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string word;
+    if (!(words >> word) || word != "bots")
+        return std::nullopt;
+    TSeats seats;
+    for (auto& seat : seats) {
+        if (!(words >> word))
+            return std::nullopt;
+        if (word == "idle")
+            continue;
+        seat = ParseLevel(word);
+        if (!seat)
+            return std::nullopt;
+    }
+    if (words >> word)
+        return std::nullopt;
+    return seats;
+}
+
+std::string BotScenarioName(const TSeats& seats)
+{
+    std::string name = "bots";
+    for (const auto& seat : seats) {
+        std::string level = seat ? LevelName(*seat) : "Idle";
+        level[0] = static_cast<char>(level[0] - 'A' + 'a');
+        name += " " + level;
+    }
+    return name;
+}
+
+TBotGamesReport RunBotGames(const TBotGamesConfig& config)
+{
+    const auto wall_start = std::chrono::steady_clock::now();
+    TScratchFolder folder(config.data_dir);
+    TGameSession session(config.seed);
+    LoadGameData();
+    TSimHost host;
+    TFrames frames(false);  // the redraw is where reloads run down
+    TComputerPlayers bots;
+    bots.Seat(config.seats, GameSeed());
+
+    TBotGamesReport r;
+    r.scenario = BotScenarioName(config.seats);
+    r.seed = config.seed;
+    for (std::int32_t game = 0; game < config.games; ++game) {
+        StartGame();
+        const std::int32_t start = GAME_TIME;
+        const std::int64_t popups = host.popups;
+        const auto wins = MATCH.wins;
+        for (std::int32_t t = 0; !END_GAME; ++t) {
+            bots.Play();
+            ClockTick();
+            ClockTick();
+            GameTick(host);
+            if (t % 3 == 2)
+                frames.Draw();
+            if (!END_GAME && GAME_TIME - start >= config.cap_ms) {
+                StopGame();
+                ++r.unfinished;
+            }
+        }
+        r.game_s.push_back((GAME_TIME - start) / 1000.0);
+        bool someone_won = false;
+        for (std::int32_t i = 0; i < 4; ++i)
+            if (MATCH.wins[i] > wins[i]) {
+                ++r.wins_by_seat[i];
+                someone_won = true;
+            }
+        if (host.popups > popups && !someone_won)
+            ++r.nobody_won;
+        ++r.games;
+    }
+    r.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    return r;
+}
+
+std::string BotGamesJson(const TBotGamesReport& r, const TSeats& seats)
+{
+    TJsonLine j;
+    j.Text("scenario", r.scenario);
+    j.Integer("seed", r.seed);
+    j.Integer("games", r.games);
+    j.Integer("unfinished", r.unfinished);
+    j.Integer("nobody_won", r.nobody_won);
+    std::string by_seat = "[";
+    for (std::int32_t i = 0; i < 4; ++i)
+        by_seat += (i ? ", " : "") + std::to_string(r.wins_by_seat[i]);
+    j.Raw("wins_by_seat", by_seat + "]");
+    std::string by_level = "{";
+    const std::optional<TBotLevel> levels[] = {TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD, std::nullopt};
+    for (const auto& level : levels) {
+        std::int32_t seats_at = 0, wins = 0;
+        for (std::int32_t i = 0; i < 4; ++i)
+            if (seats[i] == level) {
+                ++seats_at;
+                wins += r.wins_by_seat[i];
+            }
+        if (seats_at == 0)
+            continue;
+        by_level += std::string(by_level.size() > 1 ? ", " : "") + "\"" + (level ? LevelName(*level) : "Idle") +
+                    "\": " + std::to_string(wins);
+    }
+    j.Raw("wins_by_level", by_level + "}");
+    j.Number("game_s_p50", Percentile(r.game_s, 50), 1);
+    j.Number("game_s_p95", Percentile(r.game_s, 95), 1);
+    j.Number("game_s_max", Percentile(r.game_s, 100), 1);
+    j.Number("wall_s", r.wall_s, 1);
+    return j.Str();
+}

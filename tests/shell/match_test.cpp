@@ -1,0 +1,67 @@
+#include "shell/match.h"
+
+#include "support/recordingcanvas.h"
+#include "support/worldfixture.h"
+
+#include <gtest/gtest.h>
+
+using MatchTest = WorldTest;
+
+TEST_F(MatchTest, WinsAreCountedAndTheFirstToNTakesTheMatch)
+{
+    MATCH.first_to = 2;
+    EXPECT_FALSE(MATCH.Won(1));
+    EXPECT_EQ(MATCH.wins, (std::array<std::int32_t, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(MATCH.Standing(1, false), "Wins: Ruby 0, Jade 1, Cobalt 0, Amber 0 (first to 2).");
+    EXPECT_FALSE(MATCH.Won(3));
+    EXPECT_TRUE(MATCH.Won(1));
+    EXPECT_EQ(MATCH.wins, (std::array<std::int32_t, 4>{}));  // a new match
+    EXPECT_EQ(MATCH.Standing(1, true), "Jade wins the match, the first to 2 wins! A new match begins.");
+
+    MATCH.first_to = 0;  // no match: wins are still counted
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(MATCH.Won(0));
+    EXPECT_EQ(MATCH.wins[0], 5);
+    EXPECT_EQ(MATCH.Standing(0, false), "");
+}
+
+TEST_F(MatchTest, AWonGameCountsShowsInThePanelAndEndsTheMatch)
+{
+    MATCH.first_to = 2;
+    MATCH.wins = {0, 0, 1, 0};
+    StartGame();
+    for (std::int32_t i : {0, 1, 3})
+        Player(i)->KillMe();
+    Tick();
+    Tick();
+    ASSERT_EQ(host.popups.size(), 1u);
+    EXPECT_NE(host.popups[0].find("Cobalt wins the match, the first to 2 wins!"), std::string::npos);
+    EXPECT_EQ(MATCH.wins, (std::array<std::int32_t, 4>{}));
+
+    StartGame();
+    for (std::int32_t i : {1, 2, 3})
+        Player(i)->KillMe();
+    Tick();
+    Tick();
+    ASSERT_EQ(host.popups.size(), 2u);
+    EXPECT_NE(host.popups[1].find("Wins: Ruby 1, Jade 0, Cobalt 0, Amber 0 (first to 2)."), std::string::npos);
+    StartGame();
+    RecordingCanvas panel(192, 382), arena;
+    Redraw(panel, arena);
+    bool shown = false;
+    for (const Figure& f : panel.figures)
+        shown |= f.kind == "text" && f.y1 == 65 && f.text == "Wins: 1";
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MatchTest, WithoutAMatchTheWinnerMessageIsAsEver)
+{
+    StartGame();
+    for (std::int32_t i : {0, 1, 2})
+        Player(i)->KillMe();
+    Tick();
+    Tick();
+    ASSERT_EQ(host.popups.size(), 1u);
+    EXPECT_EQ(host.popups[0], WinnerMessage("Amber"));
+    EXPECT_EQ(MATCH.wins[3], 1);
+}
