@@ -1,9 +1,12 @@
 // Any four records (names without line breaks, any 32-bit numbers) saved
 // with SaveGameData: the file is exactly sixteen CR LF lines in plain
 // decimal, nothing else is left in the folder, and LoadGameData gives the
-// same records back.
+// numbers back and each name as a file's line reads: the same bytes when
+// they are UTF-8, else read as Windows-1252. What was loaded is then saved
+// and loaded again unchanged.
 
 #include "fuzzcheck.h"
+#include "readingmodel.h"
 
 #include "options/options.h"
 #include "files/textfile.h"
@@ -100,7 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TInFolder in_folder;
     FuzzedDataProvider in(data, size);
     std::array<TPlayerData, 4> records;
-    std::string expected;
     for (std::int32_t i = 0; i < 4; ++i) {
         TPlayerData& p = records[i];
         p.name = in.ConsumeRandomLengthString();
@@ -108,22 +110,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.strength = in.ConsumeIntegral<std::int32_t>();
         p.agility = in.ConsumeIntegral<std::int32_t>();
         p.color = in.ConsumeIntegral<std::int32_t>();
-        *OPT_PLAYER[i] = p;
-        expected += p.name + "\r\n" + Line(p.strength) + Line(p.agility) + Line(p.color);
     }
 
-    MustNotThrow(SaveGameData);
-    FUZZ_CHECK(Contents("options.txt") == expected);
-    FUZZ_CHECK(OnlyTheOptionsFile());
+    std::array<TPlayerData, 4> loaded = records;
+    for (TPlayerData& p : loaded)
+        p.name = ModelText(p.name);
 
-    for (std::int32_t i = 0; i < 4; ++i)
-        *OPT_PLAYER[i] = {"(overwritten)", 7, 8, 9};
-    MustNotThrow(LoadGameData);
-    for (std::int32_t i = 0; i < 4; ++i) {
-        const TPlayerData& p = *OPT_PLAYER[i];
-        FUZZ_CHECK(p.name == records[i].name && p.strength == records[i].strength &&
-                   p.agility == records[i].agility && p.color == records[i].color);
+    // The records as given, then what loading them gave: the second round
+    // changes nothing.
+    for (const auto* round : {&records, &loaded}) {
+        std::string file;
+        for (std::int32_t i = 0; i < 4; ++i) {
+            const TPlayerData& p = (*round)[i];
+            *OPT_PLAYER[i] = p;
+            file += p.name + "\r\n" + Line(p.strength) + Line(p.agility) + Line(p.color);
+        }
+        MustNotThrow(SaveGameData);
+        FUZZ_CHECK(Contents("options.txt") == file);
+        FUZZ_CHECK(OnlyTheOptionsFile());
+
+        for (std::int32_t i = 0; i < 4; ++i)
+            *OPT_PLAYER[i] = {"(overwritten)", 7, 8, 9};
+        MustNotThrow(LoadGameData);
+        for (std::int32_t i = 0; i < 4; ++i) {
+            const TPlayerData& p = *OPT_PLAYER[i];
+            FUZZ_CHECK(p.name == loaded[i].name && p.strength == loaded[i].strength &&
+                       p.agility == loaded[i].agility && p.color == loaded[i].color);
+        }
+        FUZZ_CHECK(OnlyTheOptionsFile());
     }
-    FUZZ_CHECK(OnlyTheOptionsFile());
     return 0;
 }

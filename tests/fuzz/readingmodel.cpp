@@ -24,8 +24,6 @@ bool Continuation(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// A long token is shown by a prefix of at most 37 bytes that does not end
-// inside a UTF-8 character, then "...".
 // Control bytes shown as \xHH with two upper-case hex digits.
 std::string Escaped(std::string_view text)
 {
@@ -43,18 +41,20 @@ std::string Escaped(std::string_view text)
     return out;
 }
 
-void CheckShown(std::string_view shown, std::string_view token)
+// What a message says about a token that is not a good number.
+std::string BadNumber(std::string_view token, TModelVerdict verdict)
 {
-    if (token.size() <= 40) {
-        FUZZ_CHECK(shown == Escaped(token));
-        return;
-    }
-    // At most 37 bytes kept, cut where a character starts.
-    std::size_t kept = 37;
-    while (kept > 0 && Continuation(token[kept]))
-        --kept;
-    FUZZ_CHECK(shown == Escaped(token.substr(0, kept)) + "...");
+    return ModelQuoted(token) + (verdict == TModelVerdict::OUT_OF_RANGE ? " is out of range" : " is not a number");
 }
+
+// Windows-1252's bytes 0x80 to 0x9F, already in UTF-8; 0x81, 0x8D, 0x8F,
+// 0x90 and 0x9D have no character and stand for the C1 controls.
+constexpr const char* kCp1252High[32] = {
+    "\u20AC", "\u0081", "\u201A", "\u0192", "\u201E", "\u2026", "\u2020", "\u2021",
+    "\u02C6", "\u2030", "\u0160", "\u2039", "\u0152", "\u008D", "\u017D", "\u008F",
+    "\u0090", "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014",
+    "\u02DC", "\u2122", "\u0161", "\u203A", "\u0153", "\u009D", "\u017E", "\u0178",
+};
 
 } // namespace
 
@@ -92,7 +92,7 @@ std::string TModelReader::Name()
 {
     if (AtEnd())
         return "";
-    const std::string name(lines[row].text.substr(column));
+    std::string name = ModelText(lines[row].text.substr(column));
     NextRow();
     return name;
 }
@@ -136,7 +136,7 @@ std::int32_t TModelReader::Int()
         return value;
     const TModelVerdict verdict = ModelInt(token, value);
     if (verdict != TModelVerdict::OK)
-        throw TModelStop{Line(), verdict, std::string(token)};
+        throw Stop(BadNumber(token, verdict));
     return value;
 }
 
@@ -148,7 +148,7 @@ double TModelReader::Real()
         return value;
     const TModelVerdict verdict = ModelReal(token, value);
     if (verdict != TModelVerdict::OK)
-        throw TModelStop{Line(), verdict, std::string(token)};
+        throw Stop(BadNumber(token, verdict));
     return value;
 }
 
@@ -215,17 +215,85 @@ TModelVerdict ModelReal(std::string_view token, double& value)
     return TModelVerdict::OK;
 }
 
+std::string ModelQuoted(std::string_view token)
+{
+    if (token.size() <= 40)
+        return "\"" + Escaped(token) + "\"";
+    std::size_t kept = 37;
+    while (kept > 0 && Continuation(token[kept]))
+        --kept;
+    return "\"" + Escaped(token.substr(0, kept)) + "...\"";
+}
+
+bool ModelIsUtf8(std::string_view text)
+{
+    // The well-formed sequences: the lead byte fixes how many bytes follow
+    // and the range of the first of them (which rules out overlong forms,
+    // surrogates and what lies past U+10FFFF); the others are 80 to BF.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t follow = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead <= 0x7F)
+            follow = 0;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            follow = 1;
+        else if (lead == 0xE0)
+            follow = 2, low = 0xA0;
+        else if (lead == 0xED)
+            follow = 2, high = 0x9F;
+        else if (lead >= 0xE1 && lead <= 0xEF)
+            follow = 2;
+        else if (lead == 0xF0)
+            follow = 3, low = 0x90;
+        else if (lead == 0xF4)
+            follow = 3, high = 0x8F;
+        else if (lead >= 0xF1 && lead <= 0xF3)
+            follow = 3;
+        else
+            return false;
+        if (text.size() - i - 1 < follow)
+            return false;
+        for (std::size_t k = 1; k <= follow; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            if (byte < (k == 1 ? low : 0x80) || byte > (k == 1 ? high : 0xBF))
+                return false;
+        }
+        i += 1 + follow;
+    }
+    return true;
+}
+
+std::string ModelFromWindows1252(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+        } else if (byte < 0xA0) {
+            out += kCp1252High[byte - 0x80];
+        } else {
+            // Latin-1: the code point is the byte, two bytes in UTF-8.
+            out += static_cast<char>(byte < 0xC0 ? 0xC2 : 0xC3);
+            out += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string ModelText(std::string_view line)
+{
+    return ModelIsUtf8(line) ? std::string(line) : ModelFromWindows1252(line);
+}
+
 void CheckSameError(std::string_view message, std::string_view file, const TModelStop& expected)
 {
-    FUZZ_CHECK(ErrorLine(message, file) == expected.line);
-    const std::string head = std::string(file) + ", line " + std::to_string(expected.line) + ": ";
-    const std::string_view text = message.substr(head.size());
-    if (expected.verdict == TModelVerdict::OK) {
-        FUZZ_CHECK(text == expected.text);
-        return;
-    }
-    const std::string_view tail =
-        expected.verdict == TModelVerdict::OUT_OF_RANGE ? "\" is out of range" : "\" is not a number";
-    FUZZ_CHECK(text.starts_with('"') && text.ends_with(tail) && text.size() >= tail.size() + 1);
-    CheckShown(text.substr(1, text.size() - 1 - tail.size()), expected.text);
+    FUZZ_CHECK(ErrorLine(message, file) >= 1);
+    const std::string want = std::string(file) + ", line " + std::to_string(expected.line) + ": " + expected.text;
+    if (message != want)
+        FuzzFail("the reader says\n  " + std::string(message) + "\nwhere the model says\n  " + want, __FILE__,
+                 __LINE__);
 }

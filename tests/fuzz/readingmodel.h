@@ -2,7 +2,8 @@
 // A second, plain reading of the text files' rules, which the fuzz targets
 // compare the game's reader with. It cuts the text into lines first and
 // walks them with a (line, column) cursor, numbers are checked digit by
-// digit and converted by strtod: it shares no code with TTextFile.
+// digit and converted by strtod, UTF-8 is checked against the table of
+// well-formed byte sequences: it shares no code with TTextFile.
 
 #include "fuzzcheck.h"
 #include "files/textfile.h"
@@ -15,12 +16,11 @@
 
 enum class TModelVerdict { OK, NOT_A_NUMBER, OUT_OF_RANGE };
 
-// Where and why a reading must stop: a bad number token, or a format error
-// whose text follows "line <n>: " in the message.
+// Where a reading must stop and what the message says after
+// "<file>, line <n>: ".
 struct TModelStop {
     std::int32_t line = 0;
-    TModelVerdict verdict = TModelVerdict::OK;  // OK for a format error
-    std::string text;                           // the token or the format error
+    std::string text;
 };
 
 class TModelReader {
@@ -30,18 +30,21 @@ public:
     bool AtEnd() const;
     // The line of the cursor, from 1.
     std::int32_t Line() const { return static_cast<std::int32_t>(row) + 1; }
-    // The rest of the line; its end is passed. Past the end: "".
+    // The rest of the line as ModelText gives it; its end is passed. Past
+    // the end: "".
     std::string Name();
     void SkipLine();
     // Passes blanks, tabs and line ends; tells whether the end follows.
     bool AtEndBeforeToken();
+    // The next token's bytes; empty when the text ends first.
+    std::string_view Token();
     // The next token, 0 when the text ends first; a bad token throws a
     // TModelStop.
     std::int32_t Int();
     double Real();
 
-    // A format error at the cursor's line.
-    TModelStop Stop(std::string text) const { return {Line(), TModelVerdict::OK, std::move(text)}; }
+    // An error at the cursor's line.
+    TModelStop Stop(std::string text) const { return {Line(), std::move(text)}; }
 
 private:
     struct TLine {
@@ -49,7 +52,6 @@ private:
         bool ended;  // by CR LF, LF or CR; only the last line may lack one
     };
     void NextRow();
-    std::string_view Token();
 
     std::vector<TLine> lines;
     std::size_t row = 0;
@@ -58,6 +60,16 @@ private:
 
 TModelVerdict ModelInt(std::string_view token, std::int32_t& value);
 TModelVerdict ModelReal(std::string_view token, double& value);
+// A token as a message quotes it: in quotes, control bytes as \xHH, one of
+// more than 40 bytes cut to at most 37 on a character start, then "...".
+std::string ModelQuoted(std::string_view token);
+
+bool ModelIsUtf8(std::string_view text);
+// Each byte as its Windows-1252 character in UTF-8; the five bytes the code
+// page leaves out stand for the C1 controls of the same number.
+std::string ModelFromWindows1252(std::string_view text);
+// A line of a file as a name: itself when UTF-8, else read as Windows-1252.
+std::string ModelText(std::string_view line);
 
 // Checks that a reader's error message is the one the model stopped with.
 void CheckSameError(std::string_view message, std::string_view file, const TModelStop& expected);
@@ -84,7 +96,11 @@ void ReadBothWays(const std::string& name, const std::string& text, Model&& mode
     } catch (const std::exception& e) {
         FuzzFail(std::string("unexpected exception: ") + e.what(), __FILE__, __LINE__);
     }
-    FUZZ_CHECK(error.has_value() == stop.has_value());
+    if (error && !stop)
+        FuzzFail("the reader failed where the model reads: " + *error, __FILE__, __LINE__);
+    if (stop && !error)
+        FuzzFail("the reader read where the model stops at line " + std::to_string(stop->line) + ": " + stop->text,
+                 __FILE__, __LINE__);
     if (error)
         CheckSameError(*error, name, *stop);
 }

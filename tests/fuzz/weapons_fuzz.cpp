@@ -1,6 +1,7 @@
 // Any bytes as the contents of "weapons.txt": the reader either fills the
 // table or throws TTextFileError, and in both cases leaves exactly what a
-// second, plain reading of the same bytes leaves.
+// second, plain reading of the same bytes leaves; no value it keeps lies
+// outside its range.
 
 #include "fuzzcheck.h"
 #include "readingmodel.h"
@@ -9,7 +10,6 @@
 #include "files/textfile.h"
 
 #include <array>
-#include <cmath>
 #include <exception>
 #include <optional>
 #include <string>
@@ -31,10 +31,37 @@ bool Same(const TWeapon& a, const TWeapon& b)
            a.bullet_color == b.bullet_color && SameBits(a.reload, b.reload);
 }
 
-// The count line, then eight lines per weapon; every value replaces the
-// previous one at once.
+// A value's range, and the end of the message about a value outside it.
+struct TRange {
+    double low, high;
+    const char* shown;
+};
+constexpr TRange KIND{1, 3, "1 to 3"};
+constexpr TRange POWER{0, 1500, "0 to 1500"};
+constexpr TRange SPEED{-10000, 10000, "-10000 to 10000 pixels per second"};
+constexpr TRange FLIGHT{0, 10, "0 to 10 seconds"};
+constexpr TRange COLOUR{0, 16777215, "0 to 16777215"};
+constexpr TRange RELOAD{0, 60, "0 to 60 seconds"};
+
+bool Within(double x, const TRange& r)
+{
+    return x >= r.low && x <= r.high;
+}
+
+// What every weapon in the table must hold, read or built in.
+bool Playable(const TWeapon& w)
+{
+    return Within(w.explosion_id, KIND) && Within(w.explosion_power, POWER) && Within(w.velocity, SPEED) &&
+           Within(w.recoil, SPEED) && Within(w.duration, FLIGHT) && Within(w.bullet_color, COLOUR) &&
+           Within(w.reload, RELOAD);
+}
+
+// The count line, then eight lines per weapon; every value in its range
+// replaces the previous one at once.
 void ModelRead(TModelReader& m, TTable& t)
 {
+    if (m.AtEndBeforeToken())
+        throw TModelStop{1, "the file is empty"};
     const std::int32_t count = m.Int();
     if (count < 1 || count > RECORDS)
         throw m.Stop("the weapon count must be 1 to 4");
@@ -42,29 +69,34 @@ void ModelRead(TModelReader& m, TTable& t)
     t.size = count;
     for (std::int32_t i = 0; i < count; ++i) {
         TWeapon& w = t.weapons[i];
+        const std::string weapon = "weapon " + std::to_string(i + 1);
         const auto incomplete = [&](const char* field) {
-            return m.Stop("weapon " + std::to_string(i + 1) + " of " + std::to_string(count) +
-                          " is incomplete: the file ends before its " + field);
+            return m.Stop(weapon + " of " + std::to_string(count) + " is incomplete: the file ends before its " +
+                          field);
         };
-        const auto number = [&](const char* field, auto& to) {
+        const auto number = [&](const char* field, const TRange& range, auto& to) {
             if (m.AtEndBeforeToken())
                 throw incomplete(field);
-            if constexpr (std::is_same_v<std::remove_reference_t<decltype(to)>, double>)
-                to = m.Real();
+            std::remove_reference_t<decltype(to)> value;
+            if constexpr (std::is_same_v<decltype(value), double>)
+                value = m.Real();
             else
-                to = m.Int();
+                value = m.Int();
+            if (!Within(value, range))
+                throw m.Stop(weapon + "'s " + field + " must be " + range.shown);
+            to = value;
             m.SkipLine();
         };
         if (m.AtEnd())
             throw incomplete("name");
         w.name = m.Name();
-        number("explosion id", w.explosion_id);
-        number("explosion power", w.explosion_power);
-        number("velocity", w.velocity);
-        number("recoil", w.recoil);
-        number("duration", w.duration);
-        number("bullet color", w.bullet_color);
-        number("reload", w.reload);
+        number("event kind", KIND, w.explosion_id);
+        number("event power", POWER, w.explosion_power);
+        number("muzzle speed", SPEED, w.velocity);
+        number("recoil", SPEED, w.recoil);
+        number("flight time", FLIGHT, w.duration);
+        number("colour", COLOUR, w.bullet_color);
+        number("reload time", RELOAD, w.reload);
     }
 }
 
@@ -89,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::int32_t i = 0; i < RECORDS; ++i) {
         const TWeapon& w = *WA[i];
         FUZZ_CHECK(w.name.find_first_of("\r\n") == std::string::npos);
-        FUZZ_CHECK(std::isfinite(w.velocity) && std::isfinite(w.recoil) && std::isfinite(w.duration) &&
-                   std::isfinite(w.reload));
+        FUZZ_CHECK(ModelIsUtf8(w.name));
+        FUZZ_CHECK(Playable(w));
         if (i >= WA_SIZE)
             FUZZ_CHECK(Same(w, built_in.weapons[i]));
     }
