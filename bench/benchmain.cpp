@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     RegisterTickBenchmarks();
     RegisterDrawBenchmarks();
     RegisterBotBenchmarks();
+    RegisterAudioBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

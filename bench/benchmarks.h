@@ -8,3 +8,5 @@ void RegisterTickBenchmarks();
 void RegisterDrawBenchmarks();
 // BM_ComputerPlayers/500/level: four computer players' part of a tick.
 void RegisterBotBenchmarks();
+// BM_Mix/480/n: the mixer's cost for 10 ms of sound with n voices.
+void RegisterAudioBenchmarks();

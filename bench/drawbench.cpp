@@ -5,6 +5,7 @@
 #include "benchmarks.h"
 #include "sim/blastworld.h"
 #include "shell/gametick.h"
+#include "shell/letterbox.h"
 #include "shell/qimagecanvas.h"
 #include "shell/world.h"
 
@@ -138,10 +139,42 @@ void RawDraw(benchmark::State& state, std::int32_t n)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// A whole frame at a window size: the game's Redraw, which draws the
+// pictures at the world's own size whatever the window's, then both shown
+// in their boxes of the scaled window as the bitmap views show them.
+void Frame(benchmark::State& state, int width, int height)
+{
+    TBlastWorld world(1000, 0);
+    QImage panel = Picture(kPanelWidth, kPanelHeight);
+    QImage arena = Picture(ARENA_WIDTH, ARENA_HEIGHT);
+    QImage window(width, height, QImage::Format_RGB32);
+    window.fill(Qt::black);
+    const TLetterbox fit = TLetterbox::Fit(width, height, 734, 528);
+    const auto box = [&fit](int x, int y, int w, int h) {
+        const TBox b = fit.Place({x, y, w, h});
+        return QRect(b.x, b.y, b.w, b.h);
+    };
+    const QRect arena_box = box(1, 3, ARENA_WIDTH, ARENA_HEIGHT);
+    const QRect panel_box = box(536, 138, kPanelWidth, kPanelHeight);
+    for (auto _ : state) {
+        {
+            TQImageCanvas panel_canvas(panel);
+            TQImageCanvas arena_canvas(arena);
+            Redraw(panel_canvas, arena_canvas);
+        }
+        QPainter painter(&window);
+        painter.drawImage(arena_box, arena);
+        painter.drawImage(panel_box, panel);
+    }
+}
+
 } // namespace
 
 void RegisterDrawBenchmarks()
 {
+    benchmark::RegisterBenchmark("BM_Frame/734x528", Frame, 734, 528)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Frame/1468x1056", Frame, 1468, 1056)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Frame/1920x1080", Frame, 1920, 1080)->Unit(benchmark::kMicrosecond);
     for (std::int32_t n : {300, 1000, 4000}) {
         const std::string args = "/" + std::to_string(n);
         benchmark::RegisterBenchmark(("BM_Redraw" + args).c_str(), EngineRedraw, n)->Unit(benchmark::kMicrosecond);

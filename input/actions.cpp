@@ -1,5 +1,6 @@
 #include "input/actions.h"
 
+#include "audio/sound.h"
 #include "engine/zozoviriroduva.h"
 #include "shell/world.h"
 
@@ -53,7 +54,20 @@ void ActionPressed(std::int32_t player, TControlSlot action)
     if (END_GAME || PAUSED || player >= PLAYER_NUM || PLAYER_DEAD[player])
         return;
     if (action == CONTROL_FIRE)
-        G_EXP->AddParticle(Player(player)->LaunchBullet());
+        Fire(player);
     else if (action == CONTROL_WEAPON)
         Player(player)->ChangeWeapon();
+}
+
+void Fire(std::int32_t player)
+{
+    TPlayer* p = Player(player);
+    std::unique_ptr<TBullet> bullet = p->LaunchBullet();
+    if (!bullet)
+        return;
+    // The shot sounds like what its bullet will leave behind.
+    const std::int32_t kind = bullet->info->fn_id;
+    PostSound({kind == 2 ? TSoundKind::SHOT_WELL : kind == 3 ? TSoundKind::SHOT_OBSTACLE : TSoundKind::SHOT_EXPLOSION,
+               p->pos.x});
+    G_EXP->AddParticle(std::move(bullet));
 }

@@ -31,3 +31,6 @@ void ReleaseAllInput();
 // the player lives: fire launches a bullet unless reloading, change weapon
 // takes the next one. The other actions act only while held.
 void ActionPressed(std::int32_t player, TControlSlot action);
+// The living player's shot, unless reloading: the bullet joins the world and
+// the shot is heard. The press of fire and a held fire both shoot so.
+void Fire(std::int32_t player);

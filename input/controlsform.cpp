@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -113,6 +114,20 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
     match->addWidget(new QLabel(QStringLiteral("wins takes the match"), this));
     match->addStretch();
 
+    auto* sound = new QHBoxLayout;
+    sound->addWidget(new QLabel(QStringLiteral("Sound volume"), this));
+    volume = new QSlider(Qt::Horizontal, this);
+    volume->setRange(0, 100);
+    volume->setFixedWidth(200);
+    volume->setFocusPolicy(Qt::NoFocus);
+    connect(volume, &QSlider::valueChanged, this, [this](int v) { edited.volume = v; });
+    sound->addWidget(volume);
+    mute = new QCheckBox(QStringLiteral("Mute (M)"), this);
+    mute->setFocusPolicy(Qt::NoFocus);
+    connect(mute, &QCheckBox::toggled, this, [this](bool on) { edited.muted = on; });
+    sound->addWidget(mute);
+    sound->addStretch();
+
     defaults = new QPushButton(QStringLiteral("Defaults"), this);
     save = new QPushButton(QStringLiteral("Save"), this);
     close_button = new QPushButton(QStringLiteral("Close"), this);
@@ -136,6 +151,7 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
     layout->addWidget(pause_label);
     layout->addWidget(pause_on_focus_loss);
     layout->addLayout(match);
+    layout->addLayout(sound);
     layout->addLayout(buttons);
 
     lights = new QTimer(this);
@@ -166,6 +182,8 @@ void TControlsForm::Load(const TSettings& settings)
     edited = settings;
     pause_on_focus_loss->setChecked(settings.pause_on_focus_loss);
     first_to->setValue(settings.first_to);
+    volume->setValue(settings.volume);
+    mute->setChecked(settings.muted);
     for (std::int32_t i = 0; i < 4; ++i)
         played_by[i]->setCurrentIndex(settings.seats[i] ? static_cast<int>(*settings.seats[i]) + 1 : 0);
     Refresh();
@@ -329,6 +347,7 @@ void TControlsForm::Refresh()
         const QString pad = pads ? QString::fromStdString(pads->PadName(i)) : QString();
         pad_labels[i]->setText(pad.isEmpty() ? QStringLiteral("No pad") : pad);
     }
+    mute->setText(KeyBound(KEY_M, controls.keys) ? QStringLiteral("Mute") : QStringLiteral("Mute (M)"));
     const std::string pause = PauseKeyNames(controls.keys);
     pause_label->setText(pause.empty() ? QStringLiteral("Pause: no key (players use P and Pause)")
                                        : QStringLiteral("Pause: %1").arg(QString::fromStdString(pause)));

@@ -1,8 +1,8 @@
 #pragma once
 // The Controls window: every player's keys and gamepad buttons, one row per
 // player and one column per action, a column for the player's pad and one
-// for who plays the seat (a person, or the computer at a level), and the
-// match length.
+// for who plays the seat (a person, or the computer at a level), the match
+// length and the sound's volume.
 //
 // Click a cell, then press a key or a pad button: that becomes the action's
 // binding (Escape cancels). A key that another action uses is refused, or
@@ -27,6 +27,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSlider;
 class QSpinBox;
 class QPushButton;
 class QTimer;
@@ -54,6 +55,8 @@ public:
     // Who plays the seat: a person (0) or the computer, Easy (1) to Hard (3).
     QComboBox* PlayedBy(std::int32_t player) const { return played_by[player]; }
     QSpinBox* FirstTo() const { return first_to; }
+    QSlider* Volume() const { return volume; }
+    QCheckBox* Mute() const { return mute; }
     QPushButton* SaveButton() const { return save; }
     QPushButton* DefaultsButton() const { return defaults; }
     // Whether the cell is lit by a held key or button.
@@ -93,6 +96,8 @@ private:
     std::array<QLabel*, 4> pad_labels{};
     std::array<QComboBox*, 4> played_by{};
     QSpinBox* first_to = nullptr;
+    QSlider* volume = nullptr;
+    QCheckBox* mute = nullptr;
     QLabel* pause_label = nullptr;
     QCheckBox* pause_on_focus_loss = nullptr;
     QPushButton* defaults = nullptr;

@@ -12,6 +12,10 @@
 // The pause keys, P and Pause; a player's binding wins over them.
 inline constexpr std::int32_t KEY_P = 80;
 inline constexpr std::int32_t KEY_PAUSE = 19;
+// The keys that toggle full screen and the sound; a player's binding wins
+// over them too.
+inline constexpr std::int32_t KEY_F11 = 122;
+inline constexpr std::int32_t KEY_M = 77;
 
 // A key went down. The log shows its code; every action bound to it that
 // nothing held yet is pressed (ActionPressed). A free pause key pauses or

@@ -15,5 +15,12 @@ TBitmapView::TBitmapView(QWidget* parent, int left, int top, int width, int heig
 void TBitmapView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image, event->rect());
+    if (size() == image.size()) {
+        painter.drawImage(event->rect(), image, event->rect());
+        return;
+    }
+    // Each pixel becomes a block of pixels, never a blend: crisp at whole
+    // multiples (and on a high-density screen), and the cheapest scaling.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), image);
 }

@@ -1,5 +1,6 @@
 #include "shell/gametick.h"
 
+#include "audio/sound.h"
 #include "combat/mygraphics.h"
 #include "engine/zozoviriroduva.h"
 #include "input/actions.h"
@@ -33,6 +34,7 @@ void CheckForWinner(TGameHost& host)
     if (alive > 1 || INTERRUPT)
         return;
     if (alive == 1) {
+        PostSound({TSoundKind::WINNER, Player(winner)->pos.x});
         const bool took_match = MATCH.Won(winner);
         host.EasyPopup(WinnerMessage(Player(winner)->name, MATCH.Standing(winner, took_match)));
     } else {
@@ -41,13 +43,29 @@ void CheckForWinner(TGameHost& host)
     StopGame();
 }
 
-// A player's death is recorded once, before the cleanup frees the player;
-// then every dead particle is freed, and ending bullets post their events.
-void RecordDeathsAndFree()
+// The living players' healths, before the engine step.
+std::array<std::int32_t, 5> Healths()
 {
+    std::array<std::int32_t, 5> healths{};
     for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
         if (!PLAYER_DEAD[i])
-            PLAYER_DEAD[i] = Player(i)->IsDead();
+            healths[i] = Player(i)->health;
+    return healths;
+}
+
+// A player's death is recorded once, before the cleanup frees the player;
+// then every dead particle is freed, and ending bullets post their events.
+// Health lost in the step is a hit that is heard, and so is a death.
+void RecordDeathsAndFree(const std::array<std::int32_t, 5>& healths_before)
+{
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        if (PLAYER_DEAD[i])
+            continue;
+        const TPlayer* p = Player(i);
+        if (p->health < healths_before[i])
+            PostSound({p->IsDead() ? TSoundKind::DEATH : TSoundKind::HIT, p->pos.x});
+        PLAYER_DEAD[i] = p->IsDead();
+    }
     PS->Cleanup();
 }
 
@@ -66,7 +84,7 @@ void SteerHeldActions()
         if (ActionHeld(i, CONTROL_RIGHT))
             p->TurnRight(TICK_MS);
         if (ActionHeld(i, CONTROL_FIRE))
-            G_EXP->AddParticle(p->LaunchBullet());
+            Fire(i);
     }
 }
 
@@ -88,7 +106,7 @@ void SpawnPeriodicObstacle(TGameHost& host)
 {
     if (SPAWNED_TIME + CNT_SPAWN_TIME_DIFF > GAME_TIME)
         return;
-    SpawnObstacle(-1, -1);
+    PostSound({TSoundKind::OBSTACLE, SpawnObstacle(-1, -1)->pos.x});
     SPAWNED_TIME = GAME_TIME;
     host.ClearLog();
 }
@@ -137,8 +155,9 @@ void GameTick(TGameHost& host)
     if (END_GAME)
         return;
     BulletInfoUpdate(host);  // the events the last tick's bullets left
+    const auto healths = Healths();
     PS->Update(false);       // one step of every rule of the world
-    RecordDeathsAndFree();
+    RecordDeathsAndFree(healths);
     SteerHeldActions();
     SpawnPeriodicObstacle(host);
 }

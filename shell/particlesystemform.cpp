@@ -1,5 +1,8 @@
 #include "shell/particlesystemform.h"
 
+#include "audio/audiodevice.h"
+#include "audio/mixer.h"
+#include "audio/sound.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "options/options.h"
@@ -15,6 +18,7 @@
 #include "input/keyboard.h"
 #include "shell/keymap.h"
 #include "shell/qimagecanvas.h"
+#include "shell/scaledlayout.h"
 #include "shell/world.h"
 
 #include <QApplication>
@@ -23,14 +27,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* text, int left, int top, int width, int height)
+QPushButton* MakeButton(QWidget* parent, const char* text)
 {
     auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setGeometry(left, top, width, height);
     b->setFocusPolicy(Qt::NoFocus);  // keys belong to the game
     return b;
 }
@@ -42,6 +46,9 @@ QTimer* MakeTimer(QObject* parent, int interval_ms)
     t->setInterval(interval_ms);
     return t;
 }
+
+// The window's size as designed, at which its picture has scale 1.
+constexpr QSize kDesign(734, 528);
 
 void Fill(TBitmapView* view, TColor color)
 {
@@ -72,18 +79,28 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("ZozoviriRoduva"));
     move(356, 164);
-    setFixedSize(734, 528);
+    resize(kDesign);
+    setMinimumSize(kDesign / 2);
 
     Image1 = new TBitmapView(this, 1, 3, ARENA_WIDTH, ARENA_HEIGHT);
     Image2 = new TBitmapView(this, 536, 138, 192, 382);
-    Button1 = MakeButton(this, "Stop", 528, 3, 101, 37);
-    Button2 = MakeButton(this, "Start", 633, 3, 101, 37);
+    Button1 = MakeButton(this, "Stop");
+    Button2 = MakeButton(this, "Start");
     Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
-    Memo1->setGeometry(536, 40, 192, 64);
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
-    Button3 = MakeButton(this, "Options", 528, 105, 101, 30);
-    Button4 = MakeButton(this, "Controls", 633, 105, 101, 30);
+    Button3 = MakeButton(this, "Options");
+    Button4 = MakeButton(this, "Controls");
+    // Where everything sits at the window's first size; any other size
+    // scales the whole picture.
+    layout = std::make_unique<TScaledLayout>(this, kDesign);
+    layout->Add(Image1, Image1->geometry());
+    layout->Add(Image2, Image2->geometry());
+    layout->Add(Button1, QRect(528, 3, 101, 37));
+    layout->Add(Button2, QRect(633, 3, 101, 37));
+    layout->Add(Memo1, QRect(536, 40, 192, 64));
+    layout->Add(Button3, QRect(528, 105, 101, 30));
+    layout->Add(Button4, QRect(633, 105, 101, 30));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -134,9 +151,17 @@ void TForm1::FormCreate()
         PLAYER_CONTROL = LoadControls().keys;
     } catch (const std::exception&) {
     }
+    resize(settings.window_width, settings.window_height);
+    if (settings.fullscreen)
+        setWindowState(windowState() | Qt::WindowFullScreen);
     pads = std::make_unique<TGamepads>(settings.pads);
     bots.Seat(settings.seats, GameSeed());
     MATCH.first_to = settings.first_to;
+    mixer = std::make_unique<TMixer>();
+    mixer->SetVolume(settings.volume);
+    mixer->SetMuted(settings.muted);
+    audio = std::make_unique<TAudioDevice>(*mixer);
+    SetSoundSink(mixer.get());
     pads->on_assigned = [this] {
         TSettings now = settings;
         now.pads = pads->Settings();
@@ -158,6 +183,8 @@ QString TForm1::ApplySettings(const TSettings& new_settings)
     settings = new_settings;
     pads->SetBindings(settings.pads.bindings);
     MATCH.first_to = settings.first_to;
+    mixer->SetVolume(settings.volume);
+    mixer->SetMuted(settings.muted);
     return QString::fromStdString(SaveSettings(settings));
 }
 
@@ -166,6 +193,10 @@ void TForm1::FormDestroy()
     // A running world is torn down and the options are written; the session
     // then frees the pending events without carrying them out.
     Guarded([] { StopGame(); });
+    KeepWindowSize();
+    SetSoundSink(nullptr);
+    audio.reset();
+    mixer.reset();
     pads.reset();
     session.reset();
 }
@@ -244,6 +275,44 @@ void TForm1::ShowPaused(const std::function<void()>& show)
 void TForm1::FormKeyDown(int key)
 {
     Guarded([this, key] { KeyDown(key, *this); });
+    if (key == KEY_F11 && !KeyBound(key))
+        ToggleFullScreen();
+    if (key == KEY_M && !KeyBound(key)) {
+        TSettings now = settings;
+        now.muted = !now.muted;
+        if (const QString problem = ApplySettings(now); !problem.isEmpty())
+            ErrorReporter()(problem);
+    }
+}
+
+void TForm1::ToggleFullScreen()
+{
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    KeepWindowSize();
+}
+
+void TForm1::KeepWindowSize()
+{
+    // The size to come back to is the one the window has when it is not
+    // full screen.
+    const QRect normal = isFullScreen() ? normalGeometry() : geometry();
+    TSettings now = settings;
+    now.fullscreen = isFullScreen();
+    if (normal.isValid()) {
+        now.window_width = std::clamp(normal.width(), WINDOW_SMALLEST, WINDOW_LARGEST);
+        now.window_height = std::clamp(normal.height(), WINDOW_SMALLEST, WINDOW_LARGEST);
+    }
+    if (now.fullscreen == settings.fullscreen && now.window_width == settings.window_width &&
+        now.window_height == settings.window_height)
+        return;  // nothing new: a player who never resizes never needs the file
+    if (const QString problem = ApplySettings(now); !problem.isEmpty())
+        ErrorReporter()(problem);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    layout->Apply();
+    QWidget::resizeEvent(event);
 }
 
 void TForm1::FormKeyUp(int key)

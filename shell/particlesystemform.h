@@ -20,7 +20,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class TBitmapView;
+class TAudioDevice;
 class TGamepads;
+class TMixer;
+class TScaledLayout;
 class TGameSession;
 
 class TForm1 : public QWidget, public TGameHost {
@@ -71,7 +74,10 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    // A key of the game; F11 toggles full screen and M the sound, unless a
+    // player uses them.
     void FormKeyDown(int key);
+    void ToggleFullScreen();
     void FormKeyUp(int key);
     void Timer1Timer();
     void Timer2Timer();
@@ -81,8 +87,12 @@ public:
     // game pauses unless the settings say otherwise.
     void ApplicationStateChanged(Qt::ApplicationState state);
 
+    // How the content is scaled to the window's present size.
+    const TScaledLayout& Layout() const { return *layout; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();
@@ -93,10 +103,16 @@ private:
     void ShowPaused(const std::function<void()>& show);
     // The side panel while no game runs: who plays with which keys.
     void RedrawIdle();
+    // Keeps the window's size and full screen in the settings, when they
+    // changed.
+    void KeepWindowSize();
 
     std::unique_ptr<TGameSession> session;  // the game's state, for the window's lifetime
     bool weapons_note_shown = false;       // Start's note is said once a run
     TSettings settings;
     std::unique_ptr<TGamepads> pads;
     TComputerPlayers bots;
+    std::unique_ptr<TScaledLayout> layout;
+    std::unique_ptr<TMixer> mixer;        // what the game's sounds are posted to
+    std::unique_ptr<TAudioDevice> audio;  // plays the mixer, where there is a sound card
 };

@@ -25,6 +25,11 @@ const char* const kNew = "settings.ini.new";
 
 const char* const kPauseKey = "game/pauseOnFocusLoss";
 const char* const kFirstToKey = "game/firstTo";
+const char* const kWidthKey = "window/width";
+const char* const kHeightKey = "window/height";
+const char* const kFullscreenKey = "window/fullscreen";
+const char* const kVolumeKey = "sound/volume";
+const char* const kMutedKey = "sound/muted";
 // A player's pad bindings, in the order of TControlSlot.
 constexpr std::array<const char*, ACTION_COUNT> kActionKeys = {"accelerate", "turnLeft", "turnRight", "fire",
                                                                 "changeWeapon"};
@@ -49,13 +54,16 @@ std::string PlayedBy(const std::optional<TBotLevel>& seat)
     return level;
 }
 
-std::optional<std::int32_t> ParseMatchLength(const std::string& text)
+// A whole number from low to high, written plainly.
+auto WholeFrom(std::int32_t low, std::int32_t high)
 {
-    std::int32_t n = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size() || n < 0 || n > MATCH_LONGEST)
-        return std::nullopt;
-    return n;
+    return [low, high](const std::string& text) -> std::optional<std::int32_t> {
+        std::int32_t n = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (ec != std::errc() || end != text.data() + text.size() || n < low || n > high)
+            return std::nullopt;
+        return n;
+    };
 }
 
 // A value as written: QSettings hands an unquoted "a,b" over as a list.
@@ -177,7 +185,16 @@ TSettings LoadSettings(std::string* error)
             problems.push_back(key.toStdString() + " " + Shown(text) + " is not " + what);
     };
     read(QString::fromLatin1(kPauseKey), "true or false", ParseBool, settings.pause_on_focus_loss);
-    read(QString::fromLatin1(kFirstToKey), "a number of wins from 0 to 99", ParseMatchLength, settings.first_to);
+    read(QString::fromLatin1(kFirstToKey), "a number of wins from 0 to 99", WholeFrom(0, MATCH_LONGEST),
+         settings.first_to);
+    const std::string size = "a size from " + std::to_string(WINDOW_SMALLEST) + " to " + std::to_string(WINDOW_LARGEST);
+    read(QString::fromLatin1(kWidthKey), size.c_str(), WholeFrom(WINDOW_SMALLEST, WINDOW_LARGEST),
+         settings.window_width);
+    read(QString::fromLatin1(kHeightKey), size.c_str(), WholeFrom(WINDOW_SMALLEST, WINDOW_LARGEST),
+         settings.window_height);
+    read(QString::fromLatin1(kFullscreenKey), "true or false", ParseBool, settings.fullscreen);
+    read(QString::fromLatin1(kVolumeKey), "a volume from 0 to 100", WholeFrom(0, 100), settings.volume);
+    read(QString::fromLatin1(kMutedKey), "true or false", ParseBool, settings.muted);
     for (std::int32_t p = 0; p < 4; ++p) {
         if (const QString key = PlayedByKey(p); file.contains(key)) {
             const std::string text = Text(file.value(key));
@@ -217,6 +234,11 @@ std::string SaveSettings(const TSettings& settings)
         file.clear();
         file.setValue(QString::fromLatin1(kPauseKey), settings.pause_on_focus_loss);
         file.setValue(QString::fromLatin1(kFirstToKey), settings.first_to);
+        file.setValue(QString::fromLatin1(kWidthKey), settings.window_width);
+        file.setValue(QString::fromLatin1(kHeightKey), settings.window_height);
+        file.setValue(QString::fromLatin1(kFullscreenKey), settings.fullscreen);
+        file.setValue(QString::fromLatin1(kVolumeKey), settings.volume);
+        file.setValue(QString::fromLatin1(kMutedKey), settings.muted);
         for (std::int32_t p = 0; p < 4; ++p) {
             file.setValue(PlayedByKey(p), QString::fromStdString(PlayedBy(settings.seats[p])));
             file.setValue(PlayerKey(p, "guid"), QString::fromStdString(settings.pads.guid[p]));

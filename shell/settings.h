@@ -15,7 +15,16 @@ struct TSettings {
     bool pause_on_focus_loss = true;
     TSeats seats;                 // the seats the computer plays, and how well
     std::int32_t first_to = 0;    // wins that take a match; 0 for none
+    std::int32_t window_width = 734;  // the main window's size when not full screen
+    std::int32_t window_height = 528;
+    bool fullscreen = false;
+    std::int32_t volume = 80;     // 0 to 100
+    bool muted = false;
 };
+
+// The window sizes the settings take, in each direction.
+inline constexpr std::int32_t WINDOW_SMALLEST = 200;
+inline constexpr std::int32_t WINDOW_LARGEST = 16384;
 
 // The longest match the settings take.
 inline constexpr std::int32_t MATCH_LONGEST = 99;

@@ -144,7 +144,7 @@ void InitAlternations()
                                    std::make_unique<TChangeGravity>(CNT_GRAVITY_POWER, CNT_GRAVITY_MIN_RADIUS, std::nullopt, true)));
 }
 
-void SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y)
+TParticle* SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y)
 {
     if (pos_x < 0)
         pos_x = Random(ARENA_WIDTH);
@@ -167,7 +167,7 @@ void SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y)
     par->pattern->inards = Random(16777216);
     par->col_index = 2;
     par->weight = area / 100.0;
-    G_OBSTACLE->AddParticle(std::move(par));
+    return G_OBSTACLE->AddParticle(std::move(par));
 }
 
 void DestroyWorld()

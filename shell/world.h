@@ -64,8 +64,8 @@ void ReadPlayerControls(TTextFile& f);
 // Installs the nine rules of the world.
 void InitAlternations();
 // One obstacle of random shape, size, speed and colour; a negative
-// coordinate stands for a random one.
-void SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y);
+// coordinate stands for a random one. Returns the obstacle.
+TParticle* SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y);
 // Tears a running world down (its flying bullets still post their events),
 // then writes the options file.
 void DestroyWorld();

@@ -1,5 +1,6 @@
 #include "shell/worldevents.h"
 
+#include "audio/sound.h"
 #include "combat/bulletinfo.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
@@ -58,12 +59,15 @@ void BulletInfoUpdate(TGameHost& host)
         case 1:
             // Wraps like the 32-bit arithmetic it stands for.
             Explosion(G_EXP, e->x, e->y, e->power, static_cast<std::int32_t>(std::int64_t{e->power} * 20));
+            PostSound({TSoundKind::EXPLOSION, static_cast<double>(e->x), e->power});
             break;
         case 2:
             BlackHole(e->x, e->y);
+            PostSound({TSoundKind::WELL, static_cast<double>(e->x)});
             break;
         case 3:
             SpawnObstacle(e->x, e->y);
+            PostSound({TSoundKind::OBSTACLE, static_cast<double>(e->x)});
             break;
         default:
             break;  // unknown kinds are logged and dropped

@@ -2,7 +2,7 @@
 // prints what they cost, as one line of JSON last.
 //
 //   zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME [N]]
-//                      [--games N] [--data DIR] [--no-draw]
+//                      [--games N] [--data DIR] [--no-draw] [--sound]
 //
 // The soak scenario prints its own figures and exits with 1 when it failed.
 
@@ -23,7 +23,7 @@
 namespace {
 
 const char* const kUsage =
-    "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw]\n"
+    "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000)\n"
     "  --scenario NAME  skirmish (default), barrage, crowd N (default N 2000),\n"
@@ -34,7 +34,8 @@ const char* const kUsage =
     "                   (each L easy, normal, hard or idle)\n"
     "  --games N        games of the bots scenario (default 100)\n"
     "  --data DIR       the folder with the game's files (default: the shipped ones)\n"
-    "  --no-draw        frames onto canvases that keep nothing instead of images\n";
+    "  --no-draw        frames onto canvases that keep nothing instead of images\n"
+    "  --sound          the game's sounds posted to a mixer, as with sound on\n";
 
 template <class T>
 std::optional<T> Whole(const char* text)
@@ -87,6 +88,8 @@ int main(int argc, char** argv)
         }
         if (arg == "--no-draw") {
             config.draw_images = false;
+        } else if (arg == "--sound") {
+            config.sound = true;
         } else if (arg == "--seed" && value) {
             const auto seed = Whole<std::uint64_t>(value);
             if (!seed)

@@ -1,5 +1,6 @@
 #include "sim/simulation.h"
 
+#include "audio/mixer.h"
 #include "combat/weapon.h"
 #include "options/options.h"
 #include "engine/zozoviriroduva.h"
@@ -54,6 +55,14 @@ TSimReport RunSimulation(const TSimConfig& config)
     TKeyboardScript script(config.scenario, config.seed);
     TScriptRandom crowd_random(~config.seed);
     TFrames frames(config.draw_images);
+    std::optional<TMixer> mixer;
+    if (config.sound) {
+        mixer.emplace();
+        SetSoundSink(&*mixer);
+    }
+    struct TSilence {
+        ~TSilence() { SetSoundSink(nullptr); }
+    } silence;
     const bool crowd = config.scenario.kind == TScenarioKind::Crowd;
     const auto allocations = [&config] { return config.allocations ? config.allocations() : 0; };
 

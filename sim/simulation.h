@@ -25,6 +25,9 @@ struct TSimConfig {
     bool draw_images = false;
     // Heap allocations so far, for a caller that counts them.
     std::uint64_t (*allocations)() = nullptr;
+    // The game's sounds posted to a mixer, as the game does with sound on
+    // (nothing plays them); the game plays the same either way.
+    bool sound = false;
 };
 
 // Throws when the game's files cannot be read.

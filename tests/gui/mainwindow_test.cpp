@@ -399,3 +399,75 @@ TEST_F(MainWindowTest, ThePausedArenaSaysHowToResume)
     EXPECT_EQ(At(arena, (527 - 300) / 2, 517 / 2), RGBToColor(0, 0, 0));
     EXPECT_EQ(At(arena, (527 - 300) / 2 + 5, (517 - 40) / 2 + 3), RGBToColor(255, 255, 255));
 }
+
+TEST_F(MainWindowTest, ALargerWindowScalesTheWholePictureAndKeepsTheArenaCrisp)
+{
+    form->show();
+    form->resize(1468, 1056);
+    QApplication::processEvents();
+    EXPECT_EQ(form->Image1->geometry(), QRect(2, 6, 1054, 1034));
+    EXPECT_EQ(form->Button2->geometry(), QRect(1266, 6, 202, 74));
+    EXPECT_EQ(form->Image1->Image().size(), QSize(527, 517));  // the world keeps its size
+    EXPECT_GT(form->Button2->font().pointSizeF(), QApplication::font().pointSizeF() * 1.9);
+
+    form->Button2Click();
+    form->Timer1Timer();
+    const QImage shown = form->Image1->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(1054, 1034));
+    const QImage& picture = form->Image1->Image();
+    int same = 0;
+    for (int y = 0; y < 517; y += 7)
+        for (int x = 0; x < 527; x += 7) {
+            const QRgb c = picture.pixel(x, y);
+            same += shown.pixel(2 * x, 2 * y) == c && shown.pixel(2 * x + 1, 2 * y + 1) == c;
+        }
+    EXPECT_EQ(same, 76 * 74);  // every arena pixel a whole 2 x 2 block
+}
+
+TEST_F(MainWindowTest, F11TogglesFullScreenUnlessAPlayerUsesIt)
+{
+    form->show();
+    Press(Qt::Key_F11);
+    Release(Qt::Key_F11);
+    EXPECT_TRUE(form->windowState() & Qt::WindowFullScreen);
+    Press(Qt::Key_F11);
+    Release(Qt::Key_F11);
+    EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
+
+    form->Button2Click();
+    PLAYER_CONTROL[0][CONTROL_WEAPON] = 122;  // F11 changes player 1's weapon
+    Press(Qt::Key_F11);
+    EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(Player(0)->weapon_id, 1);
+}
+
+TEST_F(MainWindowTest, TheWindowsSizeAndFullScreenAreRemembered)
+{
+    form->show();
+    form->resize(1000, 700);
+    QApplication::processEvents();
+    form.reset();
+    Open();
+    EXPECT_EQ(form->size(), QSize(1000, 700));
+    EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
+    form->show();
+    form->ToggleFullScreen();
+    form.reset();
+    Open();
+    EXPECT_TRUE(form->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(form->Settings().window_width, 1000);
+}
+
+TEST_F(MainWindowTest, MMutesAndUnmutesTheSoundUnlessAPlayerUsesIt)
+{
+    Press(Qt::Key_M);
+    Release(Qt::Key_M);
+    EXPECT_TRUE(form->Settings().muted);
+    Press(Qt::Key_M);
+    Release(Qt::Key_M);
+    EXPECT_FALSE(form->Settings().muted);
+
+    PLAYER_CONTROL[2][CONTROL_FIRE] = 77;  // M fires for player 3
+    Press(Qt::Key_M);
+    EXPECT_FALSE(form->Settings().muted);
+}

@@ -79,6 +79,17 @@ TEST(SimulationTest, DrawingIntoImagesPlaysTheSameGame)
     EXPECT_EQ(images.frames, 100);
 }
 
+TEST(SimulationTest, SoundChangesNothingInTheGame)
+{
+    TSimConfig config;
+    config.scenario = *ParseScenario("barrage");
+    config.ticks = 300;
+    const TSimReport silent = RunSimulation(config);
+    config.sound = true;
+    const TSimReport heard = RunSimulation(config);
+    EXPECT_EQ(HashText(heard.state_hash), HashText(silent.state_hash));
+}
+
 TEST(SimulationTest, EveryTickRunsTheClockAndEndedGamesStartAgain)
 {
     // A weapon that fires every tick and whose bullets fly for seconds ends

@@ -1,0 +1,38 @@
+#pragma once
+// audio/: the game's sound effects, made by the program itself. The game
+// only posts what happened, and where, to a sound sink; the mixer (a sink)
+// plays it on the audio device's own thread. Posting never waits and never
+// changes the game: without a sink, or without an audio device, the game
+// plays the same, in silence.
+
+#include <cstdint>
+
+enum class TSoundKind : std::uint8_t {
+    SHOT_EXPLOSION,    // a shot of a weapon whose bullet ends in an explosion
+    SHOT_WELL,         // ... in a gravity well
+    SHOT_OBSTACLE,     // ... in an obstacle
+    EXPLOSION,         // an explosion; louder and deeper with its power
+    WELL,              // a gravity well appears
+    OBSTACLE,          // an obstacle appears (the periodic one or the gun's)
+    HIT,               // a player is hit
+    DEATH,             // a player dies
+    WINNER,            // a game is won
+};
+
+struct TSoundEvent {
+    TSoundKind kind = TSoundKind::HIT;
+    double x = 263.5;            // where in the arena, 0 to 527 across: the pan
+    std::int32_t power = 0;      // an explosion's event power
+};
+
+// Where the game's sounds go.
+class TSoundSink {
+public:
+    virtual ~TSoundSink() = default;
+    // Called on the game's thread; must return at once.
+    virtual void Post(const TSoundEvent& event) = 0;
+};
+
+// The sink the game posts to; absent (the default) for silence.
+void SetSoundSink(TSoundSink* sink);
+void PostSound(const TSoundEvent& event);

@@ -1,0 +1,85 @@
+# Installing the game as a desktop program (cmake --install) and its Debian
+# package (cpack -G DEB). Included by the top CMakeLists.txt.
+
+include(GNUInstallDirs)
+
+# One id names the desktop file, the metainfo file and the icons, and tells
+# the window system which desktop file the running windows belong to.
+set(ZOZO_APP_ID "example.zozoviriroduva.ZozoviriRoduva")
+set(ZOZO_RELEASE_DATE "2026-12-15")
+set(ZOZO_ICON_SIZES 16 22 24 32 48 64 128 256)
+target_compile_definitions(zozoviriroduva PRIVATE ZOZO_APP_ID="${ZOZO_APP_ID}")
+
+# The program finds its shipped files in <bin>/../share/zozoviriroduva
+# (shell/datafolder.cpp).
+if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+  message(WARNING "The installed game looks for its files in bin/../share/zozoviriroduva")
+endif()
+
+set(ZOZO_PACKAGING_OUT ${CMAKE_CURRENT_BINARY_DIR}/packaging)
+
+# The PNG icons, painted by the game's own icon code at build time. Leak
+# reports of a sanitizer build about Qt's start-up must not fail the build.
+add_executable(zozo_iconpainter ${CMAKE_CURRENT_LIST_DIR}/iconpainter.cpp shell/appicon.cpp)
+target_include_directories(zozo_iconpainter PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(zozo_iconpainter PRIVATE Qt6::Gui)
+target_compile_options(zozo_iconpainter PRIVATE ${ZOZO_WARNINGS})
+set(icon_arguments)
+set(icon_files)
+foreach(size IN LISTS ZOZO_ICON_SIZES)
+  set(file ${ZOZO_PACKAGING_OUT}/icons/${size}x${size}/${ZOZO_APP_ID}.png)
+  list(APPEND icon_arguments ${size} ${file})
+  list(APPEND icon_files ${file})
+endforeach()
+add_custom_command(OUTPUT ${icon_files}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:zozo_iconpainter> ${icon_arguments}
+  DEPENDS zozo_iconpainter
+  COMMENT "Painting the icons"
+  VERBATIM)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva.desktop.in ${ZOZO_PACKAGING_OUT}/${ZOZO_APP_ID}.desktop @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva.metainfo.xml.in
+               ${ZOZO_PACKAGING_OUT}/${ZOZO_APP_ID}.metainfo.xml @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva.6.in ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6 @ONLY)
+# Debian's man pages are compressed.
+add_custom_command(OUTPUT ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6.gz
+  COMMAND gzip -9 -n -k -f ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6
+  DEPENDS ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6
+  VERBATIM)
+add_custom_target(zozo_desktop_files ALL DEPENDS ${icon_files} ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6.gz)
+
+install(TARGETS zozoviriroduva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The shipped files: the defaults that a player's folder starts with.
+install(FILES data/weapons.txt data/controls.txt data/options.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zozoviriroduva)
+install(FILES ${ZOZO_PACKAGING_OUT}/${ZOZO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ZOZO_PACKAGING_OUT}/${ZOZO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN LISTS ZOZO_ICON_SIZES)
+  install(FILES ${ZOZO_PACKAGING_OUT}/icons/${size}x${size}/${ZOZO_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ZOZO_APP_ID}.svg)
+install(FILES ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The Debian package; its dependencies are read from the binary.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zozoviriroduva)
+set(CPACK_PACKAGE_VENDOR "The ZozoviriRoduva developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arena game for four players around one screen")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Four players steer discs among drifting obstacles, fire bullets and cycle
+through a gun, a rifle, a gravity gun and an obstacle gun. Bullets end in
+explosions, gravity wells or new obstacles; hits cost health and draw blood,
+and the last player standing wins. Players share one keyboard or use
+gamepads; computer players take empty seats.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The ZozoviriRoduva developers <developers@zozoviriroduva.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zozoviriroduva.example/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

@@ -1,0 +1,26 @@
+#include "shell/letterbox.h"
+
+#include "engine/rounding.h"
+
+#include <algorithm>
+
+TLetterbox TLetterbox::Fit(std::int32_t window_w, std::int32_t window_h, std::int32_t content_w,
+                           std::int32_t content_h)
+{
+    TLetterbox l;
+    l.scale = std::min(static_cast<double>(window_w) / content_w, static_cast<double>(window_h) / content_h);
+    if (!(l.scale > 0))
+        l.scale = 1.0;
+    l.left = (window_w - Round32(content_w * l.scale)) / 2;
+    l.top = (window_h - Round32(content_h * l.scale)) / 2;
+    return l;
+}
+
+TBox TLetterbox::Place(const TBox& box) const
+{
+    const std::int32_t x1 = left + Round32(box.x * scale);
+    const std::int32_t y1 = top + Round32(box.y * scale);
+    const std::int32_t x2 = left + Round32((box.x + box.w) * scale);
+    const std::int32_t y2 = top + Round32((box.y + box.h) * scale);
+    return {x1, y1, x2 - x1, y2 - y1};
+}

@@ -1,0 +1,105 @@
+// What the game lets be heard: each thing that happens is posted once, with
+// where it happened, and posting changes nothing in the game.
+
+#include "audio/sound.h"
+#include "combat/bulletinfo.h"
+#include "input/actions.h"
+#include "shell/worldevents.h"
+#include "support/worldfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class RecordingSink : public TSoundSink {
+public:
+    void Post(const TSoundEvent& event) override { events.push_back(event); }
+    std::vector<TSoundEvent> events;
+};
+
+class SoundEventsTest : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        StartGame();
+        Calm();
+        SetSoundSink(&sink);
+    }
+    void TearDown() override
+    {
+        SetSoundSink(nullptr);
+        WorldTest::TearDown();
+    }
+
+    std::vector<TSoundKind> Kinds() const
+    {
+        std::vector<TSoundKind> kinds;
+        for (const TSoundEvent& e : sink.events)
+            kinds.push_back(e.kind);
+        return kinds;
+    }
+
+    RecordingSink sink;
+};
+
+using K = TSoundKind;
+
+} // namespace
+
+TEST_F(SoundEventsTest, EachWeaponsShotSoundsLikeWhatItLeaves)
+{
+    for (std::int32_t weapon = 0; weapon < 4; ++weapon) {
+        Player(1)->weapon_id = weapon;
+        Player(1)->reload = 0;
+        Fire(1);
+    }
+    Fire(1);  // reloading: no shot, no sound
+    EXPECT_EQ(Kinds(), (std::vector<K>{K::SHOT_EXPLOSION, K::SHOT_EXPLOSION, K::SHOT_WELL, K::SHOT_OBSTACLE}));
+    EXPECT_EQ(sink.events[0].x, Player(1)->pos.x);
+}
+
+TEST_F(SoundEventsTest, BulletEventsSoundWhereTheyHappen)
+{
+    for (const auto& [fn, power] : {std::pair{1, 30}, std::pair{2, 0}, std::pair{3, 40}}) {
+        auto e = std::make_unique<TBulletInfo>(fn, power);
+        e->x = 100 * fn;
+        e->y = 200;
+        BIS->Push(std::move(e));
+    }
+    BulletInfoUpdate(host);
+    // Newest first, as the events are carried out.
+    ASSERT_EQ(Kinds(), (std::vector<K>{K::OBSTACLE, K::WELL, K::EXPLOSION}));
+    EXPECT_EQ(sink.events[0].x, 300);
+    EXPECT_EQ(sink.events[2].x, 100);
+    EXPECT_EQ(sink.events[2].power, 30);
+}
+
+TEST_F(SoundEventsTest, HitsDeathsThePeriodicObstacleAndTheWinnerAreHeard)
+{
+    // A bullet of player 1 lands on player 2.
+    auto bullet = std::make_unique<TBullet>(Player(1)->pos, std::make_unique<TBulletInfo>(1, 5));
+    bullet->Discard();
+    G_EXP->AddParticle(std::move(bullet));
+    Tick();
+    ASSERT_EQ(Kinds(), (std::vector<K>{K::HIT}));
+    EXPECT_EQ(sink.events[0].x, Player(1)->pos.x);
+
+    sink.events.clear();
+    SPAWNED_TIME = GAME_TIME - 10000;
+    Tick();
+    EXPECT_EQ(Kinds(), (std::vector<K>{K::OBSTACLE}));
+
+    sink.events.clear();
+    Player(0)->health = 1;
+    auto last = std::make_unique<TBullet>(Player(0)->pos, std::make_unique<TBulletInfo>(1, 5));
+    last->Discard();
+    G_EXP->AddParticle(std::move(last));
+    Player(2)->KillMe();
+    Player(3)->KillMe();
+    Tick();  // player 1 dies of the hit: only player 2 is left
+    Tick();
+    EXPECT_EQ(Kinds(), (std::vector<K>{K::DEATH, K::WINNER}));
+}
