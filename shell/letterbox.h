@@ -16,7 +16,8 @@ struct TLetterbox {
     std::int32_t left = 0, top = 0;  // where the scaled content starts
 
     // The largest uniform scale at which content of content_w x content_h
-    // fits a window of window_w x window_h, centred.
+    // fits a window of window_w x window_h, centred; a whole scale instead
+    // when that is less than a tenth smaller.
     static TLetterbox Fit(std::int32_t window_w, std::int32_t window_h, std::int32_t content_w,
                           std::int32_t content_h);
 

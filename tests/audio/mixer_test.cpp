@@ -1,4 +1,5 @@
 #include "audio/mixer.h"
+#include "sim/allocationcounter.h"
 #include "shell/world.h"
 #include "soundbank.h"
 
@@ -13,31 +14,6 @@
 #include <numbers>
 #include <thread>
 #include <vector>
-
-// Counts the heap allocations made while counting is on, in this binary.
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (counting)
-        ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -402,21 +378,17 @@ TEST(MixerTest, RenderingAllocatesNothing)
 {
     TMixer mixer(SharedBank());
     std::vector<float> buffer(2 * BLOCK);
-    allocations = 0;
-    counting = true;
+    std::uint64_t before = AllocationCount();
     auto probe = std::make_unique<int>(1);  // the count works
-    counting = false;
-    ASSERT_EQ(allocations.load(), 1);
+    ASSERT_EQ(AllocationCount() - before, 1u);
 
-    allocations = 0;
-    counting = true;
+    before = AllocationCount();
     for (std::int32_t i = 0; i < 100; ++i) {
         mixer.Post(Event(static_cast<TSoundKind>(i % SOUND_KINDS), i * 5.0, i * 15));
         mixer.SetVolume(100 - i);
         mixer.Render(buffer.data(), BLOCK);
     }
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(AllocationCount() - before, 0u);
     EXPECT_EQ(mixer.Started(), 100u);
 }
 

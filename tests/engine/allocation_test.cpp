@@ -4,18 +4,13 @@
 #include "engine/zozoviriroduva.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
+#include "sim/allocationcounter.h"
 #include "support/gamestate.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
 
 // Nudges the receiver away from the sender: reads both, writes one.
 class Nudge : public TChange {
@@ -30,34 +25,13 @@ public:
 
 } // namespace
 
-void* operator new(std::size_t size)
-{
-    if (counting)
-        ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
 using AllocationTest = GameStateTest;
 
 TEST_F(AllocationTest, CounterSeesAllocations)
 {
-    allocations = 0;
-    counting = true;
+    const std::uint64_t before = AllocationCount();
     auto probe = std::make_unique<int>(1);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 1);
+    EXPECT_EQ(AllocationCount() - before, 1u);
 }
 
 TEST_F(AllocationTest, SteadyTickAllocatesNothing)
@@ -81,13 +55,11 @@ TEST_F(AllocationTest, SteadyTickAllocatesNothing)
         PS->Update(false);
         PS->Cleanup();
     }
-    allocations = 0;
-    counting = true;
+    const std::uint64_t before = AllocationCount();
     for (int i = 0; i < 20; ++i) {
         GAME_TIME += 10;
         PS->Update(false);
         PS->Cleanup();
     }
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(AllocationCount() - before, 0u);
 }
