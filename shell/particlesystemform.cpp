@@ -5,6 +5,8 @@
 #include "audio/sound.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
+#include "input/controlsfile.h"
+#include "input/gamepads.h"
 #include "options/options.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
@@ -12,22 +14,15 @@
 #include "shell/gametick.h"
 #include "shell/idlepanel.h"
 #include "shell/match.h"
-#include "input/controlsfile.h"
-#include "input/gamepads.h"
-#include "input/actions.h"
-#include "input/keyboard.h"
-#include "shell/keymap.h"
 #include "shell/qimagecanvas.h"
 #include "shell/scaledlayout.h"
 #include "shell/world.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
 #include <exception>
 
 namespace {
@@ -176,18 +171,6 @@ void TForm1::FormCreate()
         QTimer::singleShot(0, this, [error] { ErrorReporter()(error); });
 }
 
-QString TForm1::ApplySettings(const TSettings& new_settings)
-{
-    if (new_settings.seats != bots.Seats())
-        bots.Seat(new_settings.seats, GameSeed());
-    settings = new_settings;
-    pads->SetBindings(settings.pads.bindings);
-    MATCH.first_to = settings.first_to;
-    mixer->SetVolume(settings.volume);
-    mixer->SetMuted(settings.muted);
-    return QString::fromStdString(SaveSettings(settings));
-}
-
 void TForm1::FormDestroy()
 {
     // A running world is torn down and the options are written; the session
@@ -272,65 +255,6 @@ void TForm1::ShowPaused(const std::function<void()>& show)
     END_GAME = was_ended;
 }
 
-void TForm1::FormKeyDown(int key)
-{
-    Guarded([this, key] { KeyDown(key, *this); });
-    if (key == KEY_F11 && !KeyBound(key))
-        ToggleFullScreen();
-    if (key == KEY_M && !KeyBound(key)) {
-        TSettings now = settings;
-        now.muted = !now.muted;
-        if (const QString problem = ApplySettings(now); !problem.isEmpty())
-            ErrorReporter()(problem);
-    }
-}
-
-void TForm1::ToggleFullScreen()
-{
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
-    KeepWindowSize();
-}
-
-void TForm1::KeepWindowSize()
-{
-    // The size to come back to is the one the window has when it is not
-    // full screen.
-    const QRect normal = isFullScreen() ? normalGeometry() : geometry();
-    TSettings now = settings;
-    now.fullscreen = isFullScreen();
-    if (normal.isValid()) {
-        now.window_width = std::clamp(normal.width(), WINDOW_SMALLEST, WINDOW_LARGEST);
-        now.window_height = std::clamp(normal.height(), WINDOW_SMALLEST, WINDOW_LARGEST);
-    }
-    if (now.fullscreen == settings.fullscreen && now.window_width == settings.window_width &&
-        now.window_height == settings.window_height)
-        return;  // nothing new: a player who never resizes never needs the file
-    if (const QString problem = ApplySettings(now); !problem.isEmpty())
-        ErrorReporter()(problem);
-}
-
-void TForm1::resizeEvent(QResizeEvent* event)
-{
-    layout->Apply();
-    QWidget::resizeEvent(event);
-}
-
-void TForm1::FormKeyUp(int key)
-{
-    KeyUp(key);
-}
-
-void TForm1::ApplicationStateChanged(Qt::ApplicationState state)
-{
-    // The program's own windows keep it active, so keys held across them
-    // keep their state; their releases reach the game all the same.
-    if (state == Qt::ApplicationActive)
-        return;
-    ReleaseAllInput();
-    if (settings.pause_on_focus_loss)
-        SetPaused(true);
-}
-
 void TForm1::Timer1Timer()
 {
     if (!END_GAME)
@@ -376,25 +300,3 @@ void TForm1::RedrawIdle()
     Image2->update();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
-        return QWidget::eventFilter(watched, event);
-    auto* key_event = static_cast<QKeyEvent*>(event);
-    const int key = VirtualKey(*key_event);
-    // X11 repeats a held key as release + press pairs; only a real release
-    // lets the key go, and a held key acts through the tick, not by its
-    // repeats.
-    const bool repeat = key_event->isAutoRepeat();
-    // A key let go is let go in the game, whichever of the game's windows
-    // had the keyboard (the options, the controls, a message).
-    if (type == QEvent::KeyRelease && key >= 0 && !repeat)
-        FormKeyUp(key);
-    auto* target = qobject_cast<QWidget*>(watched);
-    if (!target || target->window() != this)
-        return QWidget::eventFilter(watched, event);  // another window's keys are its own
-    if (type == QEvent::KeyPress && key >= 0 && !repeat)
-        FormKeyDown(key);
-    return true;  // no game key presses a button, moves the focus or types
-}
