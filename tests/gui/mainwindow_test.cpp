@@ -471,3 +471,22 @@ TEST_F(MainWindowTest, MMutesAndUnmutesTheSoundUnlessAPlayerUsesIt)
     Press(Qt::Key_M);
     EXPECT_FALSE(form->Settings().muted);
 }
+
+TEST_F(MainWindowTest, OnAHighDensityScreenTheArenaIsDrawnSharp)
+{
+    form->Button2Click();
+    form->Timer1Timer();
+    // The arena as a screen of device pixel ratio 2 shows it.
+    QImage screen(2 * 527, 2 * 517, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2.0);
+    form->Image1->render(&screen);
+    const QImage& picture = form->Image1->Image();
+    int blocks = 0;
+    for (int y = 0; y < 517; y += 7)
+        for (int x = 0; x < 527; x += 7) {
+            const QRgb c = picture.pixel(x, y);
+            blocks += screen.pixel(2 * x, 2 * y) == c && screen.pixel(2 * x + 1, 2 * y + 1) == c &&
+                      screen.pixel(2 * x + 1, 2 * y) == c;
+        }
+    EXPECT_EQ(blocks, 76 * 74);  // every pixel a whole 2 x 2 block: nothing blended
+}
