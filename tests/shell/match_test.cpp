@@ -5,7 +5,24 @@
 
 #include <gtest/gtest.h>
 
-using MatchTest = WorldTest;
+namespace {
+
+class MatchTest : public WorldTest {
+protected:
+    // A new game that the player wins: the others fall, and the next tick
+    // announces it.
+    void Win(std::int32_t winner)
+    {
+        StartGame();
+        for (std::int32_t i = 0; i < 4; ++i)
+            if (i != winner)
+                Player(i)->KillMe();
+        Tick();
+        Tick();
+    }
+};
+
+} // namespace
 
 TEST_F(MatchTest, WinsAreCountedAndTheFirstToNTakesTheMatch)
 {
@@ -29,20 +46,12 @@ TEST_F(MatchTest, AWonGameCountsShowsInThePanelAndEndsTheMatch)
 {
     MATCH.first_to = 2;
     MATCH.wins = {0, 0, 1, 0};
-    StartGame();
-    for (std::int32_t i : {0, 1, 3})
-        Player(i)->KillMe();
-    Tick();
-    Tick();
+    Win(2);
     ASSERT_EQ(host.popups.size(), 1u);
     EXPECT_NE(host.popups[0].find("Cobalt wins the match, the first to 2 wins!"), std::string::npos);
     EXPECT_EQ(MATCH.wins, (std::array<std::int32_t, 4>{}));
 
-    StartGame();
-    for (std::int32_t i : {1, 2, 3})
-        Player(i)->KillMe();
-    Tick();
-    Tick();
+    Win(0);
     ASSERT_EQ(host.popups.size(), 2u);
     EXPECT_NE(host.popups[1].find("Wins: Ruby 1, Jade 0, Cobalt 0, Amber 0 (first to 2)."), std::string::npos);
     StartGame();
@@ -56,11 +65,7 @@ TEST_F(MatchTest, AWonGameCountsShowsInThePanelAndEndsTheMatch)
 
 TEST_F(MatchTest, WithoutAMatchTheWinnerMessageIsAsEver)
 {
-    StartGame();
-    for (std::int32_t i : {0, 1, 2})
-        Player(i)->KillMe();
-    Tick();
-    Tick();
+    Win(3);
     ASSERT_EQ(host.popups.size(), 1u);
     EXPECT_EQ(host.popups[0], WinnerMessage("Amber"));
     EXPECT_EQ(MATCH.wins[3], 1);
