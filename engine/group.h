@@ -10,6 +10,7 @@
 #include "engine/deletionlist.h"
 #include "engine/particle.h"
 #include "rules/alternationmanager.h"
+#include "rules/ruleplan.h"
 
 #include <memory>
 
@@ -22,7 +23,8 @@ public:
     ~TGroup() override;
 
     // One tick of the group's rules over all its particles, dead ones
-    // included; then the dead leave the list.
+    // included; then the dead leave the list (in a group without rules, at
+    // the cleanup).
     void Update();
     // Forgets every particle without freeing it.
     virtual void Clear();
@@ -34,9 +36,16 @@ public:
     TGroup* Parent() const { return p_group; }
 
 protected:
+    // Advances the group's rules and runs them for every particle of the
+    // group in list order (the dead ones too when dead_too is set);
+    // particles added meanwhile are reached by the same walk.
+    void RunRules(bool dead_too);
     // Removes the dead particles, freeing them only when this group owns them.
     void Sweep() { dlpa.Erase(p_group == nullptr); }
 
     DL_PARTICLE dlpa;
     TGroup* p_group = nullptr;
+
+private:
+    TRulePlan plan;
 };

@@ -50,14 +50,6 @@ TParticle::~TParticle()
     TKinematics::Instance().Release(slot);
 }
 
-void TParticle::Evaluate()
-{
-    if (parent && parent->IsDead())
-        parent = nullptr;
-    UpdateAlternations();
-    ApplyAlternations(this);
-}
-
 void TParticle::Draw(TCanvas& img)
 {
     if (pattern)

@@ -70,7 +70,13 @@ public:
     // No lower bound; a negative x heals.
     void HurtMe(std::int32_t x) { health -= x; }
     // One tick of the particle's own rules.
-    void Evaluate();
+    void Evaluate()
+    {
+        if (parent && parent->IsDead())
+            parent = nullptr;
+        UpdateAlternations();
+        ApplyAlternations(this);
+    }
     virtual void Draw(TCanvas& img);
 
     // The group at the top of the particle's chain of groups (the particle

@@ -17,11 +17,6 @@ double TVektor::Dist(double a, double b) const
     return std::sqrt(dx * dx + dy * dy);
 }
 
-double TVektor::Size() const
-{
-    return std::sqrt(x * x + y * y);
-}
-
 void TVektor::Move_Polar(double rot, double r)
 {
     x += r * std::cos(rot);

@@ -6,6 +6,8 @@
 // A plain value: rules compute on temporaries without touching the heap.
 // Particles keep their position and velocity in slots of TKinematics.
 
+#include <cmath>
+
 // Pi cut after twelve decimals: the stored constant of circle areas and of
 // the bullets' trails, not full pi.
 inline constexpr double PI_12 = 3.141592653589;
@@ -22,7 +24,7 @@ public:
     bool Same(const TVektor& v) const { return x == v.x && y == v.y; }
     double Dist(const TVektor& v) const;
     double Dist(double a, double b) const;
-    double Size() const;
+    double Size() const { return std::sqrt(x * x + y * y); }
 
     void Move(const TVektor& v)
     {

@@ -17,12 +17,7 @@ void TZozoviriRoduva::Update(bool clean_up)
 {
     dlpa.Evaluate();
 
-    UpdateAlternations();
-    for (auto* p = dlpa.First(); p; DL_PARTICLE::Next(p)) {
-        TParticle* par = DL_PARTICLE::GetElement(p);
-        if (!par->IsDead())
-            ApplyAlternations(par);
-    }
+    RunRules(false);
 
     for (auto* g = lgr.B(); g; LL_GROUP::Plus(g))
         LL_GROUP::GetElement(g)->Update();

@@ -25,6 +25,8 @@ void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff);
 class TChangeMove : public TChange {
 public:
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
+    bool Local() const override { return true; }
+    void ApplyToEach(std::span<TParticle* const> receivers, double time_diff) override;
 };
 
 // Caps the receiver's speed, stops it below a minimum and applies friction.
@@ -35,8 +37,12 @@ public:
     {
     }
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
+    bool Local() const override { return true; }
+    void ApplyToEach(std::span<TParticle* const> receivers, double time_diff) override;
 
 private:
+    void Limit(TVektor& vel, double time_diff) const;
+
     double sp_lim;
     double fr;
     double min_vel;
@@ -47,8 +53,12 @@ class TChangeStayInBox : public TChange {
 public:
     TChangeStayInBox(double x1, double y1, double x2, double y2) : a(x1), b(y1), c(x2), d(y2) {}
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
+    bool Local() const override { return true; }
+    void ApplyToEach(std::span<TParticle* const> receivers, double time_diff) override;
 
 private:
+    void Reflect(TVektor& pos, TVektor& vel) const;
+
     double a, b, c, d;
 };
 

@@ -18,28 +18,46 @@ void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff)
     par->pos.Move(vek, time_diff);
 }
 
+// The bodies of the local changes, shared by Apply and the one-pass
+// ApplyToEach.
+
 void TChangeMove::Apply(TParticle* receiver, TParticle*, double time_diff)
 {
     ParticleMoveBy(receiver, receiver->vel, time_diff);
 }
 
-void TChangeSpeedLimiter::Apply(TParticle* receiver, TParticle*, double time_diff)
+void TChangeMove::ApplyToEach(std::span<TParticle* const> receivers, double time_diff)
+{
+    for (TParticle* receiver : receivers)
+        ParticleMoveBy(receiver, receiver->vel, time_diff);
+}
+
+void TChangeSpeedLimiter::Limit(TVektor& vel, double time_diff) const
 {
     // The speed is measured once: the minimum test sees the speed from
     // before the cap.
-    const double s = receiver->vel.Size();
+    const double s = vel.Size();
     if (s > sp_lim)
-        receiver->vel.Scale_To(sp_lim);
+        vel.Scale_To(sp_lim);
     if (s < min_vel)
-        receiver->vel = TVektor(0.0, 0.0);
+        vel = TVektor(0.0, 0.0);
     if (fr > 0.0 && fr <= 1.0)
-        receiver->vel.Scale(1.0 - fr * time_diff);
+        vel.Scale(1.0 - fr * time_diff);
 }
 
-void TChangeStayInBox::Apply(TParticle* receiver, TParticle*, double)
+void TChangeSpeedLimiter::Apply(TParticle* receiver, TParticle*, double time_diff)
 {
-    TVektor& pos = receiver->pos;
-    TVektor& vel = receiver->vel;
+    Limit(receiver->vel, time_diff);
+}
+
+void TChangeSpeedLimiter::ApplyToEach(std::span<TParticle* const> receivers, double time_diff)
+{
+    for (TParticle* receiver : receivers)
+        Limit(receiver->vel, time_diff);
+}
+
+void TChangeStayInBox::Reflect(TVektor& pos, TVektor& vel) const
+{
     if (pos.x < a) {
         pos.x = 2 * a - pos.x;
         vel.x = -vel.x;
@@ -56,6 +74,17 @@ void TChangeStayInBox::Apply(TParticle* receiver, TParticle*, double)
         pos.y = 2 * d - pos.y;
         vel.y = -vel.y;
     }
+}
+
+void TChangeStayInBox::Apply(TParticle* receiver, TParticle*, double)
+{
+    Reflect(receiver->pos, receiver->vel);
+}
+
+void TChangeStayInBox::ApplyToEach(std::span<TParticle* const> receivers, double)
+{
+    for (TParticle* receiver : receivers)
+        Reflect(receiver->pos, receiver->vel);
 }
 
 void TChangeGravity::Apply(TParticle* receiver, TParticle* sender, double time_diff)

@@ -11,6 +11,7 @@ TAlternation::TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_p
                            std::unique_ptr<TChange> ch5)
     : sel(std::move(sele_cl)), bfn(bool_fn ? std::move(bool_fn) : std::make_unique<TBoolTrue>())
 {
+    unconditional = bfn->AlwaysTrue();
     ++constructed;
     if (ch1 || ch2 || ch3 || ch4 || ch5) {
         dlch = std::make_unique<DL_CHANGE>();
@@ -20,24 +21,20 @@ TAlternation::TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_p
         dlch->Add(std::move(ch4));
         dlch->Add(std::move(ch5));
     }
+    CacheChanges();
 }
 
 TAlternation::~TAlternation() = default;
 
-bool TAlternation::Admits(TParticle* sender)
+void TAlternation::CacheChanges()
 {
-    if (!bfn || !dlch)
-        return false;
-    if (!sender && !sel)
-        return false;
-    return bfn->Value(sender);
-}
-
-TAllPartnersChange* TAlternation::SweepChange() const
-{
-    if (!sel || sel->PairFn() || !sel->SlotMask() || !dlch || dlch->Size() != 1)
-        return nullptr;
-    return DL_CHANGE::GetElement(dlch->First())->AllPartners();
+    change_count = 0;
+    if (dlch)
+        for (auto* p = dlch->First(); p; DL_CHANGE::Next(p))
+            changes[change_count++] = DL_CHANGE::GetElement(p);
+    sweep = nullptr;
+    if (sel && !sel->PairFn() && sel->SlotMask() && change_count == 1)
+        sweep = changes[0]->AllPartners();
 }
 
 void TAlternation::ExecuteTogether(std::span<TAlternation* const> rules, TParticle* sender, double time_diff)
@@ -61,7 +58,7 @@ void TAlternation::Act(TParticle* sender, double time_diff)
     TPairBoolFunction* pair_fn = sel->PairFn();
     // A single change over partners that do not depend on the sender can
     // sweep them all at once; each partner sees the same arithmetic.
-    if (TAllPartnersChange* sweep = SweepChange()) {
+    if (sweep) {
         sweep->ApplyToAll(*sel->SlotMask(), sender, time_diff);
         return;
     }
@@ -76,20 +73,20 @@ void TAlternation::Act(TParticle* sender, double time_diff)
     sel->Deselect();
 }
 
-void TAlternation::ApplyTo(TParticle* receiver, TParticle* sender, double time_diff)
+void TAlternation::Evaluate(bool partners_wanted)
 {
-    for (auto* p = dlch->First(); p; DL_CHANGE::Next(p))
-        DL_CHANGE::GetElement(p)->Apply(receiver, sender, time_diff);
-}
-
-void TAlternation::Evaluate()
-{
-    if (dlch)
+    if (dlch) {
         dlch->Update();
+        CacheChanges();
+    }
     if (bfn)
         bfn->Evaluate();
-    if (sel)
-        sel->Evaluate();
+    if (sel) {
+        if (partners_wanted)
+            sel->Evaluate();
+        else
+            sel->EvaluateUnused();
+    }
 }
 
 bool TAlternation::IsDead()

@@ -9,6 +9,8 @@
 #include "rules/change.h"
 #include "rules/selector.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,27 +32,49 @@ public:
     // Runs the rule for one object.
     void Execute(TParticle* sender, double time_diff)
     {
-        if (Admits(sender))
+        if (!Admits(sender))
+            return;
+        // Most rules act on their object alone (the motion of every
+        // particle): those skip the partner machinery of Act.
+        if (sel)
             Act(sender, time_diff);
+        else
+            ApplyTo(sender, nullptr, time_diff);
     }
     // Whether the rule acts for this object: its parts are there and its
     // condition holds (the condition is asked).
-    bool Admits(TParticle* sender);
+    bool Admits(TParticle* sender)
+    {
+        if (!dlch || (!sender && !sel))
+            return false;
+        return unconditional || bfn->Value(sender);
+    }
     // The rule's changes for an object it admits.
     void Act(TParticle* sender, double time_diff);
     // The rule's one change, when it may act on all partners in one sweep: a
     // selector that offers its partners as a slot mask, no pair predicate,
     // a single change that has a sweep. Absent otherwise.
-    TAllPartnersChange* SweepChange() const;
+    TAllPartnersChange* SweepChange() const { return sweep; }
     const TSlotMask* Partners() const { return sel ? sel->SlotMask() : nullptr; }
     // Runs consecutive rules whose changes sweep together over the same
     // partners (see TAlternationManager), as if each ran in turn.
     static void ExecuteTogether(std::span<TAlternation* const> rules, TParticle* sender, double time_diff);
     // Every change once, in order, on one receiver.
-    void ApplyTo(TParticle* receiver, TParticle* sender, double time_diff);
-    // Advances changes, condition and selector once per manager update.
-    void Evaluate();
+    void ApplyTo(TParticle* receiver, TParticle* sender, double time_diff)
+    {
+        for (std::size_t i = 0; i < change_count; ++i)
+            changes[i]->Apply(receiver, sender, time_diff);
+    }
+    // Advances changes, condition and selector once per manager update. When
+    // no object will run the rule before the next update (its manager has
+    // none), the selector need not gather partners.
+    void Evaluate(bool partners_wanted = true);
     bool IsDead();
+
+    // The changes in order, as of the last evaluation.
+    std::span<TChange* const> LiveChanges() const { return std::span(changes.data(), change_count); }
+    // Whether the condition holds for every object at every time.
+    bool Unconditional() const { return unconditional; }
 
     TBoolFunction* Condition() const { return bfn.get(); }
     TSelector* Selector() const { return sel.get(); }
@@ -61,7 +85,18 @@ public:
     static std::uint64_t Constructed() { return constructed; }
 
 private:
+    // Reads the changes and the sweep off the list; the list only changes
+    // when the rule is evaluated.
+    void CacheChanges();
+
     static inline std::uint64_t constructed = 0;
+
+    // The live changes in order and the sweep, as CacheChanges found them:
+    // the per-object walk of every tick reads these instead of the list.
+    std::array<TChange*, 5> changes{};
+    std::size_t change_count = 0;
+    TAllPartnersChange* sweep = nullptr;
+    bool unconditional = false;  // the condition always holds
 
     // Declared in reverse, so that they are freed in the order condition,
     // selector, changes.

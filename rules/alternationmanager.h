@@ -22,8 +22,21 @@ public:
 
     // Takes ownership; an absent rule is ignored.
     void AddAlternation(std::unique_ptr<TAlternation> a1) { dlal.Add(std::move(a1)); }
-    void UpdateAlternations();
-    void ApplyAlternations(TParticle* sender);
+    // has_senders: whether any object will run the rules before the next
+    // update; without one, the rules' selectors need not gather partners.
+    void UpdateAlternations(bool has_senders = true)
+    {
+        // Most particles carry no rules of their own: only the clock runs.
+        if (!dlal.Empty())
+            UpdateRules(has_senders);
+        time_diff = t.UpdateTime();
+    }
+    void ApplyAlternations(TParticle* sender)
+    {
+        // No game time passed: no rule runs, and no condition is even asked.
+        if (time_diff != 0.0 && !dlal.Empty())
+            RunRules(sender);
+    }
 
     // Seconds of game time measured at the last update.
     double TimeDiff() const { return time_diff; }
@@ -33,4 +46,8 @@ protected:
     DL_ALTERNATION dlal;
     TMyTime t;
     double time_diff = 0.0;
+
+private:
+    void UpdateRules(bool has_senders);
+    void RunRules(TParticle* sender);
 };

@@ -15,7 +15,18 @@ public:
     virtual void Evaluate() {}
     virtual bool IsDead() { return false; }
     virtual bool Value(TParticle* sender);
+    // True for a condition that holds for every object at every time, which
+    // a rule then need not ask.
+    virtual bool AlwaysTrue() const { return false; }
+    // True for a condition whose answer depends on nothing but the game time
+    // and the sender's collision index, and which changes nothing when asked:
+    // it may be asked before the sender's local changes (see TChange) run.
+    virtual bool KindOnly() const { return false; }
 };
 
 // Always true, never dead: the default condition of a rule.
-class TBoolTrue : public TBoolFunction {};
+class TBoolTrue final : public TBoolFunction {
+public:
+    bool AlwaysTrue() const override { return true; }
+    bool KindOnly() const override { return true; }
+};

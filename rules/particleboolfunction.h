@@ -15,6 +15,7 @@ public:
 
     void Evaluate() override;
     bool Value(TParticle* sender) override;
+    bool KindOnly() const override { return true; }
 
 private:
     TMyTime time;
@@ -30,6 +31,7 @@ public:
 
     bool IsDead() override;
     bool Value(TParticle* sender) override;
+    bool KindOnly() const override { return true; }
 
 private:
     std::int32_t time_end;
@@ -41,6 +43,7 @@ public:
     explicit TBoolColIndex(std::int32_t collision_index) : col_ind(collision_index) {}
 
     bool Value(TParticle* sender) override;
+    bool KindOnly() const override { return true; }
 
 private:
     std::int32_t col_ind;

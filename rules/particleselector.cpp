@@ -60,6 +60,14 @@ void TSelectorStaticBoolFn::Evaluate()
     in_snapshot.resize((end + SWEEP_LANES - 1) / SWEEP_LANES * SWEEP_LANES, 0);
 }
 
+void TSelectorStaticBoolFn::EvaluateUnused()
+{
+    bfn->Evaluate();
+    llpo.Clear();
+    listed = true;
+    in_snapshot.clear();
+}
+
 TLE_POINTER* TSelectorStaticBoolFn::First()
 {
     // Nothing is freed between the snapshot and the walks of the same tick,

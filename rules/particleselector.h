@@ -32,6 +32,9 @@ public:
     ~TSelectorStaticBoolFn() override;
 
     void Evaluate() override;
+    // The snapshot is the costly part of an update, one question per
+    // particle of the world; a rule of an empty group has no use for it.
+    void EvaluateUnused() override;
     bool IsDead() override;
     TLE_POINTER* First() override;
     const TSlotMask* SlotMask() const override { return &in_snapshot; }

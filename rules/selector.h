@@ -20,6 +20,10 @@ public:
     TSelector& operator=(const TSelector&) = delete;
 
     virtual void Evaluate();
+    // Evaluate for an update after which nobody asks for partners (the
+    // rule's manager has no object to run it for): a selector may then
+    // leave its partners ungathered, but must hold no stale ones.
+    virtual void EvaluateUnused() { Evaluate(); }
     virtual bool IsDead();
     virtual void Select(TParticle* sender);
     virtual TLE_POINTER* First();

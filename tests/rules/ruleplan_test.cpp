@@ -1,0 +1,116 @@
+// The particle system runs the local changes of a row of particles in one
+// pass each; these worlds check that every particle still sees the world a
+// rule-by-rule walk would show it.
+
+#include "engine/zozoviriroduva.h"
+#include "physics/particlechange.h"
+#include "rules/particleboolfunction.h"
+#include "rules/particleselector.h"
+#include "support/gamestate.h"
+#include "support/probes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Acts for its sender on the whole world, so particles later in the list
+// must meet it before their own motion.
+class WorldChange : public TChange {
+public:
+    explicit WorldChange(std::function<void()> act) : act(std::move(act)) {}
+    void Apply(TParticle*, TParticle*, double) override { act(); }
+
+private:
+    std::function<void()> act;
+};
+
+// The system moves every particle; a second rule acts for particles of
+// collision index 2 only. The particles A, B, C, D start at x = 0 moving
+// at 100 px/s; B has collision index 2.
+class RulePlanTest : public GameStateTest {
+protected:
+    void SetUp() override
+    {
+        GameStateTest::SetUp();
+        PS = std::make_unique<TZozoviriRoduva>();
+        for (TParticle*& p : particles) {
+            p = PS->AddParticle(std::make_unique<TParticle>());
+            p->vel = TVektor(100, 0);
+        }
+        particles[1]->col_index = 2;
+        PS->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+    }
+
+    void WhenIndexTwo(std::function<void()> act)
+    {
+        PS->AddAlternation(MakeRule(std::make_unique<TBoolColIndex>(2), nullptr, std::make_unique<WorldChange>(std::move(act))));
+    }
+
+    std::vector<double> Xs() const
+    {
+        std::vector<double> xs;
+        for (const TParticle* p : particles)
+            xs.push_back(p->pos.x);
+        return xs;
+    }
+
+    void Tick()
+    {
+        GAME_TIME += 10;
+        PS->Update(false);
+    }
+
+    std::array<TParticle*, 4> particles{};
+    int asked = 0;  // outlives the world, which TearDown frees
+};
+
+} // namespace
+
+TEST_F(RulePlanTest, ParticlesAfterAnActingOneMoveWithWhatItDid)
+{
+    WhenIndexTwo([this] {
+        for (TParticle* p : particles)
+            p->vel = TVektor(1000, 0);
+    });
+    Tick();
+    // A and B moved before B's rule, C and D after it.
+    EXPECT_EQ(Xs(), (std::vector<double>{1, 1, 10, 10}));
+}
+
+TEST_F(RulePlanTest, AParticleKilledByAnEarlierOneDoesNotMove)
+{
+    WhenIndexTwo([this] { particles[2]->KillMe(); });
+    Tick();
+    EXPECT_EQ(Xs(), (std::vector<double>{1, 1, 0, 1}));
+}
+
+TEST_F(RulePlanTest, ARuleAddedDuringTheStepRunsForEveryParticleAfter)
+{
+    bool added = false;
+    WhenIndexTwo([&added] {
+        if (!added)
+            PS->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+        added = true;
+    });
+    Tick();
+    // B itself meets the new rule after its own, as a walk of the list would.
+    EXPECT_EQ(Xs(), (std::vector<double>{1, 2, 2, 2}));
+}
+
+TEST_F(RulePlanTest, OnlyAGroupWithParticlesGathersPartners)
+{
+    TGroup* empty = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    TGroup* other = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    for (TGroup* g : {empty, other})
+        g->AddAlternation(MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(
+                                                std::make_unique<CountedCondition>(nullptr, &asked), nullptr),
+                                   std::make_unique<TChange>()));
+    Tick();
+    EXPECT_EQ(asked, 0);
+    other->AddParticle(std::make_unique<TParticle>());
+    Tick();
+    EXPECT_EQ(asked, 5);  // one selector, once per particle of the world
+}
