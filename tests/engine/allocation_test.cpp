@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 
 namespace {
 
@@ -27,11 +28,36 @@ public:
 
 using AllocationTest = GameStateTest;
 
-TEST_F(AllocationTest, CounterSeesAllocations)
+// Each way to take a block counts once; a volatile pointer keeps the
+// compiler from leaving out a block that nothing reads.
+TEST_F(AllocationTest, CounterSeesEveryAllocator)
 {
-    const std::uint64_t before = AllocationCount();
-    auto probe = std::make_unique<int>(1);
-    EXPECT_EQ(AllocationCount() - before, 1u);
+    struct Case {
+        const char* name;
+        void* (*take)();
+        void (*give_back)(void*);
+    };
+    const auto free_block = [](void* p) { std::free(p); };
+    const Case cases[] = {
+        {"operator new", [] { return static_cast<void*>(new int(1)); }, [](void* p) { delete static_cast<int*>(p); }},
+        {"malloc", [] { return std::malloc(24); }, free_block},
+        {"calloc", [] { return std::calloc(3, 8); }, free_block},
+        {"realloc of nothing", [] { return std::realloc(nullptr, 24); }, free_block},
+        {"aligned_alloc", [] { return std::aligned_alloc(64, 128); }, free_block},
+        {"posix_memalign",
+         [] {
+             void* p = nullptr;
+             return posix_memalign(&p, 64, 128) == 0 ? p : nullptr;
+         },
+         free_block},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = AllocationCount();
+        void* volatile block = c.take();
+        EXPECT_EQ(AllocationCount() - before, 1u) << c.name;
+        EXPECT_NE(block, nullptr) << c.name;
+        c.give_back(block);
+    }
 }
 
 TEST_F(AllocationTest, SteadyTickAllocatesNothing)
