@@ -1,6 +1,7 @@
 // Once a world has reached its size, a tick allocates nothing: vectors are
 // values and the lists reuse their nodes.
 
+#include "engine/kinematics.h"
 #include "engine/zozoviriroduva.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -88,4 +91,22 @@ TEST_F(AllocationTest, SteadyTickAllocatesNothing)
         PS->Cleanup();
     }
     EXPECT_EQ(AllocationCount() - before, 0u);
+}
+
+// However many particles die at once, freeing their slots allocates nothing:
+// the store keeps room to list every slot it has as free. More slots are
+// freed here than the store ever held.
+TEST_F(AllocationTest, FreeingSlotsAllocatesNothing)
+{
+    TKinematics& store = TKinematics::Instance();
+    std::vector<std::int32_t> held(static_cast<std::size_t>(store.SlotLimit() + TKinematics::CHUNK));
+    for (std::int32_t& slot : held)
+        slot = store.Acquire();
+    const std::uint64_t before = AllocationCount();
+    for (const std::int32_t slot : held)
+        store.Release(slot);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    const std::int32_t again = store.Acquire();
+    EXPECT_EQ(again, *std::min_element(held.begin(), held.end()));  // the lowest comes back first
+    store.Release(again);
 }
