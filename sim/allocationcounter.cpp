@@ -5,10 +5,6 @@
 #include <cstddef>
 #include <cstdlib>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
-
 // Qt takes most of its memory with malloc (strings, painter state), not
 // with operator new, so counting operator new alone would miss it. The
 // binary that links this file counts every block the C allocator hands out;
@@ -35,7 +31,11 @@ std::uint64_t AllocationCount()
 #if defined(__SANITIZE_ADDRESS__)
 
 // AddressSanitizer has its own allocator, which replaces malloc and operator
-// new alike; it calls a hook for every block it hands out.
+// new alike; it calls a hook for every block it hands out. (GCC ships no
+// header for it.)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+
 namespace {
 
 void CountBlock(const volatile void*, std::size_t)
@@ -43,7 +43,10 @@ void CountBlock(const volatile void*, std::size_t)
     Count();
 }
 
-[[maybe_unused]] const int hooks_installed = __sanitizer_install_malloc_and_free_hooks(CountBlock, nullptr);
+void IgnoreFree(const volatile void*) {}
+
+// Both hooks are needed: the sanitizer takes neither without the other.
+[[maybe_unused]] const int hooks_installed = __sanitizer_install_malloc_and_free_hooks(CountBlock, IgnoreFree);
 
 } // namespace
 
