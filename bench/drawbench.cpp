@@ -4,6 +4,7 @@
 
 #include "benchmarks.h"
 #include "sim/blastworld.h"
+#include "shell/framepainter.h"
 #include "shell/gametick.h"
 #include "shell/letterbox.h"
 #include "shell/qimagecanvas.h"
@@ -114,11 +115,9 @@ void EngineRedraw(benchmark::State& state, std::int32_t n)
     TBlastWorld world(n, 0);
     QImage panel = Picture(kPanelWidth, kPanelHeight);
     QImage arena = Picture(ARENA_WIDTH, ARENA_HEIGHT);
-    for (auto _ : state) {
-        TQImageCanvas panel_canvas(panel);
-        TQImageCanvas arena_canvas(arena);
-        Redraw(panel_canvas, arena_canvas);
-    }
+    TFramePainter frames(panel, arena);
+    for (auto _ : state)
+        frames.Draw();
     state.SetItemsProcessed(state.iterations() * n);
 }
 
@@ -156,12 +155,9 @@ void Frame(benchmark::State& state, int width, int height)
     };
     const QRect arena_box = box(1, 3, ARENA_WIDTH, ARENA_HEIGHT);
     const QRect panel_box = box(536, 138, kPanelWidth, kPanelHeight);
+    TFramePainter frames(panel, arena);
     for (auto _ : state) {
-        {
-            TQImageCanvas panel_canvas(panel);
-            TQImageCanvas arena_canvas(arena);
-            Redraw(panel_canvas, arena_canvas);
-        }
+        frames.Draw();
         QPainter painter(&window);
         painter.drawImage(arena_box, arena);
         painter.drawImage(panel_box, panel);

@@ -28,6 +28,13 @@ public:
     virtual std::int32_t Width() const = 0;
     virtual std::int32_t Height() const = 0;
 
+    // Back to the colours a new canvas has, for a canvas kept from frame to
+    // frame.
+    void ResetColors()
+    {
+        pen_color = kNewPen;
+        brush_color = kNewBrush;
+    }
     void SetPenColor(TColor c) { pen_color = c; }
     void SetBrushColor(TColor c) { brush_color = c; }
     TColor PenColor() const { return pen_color; }
@@ -41,6 +48,8 @@ public:
     virtual void TextOut(std::int32_t x, std::int32_t y, const std::string& text) = 0;
 
 private:
-    TColor pen_color = 0;
-    TColor brush_color = RGBToColor(255, 255, 255);
+    static constexpr TColor kNewPen = 0;
+    static constexpr TColor kNewBrush = RGBToColor(255, 255, 255);
+    TColor pen_color = kNewPen;
+    TColor brush_color = kNewBrush;
 };

@@ -10,9 +10,7 @@
 #include "engine/vektor.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <queue>
 #include <vector>
 
 class TKinematics {
@@ -43,6 +41,8 @@ private:
     TKinematics() = default;
 
     std::vector<std::unique_ptr<Chunk>> chunks;
-    std::priority_queue<std::int32_t, std::vector<std::int32_t>, std::greater<>> free_slots;
+    // A heap with the lowest free slot on top, with room for every slot:
+    // freeing particles never allocates, however many die at once.
+    std::vector<std::int32_t> free_slots;
     std::int32_t fresh = 0;  // the lowest slot never handed out
 };

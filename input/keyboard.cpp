@@ -5,9 +5,10 @@
 #include "shell/gametick.h"
 #include "shell/world.h"
 
+#include <array>
 #include <string>
+#include <tuple>
 #include <utility>
-#include <vector>
 
 bool KeyBound(std::int32_t key, const TKeyBindings& keys)
 {
@@ -37,12 +38,14 @@ void KeyDown(std::int32_t key, TGameHost& host)
     const bool recorded = key >= 0 && key <= 256;
     if (recorded && KEYSTATES[key])
         return;
-    // The actions this key presses anew, before it counts as held.
-    std::vector<std::pair<std::int32_t, TControlSlot>> pressed;
+    // The actions this key presses anew, before it counts as held; kept on
+    // the stack, since keys come in the middle of play.
+    std::array<std::pair<std::int32_t, TControlSlot>, std::tuple_size_v<TKeyBindings> * ACTION_COUNT> pressed;
+    std::size_t pressed_count = 0;
     for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
             if (PLAYER_CONTROL[i][a] == key && !ActionHeld(i, static_cast<TControlSlot>(a)))
-                pressed.emplace_back(i, static_cast<TControlSlot>(a));
+                pressed[pressed_count++] = {i, static_cast<TControlSlot>(a)};
     if (recorded)
         KEYSTATES[key] = true;
     host.LogLine("Key id: " + std::to_string(key));
@@ -50,8 +53,8 @@ void KeyDown(std::int32_t key, TGameHost& host)
         SetPaused(!PAUSED);
         return;
     }
-    for (const auto& [player, action] : pressed)
-        ActionPressed(player, action);
+    for (std::size_t k = 0; k < pressed_count; ++k)
+        ActionPressed(pressed[k].first, pressed[k].second);
 }
 
 void KeyUp(std::int32_t key)

@@ -100,6 +100,19 @@ void DrawNote(TCanvas& arena, const std::string& text)
     arena.TextOut(x + 12, y + 12, text);
 }
 
+// The paused note, built again only when the keys it names change, so that
+// a paused frame allocates nothing.
+const std::string& PausedNote()
+{
+    static TKeyBindings named{};
+    static std::string note;
+    if (note.empty() || named != PLAYER_CONTROL) {
+        named = PLAYER_CONTROL;
+        note = PausedMessage();
+    }
+    return note;
+}
+
 // One more obstacle every CNT_SPAWN_TIME_DIFF of game time; the log starts
 // afresh.
 void SpawnPeriodicObstacle(TGameHost& host)
@@ -204,5 +217,5 @@ void Redraw(TCanvas& panel, TCanvas& arena)
     arena.FillRect(0, 0, arena.Width(), arena.Height());
     PS->Draw(arena);
     if (PAUSED)
-        DrawNote(arena, PausedMessage());
+        DrawNote(arena, PausedNote());
 }

@@ -10,11 +10,10 @@
 #include "options/options.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
+#include "shell/framepainter.h"
 #include "shell/gamesession.h"
 #include "shell/gametick.h"
-#include "shell/idlepanel.h"
 #include "shell/match.h"
-#include "shell/qimagecanvas.h"
 #include "shell/scaledlayout.h"
 #include "shell/world.h"
 
@@ -45,13 +44,6 @@ QTimer* MakeTimer(QObject* parent, int interval_ms)
 // The window's size as designed, at which its picture has scale 1.
 constexpr QSize kDesign(734, 528);
 
-void Fill(TBitmapView* view, TColor color)
-{
-    TQImageCanvas canvas(view->Image());
-    canvas.SetBrushColor(color);
-    canvas.FillRect(0, 0, canvas.Width(), canvas.Height());
-}
-
 } // namespace
 
 std::function<void(const QString&)>& TForm1::ErrorReporter()
@@ -79,6 +71,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     Image1 = new TBitmapView(this, 1, 3, ARENA_WIDTH, ARENA_HEIGHT);
     Image2 = new TBitmapView(this, 536, 138, 192, 382);
+    frames = std::make_unique<TFramePainter>(Image2->Image(), Image1->Image());
     Button1 = MakeButton(this, "Stop");
     Button2 = MakeButton(this, "Start");
     Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
@@ -165,7 +158,7 @@ void TForm1::FormCreate()
     };
     connect(Timer4, &QTimer::timeout, this, [this] { pads->Poll(); });
 
-    Fill(Image1, RGBToColor(255, 255, 255));
+    frames->FillArena(RGBToColor(255, 255, 255));
     RedrawIdle();
     for (const QString& error : errors)
         QTimer::singleShot(0, this, [error] { ErrorReporter()(error); });
@@ -279,11 +272,7 @@ void TForm1::Timer3Timer()
 
 void TForm1::Redraw()
 {
-    {
-        TQImageCanvas panel(Image2->Image());
-        TQImageCanvas arena(Image1->Image());
-        ::Redraw(panel, arena);
-    }
+    frames->Draw();
     Image2->update();
     Image1->update();
 }
@@ -293,10 +282,7 @@ void TForm1::RedrawIdle()
     std::array<std::string, 4> pad_names;
     for (std::int32_t i = 0; i < 4; ++i)
         pad_names[i] = pads ? pads->PadName(i) : std::string();
-    {
-        TQImageCanvas panel(Image2->Image());
-        DrawIdlePanel(panel, pad_names);
-    }
+    frames->DrawIdle(pad_names);
     Image2->update();
 }
 

@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class TBitmapView;
+class TFramePainter;
 class TAudioDevice;
 class TGamepads;
 class TMixer;
@@ -107,6 +108,7 @@ private:
     // changed.
     void KeepWindowSize();
 
+    std::unique_ptr<TFramePainter> frames;  // paints Image2 and Image1, kept from frame to frame
     std::unique_ptr<TGameSession> session;  // the game's state, for the window's lifetime
     bool weapons_note_shown = false;       // Start's note is said once a run
     TSettings settings;

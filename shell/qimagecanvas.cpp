@@ -1,10 +1,8 @@
 #include "shell/qimagecanvas.h"
 
 #include <QFontMetrics>
-#include <QString>
 #include <algorithm>
-#include <array>
-#include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -17,25 +15,6 @@ bool Normalize(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_
     if (y2 < y1)
         std::swap(y1, y2);
     return x2 > x1 && y2 > y1;
-}
-
-// Pens and brushes by colour, kept from frame to frame: making one
-// allocates, setting a kept one only shares it. A colour that is not in its
-// place replaces what was there.
-template <class Tool>
-const Tool& Kept(TColor c)
-{
-    struct Entry {
-        TColor color = -1;
-        Tool tool;
-    };
-    static std::array<Entry, 256> kept;
-    Entry& e = kept[static_cast<std::uint32_t>(c * 2654435761u) >> 24];
-    if (e.color != c) {
-        e.color = c;
-        e.tool = Tool(TQImageCanvas::ToQColor(c));
-    }
-    return e.tool;
 }
 
 } // namespace
@@ -53,7 +32,7 @@ void TQImageCanvas::UsePen(TColor c)
     if (c == painter_pen)
         return;
     painter_pen = c;
-    painter.setPen(Kept<QPen>(c));  // one pixel wide, cosmetic
+    tools.SetPen(painter, ToQColor(c));
 }
 
 void TQImageCanvas::UseBrush(TColor c)
@@ -61,7 +40,7 @@ void TQImageCanvas::UseBrush(TColor c)
     if (c == painter_brush)
         return;
     painter_brush = c;
-    painter.setBrush(Kept<QBrush>(c));
+    tools.SetBrush(painter, ToQColor(c));
 }
 
 void TQImageCanvas::FillRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
@@ -106,11 +85,10 @@ std::size_t TQImageCanvas::VisibleLength(const std::string& text, std::int32_t w
 
 void TQImageCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text)
 {
-    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(VisibleLength(text, Width())));
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.fillRect(x, y, metrics.horizontalAdvance(s), metrics.height(), ToQColor(BrushColor()));
-    const QPen saved = painter.pen();
-    painter.setPen(Qt::black);
-    painter.drawText(x, y + metrics.ascent(), s);
-    painter.setPen(saved);
+    const TTextCache::TText& t = texts.Get(std::string_view(text).substr(0, VisibleLength(text, Width())), painter);
+    painter.fillRect(x, y, t.advance, painter.fontMetrics().height(), ToQColor(BrushColor()));
+    UsePen(RGBToColor(0, 0, 0));  // text is black
+    // At (x, y) the layout's top left, and so its baseline at the font's
+    // ascent below, where drawText would put it.
+    painter.drawStaticText(x, y, t.layout);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The engine's canvas over a QImage, drawn with QPainter without
-// antialiasing. A canvas paints while it exists; create one per frame.
+// antialiasing. A canvas paints while it exists, and nothing else may paint
+// on its image meanwhile. One kept from frame to frame makes its painter,
+// pens, brushes and text layouts once (TFramePainter keeps the game's).
 
 #include "engine/canvas.h"
+#include "shell/painttools.h"
+#include "shell/textcache.h"
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 
@@ -34,6 +37,9 @@ private:
     void UseBrush(TColor c);
 
     QImage& image;
+    // Before the painter, so that they outlive its hold on them.
+    TPaintTools tools;
+    TTextCache texts;
     QPainter painter;
     TColor painter_pen = -1;
     TColor painter_brush = -1;

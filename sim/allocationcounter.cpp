@@ -1,31 +1,24 @@
 #include "sim/allocationcounter.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
-#include <new>
+
+// Qt takes most of its memory with malloc (strings, painter state), not
+// with operator new, so counting operator new alone would miss it. The
+// binary that links this file counts every block the C allocator hands out;
+// operator new takes its blocks from malloc, so it is counted there once.
 
 namespace {
 
-// Atomic, since Qt may allocate on threads of its own.
+// Atomic, since Qt may allocate on threads of its own. Constant-initialized:
+// the dynamic loader allocates before any constructor runs.
 std::atomic<std::uint64_t> allocations{0};
 
-void* Allocate(std::size_t size)
+void Count()
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    // aligned_alloc wants a size that is a multiple of the alignment.
-    const std::size_t rounded = (size + align - 1) / align * align;
-    if (void* p = std::aligned_alloc(align, rounded ? rounded : align))
-        return p;
-    throw std::bad_alloc();
 }
 
 } // namespace
@@ -35,63 +28,82 @@ std::uint64_t AllocationCount()
     return allocations.load(std::memory_order_relaxed);
 }
 
-// The array and nothrow forms of the library call these.
-void* operator new(std::size_t size)
+#if defined(__SANITIZE_ADDRESS__)
+
+// AddressSanitizer has its own allocator, which replaces malloc and operator
+// new alike; it calls a hook for every block it hands out. (GCC ships no
+// header for it.)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+
+namespace {
+
+void CountBlock(const volatile void*, std::size_t)
 {
-    return Allocate(size);
+    Count();
 }
 
-void* operator new[](std::size_t size)
+void IgnoreFree(const volatile void*) {}
+
+// Both hooks are needed: the sanitizer takes neither without the other.
+[[maybe_unused]] const int hooks_installed = __sanitizer_install_malloc_and_free_hooks(CountBlock, IgnoreFree);
+
+} // namespace
+
+#else
+
+// glibc's own allocator under its internal names. Defining malloc in the
+// program puts it before glibc's for every library, Qt's included; free
+// stays glibc's, since the blocks are glibc's.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) noexcept
 {
-    return Allocate(size);
+    Count();
+    return __libc_malloc(size);
 }
 
-void* operator new(std::size_t size, std::align_val_t alignment)
+void* calloc(std::size_t count, std::size_t size) noexcept
 {
-    return AllocateAligned(size, alignment);
+    Count();
+    return __libc_calloc(count, size);
 }
 
-void* operator new[](std::size_t size, std::align_val_t alignment)
+// A realloc to size 0 frees; any other may hand out a new block.
+void* realloc(void* p, std::size_t size) noexcept
 {
-    return AllocateAligned(size, alignment);
+    if (size != 0)
+        Count();
+    return __libc_realloc(p, size);
 }
 
-void operator delete(void* p) noexcept
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept
 {
-    std::free(p);
+    Count();
+    return __libc_memalign(alignment, size);
 }
 
-void operator delete[](void* p) noexcept
+void* memalign(std::size_t alignment, std::size_t size) noexcept
 {
-    std::free(p);
+    Count();
+    return __libc_memalign(alignment, size);
 }
 
-void operator delete(void* p, std::size_t) noexcept
+int posix_memalign(void** result, std::size_t alignment, std::size_t size) noexcept
 {
-    std::free(p);
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    Count();
+    void* p = __libc_memalign(alignment, size);
+    if (!p)
+        return ENOMEM;
+    *result = p;
+    return 0;
+}
 }
 
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept
-{
-    std::free(p);
-}
-
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
-{
-    std::free(p);
-}
+#endif

@@ -1,6 +1,7 @@
 #pragma once
-// Counts the program's heap allocations: the binary that links
-// allocationcounter.cpp replaces the global operator new with a counting one.
+// Counts the program's heap allocations: every block that malloc, calloc,
+// realloc, the aligned forms and operator new hand out, in the binary that
+// links allocationcounter.cpp (and only there).
 
 #include <cstdint>
 

@@ -1,9 +1,7 @@
 #include "sim/frames.h"
 
 #include "shell/gametick.h"
-#include "shell/qimagecanvas.h"
 #include "shell/world.h"
-#include "sim/nullcanvas.h"
 
 namespace {
 
@@ -13,25 +11,22 @@ constexpr std::int32_t kPanelHeight = 382;
 
 } // namespace
 
-TFrames::TFrames(bool into_images) : to_images(into_images)
+TFrames::TFrames(bool into_images)
+    : null_panel(kPanelWidth, kPanelHeight), null_arena(ARENA_WIDTH, ARENA_HEIGHT)
 {
-    if (to_images) {
+    if (into_images) {
         panel_image = QImage(kPanelWidth, kPanelHeight, QImage::Format_RGB32);
         arena_image = QImage(ARENA_WIDTH, ARENA_HEIGHT, QImage::Format_RGB32);
         panel_image.fill(Qt::white);
         arena_image.fill(Qt::white);
+        painter.emplace(panel_image, arena_image);
     }
 }
 
 void TFrames::Draw()
 {
-    if (to_images) {
-        TQImageCanvas panel(panel_image);
-        TQImageCanvas arena(arena_image);
-        Redraw(panel, arena);
-    } else {
-        TNullCanvas panel(kPanelWidth, kPanelHeight);
-        TNullCanvas arena(ARENA_WIDTH, ARENA_HEIGHT);
-        Redraw(panel, arena);
-    }
+    if (painter)
+        painter->Draw();
+    else
+        Redraw(null_panel, null_arena);
 }

@@ -1,10 +1,14 @@
 #pragma once
-// The redraw timer's work: the side panel and the arena, onto fresh canvases
-// per frame as the window makes them. Into QImages of the window's sizes
-// through the game's canvas (a QGuiApplication must exist), or onto
-// canvases that keep nothing; the game plays the same either way.
+// The redraw timer's work: the side panel and the arena, into QImages of the
+// window's sizes through the frame painter the window uses (a
+// QGuiApplication must exist), or onto canvases that keep nothing; the game
+// plays the same either way.
+
+#include "shell/framepainter.h"
+#include "sim/nullcanvas.h"
 
 #include <QImage>
+#include <optional>
 
 class TFrames {
 public:
@@ -13,7 +17,9 @@ public:
     void Draw();
 
 private:
-    bool to_images;
     QImage panel_image;
     QImage arena_image;
+    std::optional<TFramePainter> painter;  // into the images
+    TNullCanvas null_panel;
+    TNullCanvas null_arena;
 };

@@ -35,8 +35,14 @@ std::string ReportJson(const TSimReport& r)
     j.Number("draw_us_p99", r.draw_us_p99, 1);
     j.Number("allocations_per_tick", r.allocations_per_tick, 2);
     j.Number("allocations_per_idle_tick", r.allocations_per_idle_tick, 2);
+    j.Number("idle_tick_allocations", r.idle_tick_allocations, 0);
     j.Integer("idle_ticks", r.idle_ticks);
+    j.Number("allocations_per_game_end_tick", r.allocations_per_game_end_tick, 2);
+    j.Integer("game_end_ticks", r.game_end_ticks);
     j.Number("allocations_per_frame", r.allocations_per_frame, 2);
+    j.Number("frame_allocations", r.frame_allocations, 0);
+    j.Number("allocations_per_warmup_frame", r.allocations_per_warmup_frame, 2);
+    j.Integer("warmup_frames", r.warmup_frames);
     j.Integer("peak_rss_kb", r.peak_rss_kb);
     j.Number("wall_s", r.wall_s, 2);
     j.Text("state_hash", HashText(r.state_hash));

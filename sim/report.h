@@ -22,13 +22,23 @@ struct TSimReport {
     std::int32_t frames = 0;
     double draw_us_p50 = 0.0;
     double draw_us_p99 = 0.0;
-    // Over the second half of the run; absent without a counter.
+    // Over the second half of the run; absent without a counter, or
+    // without such ticks or frames.
     std::optional<double> allocations_per_tick;
+    // Over the frames but each game's first, its warm-up, which lays out
+    // what the last game's end changed (a player's wins).
     std::optional<double> allocations_per_frame;
-    // Over the ticks of the second half that created no particle and no
-    // rule; absent when there were none.
+    std::optional<double> frame_allocations;  // their sum
+    std::optional<double> allocations_per_warmup_frame;
+    std::int32_t warmup_frames = 0;
+    // Over the ticks of play that created no particle and no rule.
     std::optional<double> allocations_per_idle_tick;
+    std::optional<double> idle_tick_allocations;  // their sum
     std::int32_t idle_ticks = 0;
+    // The ticks that ended a game (creating nothing, but writing the
+    // options file and announcing the winner), apart from the idle ones.
+    std::optional<double> allocations_per_game_end_tick;
+    std::int32_t game_end_ticks = 0;
     long peak_rss_kb = 0;
     double wall_s = 0.0;
     std::uint64_t state_hash = 0;

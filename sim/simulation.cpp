@@ -81,10 +81,14 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.games = 1;
     const std::int32_t start_time = GAME_TIME;
 
+    // Room for every time from the start: growing one while a tick or a
+    // frame is measured would count as its allocation.
     std::vector<double> tick_us, draw_us;
     tick_us.reserve(static_cast<std::size_t>(std::max(config.ticks, 0)));
+    draw_us.reserve(static_cast<std::size_t>(std::max(config.ticks, 0) / 3 + 1));
     double particles_sum = 0.0, blasts_sum = 0.0;
-    TMean tick_allocations, idle_allocations, frame_allocations;
+    TMean tick_allocations, idle_allocations, game_end_allocations, frame_allocations, warmup_allocations;
+    bool game_drawn = false;  // whether the running game has had a frame
 
     for (std::int32_t t = 0; t < config.ticks; ++t) {
         const bool steady = t >= config.ticks / 2;
@@ -106,8 +110,11 @@ TSimReport RunSimulation(const TSimConfig& config)
         const auto tick_allocs = static_cast<double>(allocations() - allocations_before);
         if (steady) {
             tick_allocations.Add(tick_allocs);
+            // The tick that ends a game makes nothing either, but it writes
+            // the options file and announces the winner: it is counted
+            // apart from the idle ticks of play.
             if (TParticle::Constructed() == particles_before && TAlternation::Constructed() == rules_before)
-                idle_allocations.Add(tick_allocs);
+                (END_GAME ? game_end_allocations : idle_allocations).Add(tick_allocs);
         }
 
         if (END_GAME) {
@@ -115,6 +122,7 @@ TSimReport RunSimulation(const TSimConfig& config)
             start_game();
             script.NewGame();
             ++r.games;
+            game_drawn = false;
         }
 
         const std::int32_t particles = ParticleCount();
@@ -129,8 +137,11 @@ TSimReport RunSimulation(const TSimConfig& config)
             const Clock::time_point draw_start = Clock::now();
             frames.Draw();
             draw_us.push_back(Microseconds(Clock::now() - draw_start));
+            // A game's first frame is its warm-up: it lays out what the
+            // last game's end changed (a player's wins).
             if (steady)
-                frame_allocations.Add(static_cast<double>(allocations() - frame_before));
+                (game_drawn ? frame_allocations : warmup_allocations).Add(static_cast<double>(allocations() - frame_before));
+            game_drawn = true;
         }
     }
 
@@ -149,8 +160,14 @@ TSimReport RunSimulation(const TSimConfig& config)
         r.allocations_per_tick = tick_allocations.Value();
         r.allocations_per_frame = frame_allocations.Value();
         r.allocations_per_idle_tick = idle_allocations.Value();
+        r.allocations_per_game_end_tick = game_end_allocations.Value();
+        r.allocations_per_warmup_frame = warmup_allocations.Value();
+        r.frame_allocations = frame_allocations.sum;
+        r.idle_tick_allocations = idle_allocations.sum;
     }
     r.idle_ticks = idle_allocations.count;
+    r.game_end_ticks = game_end_allocations.count;
+    r.warmup_frames = warmup_allocations.count;
     r.state_hash = StateHash(PS.get());
 
     rusage usage{};

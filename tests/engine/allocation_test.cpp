@@ -1,6 +1,7 @@
 // Once a world has reached its size, a tick allocates nothing: vectors are
 // values and the lists reuse their nodes.
 
+#include "engine/kinematics.h"
 #include "engine/zozoviriroduva.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
@@ -9,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -27,11 +31,36 @@ public:
 
 using AllocationTest = GameStateTest;
 
-TEST_F(AllocationTest, CounterSeesAllocations)
+// Each way to take a block counts once; a volatile pointer keeps the
+// compiler from leaving out a block that nothing reads.
+TEST_F(AllocationTest, CounterSeesEveryAllocator)
 {
-    const std::uint64_t before = AllocationCount();
-    auto probe = std::make_unique<int>(1);
-    EXPECT_EQ(AllocationCount() - before, 1u);
+    struct Case {
+        const char* name;
+        void* (*take)();
+        void (*give_back)(void*);
+    };
+    const auto free_block = [](void* p) { std::free(p); };
+    const Case cases[] = {
+        {"operator new", [] { return static_cast<void*>(new int(1)); }, [](void* p) { delete static_cast<int*>(p); }},
+        {"malloc", [] { return std::malloc(24); }, free_block},
+        {"calloc", [] { return std::calloc(3, 8); }, free_block},
+        {"realloc of nothing", [] { return std::realloc(nullptr, 24); }, free_block},
+        {"aligned_alloc", [] { return std::aligned_alloc(64, 128); }, free_block},
+        {"posix_memalign",
+         [] {
+             void* p = nullptr;
+             return posix_memalign(&p, 64, 128) == 0 ? p : nullptr;
+         },
+         free_block},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = AllocationCount();
+        void* volatile block = c.take();
+        EXPECT_EQ(AllocationCount() - before, 1u) << c.name;
+        EXPECT_NE(block, nullptr) << c.name;
+        c.give_back(block);
+    }
 }
 
 TEST_F(AllocationTest, SteadyTickAllocatesNothing)
@@ -62,4 +91,22 @@ TEST_F(AllocationTest, SteadyTickAllocatesNothing)
         PS->Cleanup();
     }
     EXPECT_EQ(AllocationCount() - before, 0u);
+}
+
+// However many particles die at once, freeing their slots allocates nothing:
+// the store keeps room to list every slot it has as free. More slots are
+// freed here than the store ever held.
+TEST_F(AllocationTest, FreeingSlotsAllocatesNothing)
+{
+    TKinematics& store = TKinematics::Instance();
+    std::vector<std::int32_t> held(static_cast<std::size_t>(store.SlotLimit() + TKinematics::CHUNK));
+    for (std::int32_t& slot : held)
+        slot = store.Acquire();
+    const std::uint64_t before = AllocationCount();
+    for (const std::int32_t slot : held)
+        store.Release(slot);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    const std::int32_t again = store.Acquire();
+    EXPECT_EQ(again, *std::min_element(held.begin(), held.end()));  // the lowest comes back first
+    store.Release(again);
 }

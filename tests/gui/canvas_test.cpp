@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <string>
+
 namespace {
 
 constexpr TColor kWhite = RGBToColor(255, 255, 255);
@@ -152,6 +154,63 @@ TEST(Canvas, TextBeyondTheCanvasIsNotLaidOut)
         canvas.TextOut(0, 0, name.substr(0, 160));
     }
     EXPECT_EQ(narrow, wide);  // the same picture: only the invisible rest is left out
+}
+
+// A canvas kept from figure to figure recolours its pens and brushes in
+// place; every figure still shows its own colours.
+TEST(Canvas, AKeptCanvasPaintsEachCircleInItsOwnColours)
+{
+    struct Circle {
+        int x, y;
+        TColor border, inards;
+    };
+    const Circle circles[] = {
+        {15, 15, RGBToColor(255, 0, 0), RGBToColor(0, 0, 255)},
+        {45, 15, RGBToColor(0, 128, 0), RGBToColor(0, 0, 255)},  // the brush stays, the pen changes
+        {75, 15, RGBToColor(0, 128, 0), RGBToColor(200, 200, 0)},  // the pen stays, the brush changes
+        {105, 15, RGBToColor(1, 2, 3), RGBToColor(4, 5, 6)},
+        {15, 45, RGBToColor(255, 0, 0), RGBToColor(0, 0, 255)},  // back to the first pair
+        {45, 45, RGBToColor(7, 8, 9), RGBToColor(7, 8, 9)},
+    };
+    QImage img = White();
+    {
+        TQImageCanvas canvas(img);
+        for (const Circle& c : circles) {
+            TPatternCircle shape(10);
+            shape.border = c.border;
+            shape.inards = c.inards;
+            shape.Draw(canvas, c.x, c.y);
+            canvas.TextOut(0, 100, "between figures");  // the text's black pen in between
+        }
+    }
+    for (const Circle& c : circles) {
+        EXPECT_EQ(At(img, c.x - 10, c.y), c.border) << c.x << ", " << c.y;
+        EXPECT_EQ(At(img, c.x, c.y), c.inards) << c.x << ", " << c.y;
+    }
+}
+
+// Texts are laid out once and kept; one kept canvas writing more texts than
+// it keeps, some again at other places, paints what a fresh canvas for each
+// would.
+TEST(Canvas, AKeptCanvasWritesTextsAsFreshCanvasesDo)
+{
+    QImage kept = White(200, 400);
+    QImage fresh = White(200, 400);
+    const auto write = [](TCanvas& canvas, int i) {
+        canvas.SetBrushColor(RGBToColor(240, 240, 180 + i % 3));
+        canvas.TextOut(3 * (i % 7), 19 * (i % 20), "Text " + std::to_string(i % 45));
+    };
+    {
+        TQImageCanvas canvas(kept);
+        for (int i = 0; i < 100; ++i)
+            write(canvas, i);
+    }
+    for (int i = 0; i < 100; ++i) {
+        TQImageCanvas canvas(fresh);
+        write(canvas, i);
+    }
+    EXPECT_EQ(kept, fresh);
+    EXPECT_NE(kept, White(200, 400));
 }
 
 TEST(Canvas, VisibleLengthCutsLongTextsWhereACharacterStarts)

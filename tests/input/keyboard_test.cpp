@@ -122,6 +122,22 @@ TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)
     EXPECT_TRUE(PAUSED);
 }
 
+// The note is kept from frame to frame, and made again when the keys change
+// meanwhile (the Controls window opens over a paused game).
+TEST_F(KeyboardTest, ThePausedNoteFollowsTheKeys)
+{
+    KeyDown(KEY_P, host);
+    ASSERT_TRUE(PAUSED);
+    const auto note = [] {
+        RecordingCanvas panel(192, 382), arena;
+        Redraw(panel, arena);
+        return arena.figures.back().text;
+    };
+    EXPECT_EQ(note(), "Paused: press P or Pause to resume");
+    PLAYER_CONTROL[1][CONTROL_FIRE] = KEY_P;
+    EXPECT_EQ(note(), "Paused: press Pause to resume");
+}
+
 TEST_F(KeyboardTest, NoPauseWithoutAGameAndNoneLeftAfterStop)
 {
     KeyDown(KEY_P, host);

@@ -1,5 +1,5 @@
-// Runs the simulator's tests under one QGuiApplication, since some of them
-// draw into images.
+// Runs the simulator's tests, and the allocation tests, under one
+// QGuiApplication, since some of them draw into images.
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

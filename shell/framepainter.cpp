@@ -1,0 +1,28 @@
+#include "shell/framepainter.h"
+
+#include "shell/gametick.h"
+#include "shell/idlepanel.h"
+
+TFramePainter::TFramePainter(QImage& panel_image, QImage& arena_image) : panel(panel_image), arena(arena_image) {}
+
+// Each picture starts from a new canvas's colours, as it did when every
+// frame made canvases of its own.
+
+void TFramePainter::Draw()
+{
+    panel.ResetColors();
+    arena.ResetColors();
+    Redraw(panel, arena);
+}
+
+void TFramePainter::DrawIdle(const std::array<std::string, 4>& pads)
+{
+    panel.ResetColors();
+    DrawIdlePanel(panel, pads);
+}
+
+void TFramePainter::FillArena(TColor color)
+{
+    arena.SetBrushColor(color);
+    arena.FillRect(0, 0, arena.Width(), arena.Height());
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The redraw timer's work, for the window and the simulator alike: the side
+// panel and the arena painted onto their images through canvases kept from
+// frame to frame, so that a frame makes no painter, pen, brush or text
+// layout of its own. The images outlive it, and nothing else paints on them
+// meanwhile.
+
+#include "shell/qimagecanvas.h"
+
+#include <array>
+#include <string>
+
+class TFramePainter {
+public:
+    TFramePainter(QImage& panel_image, QImage& arena_image);
+
+    // A frame of the running game (Redraw); nothing while no game runs.
+    void Draw();
+    // The side panel while no game runs (DrawIdlePanel).
+    void DrawIdle(const std::array<std::string, 4>& pads);
+    void FillArena(TColor color);
+
+private:
+    TQImageCanvas panel;
+    TQImageCanvas arena;
+};

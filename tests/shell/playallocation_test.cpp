@@ -1,0 +1,125 @@
+// A running game allocates nothing once warm: not in a tick that makes no
+// particle and no rule, nor in a frame drawn into images through the frame
+// painter, as the window draws it.
+
+#include "engine/kinematics.h"
+#include "input/keyboard.h"
+#include "shell/framepainter.h"
+#include "sim/allocationcounter.h"
+#include "sim/simhost.h"
+#include "support/worldfixture.h"
+
+#include <QImage>
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// Presses (down) or lets go of a player's key.
+void Key(std::int32_t player, TControlSlot action, bool down, TGameHost& host)
+{
+    const std::int32_t key = PLAYER_CONTROL[player][action];
+    if (down)
+        KeyDown(key, host);
+    else
+        KeyUp(key);
+}
+
+struct Play {
+    const char* name;
+    void (*keys)(std::int32_t tick, TGameHost& host);  // before each tick
+    bool paused;
+    bool makes_particles;  // while measured, so that some ticks are not idle
+};
+
+void PrintTo(const Play& play, std::ostream* out)
+{
+    *out << play.name;
+}
+
+const Play kPlays[] = {
+    {"StandingStill", [](std::int32_t, TGameHost&) {}, false, false},
+    {"Steering",
+     [](std::int32_t t, TGameHost& host) {
+         Key(1, t % 40 < 20 ? CONTROL_LEFT : CONTROL_RIGHT, t % 20 < 10, host);
+         Key(1, CONTROL_ACCELERATE, t % 7 < 3, host);
+     },
+     false, false},
+    // Bullets, blasts fading through their colours, blood.
+    {"Firing", [](std::int32_t t, TGameHost& host) { Key(0, CONTROL_FIRE, t % 50 == 0, host); }, false, true},
+    {"Paused", [](std::int32_t, TGameHost&) {}, true, false},
+};
+
+// The first ticks lay out the texts and fill Qt's glyph cache; then twice
+// as many are measured.
+constexpr std::int32_t kWarmTicks = 150;
+constexpr std::int32_t kMeasuredTicks = 300;
+
+// The store of positions has already held more particles than any of these
+// plays makes at once, as in a long game: rules size their snapshots by its
+// slots, and grow them when it reaches a new high.
+void FillTheSlotStoreOnce()
+{
+    TKinematics& store = TKinematics::Instance();
+    std::vector<std::int32_t> held(2 * TKinematics::CHUNK);
+    for (std::int32_t& slot : held)
+        slot = store.Acquire();
+    for (const std::int32_t slot : held)
+        store.Release(slot);
+}
+
+class PlayAllocationTest : public WorldTest, public ::testing::WithParamInterface<Play> {};
+
+TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
+{
+    const Play& play = GetParam();
+    FillTheSlotStoreOnce();
+    StartGame();
+    ASSERT_NE(PLAYER_CONTROL[0][CONTROL_FIRE], 0);
+    if (play.paused)
+        SetPaused(true);
+    QImage panel(192, 382, QImage::Format_RGB32);
+    QImage arena(ARENA_WIDTH, ARENA_HEIGHT, QImage::Format_RGB32);
+    TFramePainter frames(panel, arena);
+    TSimHost quiet_host;  // keeps no log line
+
+    std::uint64_t idle_allocations = 0, frame_allocations = 0, particles_made = 0;
+    std::int32_t idle_ticks = 0, frames_drawn = 0;
+    for (std::int32_t t = 0; t < kWarmTicks + kMeasuredTicks; ++t) {
+        const bool measured = t >= kWarmTicks;
+        const std::uint64_t particles = TParticle::Constructed();
+        const std::uint64_t rules = TAlternation::Constructed();
+        const std::uint64_t before = AllocationCount();
+        play.keys(t, quiet_host);
+        ClockTick();
+        ClockTick();
+        GameTick(quiet_host);
+        const std::uint64_t allocations = AllocationCount() - before;
+        if (measured)
+            particles_made += TParticle::Constructed() - particles;
+        if (measured && TParticle::Constructed() == particles && TAlternation::Constructed() == rules) {
+            idle_allocations += allocations;
+            ++idle_ticks;
+        }
+        if (t % 3 == 2) {
+            const std::uint64_t frame_before = AllocationCount();
+            frames.Draw();
+            if (measured) {
+                frame_allocations += AllocationCount() - frame_before;
+                ++frames_drawn;
+            }
+        }
+    }
+    ASSERT_FALSE(END_GAME);  // one game throughout
+    EXPECT_EQ(particles_made > 0, play.makes_particles);
+    EXPECT_GT(idle_ticks, kMeasuredTicks / 2);
+    EXPECT_EQ(frames_drawn, kMeasuredTicks / 3);
+    EXPECT_EQ(idle_allocations, 0u);
+    EXPECT_EQ(frame_allocations, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, PlayAllocationTest, ::testing::ValuesIn(kPlays),
+                         [](const ::testing::TestParamInfo<Play>& info) { return std::string(info.param.name); });
+
+} // namespace
