@@ -35,6 +35,9 @@ public:
 
     // Every slot ever handed out lies below this bound.
     std::int32_t SlotLimit() const { return fresh; }
+    // Slots the store has room for without growing: whole chunks, so a
+    // multiple of any vector width that divides CHUNK.
+    std::int32_t Capacity() const { return static_cast<std::int32_t>(chunks.size()) * CHUNK; }
     Chunk& ChunkAt(std::int32_t index) { return *chunks[index]; }
 
 private:

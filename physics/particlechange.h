@@ -41,8 +41,6 @@ public:
     void ApplyToEach(std::span<TParticle* const> receivers, double time_diff) override;
 
 private:
-    void Limit(TVektor& vel, double time_diff) const;
-
     double sp_lim;
     double fr;
     double min_vel;
@@ -57,8 +55,6 @@ public:
     void ApplyToEach(std::span<TParticle* const> receivers, double time_diff) override;
 
 private:
-    void Reflect(TVektor& pos, TVektor& vel) const;
-
     double a, b, c, d;
 };
 

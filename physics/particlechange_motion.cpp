@@ -32,59 +32,70 @@ void TChangeMove::ApplyToEach(std::span<TParticle* const> receivers, double time
         ParticleMoveBy(receiver, receiver->vel, time_diff);
 }
 
-void TChangeSpeedLimiter::Limit(TVektor& vel, double time_diff) const
+namespace {
+
+// The limiter's law on one velocity. The speed is measured once: the minimum
+// test sees the speed from before the cap.
+inline void Limit(TVektor& vel, double limit, double friction, double min_speed, double time_diff)
 {
-    // The speed is measured once: the minimum test sees the speed from
-    // before the cap.
     const double s = vel.Size();
-    if (s > sp_lim)
-        vel.Scale_To(sp_lim);
-    if (s < min_vel)
+    if (s > limit)
+        vel.Scale_To(limit);
+    if (s < min_speed)
         vel = TVektor(0.0, 0.0);
-    if (fr > 0.0 && fr <= 1.0)
-        vel.Scale(1.0 - fr * time_diff);
+    if (friction > 0.0 && friction <= 1.0)
+        vel.Scale(1.0 - friction * time_diff);
 }
+
+// The box's law on one particle: four tests in order, each on what the last
+// left.
+inline void Reflect(TVektor& pos, TVektor& vel, double x1, double y1, double x2, double y2)
+{
+    if (pos.x < x1) {
+        pos.x = 2 * x1 - pos.x;
+        vel.x = -vel.x;
+    }
+    if (pos.y < y1) {
+        pos.y = 2 * y1 - pos.y;
+        vel.y = -vel.y;
+    }
+    if (pos.x > x2) {
+        pos.x = 2 * x2 - pos.x;
+        vel.x = -vel.x;
+    }
+    if (pos.y > y2) {
+        pos.y = 2 * y2 - pos.y;
+        vel.y = -vel.y;
+    }
+}
+
+} // namespace
+
+// The passes copy the change's numbers first: a velocity written through a
+// reference could, for all the compiler knows, be one of them.
 
 void TChangeSpeedLimiter::Apply(TParticle* receiver, TParticle*, double time_diff)
 {
-    Limit(receiver->vel, time_diff);
+    Limit(receiver->vel, sp_lim, fr, min_vel, time_diff);
 }
 
 void TChangeSpeedLimiter::ApplyToEach(std::span<TParticle* const> receivers, double time_diff)
 {
+    const double limit = sp_lim, friction = fr, min_speed = min_vel;
     for (TParticle* receiver : receivers)
-        Limit(receiver->vel, time_diff);
-}
-
-void TChangeStayInBox::Reflect(TVektor& pos, TVektor& vel) const
-{
-    if (pos.x < a) {
-        pos.x = 2 * a - pos.x;
-        vel.x = -vel.x;
-    }
-    if (pos.y < b) {
-        pos.y = 2 * b - pos.y;
-        vel.y = -vel.y;
-    }
-    if (pos.x > c) {
-        pos.x = 2 * c - pos.x;
-        vel.x = -vel.x;
-    }
-    if (pos.y > d) {
-        pos.y = 2 * d - pos.y;
-        vel.y = -vel.y;
-    }
+        Limit(receiver->vel, limit, friction, min_speed, time_diff);
 }
 
 void TChangeStayInBox::Apply(TParticle* receiver, TParticle*, double)
 {
-    Reflect(receiver->pos, receiver->vel);
+    Reflect(receiver->pos, receiver->vel, a, b, c, d);
 }
 
 void TChangeStayInBox::ApplyToEach(std::span<TParticle* const> receivers, double)
 {
+    const double x1 = a, y1 = b, x2 = c, y2 = d;
     for (TParticle* receiver : receivers)
-        Reflect(receiver->pos, receiver->vel);
+        Reflect(receiver->pos, receiver->vel, x1, y1, x2, y2);
 }
 
 void TChangeGravity::Apply(TParticle* receiver, TParticle* sender, double time_diff)

@@ -43,7 +43,11 @@ void TSelectorStaticBoolFn::Evaluate()
     bfn->Evaluate();
     llpo.Clear();
     listed = false;
-    in_snapshot.assign(TKinematics::Instance().SlotLimit(), 0);
+    // Room for every slot the store has, so that the mask grows with the
+    // store's chunks only, never when the world reaches a new size.
+    const TKinematics& store = TKinematics::Instance();
+    in_snapshot.reserve(static_cast<std::size_t>(store.Capacity()));
+    in_snapshot.assign(store.SlotLimit(), 0);
     std::int32_t end = 0;  // past the highest partner's slot
     if (PS) {
         const DL_PARTICLE& all = PS->GetParticleDelList();

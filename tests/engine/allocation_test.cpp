@@ -3,6 +3,7 @@
 
 #include "engine/kinematics.h"
 #include "engine/zozoviriroduva.h"
+#include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
 #include "sim/allocationcounter.h"
@@ -91,6 +92,42 @@ TEST_F(AllocationTest, SteadyTickAllocatesNothing)
         PS->Cleanup();
     }
     EXPECT_EQ(AllocationCount() - before, 0u);
+}
+
+// A world that reaches a new largest size within the store's room: the
+// partner mask of a selector grows without allocating.
+TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
+{
+    TKinematics& store = TKinematics::Instance();
+    // Take every free slot and leave room in the store, so that the
+    // particles below take fresh slots without a new chunk.
+    std::vector<std::int32_t> held;
+    do
+        held.push_back(store.Acquire());
+    while (held.back() != store.SlotLimit() - 1);
+    while (store.Capacity() - store.SlotLimit() < 64)
+        held.push_back(store.Acquire());
+
+    PS = std::make_unique<TZozoviriRoduva>();
+    PS->AddAlternation(std::make_unique<TAlternation>(
+        nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+        std::make_unique<TChangeGravity>(1.0, 1.0, std::nullopt, true)));
+    const auto add = [](int count) {
+        for (int i = 0; i < count; ++i)
+            PS->AddParticle(std::make_unique<TParticle>(i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2)));
+    };
+    add(5);
+    GAME_TIME += 10;
+    PS->Update(true);
+    add(40);
+    const std::uint64_t before = AllocationCount();
+    GAME_TIME += 10;
+    PS->Update(true);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+
+    PS.reset();
+    for (const std::int32_t slot : held)
+        store.Release(slot);
 }
 
 // However many particles die at once, freeing their slots allocates nothing:
