@@ -7,9 +7,11 @@
 // Removed nodes are kept on a spare chain and reused by later appends, so a
 // list that is cleared and refilled every tick (a selector's partners, a
 // group's particles) stops allocating once it has reached its largest size.
+// The list owns its nodes, which live in blocks (see Grow).
 
 #include <cassert>
 #include <cstdint>
+#include <memory>
 
 class TGroup;
 class TParticle;
@@ -27,15 +29,7 @@ public:
     TLinkedList() = default;
     TLinkedList(const TLinkedList&) = delete;
     TLinkedList& operator=(const TLinkedList&) = delete;
-    ~TLinkedList()
-    {
-        Clear();
-        while (spare) {
-            TNode* n = spare;
-            spare = spare->next;
-            delete n;
-        }
-    }
+    ~TLinkedList() = default;
 
     void Push_Back(T el)
     {
@@ -138,10 +132,28 @@ private:
     TNode* NewNode()
     {
         if (!spare)
-            return new TNode;
+            Grow();
         TNode* n = spare;
         spare = spare->next;
         return n;
+    }
+
+    // Nodes come in blocks side by side, each as large as all before it:
+    // the walks of every tick follow the links from node to node, and a
+    // long list's nodes then share a few cache lines instead of lying
+    // between the particles they point to.
+    void Grow()
+    {
+        const std::int32_t count = capacity < kFirstBlock ? kFirstBlock : capacity;
+        auto block = std::make_unique<TBlock>();
+        block->nodes = std::make_unique<TNode[]>(static_cast<std::size_t>(count));
+        for (std::int32_t i = count; i-- > 0;) {
+            block->nodes[i].next = spare;
+            spare = &block->nodes[i];
+        }
+        block->older = std::move(blocks);
+        blocks = std::move(block);
+        capacity += count;
     }
 
     void Recycle(TNode* n)
@@ -152,10 +164,18 @@ private:
         spare = n;
     }
 
+    struct TBlock {
+        std::unique_ptr<TNode[]> nodes;
+        std::unique_ptr<TBlock> older;
+    };
+    static constexpr std::int32_t kFirstBlock = 4;
+
     TNode* first = nullptr;
     TNode* last = nullptr;
     std::int32_t length = 0;
+    std::int32_t capacity = 0;  // nodes in all blocks
     TNode* spare = nullptr;
+    std::unique_ptr<TBlock> blocks;  // the newest; each owns the one before
 };
 
 // The engine's bare references are always particles: a selector's partners.

@@ -44,20 +44,23 @@ private:
     std::uint32_t bits = 0;
 };
 
-class TParticle : public TAlternationManager {
+// Aligned to a cache line, with what every tick reads of every particle
+// (health, kind, slot, clock, whether it has rules) in its first line: the
+// engine walks all particles several times a tick.
+class alignas(64) TParticle : public TAlternationManager {
     // Declared first: pos and vel refer to it.
     std::int32_t slot;
 
 public:
+    std::int32_t health = 100;
     // Position and velocity live in the particle's slot of TKinematics.
     TVektor& pos;
     TVektor& vel;
-    std::int32_t health = 100;
-    std::unique_ptr<TPattern> pattern;
     std::int32_t col_index = 0;
-    double weight = 1.0;
     TParticleFlagSet flags;
     TParticleLink parent;
+    double weight = 1.0;
+    std::unique_ptr<TPattern> pattern;
 
     TParticle();
     // Places the particle at (x, y) with the shape pat, whose outline then

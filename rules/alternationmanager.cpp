@@ -14,6 +14,7 @@ void TAlternationManager::UpdateRules(bool has_senders)
 
 void TAlternationManager::RunRules(TParticle* sender)
 {
+    const double time_diff = TimeDiff();
     for (auto* p = dlal.First(); p; DL_ALTERNATION::Next(p))
         DL_ALTERNATION::GetElement(p)->Execute(sender, time_diff);
 }

@@ -29,23 +29,25 @@ public:
         // Most particles carry no rules of their own: only the clock runs.
         if (!dlal.Empty())
             UpdateRules(has_senders);
-        time_diff = t.UpdateTime();
+        // Whole milliseconds: most particles have no rule to hand the
+        // seconds to, and a division for each of them every tick shows.
+        step_ms = t.UpdateTimeMs();
     }
     void ApplyAlternations(TParticle* sender)
     {
         // No game time passed: no rule runs, and no condition is even asked.
-        if (time_diff != 0.0 && !dlal.Empty())
+        if (!dlal.Empty() && step_ms != 0)
             RunRules(sender);
     }
 
     // Seconds of game time measured at the last update.
-    double TimeDiff() const { return time_diff; }
+    double TimeDiff() const { return step_ms / 1000.0; }
     const DL_ALTERNATION& Alternations() const { return dlal; }
 
 protected:
     DL_ALTERNATION dlal;
     TMyTime t;
-    double time_diff = 0.0;
+    std::int32_t step_ms = 0;
 
 private:
     void UpdateRules(bool has_senders);

@@ -19,13 +19,15 @@ public:
     std::int32_t DiffTimeMs() const { return GAME_TIME - last_changed; }
     // Game seconds since the mark.
     double DiffTime() const { return DiffTimeMs() / 1000.0; }
-    // Seconds since the previous call, restarting the measurement.
-    double UpdateTime()
+    // Milliseconds since the previous call, restarting the measurement.
+    std::int32_t UpdateTimeMs()
     {
-        const double diff = DiffTime();
+        const std::int32_t diff = DiffTimeMs();
         ResetTime();
         return diff;
     }
+    // The same in seconds.
+    double UpdateTime() { return UpdateTimeMs() / 1000.0; }
     // Moves the mark forward by x milliseconds.
     void AddTimeMs(std::int32_t x) { last_changed += x; }
 
