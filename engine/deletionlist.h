@@ -9,6 +9,7 @@
 #include "engine/linkedlist.h"
 
 #include <memory>
+#include <vector>
 
 template <class T>
 class TDeletionList {
@@ -67,6 +68,23 @@ public:
             } else if (member->IsDead()) {
                 if (free_them)
                     delete member;
+                l.Erase(cur);
+            }
+        }
+    }
+
+    // Removes every dead member without freeing it and appends it to dead,
+    // in list order. The order of the survivors is kept.
+    void TakeDead(std::vector<T*>& dead)
+    {
+        Node* p = l.B();
+        while (p) {
+            Node* cur = p;
+            l.Plus(p);
+            T* member = cur->value;
+            if (!member || member->IsDead()) {
+                if (member)
+                    dead.push_back(member);
                 l.Erase(cur);
             }
         }

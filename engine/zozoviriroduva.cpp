@@ -1,5 +1,7 @@
 #include "engine/zozoviriroduva.h"
 
+#include "engine/kinematics.h"
+
 std::unique_ptr<TZozoviriRoduva> PS;
 
 TZozoviriRoduva::~TZozoviriRoduva()
@@ -28,12 +30,21 @@ void TZozoviriRoduva::Update(bool clean_up)
 
 void TZozoviriRoduva::Cleanup()
 {
-    // A particle can die after its group has swept in this tick (a later
-    // group's rule reached it as a partner). Sweep every group once more so
-    // that no group list keeps a particle that is about to be freed.
+    // The dead leave the system's list first, so that a tick in which
+    // nothing died costs one walk. A particle can die after its group has
+    // swept in this tick (a later group's rule reached it as a partner), so
+    // every group is swept once more before anything is freed, and no group
+    // list keeps a freed particle. Room for a particle in every slot of the
+    // store, so that the list of the dying grows only with the store.
+    dying.reserve(static_cast<std::size_t>(TKinematics::Instance().Capacity()));
+    dlpa.TakeDead(dying);
+    if (dying.empty())
+        return;
     for (auto* g = lgr.B(); g; LL_GROUP::Plus(g))
         LL_GROUP::GetElement(g)->GetParticleDelList().Erase(false);
-    dlpa.Erase(true);
+    for (TParticle* par : dying)
+        delete par;
+    dying.clear();
 }
 
 void TZozoviriRoduva::Draw(TCanvas& img)

@@ -9,6 +9,7 @@
 #include "engine/linkedlist.h"
 
 #include <memory>
+#include <vector>
 
 class TZozoviriRoduva : public TGroup {
 public:
@@ -32,6 +33,7 @@ public:
 
 private:
     LL_GROUP lgr;
+    std::vector<TParticle*> dying;  // Cleanup's, kept for its room
 };
 
 // The world of the running game; absent while no world exists.

@@ -3,6 +3,7 @@
 #include "engine/kinematics.h"
 #include "engine/sweep.h"
 #include "engine/zozoviriroduva.h"
+#include "rules/kindanswer.h"
 
 #include <algorithm>
 
@@ -50,10 +51,18 @@ void TSelectorStaticBoolFn::Evaluate()
     in_snapshot.assign(store.SlotLimit(), 0);
     std::int32_t end = 0;  // past the highest partner's slot
     if (PS) {
+        // A condition on kind alone gives one answer per collision index.
+        const bool by_kind = bfn->KindOnly();
+        TKindAnswer last_answer;
         const DL_PARTICLE& all = PS->GetParticleDelList();
         for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
             TParticle* par = DL_PARTICLE::GetElement(p);
-            if (!par->IsDead() && bfn->Value(par)) {
+            if (par->IsDead())
+                continue;
+            const bool partner = by_kind && last_answer.Knows(par->col_index)
+                                     ? last_answer.Answer()
+                                     : last_answer.Remember(par->col_index, bfn->Value(par));
+            if (partner) {
                 in_snapshot[par->Slot()] = 1;
                 end = std::max(end, par->Slot() + 1);
             }

@@ -59,6 +59,7 @@ void TRulePlan::Make(const DL_ALTERNATION& rules)
         last = p;
     }
     batches = Batchable();
+    last_answer.Forget();
 }
 
 bool TRulePlan::Batchable() const

@@ -10,7 +10,9 @@
 // (the blasts of several ending bullets) become one run. Every object meets
 // the same changes in the same order as in a rule-by-rule walk.
 
+#include "engine/particle.h"
 #include "rules/alternationmanager.h"
+#include "rules/kindanswer.h"
 
 #include <cstdint>
 #include <span>
@@ -34,14 +36,18 @@ public:
     bool Batches() const { return batches; }
     // Whether no rule but the flat changes acts for this object (and no rule
     // was added since Make).
-    bool OnlyChangesFor(const DL_ALTERNATION& rules, TParticle* sender) const
+    // Only when the plan batches: the answer then depends on the sender's
+    // collision index alone.
+    bool OnlyChangesFor(const DL_ALTERNATION& rules, TParticle* sender)
     {
         if (last ? last->next : rules.First())
             return false;
+        if (last_answer.Knows(sender->col_index))
+            return last_answer.Answer();
         for (TAlternation* rule : others)
             if (rule->Admits(sender))
-                return false;
-        return true;
+                return last_answer.Remember(sender->col_index, false);
+        return last_answer.Remember(sender->col_index, true);
     }
     // The flat changes, each in one pass over the objects, in plan order.
     void RunChanges(std::span<TParticle* const> senders, double time_diff) const;
@@ -66,4 +72,5 @@ private:
     std::vector<TAlternation*> others;  // the rules outside the flat changes
     const DL_ALTERNATION::Node* last = nullptr;  // the last rule laid out
     bool batches = false;
+    TKindAnswer last_answer;  // OnlyChangesFor's
 };
