@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     RegisterTickBenchmarks();
+    RegisterSweepBenchmarks();
     RegisterDrawBenchmarks();
     RegisterBotBenchmarks();
     RegisterAudioBenchmarks();

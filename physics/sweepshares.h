@@ -1,0 +1,42 @@
+#pragma once
+// One all-partners sweep split between the threads of the shared pool
+// (parallel/threads.h). Each share is a run of whole vectors of slots, and
+// each slot is written by one share only, so every partner meets the rules
+// in the same order as on one thread, and every bit stays the same.
+
+#include "engine/sweep.h"
+#include "parallel/threads.h"
+
+#include <cstdint>
+
+// Sweeps over fewer slots run on the caller alone: below this, handing out
+// the shares costs more than the workers save (bench/sweepbench.cpp).
+inline constexpr std::int32_t SWEEP_SPLIT_SLOTS = 512;
+
+// The threshold in force; tests lower it to split small worlds.
+std::int32_t SweepSplitSlots();
+void SetSweepSplitSlots(std::int32_t slots);
+
+// The share of [0, slots) that share i of n sweeps, in whole vectors.
+struct TSlotRange {
+    std::int32_t first, end;
+};
+TSlotRange SlotShare(std::int32_t slots, std::int32_t i, std::int32_t n);
+
+// Runs sweep(first, end) over slots [0, slots), a multiple of SWEEP_LANES,
+// at once or in shares that together cover each slot once.
+template <class Sweep>
+void SweepInShares(std::int32_t slots, Sweep&& sweep)
+{
+    TWorkPool* pool = slots >= SweepSplitSlots() ? SharedPool() : nullptr;
+    if (!pool) {
+        sweep(0, slots);
+        return;
+    }
+    const std::int32_t shares = pool->Threads();
+    pool->Run(shares, [&](std::int32_t i) {
+        const TSlotRange r = SlotShare(slots, i, shares);
+        if (r.first < r.end)
+            sweep(r.first, r.end);
+    });
+}
