@@ -36,8 +36,10 @@ void Pause()
 #endif
 }
 
-// Spin loops read the clock only now and then.
+// Spin loops read the clock only now and then: some microseconds apart,
+// unless the system took the processor away meanwhile.
 constexpr std::uint32_t kSpinsPerClockRead = 64;
+constexpr std::chrono::microseconds kMostSpinsBetweenClockReads{50};
 
 } // namespace
 
@@ -57,13 +59,13 @@ TWorkPool::~TWorkPool()
     workers.clear();
 }
 
-void TWorkPool::Run(std::int32_t shares, void (*share)(void*, std::int32_t), void* context)
+bool TWorkPool::Run(std::int32_t shares, void (*share)(void*, std::int32_t), void* context)
 {
     assert(shares <= MAX_SHARES);
     if (workers.empty() || shares <= 1) {
         for (std::int32_t i = 0; i < shares; ++i)
             share(context, i);
-        return;
+        return false;
     }
     // No share of the last job is still running: the workers read these only
     // after taking a share of the new one.
@@ -88,6 +90,7 @@ void TWorkPool::Run(std::int32_t shares, void (*share)(void*, std::int32_t), voi
         }
         Pause();
     }
+    return i > 0;
 }
 
 void TWorkPool::Post(std::int32_t shares)
@@ -96,8 +99,10 @@ void TWorkPool::Post(std::int32_t shares)
     claims.store(Claims(generation, shares, 1), std::memory_order_release);
     posted.store(static_cast<std::uint32_t>(generation), std::memory_order_seq_cst);
     // A worker counts itself among the sleepers, then looks at posted once
-    // more: either this sees it and wakes it, or it sees the new job.
-    if (sleepers.load(std::memory_order_seq_cst) != 0)
+    // more: either this sees it and wakes it, or it sees the new job. The
+    // count goes back to 0 here, so that the jobs that follow before the
+    // sleepers are up do not wake them again: one system call per nap.
+    if (sleepers.load(std::memory_order_seq_cst) != 0 && sleepers.exchange(0, std::memory_order_seq_cst) != 0)
         posted.notify_all();
 }
 
@@ -115,29 +120,43 @@ std::uint32_t TWorkPool::TakeShares(std::uint32_t gen)
     return taken;
 }
 
+std::uint32_t TWorkPool::AwaitJob(std::uint32_t seen)
+{
+    // Only the time this thread spent spinning counts, not the time the
+    // system gave its processor to others: a worker that was taken off keeps
+    // spinning when it comes back, ready for the rest of the tick.
+    Clock::duration spun{};
+    Clock::time_point last = Clock::now();
+    for (std::uint32_t i = 1;; ++i) {
+        const std::uint32_t p = posted.load(std::memory_order_acquire);
+        if (p != seen)
+            return p;
+        if (i % kSpinsPerClockRead == 0) {
+            const Clock::time_point now = Clock::now();
+            if (now - last < kMostSpinsBetweenClockReads)
+                spun += now - last;
+            last = now;
+            if (spun >= spin)
+                break;
+        }
+        Pause();
+    }
+    sleepers.fetch_add(1, std::memory_order_seq_cst);
+    std::uint32_t p = posted.load(std::memory_order_seq_cst);
+    for (; p == seen; p = posted.load(std::memory_order_seq_cst))
+        posted.wait(seen, std::memory_order_seq_cst);
+    return p;
+}
+
 void TWorkPool::Work(std::stop_token stop)
 {
     // No job was posted before the pool was made; any since, even one
     // posted before this thread started, is new to it.
     std::uint32_t seen = 0;
     for (;;) {
-        // Ready for the next job for a while, then asleep until one comes.
-        std::uint32_t p = posted.load(std::memory_order_acquire);
-        const Clock::time_point sleep_after = Clock::now() + spin;
-        for (std::uint32_t i = 1; p == seen; ++i) {
-            if (i % kSpinsPerClockRead == 0 && Clock::now() >= sleep_after) {
-                sleepers.fetch_add(1, std::memory_order_seq_cst);
-                for (p = posted.load(std::memory_order_seq_cst); p == seen; p = posted.load(std::memory_order_seq_cst))
-                    posted.wait(seen, std::memory_order_seq_cst);
-                sleepers.fetch_sub(1, std::memory_order_relaxed);
-                break;
-            }
-            Pause();
-            p = posted.load(std::memory_order_acquire);
-        }
+        seen = AwaitJob(seen);
         if (stop.stop_requested())
             return;
-        seen = p;
         if (const std::uint32_t taken = TakeShares(seen))
             finished.fetch_add(taken, std::memory_order_release);
     }

@@ -32,16 +32,17 @@ public:
     std::int32_t Threads() const { return static_cast<std::int32_t>(workers.size()) + 1; }
 
     // Runs share(i) once for every i in [0, shares), on the caller (share 0
-    // always) and the workers, and returns when all have finished. share
+    // always) and the workers, and returns when all have finished: whether
+    // the caller, done with its own, had to wait for a worker's share. share
     // must not throw nor run a job on this pool; one caller at a time.
     template <class Share>
-    void Run(std::int32_t shares, Share&& share)
+    bool Run(std::int32_t shares, Share&& share)
     {
         using S = std::remove_reference_t<Share>;
-        Run(shares, [](void* s, std::int32_t i) { (*static_cast<S*>(s))(i); }, &share);
+        return Run(shares, [](void* s, std::int32_t i) { (*static_cast<S*>(s))(i); }, &share);
     }
 
-    void Run(std::int32_t shares, void (*share)(void*, std::int32_t), void* context);
+    bool Run(std::int32_t shares, void (*share)(void*, std::int32_t), void* context);
 
     // Jobs of more than one share run so far.
     std::uint64_t JobsShared() const { return generation; }
@@ -51,6 +52,8 @@ public:
 
 private:
     void Work(std::stop_token stop);
+    // Spins, then sleeps, until a job after seen is posted; its generation.
+    std::uint32_t AwaitJob(std::uint32_t seen);
     // Makes a job of the given shares, share 0 taken, the next generation.
     void Post(std::int32_t shares);
     // Takes and runs shares of the job of the given generation until none
@@ -65,7 +68,8 @@ private:
     // job's function right after, from the same line.
     alignas(64) std::atomic<std::uint64_t> claims{0};
     std::atomic<std::uint32_t> posted{0};
-    std::atomic<std::uint32_t> sleepers{0};  // workers waiting on posted
+    // Workers that went to sleep on posted since the last wake-up.
+    std::atomic<std::uint32_t> sleepers{0};
     void (*job)(void*, std::int32_t) = nullptr;
     void* job_context = nullptr;
     // Shares of the job that workers finished, watched by the caller.

@@ -105,6 +105,30 @@ TEST(WorkPool, SharesSeeWhatTheCallerWroteAndTheCallerSeesWhatTheyWrote)
     }
 }
 
+TEST(WorkPool, TellsWhetherTheCallerWaitedForAWorker)
+{
+    TWorkPool pool(2);
+    for (const bool worker_last : {true, false}) {
+        std::atomic<bool> started{false}, ended{false};
+        const bool waited = pool.Run(2, [&](std::int32_t i) {
+            if (i == 1) {
+                started.store(true);
+                if (worker_last)
+                    std::this_thread::sleep_for(20ms);
+                ended.store(true);
+            } else {
+                ASSERT_TRUE(Eventually([&] { return (worker_last ? started : ended).load(); }));
+                // Long enough for the worker to count its share as done.
+                if (!worker_last)
+                    std::this_thread::sleep_for(50ms);
+            }
+        });
+        EXPECT_EQ(waited, worker_last);
+    }
+    TWorkPool alone(1);
+    EXPECT_FALSE(alone.Run(3, [](std::int32_t) {}));
+}
+
 TEST(WorkPool, APoolOfOneRunsEverythingOnTheCaller)
 {
     TWorkPool pool(1);
