@@ -17,11 +17,21 @@ inline constexpr std::int32_t SWEEP_SPLIT_SLOTS = 512;
 std::int32_t SweepSplitSlots();
 void SetSweepSplitSlots(std::int32_t slots);
 
-// The share of [0, slots) that share i of n sweeps, in whole vectors.
+// The share of [0, slots) that share i of n sweeps, in whole vectors. Share
+// 0, the caller's, has lead vectors more than an even split (fewer when
+// lead is negative), but no fewer than none and no more than all.
 struct TSlotRange {
     std::int32_t first, end;
 };
-TSlotRange SlotShare(std::int32_t slots, std::int32_t i, std::int32_t n);
+TSlotRange SlotShare(std::int32_t slots, std::int32_t i, std::int32_t n, std::int32_t lead = 0);
+
+// The caller's lead for the next split sweep. The caller starts its share at
+// once, a worker only once it sees the job, and learns of the worker's end
+// a little later: with even shares the caller would wait. After each split
+// sweep the lead moves by one vector, up when the caller waited, down when
+// it did not, so it stays where the two end together.
+std::int32_t CallerLead();
+void MoveCallerLead(bool caller_waited);
 
 // Runs sweep(first, end) over slots [0, slots), a multiple of SWEEP_LANES,
 // at once or in shares that together cover each slot once.
@@ -34,9 +44,11 @@ void SweepInShares(std::int32_t slots, Sweep&& sweep)
         return;
     }
     const std::int32_t shares = pool->Threads();
-    pool->Run(shares, [&](std::int32_t i) {
-        const TSlotRange r = SlotShare(slots, i, shares);
+    const std::int32_t lead = CallerLead();
+    const bool waited = pool->Run(shares, [&](std::int32_t i) {
+        const TSlotRange r = SlotShare(slots, i, shares, lead);
         if (r.first < r.end)
             sweep(r.first, r.end);
     });
+    MoveCallerLead(waited);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -130,17 +131,28 @@ TEST_F(SweepTest, SplitSweepsGiveTheBitsOfOneThread)
 TEST(SweepShares, SharesCoverEverySlotOnceInWholeVectors)
 {
     for (std::int32_t slots : {0, SWEEP_LANES, 3 * SWEEP_LANES, 1024, 2032}) {
+        const std::int32_t vectors = slots / SWEEP_LANES;
         for (std::int32_t n : {1, 2, 3, 4}) {
-            std::int32_t next = 0;
-            for (std::int32_t i = 0; i < n; ++i) {
-                const TSlotRange r = SlotShare(slots, i, n);
-                EXPECT_EQ(r.first, next) << slots << " slots, share " << i << " of " << n;
-                EXPECT_EQ(r.end % SWEEP_LANES, 0);
-                // As even as whole vectors allow.
-                EXPECT_LE(r.end - r.first, (slots / SWEEP_LANES + n - 1) / n * SWEEP_LANES);
-                next = r.end;
+            for (std::int32_t lead : {0, 2, -1, 1000, -1000}) {
+                std::int32_t next = 0;
+                for (std::int32_t i = 0; i < n; ++i) {
+                    const TSlotRange r = SlotShare(slots, i, n, lead);
+                    ASSERT_EQ(r.first, next) << slots << " slots, share " << i << " of " << n << ", lead " << lead;
+                    EXPECT_EQ(r.end % SWEEP_LANES, 0);
+                    const std::int32_t size = (r.end - r.first) / SWEEP_LANES;
+                    if (i == 0) {
+                        // The caller's: an even share and the lead, within bounds.
+                        EXPECT_EQ(size, n == 1 ? vectors : std::clamp(vectors / n + lead, 0, vectors));
+                    } else {
+                        // The others as even as whole vectors allow.
+                        const std::int32_t rest = vectors - SlotShare(slots, 0, n, lead).end / SWEEP_LANES;
+                        EXPECT_LE(size, (rest + n - 2) / (n - 1));
+                        EXPECT_GE(size, rest / (n - 1));
+                    }
+                    next = r.end;
+                }
+                EXPECT_EQ(next, slots) << slots << " slots in " << n << " shares, lead " << lead;
             }
-            EXPECT_EQ(next, slots) << slots << " slots in " << n << " shares";
         }
     }
 }
