@@ -1,6 +1,6 @@
 // One blast's sweep over all partners, on one thread and split between the
-// threads of the shared pool, by the number of slots: where splitting
-// starts to gain (SWEEP_SPLIT_SLOTS in physics/sweepshares.h).
+// game's threads, by the number of slots: where splitting starts to gain
+// (SWEEP_SPLIT_SLOTS in physics/sweepshares.h).
 
 #include "benchmarks.h"
 #include "engine/sweep.h"
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,8 +36,11 @@ void Sweep(benchmark::State& state, std::int32_t slots, std::int32_t threads)
 
 void RegisterSweepBenchmarks()
 {
-    for (std::int32_t slots : {64, 128, 256, 512, 1024, 2048, 4096})
-        for (std::int32_t threads : {1, 2}) {
+    std::vector<std::int32_t> thread_counts = {1};
+    if (DefaultThreadCount() > 1)
+        thread_counts.push_back(DefaultThreadCount());
+    for (std::int32_t slots : {256, 512, 768, 1024, 2048, 4096})
+        for (std::int32_t threads : thread_counts) {
             const std::string args = "/" + std::to_string(slots) + "/" + std::to_string(threads);
             benchmark::RegisterBenchmark(("BM_Sweep" + args).c_str(), Sweep, slots, threads)
                 ->Unit(benchmark::kMicrosecond);

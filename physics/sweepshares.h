@@ -9,9 +9,12 @@
 
 #include <cstdint>
 
-// Sweeps over fewer slots run on the caller alone: below this, handing out
-// the shares costs more than the workers save (bench/sweepbench.cpp).
-inline constexpr std::int32_t SWEEP_SPLIT_SLOTS = 512;
+// Sweeps over fewer slots run on the caller alone: handing out the shares
+// and learning of their end costs about a microsecond, as much as half of a
+// sweep of 512 slots takes (BM_Sweep in bench/sweepbench.cpp: on two cores,
+// 1024 slots split gain about a sixth, 512 nothing). The game's usual worlds
+// of a few hundred particles never split.
+inline constexpr std::int32_t SWEEP_SPLIT_SLOTS = 1024;
 
 // The threshold in force; tests lower it to split small worlds.
 std::int32_t SweepSplitSlots();
