@@ -99,10 +99,11 @@ void TWorkPool::Post(std::int32_t shares)
     claims.store(Claims(generation, shares, 1), std::memory_order_release);
     posted.store(static_cast<std::uint32_t>(generation), std::memory_order_seq_cst);
     // A worker counts itself among the sleepers, then looks at posted once
-    // more: either this sees it and wakes it, or it sees the new job. The
-    // count goes back to 0 here, so that the jobs that follow before the
-    // sleepers are up do not wake them again: one system call per nap.
-    if (sleepers.load(std::memory_order_seq_cst) != 0 && sleepers.exchange(0, std::memory_order_seq_cst) != 0)
+    // more: either this sees it and wakes it, or it sees the new job. (The
+    // count cannot be reset here: a worker that took this very job may be
+    // counting itself now, and then needs waking at the next one.) Once the
+    // sleepers have left std::atomic::wait, waking costs no system call.
+    if (sleepers.load(std::memory_order_seq_cst) != 0)
         posted.notify_all();
 }
 
@@ -127,7 +128,7 @@ std::uint32_t TWorkPool::AwaitJob(std::uint32_t seen)
     // spinning when it comes back, ready for the rest of the tick.
     Clock::duration spun{};
     Clock::time_point last = Clock::now();
-    for (std::uint32_t i = 1;; ++i) {
+    for (std::uint32_t i = 1; spin.count() > 0; ++i) {
         const std::uint32_t p = posted.load(std::memory_order_acquire);
         if (p != seen)
             return p;
@@ -145,6 +146,7 @@ std::uint32_t TWorkPool::AwaitJob(std::uint32_t seen)
     std::uint32_t p = posted.load(std::memory_order_seq_cst);
     for (; p == seen; p = posted.load(std::memory_order_seq_cst))
         posted.wait(seen, std::memory_order_seq_cst);
+    sleepers.fetch_sub(1, std::memory_order_relaxed);
     return p;
 }
 

@@ -39,7 +39,8 @@ public:
     bool Run(std::int32_t shares, Share&& share)
     {
         using S = std::remove_reference_t<Share>;
-        return Run(shares, [](void* s, std::int32_t i) { (*static_cast<S*>(s))(i); }, &share);
+        void* context = const_cast<void*>(static_cast<const void*>(&share));
+        return Run(shares, [](void* s, std::int32_t i) { (*static_cast<S*>(s))(i); }, context);
     }
 
     bool Run(std::int32_t shares, void (*share)(void*, std::int32_t), void* context);
@@ -68,8 +69,7 @@ private:
     // job's function right after, from the same line.
     alignas(64) std::atomic<std::uint64_t> claims{0};
     std::atomic<std::uint32_t> posted{0};
-    // Workers that went to sleep on posted since the last wake-up.
-    std::atomic<std::uint32_t> sleepers{0};
+    std::atomic<std::uint32_t> sleepers{0};  // workers asleep on posted
     void (*job)(void*, std::int32_t) = nullptr;
     void* job_context = nullptr;
     // Shares of the job that workers finished, watched by the caller.
