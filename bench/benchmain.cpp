@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     RegisterTickBenchmarks();
     RegisterSweepBenchmarks();
+    RegisterPoolBenchmarks();
     RegisterDrawBenchmarks();
     RegisterBotBenchmarks();
     RegisterAudioBenchmarks();
