@@ -13,6 +13,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     RegisterTickBenchmarks();
+    RegisterSweepBenchmarks();
+    RegisterPoolBenchmarks();
     RegisterDrawBenchmarks();
     RegisterBotBenchmarks();
     RegisterAudioBenchmarks();

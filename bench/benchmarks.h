@@ -4,6 +4,11 @@
 
 // BM_EngineTick/n/blasts next to BM_FlatTick/n/blasts.
 void RegisterTickBenchmarks();
+// BM_Sweep/slots/threads: one blast's sweep, split or not.
+void RegisterSweepBenchmarks();
+// BM_SplitSweeps/spin_us:s: split sweeps back to back, workers spinning s
+// microseconds before they sleep.
+void RegisterPoolBenchmarks();
 // BM_Redraw/n next to BM_RawDraw/n.
 void RegisterDrawBenchmarks();
 // BM_ComputerPlayers/500/level: four computer players' part of a tick.

@@ -2,6 +2,7 @@
 // the same bits.
 
 #include "benchmarks.h"
+#include "parallel/threads.h"
 #include "sim/blastworld.h"
 
 #include <benchmark/benchmark.h>
@@ -12,9 +13,13 @@ namespace {
 
 void EngineTick(benchmark::State& state, std::int32_t n, std::int32_t blasts)
 {
+    // On one thread, like the flat tick: the two compare the engine's own
+    // costs (BM_Sweep measures the pool).
+    SetThreadCount(1);
     TBlastWorld world(n, blasts);
     for (auto _ : state)
         world.Tick();
+    SetThreadCount(DefaultThreadCount());
     state.SetItemsProcessed(state.iterations() * n);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/kinematics.h"
 #include "engine/sweep.h"
 #include "physics/gravitysweep.h"
+#include "physics/sweepshares.h"
 
 #include <algorithm>
 #include <array>
@@ -109,15 +110,24 @@ void TChangeGravity::Apply(TParticle* receiver, TParticle* sender, double time_d
 
 namespace {
 
-// Runs sweep(chunk, first slot, slot count) over every chunk the partners
-// reach. The mask is padded to whole vectors, so no chunk has a scalar tail.
-template <class Sweep>
-void ForEachChunk(const TSlotMask& partners, Sweep&& sweep)
+// Sweeps the gravity rules of passes over the slots [first, end): the
+// geometry of each chunk's part once, then each rule's pull in turn.
+void SweepSlots(std::span<const TGravityPass> passes, const TSlotMask& partners, std::int32_t sender_slot,
+                std::int32_t first, std::int32_t end)
 {
+    // One per thread: the shares of a sweep run at once.
+    thread_local std::array<double, TKinematics::CHUNK> gx, gy;
     TKinematics& k = TKinematics::Instance();
-    const auto slots = static_cast<std::int32_t>(partners.size());
-    for (std::int32_t base = 0; base < slots; base += TKinematics::CHUNK)
-        sweep(k.ChunkAt(base / TKinematics::CHUNK), base, std::min(TKinematics::CHUNK, slots - base));
+    while (first < end) {
+        const std::int32_t offset = first % TKinematics::CHUNK;
+        const std::int32_t count = std::min(TKinematics::CHUNK - offset, end - first);
+        TKinematics::Chunk& chunk = k.ChunkAt(first / TKinematics::CHUNK);
+        GravityGeometryChunk(chunk.pos + offset, count, passes[0], gx.data(), gy.data());
+        for (const TGravityPass& g : passes)
+            GravityAddChunk(gx.data(), gy.data(), chunk.vel + offset, partners.data() + first, count,
+                            sender_slot - first, g);
+        first += count;
+    }
 }
 
 } // namespace
@@ -133,20 +143,18 @@ bool TChangeGravity::SweepsWith(const TAllPartnersChange& other) const
 void TChangeGravity::ApplyToAllTogether(std::span<TAllPartnersChange* const> changes, const TSlotMask& partners,
                                         TParticle* sender, double time_diff)
 {
+    assert(changes.size() <= SWEEP_RUN_MAX);
     const TVektor centre = Centre(sender);
-    const TGravityPass geometry{centre.x, centre.y, sender->weight, kappa, min_dist, time_diff, 1.0};
-    static std::array<double, TKinematics::CHUNK> gx, gy;
-    ForEachChunk(partners, [&](TKinematics::Chunk& chunk, std::int32_t base, std::int32_t count) {
-        GravityGeometryChunk(chunk.pos, count, geometry, gx.data(), gy.data());
-        for (TAllPartnersChange* c : changes) {
-            // Only gravity changes sweep with this one (SweepsWith).
-            assert(dynamic_cast<const TChangeGravity*>(c));
-            const auto& each = static_cast<const TChangeGravity&>(*c);
-            TGravityPass g = geometry;
-            g.kappa = each.kappa;
-            g.sign = each.Sign();
-            GravityAddChunk(gx.data(), gy.data(), chunk.vel, partners.data() + base, count, sender->Slot() - base, g);
-        }
+    std::array<TGravityPass, SWEEP_RUN_MAX> passes;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        // Only gravity changes sweep with this one (SweepsWith).
+        assert(dynamic_cast<const TChangeGravity*>(changes[i]));
+        const auto& each = static_cast<const TChangeGravity&>(*changes[i]);
+        passes[i] = {centre.x, centre.y, sender->weight, each.kappa, min_dist, time_diff, each.Sign()};
+    }
+    const std::span<const TGravityPass> run(passes.data(), changes.size());
+    SweepInShares(static_cast<std::int32_t>(partners.size()), [&](std::int32_t first, std::int32_t end) {
+        SweepSlots(run, partners, sender->Slot(), first, end);
     });
 }
 

@@ -3,9 +3,11 @@
 //
 //   zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME [N]]
 //                      [--games N] [--data DIR] [--no-draw] [--sound]
+//                      [--threads N]
 //
 // The soak scenario prints its own figures and exits with 1 when it failed.
 
+#include "parallel/threads.h"
 #include "sim/allocationcounter.h"
 #include "sim/botgames.h"
 #include "sim/simulation.h"
@@ -24,6 +26,7 @@ namespace {
 
 const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
+    "                          [--threads N]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000)\n"
     "  --scenario NAME  skirmish (default), barrage, crowd N (default N 2000),\n"
@@ -35,7 +38,9 @@ const char* const kUsage =
     "  --games N        games of the bots scenario (default 100)\n"
     "  --data DIR       the folder with the game's files (default: the shipped ones)\n"
     "  --no-draw        frames onto canvases that keep nothing instead of images\n"
-    "  --sound          the game's sounds posted to a mixer, as with sound on\n";
+    "  --sound          the game's sounds posted to a mixer, as with sound on\n"
+    "  --threads N      threads that share the sweeps, 1 for none but the main one\n"
+    "                   (default: the game's, the processor's threads up to 4)\n";
 
 template <class T>
 std::optional<T> Whole(const char* text)
@@ -107,6 +112,12 @@ int main(int argc, char** argv)
             if (!n || *n < 1)
                 return Fail("bad game count: " + std::string(value));
             games = *n;
+            ++i;
+        } else if (arg == "--threads" && value) {
+            const auto n = Whole<std::int32_t>(value);
+            if (!n || *n < 1 || *n > TWorkPool::MAX_SHARES)
+                return Fail("bad thread count: " + std::string(value));
+            SetThreadCount(*n);
             ++i;
         } else if (arg == "--data" && value) {
             config.data_dir = value;

@@ -21,6 +21,7 @@ std::string ReportJson(const TSimReport& r)
     j.Text("scenario", r.scenario);
     j.Integer("seed", r.seed);
     j.Integer("ticks", r.ticks);
+    j.Integer("threads", r.threads);
     j.Integer("game_ms", r.game_ms);
     j.Integer("games", r.games);
     j.Integer("particles_max", r.particles_max);

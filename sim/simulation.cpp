@@ -3,6 +3,7 @@
 #include "audio/mixer.h"
 #include "combat/weapon.h"
 #include "options/options.h"
+#include "parallel/threads.h"
 #include "engine/zozoviriroduva.h"
 #include "shell/gamesession.h"
 #include "shell/gametick.h"
@@ -70,6 +71,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.scenario = ScenarioName(config.scenario);
     r.seed = config.seed;
     r.ticks = config.ticks;
+    r.threads = ThreadCount();
 
     // The blast scenario's gun leaves an event of its power.
     const auto start_game = [&config] {

@@ -1,15 +1,18 @@
 // The all-partners sweep of the gravity rule gives the very bits that the
-// rule gives partner by partner.
+// rule gives partner by partner, on one thread or split between several.
 
 #include "engine/kinematics.h"
 #include "engine/zozoviriroduva.h"
 #include "physics/gravitysweep.h"
 #include "physics/particlechange.h"
+#include "physics/sweepshares.h"
 #include "rules/particleselector.h"
 #include "support/gamestate.h"
+#include "support/threadsetting.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -41,7 +44,7 @@ struct Gravity {
 
 // A crowded world with coincident, touching and far particles, a moving
 // system under the given gravity rules, run for a few ticks.
-Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules)
+Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules, int particles = 300)
 {
     GAME_TIME = 42;
     RandSeed(77);
@@ -57,7 +60,7 @@ Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules)
         PS->AddAlternation(std::make_unique<TAlternation>(
             nullptr, std::move(sel), std::make_unique<TChangeGravity>(r.power, r.min_dist, r.centre, r.positive)));
     }
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < particles; ++i) {
         auto p = std::make_unique<TParticle>(Random(60) * 0.5, Random(40), std::make_unique<TPatternCircle>(2));
         if (i % 7 == 0)
             p->pos = TVektor(10, 10);  // several on one point
@@ -102,6 +105,55 @@ TEST_F(SweepTest, SweepGivesTheSameBitsAsPartnerByPartner)
         const Snapshot swept = RunWorld(true, rules);
         ASSERT_FALSE(one_by_one.pos.empty());
         EXPECT_TRUE(swept == one_by_one);
+    }
+}
+
+TEST_F(SweepTest, SplitSweepsGiveTheBitsOfOneThread)
+{
+    // Overlapping blasts and a well over a world that spans two chunks of
+    // the store, every sweep split.
+    const std::vector<Gravity> rules = {
+        {5000.0, 1.0, std::nullopt, false}, {30000.0, 1.0, std::nullopt, false}, {300.0, 1.0, TVektor(10, 10), true}};
+    Snapshot one_thread;
+    {
+        const TThreadSetting one(1, SWEEP_LANES);
+        one_thread = RunWorld(true, rules, 1500);
+    }
+    ASSERT_GT(one_thread.pos.size(), static_cast<std::size_t>(TKinematics::CHUNK));
+    for (std::int32_t threads : {2, 3, 4}) {
+        const TThreadSetting many(threads, SWEEP_LANES);
+        const std::uint64_t jobs_before = SharedPool()->JobsShared();
+        EXPECT_TRUE(RunWorld(true, rules, 1500) == one_thread) << threads << " threads";
+        EXPECT_GT(SharedPool()->JobsShared(), jobs_before) << threads << " threads";
+    }
+}
+
+TEST(SweepShares, SharesCoverEverySlotOnceInWholeVectors)
+{
+    for (std::int32_t slots : {0, SWEEP_LANES, 3 * SWEEP_LANES, 1024, 2032}) {
+        const std::int32_t vectors = slots / SWEEP_LANES;
+        for (std::int32_t n : {1, 2, 3, 4}) {
+            for (std::int32_t lead : {0, 2, -1, 1000, -1000}) {
+                std::int32_t next = 0;
+                for (std::int32_t i = 0; i < n; ++i) {
+                    const TSlotRange r = SlotShare(slots, i, n, lead);
+                    ASSERT_EQ(r.first, next) << slots << " slots, share " << i << " of " << n << ", lead " << lead;
+                    EXPECT_EQ(r.end % SWEEP_LANES, 0);
+                    const std::int32_t size = (r.end - r.first) / SWEEP_LANES;
+                    if (i == 0) {
+                        // The caller's: an even share and the lead, within bounds.
+                        EXPECT_EQ(size, n == 1 ? vectors : std::clamp(vectors / n + lead, 0, vectors));
+                    } else {
+                        // The others as even as whole vectors allow.
+                        const std::int32_t rest = vectors - SlotShare(slots, 0, n, lead).end / SWEEP_LANES;
+                        EXPECT_LE(size, (rest + n - 2) / (n - 1));
+                        EXPECT_GE(size, rest / (n - 1));
+                    }
+                    next = r.end;
+                }
+                EXPECT_EQ(next, slots) << slots << " slots in " << n << " shares, lead " << lead;
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "sim/simulation.h"
 #include "sim/statehash.h"
+#include "support/threadsetting.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,23 @@ TEST(SimulationTest, OtherSeedsPlayOtherGames)
 TEST(SimulationTest, ShortSkirmishEndsInThePinnedState)
 {
     EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x8e9575fb26adf36d");
+    // The same with every sweep split between four threads.
+    const TThreadSetting four(4, SWEEP_LANES);
+    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x8e9575fb26adf36d");
+}
+
+TEST(SimulationTest, AnyThreadCountPlaysTheSameGame)
+{
+    // Blasts over a crowd, every sweep split.
+    std::string one_thread;
+    {
+        const TThreadSetting one(1, SWEEP_LANES);
+        one_thread = HashText(Play("crowd 300", 7, 150).state_hash);
+    }
+    for (std::int32_t threads : {2, 4}) {
+        const TThreadSetting many(threads, SWEEP_LANES);
+        EXPECT_EQ(HashText(Play("crowd 300", 7, 150).state_hash), one_thread) << threads << " threads";
+    }
 }
 
 TEST(SimulationTest, DrawingIntoImagesPlaysTheSameGame)

@@ -1,0 +1,48 @@
+// One blast's sweep over all partners, on one thread and split between the
+// game's threads, by the number of slots: where splitting starts to gain
+// (SWEEP_SPLIT_SLOTS in physics/sweepshares.h).
+
+#include "benchmarks.h"
+#include "engine/sweep.h"
+#include "engine/zozoviriroduva.h"
+#include "parallel/threads.h"
+#include "physics/particlechange.h"
+#include "physics/sweepshares.h"
+#include "sim/blastworld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void Sweep(benchmark::State& state, std::int32_t slots, std::int32_t threads)
+{
+    TBlastWorld world(slots, 0);
+    SetThreadCount(threads);
+    SetSweepSplitSlots(0);
+    TSlotMask partners(static_cast<std::size_t>(slots), 1);
+    TChangeGravity blast(5 * 100.0, 1.0, std::nullopt, false);
+    TParticle* sender = DL_PARTICLE::GetElement(PS->GetParticleDelList().First());
+    for (auto _ : state)
+        blast.ApplyToAll(partners, sender, kTickSeconds);
+    SetSweepSplitSlots(SWEEP_SPLIT_SLOTS);
+    SetThreadCount(DefaultThreadCount());
+    state.SetItemsProcessed(state.iterations() * slots);
+}
+
+} // namespace
+
+void RegisterSweepBenchmarks()
+{
+    std::vector<std::int32_t> thread_counts = {1};
+    if (DefaultThreadCount() > 1)
+        thread_counts.push_back(DefaultThreadCount());
+    for (std::int32_t slots : {256, 512, 768, 1024, 2048, 4096})
+        for (std::int32_t threads : thread_counts) {
+            const std::string args = "/" + std::to_string(slots) + "/" + std::to_string(threads);
+            benchmark::RegisterBenchmark(("BM_Sweep" + args).c_str(), Sweep, slots, threads)
+                ->Unit(benchmark::kMicrosecond);
+        }
+}
