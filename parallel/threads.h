@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-// The processor's hardware threads, but at most MAX_THREADS: a sweep lasts
-// microseconds, and more shares of it would cost more to hand out than
-// they save.
+// The processor's hardware threads, but at most MAX_THREADS: a share of a
+// sweep over 2000 slots is then still about 500 slots, below which
+// splitting stops gaining (physics/sweepshares.h).
 inline constexpr std::int32_t MAX_THREADS = 4;
 std::int32_t DefaultThreadCount();
 

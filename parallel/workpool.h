@@ -19,7 +19,11 @@
 
 class TWorkPool {
 public:
-    // How long a worker spins after a job before it sleeps.
+    // How long a worker spins, of its own processor time, after a job before
+    // it sleeps: far longer than the gap between two sweeps of a tick (about
+    // a microsecond), far shorter than the gap between two ticks. Split
+    // sweeps of 2048 slots take about a sixth longer without it
+    // (BM_SplitSweeps in bench/poolbench.cpp).
     static constexpr std::chrono::microseconds DEFAULT_SPIN{200};
 
     // threads counts the caller: a pool of one has no worker and runs every
