@@ -57,7 +57,7 @@ public:
     TAllPartnersChange* SweepChange() const { return sweep; }
     const TSlotMask* Partners() const { return sel ? sel->SlotMask() : nullptr; }
     // Runs consecutive rules whose changes sweep together over the same
-    // partners (see TAlternationManager), as if each ran in turn.
+    // partners (see TRulePlan), as if each ran in turn.
     static void ExecuteTogether(std::span<TAlternation* const> rules, TParticle* sender, double time_diff);
     // Every change once, in order, on one receiver.
     void ApplyTo(TParticle* receiver, TParticle* sender, double time_diff)
