@@ -108,14 +108,16 @@ std::vector<BadInput> Table()
 
     t.insert(t.end(), {
         {"weapons.txt", "missing", std::nullopt, false, "", weapon0("Gun")},
-        {"weapons.txt", "empty", "", false, "weapons.txt, line 1: the file is empty"},
+        {"weapons.txt", "empty", "", false, "", weapon0("Gun")},
         {"weapons.txt", "binary garbage", kGarbage, false, "weapons.txt, line 1: \"\x89PNG\" is not a number"},
         {"weapons.txt", "one endless line", kEndless, false, "weapons.txt, line 1: \"xxxxxxxxxx"},
         {"weapons.txt", "CR line ends", WithLineEnds(weapons, "\r"), false, "", weapon0("Gun")},
         {"weapons.txt", "LF line ends", WithLineEnds(weapons, "\n"), false, "", weapon0("Gun")},
         {"weapons.txt", "CR LF line ends", WithLineEnds(weapons, "\r\n"), false, "", weapon0("Gun")},
         {"weapons.txt", "a plus sign", "+4\n" + rest_of_weapons, false, "", weapon0("Gun")},
-        {"weapons.txt", "a negative count", "-4\n" + rest_of_weapons, false, "weapons.txt, line 1: the weapon count must be 1 to 4"},
+        {"weapons.txt", "a negative count", "-4\n" + rest_of_weapons, false,
+         "weapons.txt, line 1: the weapon count must be 1 to 4. Fix the file, or delete it to play with the built-in "
+         "weapons."},
         {"weapons.txt", "out of range", "2147483648\n" + rest_of_weapons, false, "weapons.txt, line 1: \"2147483648\" is out of range"},
         {"weapons.txt", "trailing words", "4 weapons follow\n" + rest_of_weapons, false, "", weapon0("Gun")},
         {"weapons.txt", "a non-ASCII name", "4\nFus\xc3\xa9" "e \xf0\x9f\x99\x82\n" + rest_of_weapons.substr(4), false, "",
@@ -185,7 +187,7 @@ std::vector<BadInput> Table()
     // Cut short after every line.
     for (int k = 0; k < Lines(weapons); ++k)
         t.push_back({"weapons.txt", "the first " + std::to_string(k) + " lines", FirstLines(weapons, k), false,
-                     k == 0 ? "weapons.txt, line 1: the file is empty" : "weapons.txt, line " + std::to_string(k + 1) + ": weapon "});
+                     k == 0 ? "" : "weapons.txt, line " + std::to_string(k + 1) + ": weapon "});
     for (int k = 0; k <= Lines(controls); ++k) {
         const std::string text = FirstLines(controls, k);
         if (k < 23)
