@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -190,8 +191,17 @@ std::vector<BadInput> Table()
                      k == 0 ? "" : "weapons.txt, line " + std::to_string(k + 1) + ": weapon "});
     for (int k = 0; k <= Lines(controls); ++k) {
         const std::string text = FirstLines(controls, k);
+        // The keys of the lines before the cut, and no key after it: the
+        // side panel shows what the file gives.
+        const auto keys_before_cut = [k] {
+            const int given = k / 6 * 5 + std::min(k % 6, 5);
+            for (int i = 0; i < 4; ++i)
+                for (int a = 0; a < 5; ++a)
+                    EXPECT_EQ(PLAYER_CONTROL[i][a], i * 5 + a < given ? DefaultControls().keys[i][a] : NO_KEY) << i << a;
+        };
         if (k < 23)
-            t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, ControlsCutShort(k)});
+            t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, ControlsCutShort(k),
+                         keys_before_cut});
         else  // only the last remark line, which may be missing
             t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, "",
                          [] { EXPECT_EQ(PLAYER_CONTROL[3][4], 13); }});
