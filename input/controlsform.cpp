@@ -369,8 +369,8 @@ void TControlsForm::Refresh()
             any_default |= from_default;
     QStringList note;
     if (any_default)
-        note << QStringLiteral("The keys in blue are the default keys: controls.txt does not give them. Save "
-                               "writes them into it.");
+        note << QStringLiteral("The cells in blue hold the default keys: controls.txt does not give them. "
+                               "Save writes them into it.");
     if (!UnboundActions(controls.keys).empty())
         note << QStringLiteral("An action with \"No key\" needs a key before Save.");
     keys_note->setText(note.join(QLatin1Char(' ')));

@@ -103,7 +103,7 @@ TEST_F(ControlsWindowTest, AFileCutShortShowsItsKeysAndTheDefaultsMarkedForTheRe
     EXPECT_FALSE(window->Cell(1, CONTROL_LEFT)->styleSheet().contains("italic"));
     EXPECT_TRUE(window->KeysNote()->isVisible());
     EXPECT_EQ(window->KeysNote()->text(),
-              "The keys in blue are the default keys: controls.txt does not give them. Save writes them into it.");
+              "The cells in blue hold the default keys: controls.txt does not give them. Save writes them into it.");
 
     Click(2, CONTROL_FIRE);
     QTest::keyClick(window.operator->(), Qt::Key_Z);
