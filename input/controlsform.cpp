@@ -87,8 +87,9 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
         grid->addWidget(pad_labels[i], i + 1, ACTION_COUNT + 1);
         played_by[i] = new QComboBox(this);
         played_by[i]->setFocusPolicy(Qt::NoFocus);
-        played_by[i]->addItems({QStringLiteral("Keys and pad"), QStringLiteral("Computer, Easy"),
-                                QStringLiteral("Computer, Normal"), QStringLiteral("Computer, Hard")});
+        played_by[i]->addItem(QStringLiteral("Keys and pad"));
+        for (const TBotLevel level : {TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD})
+            played_by[i]->addItem(QString::fromStdString(ComputerSeatName(level)));
         connect(played_by[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
             edited.seats[i] = index <= 0 ? std::nullopt : std::optional(static_cast<TBotLevel>(index - 1));
         });

@@ -1,5 +1,6 @@
 #include "shell/idlepanel.h"
 
+#include "bots/computerplayers.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 
@@ -38,6 +39,22 @@ TEST_F(IdlePanelTest, ShowsEachPlayersDiscNameKeysAndPad)
     EXPECT_EQ(text_at(5, 90 + 64), "Pad: Arcade Pad");
     EXPECT_EQ(text_at(5, 64), "(none)");  // no pad, no line
     EXPECT_EQ(panel.figures.back().text, "Pause: P or Pause");
+}
+
+TEST_F(IdlePanelTest, ASeatTheComputerPlaysShowsItsLevelInPlaceOfKeys)
+{
+    PLAYER_CONTROL = ReadControlsFile().controls.keys;
+    TComputerPlayers bots;
+    bots.Seat({std::nullopt, TBotLevel::HARD, std::nullopt, TBotLevel::EASY}, 1);
+    RecordingCanvas panel(192, 382);
+    DrawIdlePanel(panel, {"", "Arcade Pad", "", ""});
+    EXPECT_EQ(TextAt(panel, 35, 90 + 5), "Jade");
+    EXPECT_EQ(TextAt(panel, 5, 90 + 30), "Computer, Hard");
+    EXPECT_EQ(TextAt(panel, 5, 90 + 47), "(none)");  // no keys
+    EXPECT_EQ(TextAt(panel, 5, 90 + 64), "Pad: Arcade Pad");
+    EXPECT_EQ(TextAt(panel, 5, 270 + 30), "Computer, Easy");
+    EXPECT_EQ(TextAt(panel, 5, 30), "Go W   Turn A / D");
+    EXPECT_EQ(TextAt(panel, 5, 180 + 47), "Fire K   Weapon U");
 }
 
 TEST_F(IdlePanelTest, AFileCutShortShowsEveryKeyItGives)
