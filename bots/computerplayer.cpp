@@ -130,6 +130,11 @@ std::string LevelName(TBotLevel level)
     return {};
 }
 
+std::string ComputerSeatName(TBotLevel level)
+{
+    return "Computer, " + LevelName(level);
+}
+
 std::optional<TBotLevel> ParseLevel(const std::string& text)
 {
     std::string lower;

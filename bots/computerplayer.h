@@ -20,6 +20,8 @@ enum class TBotLevel { EASY, NORMAL, HARD };
 
 // "Easy", "Normal", "Hard".
 std::string LevelName(TBotLevel level);
+// Who plays a seat of that level, as the windows say it: "Computer, Hard".
+std::string ComputerSeatName(TBotLevel level);
 // The level named, in any case; absent for another word.
 std::optional<TBotLevel> ParseLevel(const std::string& text);
 

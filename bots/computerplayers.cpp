@@ -10,6 +10,7 @@ void TComputerPlayers::Seat(const TSeats& seats, std::uint64_t seed)
         players[i].reset();
         if (seats[i])
             players[i].emplace(i, *seats[i], seed);
+        PLAYED_BY[i] = seats[i] ? ComputerSeatName(*seats[i]) : std::string();
     }
 }
 

@@ -83,19 +83,25 @@ void InitBuiltInWeapons()
 std::string InitWeapons()
 {
     InitBuiltInWeapons();
+    const std::string built_in = ": the game plays with its built-in weapons (Gun, Rifle, Gravity gun and Obstacle gun).";
     std::error_code ec;
     if (!std::filesystem::exists(WEAPONS_FILE, ec) && !ec)
-        return WEAPONS_FILE + " was not found: the game plays with its built-in weapons (Gun, Rifle, Gravity gun "
-                              "and Obstacle gun).";
-    TTextFile f(WEAPONS_FILE);
-    ReadWeapons(f);
+        return WEAPONS_FILE + " was not found" + built_in;
+    try {
+        TTextFile f(WEAPONS_FILE);
+        if (!ReadWeapons(f))
+            return WEAPONS_FILE + " is empty" + built_in;
+    } catch (const TTextFileError& e) {
+        // The way back to a game that plays, whatever the mistake.
+        throw TTextFileError(std::string(e.what()) + ". Fix the file, or delete it to play with the built-in weapons.");
+    }
     return {};
 }
 
-void ReadWeapons(TTextFile& f)
+bool ReadWeapons(TTextFile& f)
 {
     if (f.EofBeforeNumber())
-        throw TTextFileError(f.FileName() + ", line 1: the file is empty");
+        return false;
     const std::int32_t count = f.ReadInt();
     if (count < 1 || count > WEAPON_RECORDS)
         throw f.Error("the weapon count must be 1 to " + std::to_string(WEAPON_RECORDS));
@@ -103,6 +109,7 @@ void ReadWeapons(TTextFile& f)
     WA_SIZE = count;
     for (std::int32_t i = 0; i < WA_SIZE; ++i)
         ReadWeapon(f, *WA[i], i);
+    return true;
 }
 
 void FreeWeapons()

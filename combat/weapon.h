@@ -48,15 +48,17 @@ inline constexpr TWeaponRange RELOAD_TIME{"reload time", 0, 60, " seconds"};
 // sets WA_SIZE to 4.
 void InitBuiltInWeapons();
 // The built-in weapons (InitBuiltInWeapons), then reads "weapons.txt"
-// over them. Without the file the built-in weapons play, and the returned
-// note says so ("" otherwise). Throws TTextFileError when the file cannot
-// be read or holds a mistake; the table then holds the built-in weapons
-// overwritten up to the error, and WA_SIZE is 4 unless a valid count had
-// been read.
+// over them. Without the file, or with one that holds nothing but blanks
+// and line ends, the built-in weapons play, and the returned note says so
+// ("" otherwise). Throws TTextFileError when the file cannot be read or
+// holds a mistake, its message ending in how to get the built-in weapons
+// back; the table then holds the built-in weapons overwritten up to the
+// error, and WA_SIZE is 4 unless a valid count had been read.
 std::string InitWeapons();
 // What InitWeapons reads, taken from f: the count and the records over the
 // four records as they stand, with the same errors and partial results. A
-// value out of its range is an error and replaces nothing.
-void ReadWeapons(TTextFile& f);
+// value out of its range is an error and replaces nothing. Returns false,
+// and changes nothing, when f holds nothing but blanks and line ends.
+bool ReadWeapons(TTextFile& f);
 // Frees every weapon record; world teardown calls it.
 void FreeWeapons();

@@ -4,6 +4,7 @@
 #include "input/keynames.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,9 @@ TControls DefaultControls()
 
 void ReadControls(TTextFile& f, TKeyBindings& keys, std::array<std::string, 4>* remarks)
 {
+    // Nothing of an older reading may pass for what this file gives.
+    for (std::int32_t i = 0; i < 4; ++i)
+        std::fill_n(keys[i].begin(), ACTION_COUNT, NO_KEY);
     for (std::int32_t i = 0; i < 4; ++i) {
         for (std::int32_t slot = 0; slot < ACTION_COUNT; ++slot) {
             const std::string key = "player " + std::to_string(i + 1) + "'s \"" +
@@ -93,16 +97,68 @@ void ReadControls(TTextFile& f, TKeyBindings& keys, std::array<std::string, 4>* 
     }
 }
 
-TControls LoadControls()
+TControlsReading ReadControlsFile()
 {
-    TControls c;
-    TTextFile f(CONTROLS_FILE);
-    ReadControls(f, c.keys, &c.remarks);
-    return c;
+    TControlsReading r;
+    r.controls.remarks = DefaultControls().remarks;
+    try {
+        TTextFile f(CONTROLS_FILE);
+        ReadControls(f, r.controls.keys, &r.controls.remarks);
+    } catch (const TTextFileError& e) {
+        r.error = e.what();
+    }
+    return r;
+}
+
+TActionMask FillFromDefaults(TKeyBindings& keys)
+{
+    const TKeyBindings defaults = DefaultControls().keys;
+    const auto taken = [&keys](std::uint8_t key) {
+        for (std::int32_t i = 0; i < 4; ++i)
+            for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
+                if (keys[i][a] == key)
+                    return true;
+        return false;
+    };
+    TActionMask filled{};
+    for (std::int32_t i = 0; i < 4; ++i)
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
+            if (keys[i][a] == NO_KEY && !taken(defaults[i][a])) {
+                keys[i][a] = defaults[i][a];
+                filled[i][a] = true;
+            }
+    return filled;
+}
+
+std::string UnboundActions(const TKeyBindings& keys)
+{
+    std::string names;  // "Player 2's "Turn left" and "Fire"; Player 4's "Fire""
+    std::size_t count = 0;
+    for (std::int32_t i = 0; i < 4; ++i) {
+        std::vector<std::string> actions;
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
+            if (keys[i][a] == NO_KEY)
+                actions.push_back("\"" + ActionName(static_cast<TControlSlot>(a)) + "\"");
+        if (actions.empty())
+            continue;
+        count += actions.size();
+        names += (names.empty() ? "Player " : "; Player ") + std::to_string(i + 1) + "'s " + actions[0];
+        for (std::size_t k = 1; k < actions.size(); ++k)
+            names += (k + 1 < actions.size() ? ", " : " and ") + actions[k];
+    }
+    if (count == 0)
+        return {};
+    if (count == 1)
+        return names + " has no key. Click its cell and press a key.";
+    return "These actions have no key: " + names + ". Click each cell and press a key.";
 }
 
 void SaveControls(const TControls& c)
 {
+    // A file with an action on no key would be read without a word, and
+    // that player could not play.
+    if (const std::string unbound = UnboundActions(c.keys); !unbound.empty())
+        throw TTextFileError(CONTROLS_FILE + " was not saved: " + unbound);
     TTextFileWriter w(CONTROLS_FILE);
     for (std::int32_t i = 0; i < 4; ++i) {
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a)

@@ -4,6 +4,7 @@
 // are a remark) and a remark line.
 
 #include "input/actions.h"
+#include "input/keynames.h"
 
 #include <array>
 #include <cstdint>
@@ -20,19 +21,40 @@ struct TControls {
     std::array<std::string, 4> remarks;  // each block's sixth line
 };
 
+// Which actions of each player (TControls::keys' first five slots).
+using TActionMask = std::array<std::array<bool, ACTION_COUNT>, 4>;
+
 // The bindings and remarks the game ships with (data/controls.txt).
 TControls DefaultControls();
 // Reads the blocks of f into keys, each code as it is read, and, when
 // remarks is given, each block's sixth line into it. Throws TTextFileError
 // on a word where a code belongs, a code outside 0 to 255, or a file that
 // ends before the last code; the message names the player and the action.
-// What was read before stays in keys.
+// What was read before stays in keys, every action it did not reach has
+// NO_KEY, and the remarks it did not reach stay as they were.
 void ReadControls(TTextFile& f, TKeyBindings& keys, std::array<std::string, 4>* remarks = nullptr);
-// "controls.txt" with its remarks; throws TTextFileError.
-TControls LoadControls();
+
+// "controls.txt" as far as it reads: what the file gives, and what stopped
+// the reading. A file that ends early or holds a mistake still gives every
+// key before that point.
+struct TControlsReading {
+    TControls controls;  // keys the file does not give: NO_KEY; remarks: the shipped ones
+    std::string error;   // the reading's TTextFileError message; "" when the whole file reads
+};
+TControlsReading ReadControlsFile();
+
+// Gives each action without a key its default key, unless another action
+// has that key already (it then stays without one). Returns the actions it
+// gave a key.
+TActionMask FillFromDefaults(TKeyBindings& keys);
+// The actions without a key, named for the players ("Player 2's \"Fire\"
+// has no key. ..."); "" when every action has one.
+std::string UnboundActions(const TKeyBindings& keys);
+
 // Writes "controls.txt" in one step: each code with its key's name and its
 // action as the line's remark, each block's remark line. Throws
-// TTextFileError when it cannot be written; the old file is then whole.
+// TTextFileError when it cannot be written, or when an action has no key
+// (UnboundActions) and nothing is written; the old file is then whole.
 void SaveControls(const TControls& controls);
 // The action's name as the Controls window and the file show it.
 std::string ActionName(TControlSlot action);

@@ -29,6 +29,8 @@ constexpr int kCellWidth = 128;
 constexpr int kCellHeight = 62;
 const char* const kLitStyle = "background-color: rgb(150, 230, 150);";
 const char* const kCaptureStyle = "background-color: rgb(250, 230, 140);";
+// A key the file did not give; combines with the two above.
+const char* const kDefaultStyle = "color: rgb(20, 70, 210); font-style: italic;";
 
 QString PadText(const std::vector<TPadInput>& inputs)
 {
@@ -85,13 +87,18 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
         grid->addWidget(pad_labels[i], i + 1, ACTION_COUNT + 1);
         played_by[i] = new QComboBox(this);
         played_by[i]->setFocusPolicy(Qt::NoFocus);
-        played_by[i]->addItems({QStringLiteral("Keys and pad"), QStringLiteral("Computer, Easy"),
-                                QStringLiteral("Computer, Normal"), QStringLiteral("Computer, Hard")});
+        played_by[i]->addItem(QStringLiteral("Keys and pad"));
+        for (const TBotLevel level : {TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD})
+            played_by[i]->addItem(QString::fromStdString(ComputerSeatName(level)));
         connect(played_by[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
             edited.seats[i] = index <= 0 ? std::nullopt : std::optional(static_cast<TBotLevel>(index - 1));
         });
         grid->addWidget(played_by[i], i + 1, ACTION_COUNT + 2);
     }
+
+    keys_note = new QLabel(this);
+    keys_note->setWordWrap(true);
+    keys_note->setStyleSheet(QString::fromLatin1(kDefaultStyle));
 
     auto* help = new QLabel(
         QStringLiteral("Click a cell, then press a key or a gamepad button; Escape cancels. Keys and buttons "
@@ -147,6 +154,7 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addWidget(keys_note);
     layout->addWidget(help);
     layout->addWidget(pause_label);
     layout->addWidget(pause_on_focus_loss);
@@ -169,16 +177,13 @@ void TControlsForm::Load(const TSettings& settings)
 {
     EndCapture();
     held_keys.clear();
-    file_was_bad = false;
-    try {
-        controls = LoadControls();
-    } catch (const std::exception&) {
-        // Start reports what is wrong with the file; here the players can
-        // set their keys anew, and Save keeps the old file as a backup.
-        file_was_bad = std::filesystem::exists("controls.txt");
-        controls = DefaultControls();
-        controls.keys = PLAYER_CONTROL;
-    }
+    // Start reports what is wrong with the file; here the players see every
+    // key it gives and set the others, and Save keeps the old file as a
+    // backup.
+    TControlsReading reading = ReadControlsFile();
+    file_was_bad = !reading.error.empty() && std::filesystem::exists("controls.txt");
+    controls = std::move(reading.controls);
+    from_defaults = FillFromDefaults(controls.keys);
     edited = settings;
     pause_on_focus_loss->setChecked(settings.pause_on_focus_loss);
     first_to->setValue(settings.first_to);
@@ -262,27 +267,31 @@ void TControlsForm::TakeKey(std::int32_t key)
         report(QStringLiteral("That key cannot be used in the game. Choose another one."));
         return;
     }
-    std::uint8_t& mine = controls.keys[player][action];
     for (std::int32_t i = 0; i < 4; ++i)
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
-            std::uint8_t& other = controls.keys[i][a];
-            if ((i == player && a == action) || other != key)
+            const auto other = static_cast<TControlSlot>(a);
+            if ((i == player && other == action) || controls.keys[i][a] != key)
                 continue;
             EndCapture();
-            const QString question =
-                QStringLiteral("%1 is already Player %2's %3 key. Swap the two keys?")
-                    .arg(Quoted(KeyName(key)))
-                    .arg(i + 1)
-                    .arg(Quoted(ActionName(static_cast<TControlSlot>(a))));
+            const QString question = QStringLiteral("%1 is already Player %2's %3 key. Swap the two keys?")
+                                         .arg(Quoted(KeyName(key)))
+                                         .arg(i + 1)
+                                         .arg(Quoted(ActionName(other)));
             if (ask_swap(question)) {
-                other = mine;
-                mine = static_cast<std::uint8_t>(key);
+                Bind(i, other, controls.keys[player][action]);
+                Bind(player, action, key);
             }
             Refresh();
             return;
         }
-    mine = static_cast<std::uint8_t>(key);
+    Bind(player, action, key);
     EndCapture();
+}
+
+void TControlsForm::Bind(std::int32_t player, TControlSlot action, std::int32_t key)
+{
+    controls.keys[player][action] = static_cast<std::uint8_t>(key);
+    from_defaults[player][action] = false;
 }
 
 void TControlsForm::TakePadInput(const TPadInput& input)
@@ -300,6 +309,7 @@ void TControlsForm::RestoreDefaults()
 {
     EndCapture();
     controls.keys = DefaultControls().keys;
+    from_defaults = {};  // the players chose them
     for (TPadBinding& binding : edited.pads.bindings)
         binding = DefaultPadBinding();
     Refresh();
@@ -308,6 +318,10 @@ void TControlsForm::RestoreDefaults()
 void TControlsForm::Save()
 {
     EndCapture();
+    if (const std::string unbound = UnboundActions(controls.keys); !unbound.empty()) {
+        report(QString::fromStdString(unbound));
+        return;
+    }
     try {
         // A file that could not be read may still hold a player's work.
         if (file_was_bad)
@@ -319,6 +333,8 @@ void TControlsForm::Save()
         return;
     }
     file_was_bad = false;
+    from_defaults = {};  // in the file now
+    Refresh();
     for (std::int32_t i = 0; i < 4; ++i)
         PLAYER_CONTROL[i] = controls.keys[i];
     const QString problem = on_saved ? on_saved(edited) : QString();
@@ -337,16 +353,29 @@ void TControlsForm::Refresh()
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
             const auto action = static_cast<TControlSlot>(a);
             QString text;
+            const std::uint8_t key = controls.keys[i][a];
             if (capturing && capturing->first == i && capturing->second == action)
                 text = QStringLiteral("Press a key\nor a button");
             else
-                text = QString::fromStdString(KeyLabel(controls.keys[i][a])) + QStringLiteral("\n") +
-                       PadText(edited.pads.bindings[i][a]);
+                text = (key == NO_KEY ? QStringLiteral("No key") : QString::fromStdString(KeyLabel(key))) +
+                       QStringLiteral("\n") + PadText(edited.pads.bindings[i][a]);
             cells[i][a]->setText(text);
         }
         const QString pad = pads ? QString::fromStdString(pads->PadName(i)) : QString();
         pad_labels[i]->setText(pad.isEmpty() ? QStringLiteral("No pad") : pad);
     }
+    bool any_default = false;
+    for (const auto& row : from_defaults)
+        for (const bool from_default : row)
+            any_default |= from_default;
+    QStringList note;
+    if (any_default)
+        note << QStringLiteral("The cells in blue hold the default keys: controls.txt does not give them. "
+                               "Save writes them into it.");
+    if (!UnboundActions(controls.keys).empty())
+        note << QStringLiteral("An action with \"No key\" needs a key before Save.");
+    keys_note->setText(note.join(QLatin1Char(' ')));
+    keys_note->setVisible(!note.isEmpty());
     mute->setText(KeyBound(KEY_M, controls.keys) ? QStringLiteral("Mute") : QStringLiteral("Mute (M)"));
     const std::string pause = PauseKeyNames(controls.keys);
     pause_label->setText(pause.empty() ? QStringLiteral("Pause: no key (players use P and Pause)")
@@ -360,8 +389,10 @@ void TControlsForm::RefreshLights()
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
             const auto action = static_cast<TControlSlot>(a);
             const bool capture = capturing && capturing->first == i && capturing->second == action;
-            const char* style = capture ? kCaptureStyle : Lit(i, action) ? kLitStyle : "";
-            if (cells[i][a]->styleSheet() != QLatin1String(style))
-                cells[i][a]->setStyleSheet(QString::fromLatin1(style));
+            QString style = QString::fromLatin1(capture ? kCaptureStyle : Lit(i, action) ? kLitStyle : "");
+            if (from_defaults[i][a])
+                style += QString::fromLatin1(kDefaultStyle);
+            if (cells[i][a]->styleSheet() != style)
+                cells[i][a]->setStyleSheet(style);
         }
 }

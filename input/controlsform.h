@@ -41,9 +41,10 @@ public:
     TControlsForm(QWidget* parent, TGamepads* pads);
     ~TControlsForm() override;
 
-    // Fills the window: the keys and remarks of "controls.txt" (or the keys
-    // in use and the shipped remarks where the file cannot be read), and
-    // the pads' bindings and the pause setting of settings.
+    // Fills the window: the keys and remarks of "controls.txt", where the
+    // file gives no key the default key, marked as such (and no key where
+    // another action has that one), and the pads' bindings and the pause
+    // setting of settings.
     void Load(const TSettings& settings);
     const TControls& Edited() const { return controls; }
     const TSettings& EditedSettings() const { return edited; }
@@ -51,6 +52,11 @@ public:
     QPushButton* Cell(std::int32_t player, TControlSlot action) const { return cells[player][action]; }
     QLabel* PadLabel(std::int32_t player) const { return pad_labels[player]; }
     QLabel* PauseLabel() const { return pause_label; }
+    // Under the table: which keys come from the defaults, which actions
+    // have none; hidden when all is as the file gives it.
+    QLabel* KeysNote() const { return keys_note; }
+    // Whether the action's key came from the defaults, not from the file.
+    bool FromDefaults(std::int32_t player, TControlSlot action) const { return from_defaults[player][action]; }
     QCheckBox* PauseOnFocusLoss() const { return pause_on_focus_loss; }
     // Who plays the seat: a person (0) or the computer, Easy (1) to Hard (3).
     QComboBox* PlayedBy(std::int32_t player) const { return played_by[player]; }
@@ -76,6 +82,8 @@ protected:
 
 private:
     void StartCapture(std::int32_t player, TControlSlot action);
+    // The player gave the action a key.
+    void Bind(std::int32_t player, TControlSlot action, std::int32_t key);
     void EndCapture();
     void TakeKey(std::int32_t key);
     void TakePadInput(const TPadInput& input);
@@ -88,6 +96,7 @@ private:
     TControls controls;
     TSettings edited;
     bool file_was_bad = false;  // "controls.txt" could not be read when loaded
+    TActionMask from_defaults{};  // keys the file did not give, until the player sets them
     std::optional<std::pair<std::int32_t, TControlSlot>> capturing;
     std::set<std::int32_t> held_keys;
 
@@ -98,6 +107,7 @@ private:
     QSpinBox* first_to = nullptr;
     QSlider* volume = nullptr;
     QCheckBox* mute = nullptr;
+    QLabel* keys_note = nullptr;
     QLabel* pause_label = nullptr;
     QCheckBox* pause_on_focus_loss = nullptr;
     QPushButton* defaults = nullptr;

@@ -46,6 +46,8 @@ bool UsableKey(std::int32_t key)
 
 std::string KeyLabel(std::int32_t key)
 {
+    if (key == NO_KEY)
+        return "?";
     const std::string name = KeyName(key);
     return name.empty() ? "[" + std::to_string(key) + "]" : name;
 }

@@ -46,6 +46,7 @@ void TGameSession::Clear()
     PLAYER_NUM = 4;
     PLAYER_DEAD.fill(true);
     ReleaseAllInput();
+    PLAYED_BY.fill({});
     SPAWNED_TIME = 0;
     MATCH = TMatch();
     END_GAME = true;

@@ -3,9 +3,9 @@
 //
 // The game keeps its state in globals: the clock GAME_TIME, the flags
 // END_GAME, INTERRUPT and PAUSED, the world PS with its groups and PLAYERS,
-// PLAYER_DEAD, KEYSTATES and the other sources' held actions, the weapon
-// table, the pending bullet events BIS, the option records OPT_PLAYER and
-// the match's scores. A session is the one place that sets them up and
+// PLAYER_DEAD, KEYSTATES and the other sources' held actions, who plays
+// each seat (PLAYED_BY), the weapon table, the pending bullet events BIS,
+// the option records OPT_PLAYER and the match's scores. A session is the one place that sets them up and
 // clears them again. The main window holds one for the program's
 // lifetime, the simulator one per run and every test fixture one per test,
 // so that runs made one after another in one process start alike. Only one

@@ -209,6 +209,8 @@ void Redraw(TCanvas& panel, TCanvas& arena)
             }
         p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank]);
         panel.TextOut(panel.Width() - 60, dy + 65, WinsText(i));
+        if (!PLAYED_BY[i].empty())
+            panel.TextOut(35, dy + 19, PLAYED_BY[i]);  // under the name, above the health bar
     }
     DrawProgressBar(panel, SPAWNED_TIME + CNT_SPAWN_TIME_DIFF - GAME_TIME, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
                     panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);

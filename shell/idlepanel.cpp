@@ -33,9 +33,13 @@ void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads)
         disc.Draw(panel, 15, dy + 15);
         panel.SetBrushColor(kPanelColor);
         panel.TextOut(35, dy + 5, OPT_PLAYER[i] ? OPT_PLAYER[i]->name : "");
-        panel.TextOut(5, dy + 30,
-                      "Go " + Key(i, CONTROL_ACCELERATE) + "   Turn " + Key(i, CONTROL_LEFT) + " / " + Key(i, CONTROL_RIGHT));
-        panel.TextOut(5, dy + 47, "Fire " + Key(i, CONTROL_FIRE) + "   Weapon " + Key(i, CONTROL_WEAPON));
+        if (!PLAYED_BY[i].empty()) {
+            panel.TextOut(5, dy + 30, PLAYED_BY[i]);  // its keys are nobody's to learn
+        } else {
+            panel.TextOut(5, dy + 30, "Go " + Key(i, CONTROL_ACCELERATE) + "   Turn " + Key(i, CONTROL_LEFT) + " / " +
+                                          Key(i, CONTROL_RIGHT));
+            panel.TextOut(5, dy + 47, "Fire " + Key(i, CONTROL_FIRE) + "   Weapon " + Key(i, CONTROL_WEAPON));
+        }
         if (!pads[i].empty())
             panel.TextOut(5, dy + 64, "Pad: " + pads[i]);
         panel.TextOut(panel.Width() - 60, dy + 5, WinsText(i));

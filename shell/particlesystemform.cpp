@@ -133,12 +133,9 @@ void TForm1::FormCreate()
     settings = LoadSettings(&settings_error);
     if (!settings_error.empty())
         errors << QString::fromStdString(settings_error);
-    // The keys, for the side panel; Start reads them again and reports what
-    // is wrong with the file.
-    try {
-        PLAYER_CONTROL = LoadControls().keys;
-    } catch (const std::exception&) {
-    }
+    // The keys the file gives, for the side panel; Start reads them again
+    // and reports what is wrong with the file.
+    PLAYER_CONTROL = ReadControlsFile().controls.keys;
     resize(settings.window_width, settings.window_height);
     if (settings.fullscreen)
         setWindowState(windowState() | Qt::WindowFullScreen);

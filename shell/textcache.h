@@ -26,7 +26,7 @@ public:
     const TText& Get(std::string_view text, QPainter& painter);
 
 private:
-    // The idle side panel writes at most 21 texts and the game's 12, some
+    // The idle side panel writes at most 21 texts and the game's 16, some
     // the same: room for both at once.
     std::array<TText, 40> texts;
     std::uint64_t clock = 0;

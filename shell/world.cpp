@@ -29,6 +29,7 @@ std::int32_t PLAYER_NUM = 4;
 std::array<bool, 5> PLAYER_DEAD{true, true, true, true, true};
 std::array<TParticleLink, 5> PLAYERS;
 TKeyBindings PLAYER_CONTROL{};
+std::array<std::string, 4> PLAYED_BY;
 std::array<bool, 257> KEYSTATES{};
 std::int32_t SPAWNED_TIME = 0;
 

@@ -46,6 +46,11 @@ TPlayer* Player(std::int32_t i);
 // Key bindings, one row per player, in the order of TControlSlot:
 // accelerate, turn left, turn right, fire, change weapon.
 extern TKeyBindings PLAYER_CONTROL;
+// Who plays each seat, as the side panel names it: "" for a person (keys
+// and pad), "Computer, Hard" and the like for the computer
+// (TComputerPlayers::Seat). Made when the seats change, so that a frame
+// builds no text.
+extern std::array<std::string, 4> PLAYED_BY;
 // True while the key with that code is held down.
 extern std::array<bool, 257> KEYSTATES;
 // Game time of the last obstacle spawn.

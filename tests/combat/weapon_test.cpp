@@ -63,6 +63,9 @@ const std::string TWO_WEAPONS = "2\n"
                                 "Blaster\n2\n7\n123.5\n4.25\n1.5\n16776960\n0.5\n"
                                 "Cannon\n3\n0\n-8\n0\n3\n1\n9.75\n";
 
+// What every error of the file ends with.
+const std::string kWayBack = ". Fix the file, or delete it to play with the built-in weapons.";
+
 } // namespace
 
 TEST_F(WeaponTest, WithoutAFileTheBuiltInWeaponsPlayAndANoteSaysSo)
@@ -71,6 +74,17 @@ TEST_F(WeaponTest, WithoutAFileTheBuiltInWeaponsPlayAndANoteSaysSo)
                              "Gravity gun and Obstacle gun).");
     EXPECT_EQ(WA_SIZE, 4);
     EXPECT_EQ(Table(), BUILT_IN);
+}
+
+TEST_F(WeaponTest, AnEmptyFilePlaysTheBuiltInWeaponsAndANoteSaysSo)
+{
+    for (const std::string blank : {"", "\r\n \n\t\r"}) {
+        WriteFile("weapons.txt", blank);
+        EXPECT_EQ(InitWeapons(), "weapons.txt is empty: the game plays with its built-in weapons (Gun, Rifle, "
+                                 "Gravity gun and Obstacle gun).");
+        EXPECT_EQ(WA_SIZE, 4);
+        EXPECT_EQ(Table(), BUILT_IN);
+    }
 }
 
 TEST_F(WeaponTest, TheShippedFileHoldsTheBuiltInTable)
@@ -126,8 +140,6 @@ TEST_F(WeaponTest, AnErrorLeavesWhatWasReadBeforeIt)
         {"0\n", "weapons.txt, line 1: the weapon count must be 1 to 4", 4, BUILT_IN},
         {"\n\n5 weapons\nBlaster\n2\n", "weapons.txt, line 3: the weapon count must be 1 to 4", 4, BUILT_IN},
         {"-1\n", "weapons.txt, line 1: the weapon count must be 1 to 4", 4, BUILT_IN},
-        {"", "weapons.txt, line 1: the file is empty", 4, BUILT_IN},
-        {"\r\n \n", "weapons.txt, line 1: the file is empty", 4, BUILT_IN},
         // Values out of their range replace nothing.
         {"1\nBlaster\n1\n100000\n", "weapons.txt, line 4: weapon 1's event power must be 0 to 1500", 1,
          {{"Blaster", 1, 5, 300.0, 10.0, 0.7, 255, 0.06}, BUILT_IN[1], BUILT_IN[2], BUILT_IN[3]}},
@@ -150,7 +162,7 @@ TEST_F(WeaponTest, AnErrorLeavesWhatWasReadBeforeIt)
     };
     for (const auto& c : cases) {
         WriteFile("weapons.txt", c.contents);
-        EXPECT_EQ(FileErrorOf(InitWeapons), c.message);
+        EXPECT_EQ(FileErrorOf(InitWeapons), c.message + kWayBack);
         EXPECT_EQ(WA_SIZE, c.size) << c.message;
         EXPECT_EQ(Table(), c.table) << c.message;
     }

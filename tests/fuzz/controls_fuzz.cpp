@@ -2,8 +2,8 @@
 // (codes only) and as the Controls window reads it (codes and remarks): the
 // reader either fills the bindings or throws TTextFileError; in both cases
 // it writes the five slots of rows 0 to 3 only, each with a code of 0 to
-// 255 as it stands in the file, and the remarks, exactly as a second, plain
-// reading of the same bytes does.
+// 255 as it stands in the file or 0 where the reading did not reach, and
+// the remarks, exactly as a second, plain reading of the same bytes does.
 
 #include "fuzzcheck.h"
 #include "readingmodel.h"
@@ -25,9 +25,13 @@ using TRemarks = std::array<std::string, 4>;
 constexpr const char* ACTIONS[5] = {"Accelerate", "Turn left", "Turn right", "Fire", "Change weapon"};
 
 // Five code lines and one remark line per player; the last remark line may
-// be missing, as a name past the end reads empty.
+// be missing, as a name past the end reads empty. An action not reached has
+// no key (0).
 void ModelRead(TModelReader& m, TBindings& b, TRemarks& remarks)
 {
+    for (std::size_t player = 0; player < 4; ++player)
+        for (std::size_t slot = 0; slot < 5; ++slot)
+            b[player][slot] = 0;
     for (std::size_t player = 0; player < 4; ++player) {
         for (std::size_t slot = 0; slot < 5; ++slot) {
             const std::string key =

@@ -1,7 +1,7 @@
 // Any bytes as the contents of "weapons.txt": the reader either fills the
-// table or throws TTextFileError, and in both cases leaves exactly what a
-// second, plain reading of the same bytes leaves; no value it keeps lies
-// outside its range.
+// table, finds nothing to read or throws TTextFileError, and in each case
+// leaves exactly what a second, plain reading of the same bytes leaves; no
+// value it keeps lies outside its range.
 
 #include "fuzzcheck.h"
 #include "readingmodel.h"
@@ -57,11 +57,12 @@ bool Playable(const TWeapon& w)
 }
 
 // The count line, then eight lines per weapon; every value in its range
-// replaces the previous one at once.
-void ModelRead(TModelReader& m, TTable& t)
+// replaces the previous one at once. A text of blanks and line ends only
+// leaves the table as it was: false.
+bool ModelRead(TModelReader& m, TTable& t)
 {
     if (m.AtEndBeforeToken())
-        throw TModelStop{1, "the file is empty"};
+        return false;
     const std::int32_t count = m.Int();
     if (count < 1 || count > RECORDS)
         throw m.Stop("the weapon count must be 1 to 4");
@@ -98,6 +99,7 @@ void ModelRead(TModelReader& m, TTable& t)
         number("colour", COLOUR, w.bullet_color);
         number("reload time", RELOAD, w.reload);
     }
+    return true;
 }
 
 } // namespace
@@ -112,7 +114,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         built_in.weapons[i] = *WA[i];
 
     TTable expected = built_in;
-    ReadBothWays("weapons.txt", text, [&](TModelReader& m) { ModelRead(m, expected); }, ReadWeapons);
+    std::optional<bool> model_read, read;  // absent: stopped by a mistake
+    ReadBothWays(
+        "weapons.txt", text, [&](TModelReader& m) { model_read = ModelRead(m, expected); },
+        [&](TTextFile& f) { read = ReadWeapons(f); });
+    FUZZ_CHECK(read == model_read);
 
     // The table's allowed state, whatever happened.
     FUZZ_CHECK(WA_SIZE >= 1 && WA_SIZE <= RECORDS);

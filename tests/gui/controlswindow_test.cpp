@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -21,6 +22,17 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        OpenWindow();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        MainWindowTest::TearDown();
+    }
+
+    // The Controls window over the main window, loaded and shown.
+    void OpenWindow()
+    {
         window.emplace(form.get(), nullptr);
         window->report = [this](const QString& text) { reports.push_back(text); };
         window->ask_swap = [this](const QString& text) {
@@ -33,11 +45,6 @@ protected:
         };
         window->Load(form->Settings());
         window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        MainWindowTest::TearDown();
     }
 
     QString Key(std::int32_t player, TControlSlot action) const
@@ -68,6 +75,69 @@ TEST_F(ControlsWindowTest, ShowsEveryPlayersKeysByName)
     EXPECT_EQ(window->PadLabel(0)->text(), "No pad");
     EXPECT_EQ(window->PauseLabel()->text(), "Pause: P or Pause");
     EXPECT_TRUE(window->PauseOnFocusLoss()->isChecked());
+    EXPECT_FALSE(window->KeysNote()->isVisible());  // every key from the file
+    EXPECT_FALSE(window->FromDefaults(3, CONTROL_WEAPON));
+}
+
+TEST_F(ControlsWindowTest, AFileCutShortShowsItsKeysAndTheDefaultsMarkedForTheRest)
+{
+    const std::string cut = ShippedLines("controls.txt", 8);
+    WriteFile("controls.txt", cut);
+    window.reset();
+    form.reset();
+    Open();
+    // The side panel shows the keys the file gives, and none for the rest.
+    EXPECT_EQ(PLAYER_CONTROL[0][CONTROL_WEAPON], 81);
+    EXPECT_EQ(PLAYER_CONTROL[1][CONTROL_LEFT], 70);
+    EXPECT_EQ(PLAYER_CONTROL[1][CONTROL_RIGHT], NO_KEY);
+
+    OpenWindow();
+    EXPECT_EQ(Key(0, CONTROL_WEAPON), "Q");
+    EXPECT_EQ(Key(1, CONTROL_LEFT), "F");
+    EXPECT_FALSE(window->FromDefaults(1, CONTROL_LEFT));
+    EXPECT_EQ(Key(1, CONTROL_RIGHT), "H");
+    EXPECT_TRUE(window->FromDefaults(1, CONTROL_RIGHT));
+    EXPECT_EQ(Key(3, CONTROL_WEAPON), "Enter");
+    EXPECT_TRUE(window->FromDefaults(3, CONTROL_WEAPON));
+    EXPECT_TRUE(window->Cell(1, CONTROL_RIGHT)->styleSheet().contains("italic"));
+    EXPECT_FALSE(window->Cell(1, CONTROL_LEFT)->styleSheet().contains("italic"));
+    EXPECT_TRUE(window->KeysNote()->isVisible());
+    EXPECT_EQ(window->KeysNote()->text(),
+              "The cells in blue hold the default keys: controls.txt does not give them. Save writes them into it.");
+
+    Click(2, CONTROL_FIRE);
+    QTest::keyClick(window.operator->(), Qt::Key_Z);
+    EXPECT_FALSE(window->FromDefaults(2, CONTROL_FIRE));  // the player's own now
+    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ReadFile("controls.txt.bak"), cut);
+    TKeyBindings expected = DefaultControls().keys;
+    expected[2][CONTROL_FIRE] = 90;
+    const TControlsReading back = ReadControlsFile();
+    EXPECT_EQ(back.error, "");
+    EXPECT_EQ(back.controls.keys, expected);
+    EXPECT_EQ(PLAYER_CONTROL, expected);
+}
+
+TEST_F(ControlsWindowTest, SaveNamesEveryActionWithoutAKeyAndWritesNothing)
+{
+    // Player 1 took player 2's keys, and the file ends there: player 2's
+    // defaults are taken.
+    WriteFile("controls.txt", "84\n70\n72\n71\n82\n");
+    window->Load(form->Settings());
+    EXPECT_EQ(Key(1, CONTROL_FIRE), "No key");
+    EXPECT_FALSE(window->FromDefaults(1, CONTROL_FIRE));
+    EXPECT_EQ(Key(2, CONTROL_FIRE), "K");
+    EXPECT_TRUE(window->KeysNote()->text().endsWith("An action with \"No key\" needs a key before Save."));
+
+    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "These actions have no key: Player 2's \"Accelerate\", \"Turn left\", \"Turn right\", "
+                          "\"Fire\" and \"Change weapon\". Click each cell and press a key.");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadFile("controls.txt"), "84\n70\n72\n71\n82\n");
+    EXPECT_FALSE(std::filesystem::exists("controls.txt.bak"));
 }
 
 TEST_F(ControlsWindowTest, AClickedCellTakesTheNextKeyAndEscapeCancels)
@@ -166,10 +236,10 @@ TEST_F(ControlsWindowTest, AnUnreadableFileIsKeptBeforeSaveReplacesIt)
 {
     WriteFile("controls.txt", "not a key\r\n");
     window->Load(form->Settings());
-    EXPECT_EQ(Key(0, CONTROL_ACCELERATE), "W");  // the keys in use
+    EXPECT_EQ(Key(0, CONTROL_ACCELERATE), "W");  // the default keys
     QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
     EXPECT_EQ(ReadFile("controls.txt.bak"), "not a key\r\n");
-    EXPECT_EQ(LoadControls().keys, DefaultControls().keys);
+    EXPECT_EQ(ReadControlsFile().controls.keys, DefaultControls().keys);
 }
 
 TEST_F(ControlsWindowTest, ComputerPlayersAndTheMatchLengthAreSaved)

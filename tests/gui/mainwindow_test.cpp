@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+#include <string>
 
 TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
 {
@@ -283,19 +285,33 @@ TEST_F(MainWindowTest, ABadOptionsFileAtStartIsReportedKeptAndTheGameIdles)
     EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
 }
 
-TEST_F(MainWindowTest, WithoutAWeaponsFileStartSaysOnceThatTheBuiltInWeaponsPlay)
+TEST_F(MainWindowTest, WithoutAWeaponsFileOrWithAnEmptyOneStartSaysOnceThatTheBuiltInWeaponsPlay)
 {
+    const struct {
+        std::optional<std::string> bytes;  // absent: no file
+        const char* note;
+    } cases[] = {
+        {std::nullopt, "weapons.txt was not found: the game plays with its built-in weapons"},
+        {" \r\n", "weapons.txt is empty: the game plays with its built-in weapons"},
+    };
     std::vector<QString> notes;
     const auto saved = TForm1::NoteReporter();
     TForm1::NoteReporter() = [&notes](const QString& text) { notes.push_back(text); };
-    std::filesystem::remove("weapons.txt");
-    form->Button2Click();
-    form->Button2Click();
+    for (const auto& c : cases) {
+        notes.clear();
+        form.reset();
+        std::filesystem::remove("weapons.txt");
+        if (c.bytes)
+            WriteFile("weapons.txt", *c.bytes);
+        Open();
+        form->Button2Click();
+        form->Button2Click();
+        EXPECT_EQ(notes.size(), 1u) << c.note;
+        EXPECT_TRUE(!notes.empty() && notes[0].startsWith(c.note)) << c.note;
+        EXPECT_TRUE(errors.empty());
+        EXPECT_FALSE(END_GAME);
+    }
     TForm1::NoteReporter() = saved;
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_TRUE(notes[0].startsWith("weapons.txt was not found: the game plays with its built-in weapons"));
-    EXPECT_TRUE(errors.empty());
-    EXPECT_FALSE(END_GAME);
 }
 
 TEST_F(MainWindowTest, HeldKeysAreLetGoWhenAnotherProgramTakesTheKeyboard)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -108,14 +109,16 @@ std::vector<BadInput> Table()
 
     t.insert(t.end(), {
         {"weapons.txt", "missing", std::nullopt, false, "", weapon0("Gun")},
-        {"weapons.txt", "empty", "", false, "weapons.txt, line 1: the file is empty"},
+        {"weapons.txt", "empty", "", false, "", weapon0("Gun")},
         {"weapons.txt", "binary garbage", kGarbage, false, "weapons.txt, line 1: \"\x89PNG\" is not a number"},
         {"weapons.txt", "one endless line", kEndless, false, "weapons.txt, line 1: \"xxxxxxxxxx"},
         {"weapons.txt", "CR line ends", WithLineEnds(weapons, "\r"), false, "", weapon0("Gun")},
         {"weapons.txt", "LF line ends", WithLineEnds(weapons, "\n"), false, "", weapon0("Gun")},
         {"weapons.txt", "CR LF line ends", WithLineEnds(weapons, "\r\n"), false, "", weapon0("Gun")},
         {"weapons.txt", "a plus sign", "+4\n" + rest_of_weapons, false, "", weapon0("Gun")},
-        {"weapons.txt", "a negative count", "-4\n" + rest_of_weapons, false, "weapons.txt, line 1: the weapon count must be 1 to 4"},
+        {"weapons.txt", "a negative count", "-4\n" + rest_of_weapons, false,
+         "weapons.txt, line 1: the weapon count must be 1 to 4. Fix the file, or delete it to play with the built-in "
+         "weapons."},
         {"weapons.txt", "out of range", "2147483648\n" + rest_of_weapons, false, "weapons.txt, line 1: \"2147483648\" is out of range"},
         {"weapons.txt", "trailing words", "4 weapons follow\n" + rest_of_weapons, false, "", weapon0("Gun")},
         {"weapons.txt", "a non-ASCII name", "4\nFus\xc3\xa9" "e \xf0\x9f\x99\x82\n" + rest_of_weapons.substr(4), false, "",
@@ -185,11 +188,20 @@ std::vector<BadInput> Table()
     // Cut short after every line.
     for (int k = 0; k < Lines(weapons); ++k)
         t.push_back({"weapons.txt", "the first " + std::to_string(k) + " lines", FirstLines(weapons, k), false,
-                     k == 0 ? "weapons.txt, line 1: the file is empty" : "weapons.txt, line " + std::to_string(k + 1) + ": weapon "});
+                     k == 0 ? "" : "weapons.txt, line " + std::to_string(k + 1) + ": weapon "});
     for (int k = 0; k <= Lines(controls); ++k) {
         const std::string text = FirstLines(controls, k);
+        // The keys of the lines before the cut, and no key after it: the
+        // side panel shows what the file gives.
+        const auto keys_before_cut = [k] {
+            const int given = k / 6 * 5 + std::min(k % 6, 5);
+            for (int i = 0; i < 4; ++i)
+                for (int a = 0; a < 5; ++a)
+                    EXPECT_EQ(PLAYER_CONTROL[i][a], i * 5 + a < given ? DefaultControls().keys[i][a] : NO_KEY) << i << a;
+        };
         if (k < 23)
-            t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, ControlsCutShort(k)});
+            t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, ControlsCutShort(k),
+                         keys_before_cut});
         else  // only the last remark line, which may be missing
             t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, "",
                          [] { EXPECT_EQ(PLAYER_CONTROL[3][4], 13); }});

@@ -1,4 +1,5 @@
 #include "shell/gametick.h"
+#include "bots/computerplayers.h"
 #include "input/keyboard.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
@@ -190,6 +191,33 @@ TEST_F(GameTickTest, SidePanelRanksRowsByHealth)
     EXPECT_EQ(rows[3], (Figure{"rect", 0, 270, 192, 360, 0, 0, {}}));  // dead: black
     EXPECT_EQ(rows[1].y1, 90);
     EXPECT_EQ(rows[1].y2, 179);
+}
+
+TEST_F(GameTickTest, TheSidePanelNamesTheSeatsTheComputerPlaysAndKeepsTheirRows)
+{
+    TComputerPlayers bots;
+    bots.Seat({std::nullopt, TBotLevel::NORMAL, std::nullopt, TBotLevel::HARD}, 1);
+    RecordingCanvas panel(192, 382), arena;
+    Redraw(panel, arena);
+    std::vector<std::pair<std::int32_t, std::string>> texts;  // (y, text) of every text in rows 1 and 3
+    std::int32_t marks = 0;
+    for (const Figure& f : panel.figures)
+        if (f.kind == "text") {
+            marks += f.text.rfind("Computer", 0) == 0;
+            if ((f.y1 >= 90 && f.y1 < 180) || (f.y1 >= 270 && f.y1 < 360))
+                texts.emplace_back(f.y1, f.text);
+        }
+    EXPECT_EQ(marks, 2);  // none in the people's rows
+    const std::vector<std::pair<std::int32_t, std::string>> expected = {
+        {95, "Jade"}, {155, "Gun"}, {155, "Wins: 0"}, {109, "Computer, Normal"},
+        {275, "Amber"}, {335, "Gun"}, {335, "Wins: 0"}, {289, "Computer, Hard"}};
+    EXPECT_EQ(texts, expected);
+
+    bots.Seat({}, 1);  // every seat back to a person
+    RecordingCanvas people(192, 382);
+    Redraw(people, arena);
+    for (const Figure& f : people.figures)
+        EXPECT_EQ(f.text.rfind("Computer", 0), std::string::npos) << f.text;
 }
 
 TEST_F(GameTickTest, CountdownBarShrinksTowardsTheNextObstacle)

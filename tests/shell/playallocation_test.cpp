@@ -2,6 +2,7 @@
 // particle and no rule, nor in a frame drawn into images through the frame
 // painter, as the window draws it.
 
+#include "bots/computerplayers.h"
 #include "engine/kinematics.h"
 #include "input/keyboard.h"
 #include "shell/framepainter.h"
@@ -77,6 +78,9 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
     FillTheSlotStoreOnce();
     StartGame();
     ASSERT_NE(PLAYER_CONTROL[0][CONTROL_FIRE], 0);
+    // Every frame names the seat the computer plays (which does not act here).
+    TComputerPlayers computer;
+    computer.Seat({std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
     if (play.paused)
         SetPaused(true);
     QImage panel(192, 382, QImage::Format_RGB32);

@@ -215,8 +215,11 @@ TEST_F(WorldTest, AFileErrorLeavesTheGameIdleWithNoWorldAndWritesNothing)
          "controls.txt, line 11: player 2's \"Change weapon\" key should be a number, found \"Player\" (is a remark "
          "line missing above?)"},
         {"controls.txt", "38\n300\n", "controls.txt, line 2: player 1's \"Turn left\" key is \"300\": a key code is 0 to 255"},
-        {"weapons.txt", "4\nGun\n1\n5\nfast\n", "weapons.txt, line 5: \"fast\" is not a number"},
-        {"weapons.txt", "7\n", "weapons.txt, line 1: the weapon count must be 1 to 4"},
+        {"weapons.txt", "4\nGun\n1\n5\nfast\n",
+         "weapons.txt, line 5: \"fast\" is not a number. Fix the file, or delete it to play with the built-in weapons."},
+        {"weapons.txt", "7\n",
+         "weapons.txt, line 1: the weapon count must be 1 to 4. Fix the file, or delete it to play with the built-in "
+         "weapons."},
     };
     for (const auto& c : cases) {
         CopyShippedFiles();

@@ -36,6 +36,16 @@ protected:
             std::filesystem::copy_file(std::filesystem::path(ZOZO_DATA_DIR) / name, name,
                                        std::filesystem::copy_options::overwrite_existing);
     }
+    // The first k lines of a shipped file, each with its line end: a file
+    // cut short.
+    static std::string ShippedLines(const std::string& name, int k)
+    {
+        std::ifstream in(std::filesystem::path(ZOZO_DATA_DIR) / name, std::ios::binary);
+        std::string text, line;
+        for (int i = 0; i < k && std::getline(in, line); ++i)
+            text += line + "\n";
+        return text;
+    }
 #endif
     static void WriteFile(const std::string& name, const std::string& bytes)
     {
