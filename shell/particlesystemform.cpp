@@ -74,7 +74,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     frames = std::make_unique<TFramePainter>(Image2->Image(), Image1->Image());
     Button1 = MakeButton(this, "Stop");
     Button2 = MakeButton(this, "Start");
-    Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
+    Memo1 = new QPlainTextEdit(this);  // the log starts empty
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Button3 = MakeButton(this, "Options");
@@ -218,6 +218,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
+    ClearLog();  // the log belongs to the game that starts
     Guarded([this] {
         const std::string note = StartGame();
         if (!note.empty() && !weapons_note_shown) {
