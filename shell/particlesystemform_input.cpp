@@ -17,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <cstdint>
 
 QString TForm1::ApplySettings(const TSettings& new_settings)
 {
@@ -96,18 +97,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     auto* key_event = static_cast<QKeyEvent*>(event);
     const int key = VirtualKey(*key_event);
-    // X11 repeats a held key as release + press pairs; only a real release
-    // lets the key go, and a held key acts through the tick, not by its
-    // repeats.
+    // X11 repeats a held key as release + press pairs, which Qt marks as
+    // repeats only some of the time (TKeyRepeats tells the others). Only a
+    // real release lets the key go, and a held key acts through the tick,
+    // not by its repeats.
     const bool repeat = key_event->isAutoRepeat();
+    const std::uint64_t time = key_event->timestamp();
     // A key let go is let go in the game, whichever of the game's windows
     // had the keyboard (the options, the controls, a message).
-    if (type == QEvent::KeyRelease && key >= 0 && !repeat)
+    if (type == QEvent::KeyRelease && key >= 0 && !repeat) {
+        repeats.Released(key, time);
         FormKeyUp(key);
+    }
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != this)
         return QWidget::eventFilter(watched, event);  // another window's keys are its own
-    if (type == QEvent::KeyPress && key >= 0 && !repeat)
-        FormKeyDown(key);
+    if (type == QEvent::KeyPress && key >= 0 && !repeat) {
+        if (repeats.IsRepeat(key, time))
+            KeyRepeated(key);
+        else
+            FormKeyDown(key);
+    }
     return true;  // no game key presses a button, moves the focus or types
 }
