@@ -139,7 +139,8 @@ void TForm1::FormCreate()
         PLAYER_CONTROL = LoadControls().keys;
     } catch (const std::exception&) {
     }
-    resize(settings.window_width, settings.window_height);
+    normal_size = QSize(settings.window_width, settings.window_height);
+    resize(normal_size);
     if (settings.fullscreen)
         setWindowState(windowState() | Qt::WindowFullScreen);
     pads = std::make_unique<TGamepads>(settings.pads);

@@ -113,6 +113,7 @@ private:
     std::unique_ptr<TGameSession> session;  // the game's state, for the window's lifetime
     bool weapons_note_shown = false;       // Start's note is said once a run
     TSettings settings;
+    QSize normal_size;  // the window's size when neither full screen nor maximized
     std::unique_ptr<TGamepads> pads;
     TComputerPlayers bots;
     TKeyRepeats repeats;  // the platform's repeats of held keys

@@ -16,6 +16,7 @@
 #include "shell/scaledlayout.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <algorithm>
 #include <cstdint>
 
@@ -52,15 +53,10 @@ void TForm1::ToggleFullScreen()
 
 void TForm1::KeepWindowSize()
 {
-    // The size to come back to is the one the window has when it is not
-    // full screen.
-    const QRect normal = isFullScreen() ? normalGeometry() : geometry();
     TSettings now = settings;
     now.fullscreen = isFullScreen();
-    if (normal.isValid()) {
-        now.window_width = std::clamp(normal.width(), WINDOW_SMALLEST, WINDOW_LARGEST);
-        now.window_height = std::clamp(normal.height(), WINDOW_SMALLEST, WINDOW_LARGEST);
-    }
+    now.window_width = std::clamp(normal_size.width(), WINDOW_SMALLEST, WINDOW_LARGEST);
+    now.window_height = std::clamp(normal_size.height(), WINDOW_SMALLEST, WINDOW_LARGEST);
     if (now.fullscreen == settings.fullscreen && now.window_width == settings.window_width &&
         now.window_height == settings.window_height)
         return;  // nothing new: a player who never resizes never needs the file
@@ -70,6 +66,12 @@ void TForm1::KeepWindowSize()
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
+    // The window state changes at once, and the platform resizes the window
+    // a moment later: a size that comes while the state is plain is the
+    // normal window's. Leaving full screen, the window keeps the full
+    // screen's size for that moment, which is not the size to come back to.
+    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)))
+        normal_size = event->size();
     layout->Apply();
     QWidget::resizeEvent(event);
 }
