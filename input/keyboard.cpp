@@ -62,3 +62,9 @@ void KeyUp(std::int32_t key)
     if (key >= 0 && key <= 256)
         KEYSTATES[key] = false;
 }
+
+void KeyRepeated(std::int32_t key)
+{
+    if (key >= 0 && key <= 256)
+        KEYSTATES[key] = true;
+}

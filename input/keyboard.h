@@ -24,6 +24,9 @@ inline constexpr std::int32_t KEY_M = 77;
 void KeyDown(std::int32_t key, TGameHost& host);
 // A key went up, whichever window had the keyboard.
 void KeyUp(std::int32_t key);
+// The platform's repeat of a held key that came as a release and a press
+// (TKeyRepeats): the key is held again, and nothing acts or is logged.
+void KeyRepeated(std::int32_t key);
 // Whether a player's binding uses the key.
 bool KeyBound(std::int32_t key, const TKeyBindings& keys = PLAYER_CONTROL);
 // Whether the key pauses: a pause key that no player uses.

@@ -31,9 +31,11 @@ std::string UseDefaults(std::int32_t first)
 {
     for (std::int32_t i = first; i < PLAYER_RECORDS; ++i)
         *OPT_PLAYER[i] = DefaultPlayerData(i);
+    const std::string from = std::to_string(first + 1), to = std::to_string(PLAYER_RECORDS);
     if (first == PLAYER_RECORDS - 1)
-        return " Player 4 takes the default options.";
-    return " Players " + std::to_string(first + 1) + " to 4 take the default options.";
+        return " Player " + to + " takes the default options.";
+    const char* const between = first == PLAYER_RECORDS - 2 ? " and " : " to ";
+    return " Players " + from + between + to + " take the default options.";
 }
 
 } // namespace
@@ -63,6 +65,13 @@ void FreePlayerData()
 
 void LoadGameData()
 {
+    // No file is a first start: the shipped players play, and nothing needs
+    // saying.
+    std::error_code ec;
+    if (std::filesystem::symlink_status(OPTIONS_FILE, ec).type() == std::filesystem::file_type::not_found) {
+        UseDefaults(0);
+        return;
+    }
     std::optional<TTextFile> f;
     try {
         f.emplace(OPTIONS_FILE);

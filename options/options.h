@@ -27,13 +27,14 @@ TPlayerData DefaultPlayerData(std::int32_t player);
 void CreatePlayerData();
 void FreePlayerData();
 
-// Reads "options.txt" into the four records. Throws TTextFileError when the
-// file cannot be read, holds a bad number or ends before its sixteenth line;
-// the players read whole before the error keep their values, the others
-// take the defaults (DefaultPlayerData), and the message says which. A file
-// that exists but fails to load is first copied to "options.txt.bak", so
-// that the next save cannot destroy it; the message says whether that copy
-// was made.
+// Reads "options.txt" into the four records; without the file (a first
+// start), every player takes the defaults (DefaultPlayerData) and nothing is
+// said. Throws TTextFileError when the file cannot be read, holds a bad
+// number or ends before its sixteenth line; the players read whole before
+// the error keep their values, the others take the defaults, and the message
+// says which. A file that exists but fails to load is first copied to
+// "options.txt.bak", so that the next save cannot destroy it; the message
+// says whether that copy was made.
 void LoadGameData();
 // What LoadGameData reads, taken from f into the four records; the same
 // errors and defaults, and no copy of anything.

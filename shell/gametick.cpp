@@ -17,7 +17,8 @@ namespace {
 
 constexpr TColor kWhite = RGBToColor(255, 255, 255);
 constexpr std::int32_t kRowHeight = 90;
-const char* const kMoreInformation = "the README file that comes with the game";
+// Where the package installs the README, which the end of a game points to.
+const char* const kMoreInformation = "/usr/share/doc/zozoviriroduva/README.md";
 
 // The tick's phases, in the order GameTick runs them.
 

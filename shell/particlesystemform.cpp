@@ -74,7 +74,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     frames = std::make_unique<TFramePainter>(Image2->Image(), Image1->Image());
     Button1 = MakeButton(this, "Stop");
     Button2 = MakeButton(this, "Start");
-    Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
+    Memo1 = new QPlainTextEdit(this);  // the log starts empty
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Button3 = MakeButton(this, "Options");
@@ -136,7 +136,8 @@ void TForm1::FormCreate()
     // The keys the file gives, for the side panel; Start reads them again
     // and reports what is wrong with the file.
     PLAYER_CONTROL = ReadControlsFile().controls.keys;
-    resize(settings.window_width, settings.window_height);
+    normal_size = QSize(settings.window_width, settings.window_height);
+    resize(normal_size);
     if (settings.fullscreen)
         setWindowState(windowState() | Qt::WindowFullScreen);
     pads = std::make_unique<TGamepads>(settings.pads);
@@ -215,6 +216,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
+    ClearLog();  // the log belongs to the game that starts
     Guarded([this] {
         const std::string note = StartGame();
         if (!note.empty() && !weapons_note_shown) {

@@ -8,6 +8,7 @@
 // pictures, its log and its messages.
 
 #include "bots/computerplayers.h"
+#include "input/keyrepeats.h"
 #include "shell/gamehost.h"
 #include "shell/settings.h"
 
@@ -112,8 +113,10 @@ private:
     std::unique_ptr<TGameSession> session;  // the game's state, for the window's lifetime
     bool weapons_note_shown = false;       // Start's note is said once a run
     TSettings settings;
+    QSize normal_size;  // the window's size when neither full screen nor maximized
     std::unique_ptr<TGamepads> pads;
     TComputerPlayers bots;
+    TKeyRepeats repeats;  // the platform's repeats of held keys
     std::unique_ptr<TScaledLayout> layout;
     std::unique_ptr<TMixer> mixer;        // what the game's sounds are posted to
     std::unique_ptr<TAudioDevice> audio;  // plays the mixer, where there is a sound card

@@ -16,7 +16,9 @@
 #include "shell/scaledlayout.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <algorithm>
+#include <cstdint>
 
 QString TForm1::ApplySettings(const TSettings& new_settings)
 {
@@ -51,15 +53,10 @@ void TForm1::ToggleFullScreen()
 
 void TForm1::KeepWindowSize()
 {
-    // The size to come back to is the one the window has when it is not
-    // full screen.
-    const QRect normal = isFullScreen() ? normalGeometry() : geometry();
     TSettings now = settings;
     now.fullscreen = isFullScreen();
-    if (normal.isValid()) {
-        now.window_width = std::clamp(normal.width(), WINDOW_SMALLEST, WINDOW_LARGEST);
-        now.window_height = std::clamp(normal.height(), WINDOW_SMALLEST, WINDOW_LARGEST);
-    }
+    now.window_width = std::clamp(normal_size.width(), WINDOW_SMALLEST, WINDOW_LARGEST);
+    now.window_height = std::clamp(normal_size.height(), WINDOW_SMALLEST, WINDOW_LARGEST);
     if (now.fullscreen == settings.fullscreen && now.window_width == settings.window_width &&
         now.window_height == settings.window_height)
         return;  // nothing new: a player who never resizes never needs the file
@@ -69,6 +66,12 @@ void TForm1::KeepWindowSize()
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
+    // The window state changes at once, and the platform resizes the window
+    // a moment later: a size that comes while the state is plain is the
+    // normal window's. Leaving full screen, the window keeps the full
+    // screen's size for that moment, which is not the size to come back to.
+    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized)))
+        normal_size = event->size();
     layout->Apply();
     QWidget::resizeEvent(event);
 }
@@ -96,18 +99,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     auto* key_event = static_cast<QKeyEvent*>(event);
     const int key = VirtualKey(*key_event);
-    // X11 repeats a held key as release + press pairs; only a real release
-    // lets the key go, and a held key acts through the tick, not by its
-    // repeats.
+    // X11 repeats a held key as release + press pairs, which Qt marks as
+    // repeats only some of the time (TKeyRepeats tells the others). Only a
+    // real release lets the key go, and a held key acts through the tick,
+    // not by its repeats.
     const bool repeat = key_event->isAutoRepeat();
+    const std::uint64_t time = key_event->timestamp();
     // A key let go is let go in the game, whichever of the game's windows
     // had the keyboard (the options, the controls, a message).
-    if (type == QEvent::KeyRelease && key >= 0 && !repeat)
+    if (type == QEvent::KeyRelease && key >= 0 && !repeat) {
+        repeats.Released(key, time);
         FormKeyUp(key);
+    }
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != this)
         return QWidget::eventFilter(watched, event);  // another window's keys are its own
-    if (type == QEvent::KeyPress && key >= 0 && !repeat)
-        FormKeyDown(key);
+    if (type == QEvent::KeyPress && key >= 0 && !repeat) {
+        if (repeats.IsRepeat(key, time))
+            KeyRepeated(key);
+        else
+            FormKeyDown(key);
+    }
     return true;  // no game key presses a button, moves the focus or types
 }

@@ -217,11 +217,15 @@ TSettings LoadSettings(std::string* error)
     if (problems.empty())
         return settings;
     std::filesystem::copy_file(kFile, kBackup, std::filesystem::copy_options::overwrite_existing, ec);
+    // Once kept, the file is mended at once, so that the damage is told
+    // once and the next start reads it quietly.
+    const std::string mending = ec ? "" : SaveSettings(settings);
     if (error)
         *error = std::string(kFile) + " is damaged: " + Listed(problems) +
                  ". Defaults are used for what could not be read" +
                  (ec ? std::string("; the file could not be kept as ") + kBackup + ": " + ec.message() + "."
-                     : std::string("; the file was kept as ") + kBackup + ".");
+                     : std::string("; the file was kept as ") + kBackup + ".") +
+                 (mending.empty() ? "" : " " + mending);
     return settings;
 }
 

@@ -33,7 +33,8 @@ inline constexpr std::int32_t MATCH_LONGEST = 99;
 // A damaged file (not an INI file, or a value that cannot be read) gives the
 // defaults for what could not be read, and *error says what is wrong, naming
 // the file and the setting; the file is first copied to "settings.ini.bak",
-// so that the next save cannot destroy it.
+// so that no save can destroy it, and then written anew with the settings
+// read, so that the next load is quiet.
 TSettings LoadSettings(std::string* error);
 // Writes every setting to "settings.ini". Returns "" or what went wrong;
 // the previous file is then whole.

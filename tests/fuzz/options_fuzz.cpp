@@ -59,8 +59,9 @@ void ModelRead(TModelReader& m, TRecords& records)
         } catch (TModelStop& stop) {
             for (std::size_t j = i; j < records.size(); ++j)
                 records[j] = SHIPPED[j];
-            stop.text += i == 3 ? ". Player 4 takes the default options."
-                                : ". Players " + std::to_string(i + 1) + " to 4 take the default options.";
+            stop.text += i == 3   ? ". Player 4 takes the default options."
+                         : i == 2 ? ". Players 3 and 4 take the default options."
+                                  : ". Players " + std::to_string(i + 1) + " to 4 take the default options.";
             throw;
         }
     }

@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
     EXPECT_EQ(form->Button4->text(), "Controls");
     EXPECT_EQ(form->Memo1->geometry(), QRect(536, 40, 192, 64));
     EXPECT_TRUE(form->Memo1->isReadOnly());
-    EXPECT_EQ(form->Memo1->toPlainText(), "Memo1");
+    EXPECT_EQ(form->Memo1->toPlainText(), "");
     const std::pair<QTimer*, int> timers[] = {{form->Timer1, 30}, {form->Timer2, 5}, {form->Timer3, 10}};
     for (const auto& [timer, interval] : timers) {
         EXPECT_EQ(timer->interval(), interval);
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, GameKeysNeverPressButtonsMoveFocusOrType)
     QTest::keyClick(form.get(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), focus);
     QTest::keyClick(form->Memo1, Qt::Key_X);
-    EXPECT_EQ(form->Memo1->toPlainText(), "Memo1\nKey id: 32\nKey id: 13\nKey id: 9\nKey id: 88");
+    EXPECT_EQ(form->Memo1->toPlainText(), "Key id: 32\nKey id: 13\nKey id: 9\nKey id: 88");
 }
 
 TEST_F(MainWindowTest, StopWritesTheOptionsFile)
@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, RepeatsOfAHeldKeyAreIgnored)
         QApplication::sendEvent(form.get(), &repeat);
     }
     EXPECT_EQ(Player(0)->weapon_id, 1);
-    EXPECT_EQ(form->Memo1->toPlainText(), "Memo1\nKey id: 81");
+    EXPECT_EQ(form->Memo1->toPlainText(), "Key id: 81");
 }
 
 TEST_F(MainWindowTest, ControlsButtonPausesARunningGameAndResumesIt)

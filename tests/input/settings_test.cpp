@@ -66,8 +66,9 @@ TEST_F(SettingsTest, AHandWrittenFileReads)
 }
 
 // Each file holds one good setting, player 2 firing with B, before the
-// damage.
-TEST_F(SettingsTest, ADamagedFileIsReportedKeptAndItsBadPartsTakeTheirDefaults)
+// damage. Once told, the damage is mended: the next load is quiet and keeps
+// the backup.
+TEST_F(SettingsTest, ADamagedFileIsReportedOnceKeptAndItsBadPartsTakeTheirDefaults)
 {
     const std::string good = "[player2Pad]\nfire=b\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -92,7 +93,31 @@ TEST_F(SettingsTest, ADamagedFileIsReportedKeptAndItsBadPartsTakeTheirDefaults)
                              ". Defaults are used for what could not be read; the file was kept as "
                              "settings.ini.bak.");
         EXPECT_EQ(ReadFile("settings.ini.bak"), bytes);
+        error.clear();
+        ExpectSame(LoadSettings(&error), want);
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(ReadFile("settings.ini.bak"), bytes);
     }
+}
+
+TEST_F(SettingsTest, ADamagedFileThatCannotBeKeptIsLeftAsItIs)
+{
+    const std::string damaged = "[game]\npauseOnFocusLoss=ture\n";
+    WriteFile("settings.ini", damaged);
+    std::filesystem::create_directories("settings.ini.bak/in the way");
+    std::string error;
+    LoadSettings(&error);
+    EXPECT_NE(error.find("the file could not be kept as settings.ini.bak"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile("settings.ini"), damaged);
+}
+
+TEST_F(SettingsTest, ADamagedFileThatCannotBeMendedSaysSo)
+{
+    WriteFile("settings.ini", "[game]\npauseOnFocusLoss=ture\n");
+    std::filesystem::create_directories("settings.ini.new/in the way");
+    std::string error;
+    LoadSettings(&error);
+    EXPECT_NE(error.find("kept as settings.ini.bak. settings.ini could not be written"), std::string::npos) << error;
 }
 
 TEST_F(SettingsTest, TheSaveAfterADamagedLoadMendsTheFile)

@@ -139,6 +139,10 @@ TEST_F(OptionsTest, AFileCutShortNamesThePlayerAndTheRestTakeTheDefaults)
          "options.txt, line 5: player 2's options are incomplete: the file ends before the name. "
          "Players 2 to 4 take the default options.",
          Then({{"Pilot One", 500, 5, 255}}, Defaults(1))},
+        {SAMPLE_FILE.substr(0, SAMPLE_FILE.find("16711680\r\n") + 10),
+         "options.txt, line 9: player 3's options are incomplete: the file ends before the name. "
+         "Players 3 and 4 take the default options.",
+         Then({SAMPLE[0], SAMPLE[1]}, Defaults(2))},
         {SAMPLE_FILE.substr(0, SAMPLE_FILE.rfind("3\r\n")),
          "options.txt, line 16: player 4's options are incomplete: the file ends before the colour. "
          "Player 4 takes the default options.",
@@ -156,12 +160,20 @@ TEST_F(OptionsTest, AFileCutShortNamesThePlayerAndTheRestTakeTheDefaults)
     }
 }
 
-TEST_F(OptionsTest, AMissingFileGivesEveryPlayerTheDefaultsWithoutBackup)
+TEST_F(OptionsTest, AMissingFileIsAFirstStartWithTheDefaultsAndNoWord)
 {
+    EXPECT_EQ(FileErrorOf(LoadGameData), "");
+    EXPECT_EQ(Records(), Defaults());
+    EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(OptionsTest, ALinkToAMissingFileIsReportedAndKept)
+{
+    std::filesystem::create_symlink("elsewhere/options.txt", "options.txt");
     EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt: the file cannot be opened (No such file or directory). "
                                          "Players 1 to 4 take the default options.");
     EXPECT_EQ(Records(), Defaults());
-    EXPECT_TRUE(Entries().empty());
+    EXPECT_TRUE(std::filesystem::is_symlink("options.txt"));
 }
 
 TEST_F(OptionsTest, TheDefaultsAreTheShippedFile)

@@ -79,7 +79,9 @@ std::string OptionsCutShort(int k)
     const int player = k / 4;
     return "options.txt, line " + std::to_string(k + 1) + ": player " + std::to_string(player + 1) +
            "'s options are incomplete: the file ends before " + fields[k % 4] + ". " +
-           (player == 3 ? "Player 4 takes" : "Players " + std::to_string(player + 1) + " to 4 take") +
+           (player == 3   ? "Player 4 takes"
+            : player == 2 ? "Players 3 and 4 take"
+                          : "Players " + std::to_string(player + 1) + " to 4 take") +
            " the default options.";
 }
 
@@ -155,8 +157,7 @@ std::vector<BadInput> Table()
          "controls.txt, line 11: player 2's \"Change weapon\" key should be a number, found \"Player\" (is a remark line "
          "missing above?)"},
 
-        {"options.txt", "missing", std::nullopt, false,
-         "options.txt: the file cannot be opened (No such file or directory)." + all_defaults, defaults},
+        {"options.txt", "missing (a first start)", std::nullopt, false, "", defaults},
         {"options.txt", "empty", "", false, OptionsCutShort(0), defaults},
         {"options.txt", "binary garbage", kGarbage, false, "options.txt, line 2: \"\\x1A\" is not a number." + all_defaults},
         // The file ends on its only line, which has no line end.

@@ -61,6 +61,16 @@ TEST_F(GameTickTest, TheLastOneStandingIsAnnouncedAtTheNextTickAndTheGameEnds)
     EXPECT_EQ(host.popups.size(), 1u);
 }
 
+TEST_F(GameTickTest, TheEndMessagesPointToTheInstalledReadme)
+{
+    EXPECT_EQ(WinnerMessage("Cobalt"), "And the winner is: \rCobalt\rCongratulations!\r\r"
+                                       "More information about the program can be found at \r"
+                                       "/usr/share/doc/zozoviriroduva/README.md");
+    EXPECT_EQ(NobodyWonMessage(), "Nobody won: the last players fell together.\r\r"
+                                  "More information about the program can be found at \r"
+                                  "/usr/share/doc/zozoviriroduva/README.md");
+}
+
 TEST_F(GameTickTest, PlayersFallingTogetherMeansNobodyWon)
 {
     for (std::int32_t i = 0; i < 4; ++i)
