@@ -2,6 +2,8 @@
 
 #include "engine/rounding.h"
 
+#include <algorithm>
+
 namespace {
 
 std::int32_t Blend(std::int32_t c_min, std::int32_t c_max, double ratio)
@@ -16,8 +18,10 @@ void DrawProgressBar(TCanvas& img, double value, double max, std::int32_t fx, st
                      std::int32_t color_max_r, std::int32_t color_max_g, std::int32_t color_max_b, TColor color_bg,
                      TColor color_border)
 {
-    if (value < 0)
-        value = 0;
+    // The bar shows value within 0 to max: a reload longer than the bar's
+    // scale (a weapon of the file may take up to a minute) fills it, in the
+    // colour of max, and never draws past its frame.
+    value = std::clamp(value, 0.0, max);
     const double ratio = value / max;
 
     img.SetBrushColor(color_bg);

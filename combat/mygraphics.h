@@ -9,7 +9,7 @@
 inline constexpr TColor BAR_BACKGROUND = RGBToColor(200, 200, 200);
 
 // A framed bar filled from the left in proportion to value / max (value
-// below 0 counts as 0; there is no upper clamp), its colour running from
+// below 0 counts as 0, above max as max), its colour running from
 // color_min at 0 to color_max at max.
 void DrawProgressBar(TCanvas& img, double value, double max, std::int32_t fx, std::int32_t fy, std::int32_t tx,
                      std::int32_t ty, std::int32_t color_min_r, std::int32_t color_min_g, std::int32_t color_min_b,

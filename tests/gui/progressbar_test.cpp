@@ -81,3 +81,11 @@ TEST(ProgressBar, NegativeValueShowsAnEmptyBar)
     EXPECT_EQ(At(img, 6, 15), kGrey);
     EXPECT_EQ(FilledTo(img, 15, RGBToColor(255, 0, 0)), 5);
 }
+
+TEST(ProgressBar, ValueAboveMaxFillsTheFrameAndNoMore)
+{
+    const QImage img = Bar(1000, 100);  // a reload of 30 s on the 3 s scale
+    EXPECT_EQ(FilledTo(img, 15, RGBToColor(0, 255, 0)), 185);
+    EXPECT_EQ(At(img, 186, 15), 0);                          // the frame stays
+    EXPECT_EQ(At(img, 187, 15), RGBToColor(255, 255, 255));  // nothing beyond it
+}
