@@ -7,9 +7,9 @@
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "options/options.h"
-#include "shell/gamesession.h"
-#include "shell/world.h"
-#include "shell/worldevents.h"
+#include "game/game.h"
+#include "game/world.h"
+#include "game/worldevents.h"
 #include "sim/scratchfolder.h"
 
 #include <benchmark/benchmark.h>
@@ -21,9 +21,9 @@ namespace {
 void ComputerPlayers(benchmark::State& state, TBotLevel level)
 {
     const TScratchFolder folder(ShippedDataDir());
-    TGameSession session(1);
+    TGame game(1);
     LoadGameData();
-    StartGame();
+    game.Start(1);
     // Explosions all over the arena and a few wells; no tick runs, so
     // nothing of it dies.
     for (std::int32_t i = 0; i < 12; ++i)

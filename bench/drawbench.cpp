@@ -5,10 +5,10 @@
 #include "benchmarks.h"
 #include "sim/blastworld.h"
 #include "shell/framepainter.h"
-#include "shell/gametick.h"
+#include "game/gamedraw.h"
 #include "shell/letterbox.h"
 #include "shell/qimagecanvas.h"
-#include "shell/world.h"
+#include "game/world.h"
 
 #include <benchmark/benchmark.h>
 

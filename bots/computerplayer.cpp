@@ -1,8 +1,8 @@
 #include "bots/computerplayer.h"
 
 #include "combat/weapon.h"
-#include "shell/gametick.h"
-#include "shell/world.h"
+#include "game/gametick.h"
+#include "game/world.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "bots/computerplayers.h"
 
-#include "shell/world.h"
+#include "game/world.h"
 
 void TComputerPlayers::Seat(const TSeats& seats, std::uint64_t seed)
 {

@@ -2,7 +2,7 @@
 
 #include "combat/bullet.h"
 #include "engine/zozoviriroduva.h"
-#include "shell/world.h"
+#include "game/world.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
-#include "shell/constants.h"
+#include "engine/constants.h"
 
 #include <cmath>
 

@@ -47,6 +47,11 @@ void TPlayer::ChangeWeapon()
     weapon_id = (weapon_id + 1) % WA_SIZE;
 }
 
+void TPlayer::RunDownReload(std::int32_t ms)
+{
+    reload -= ms / 1000.0;
+}
+
 void TPlayer::Draw(TCanvas& img)
 {
     DrawPlayer(img, pos.x, pos.y);
@@ -54,8 +59,6 @@ void TPlayer::Draw(TCanvas& img)
 
 void TPlayer::DrawPlayer(TCanvas& img, double x, double y)
 {
-    reload -= t_reload.DiffTime();
-    t_reload.ResetTime();
     if (pattern)
         pattern->Draw(img, Round32(x), Round32(y));
     // The heading marker on the disc's rim; the pen keeps the disc's colour.

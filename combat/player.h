@@ -4,7 +4,6 @@
 
 #include "combat/bullet.h"
 #include "engine/particle.h"
-#include "shell/mytime.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +16,6 @@ public:
     double strength = 500.0;  // pixels per second per second of key hold
     std::int32_t weapon_id = 0;
     double rot = 0.0;         // heading; grows clockwise on screen, never wrapped
-    TMyTime t_reload;         // time since the player was last drawn
     double reload = 0.0;      // seconds until the next shot; may fire at 0 or below
 
     TPlayer() = default;
@@ -30,10 +28,11 @@ public:
     // reloading. The caller puts it into the world.
     std::unique_ptr<TBullet> LaunchBullet();
     void ChangeWeapon();
+    // The reload runs down by ms of game time (every tick, by the tick's).
+    void RunDownReload(std::int32_t ms);
 
     void Draw(TCanvas& img) override;
-    // The disc and its heading marker at (x, y). The reload runs down only
-    // here, by the game time since the last drawing.
+    // The disc and its heading marker at (x, y).
     void DrawPlayer(TCanvas& img, double x, double y);
     // One row of the side panel: disc, name, health and reload bars, weapon.
     void DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color);

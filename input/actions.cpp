@@ -1,19 +1,27 @@
 #include "input/actions.h"
 
-#include "audio/sound.h"
-#include "engine/zozoviriroduva.h"
-#include "shell/world.h"
+#include "game/world.h"
+#include "input/keyboard.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 // Per player and action, the sources (TInputSource bits) that hold it.
 std::array<std::array<std::uint8_t, ACTION_COUNT>, 5> held_by{};
+// The frame being collected: its presses and commands (its holds are read
+// when it is taken).
+TInputFrame collecting;
 
 std::uint8_t Bit(TInputSource source)
 {
     return static_cast<std::uint8_t>(source);
+}
+
+void CountPress(std::uint8_t& presses)
+{
+    presses = static_cast<std::uint8_t>(std::min(presses + 1, 255));
 }
 
 } // namespace
@@ -51,23 +59,40 @@ void ReleaseAllInput()
 
 void ActionPressed(std::int32_t player, TControlSlot action)
 {
-    if (END_GAME || PAUSED || player >= PLAYER_NUM || PLAYER_DEAD[player])
+    if (player < 0 || player >= FRAME_SEATS)
         return;
+    TPlayerInput& in = collecting.players[player];
     if (action == CONTROL_FIRE)
-        Fire(player);
+        CountPress(in.fire_presses);
     else if (action == CONTROL_WEAPON)
-        Player(player)->ChangeWeapon();
+        CountPress(in.weapon_presses);
 }
 
-void Fire(std::int32_t player)
+void RequestPause(bool pause)
 {
-    TPlayer* p = Player(player);
-    std::unique_ptr<TBullet> bullet = p->LaunchBullet();
-    if (!bullet)
-        return;
-    // The shot sounds like what its bullet will leave behind.
-    const std::int32_t kind = bullet->info->fn_id;
-    PostSound({kind == 2 ? TSoundKind::SHOT_WELL : kind == 3 ? TSoundKind::SHOT_OBSTACLE : TSoundKind::SHOT_EXPLOSION,
-               p->pos.x});
-    G_EXP->AddParticle(std::move(bullet));
+    if (pause)
+        ReleaseAllInput();
+    collecting.commands = pause ? COMMAND_PAUSE : COMMAND_RESUME;
+}
+
+void TogglePause()
+{
+    const bool paused_next = collecting.commands ? collecting.commands == COMMAND_PAUSE : PAUSED;
+    RequestPause(!paused_next);
+}
+
+TInputFrame TakeInputFrame()
+{
+    TInputFrame frame = collecting;
+    for (std::int32_t i = 0; i < FRAME_SEATS; ++i)
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
+            if (ActionHeld(i, static_cast<TControlSlot>(a)))
+                frame.players[i].held |= static_cast<std::uint8_t>(1U << a);
+    collecting = TInputFrame();
+    return frame;
+}
+
+void DropCollectedInput()
+{
+    collecting = TInputFrame();
 }

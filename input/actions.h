@@ -2,18 +2,17 @@
 // input/: how the players' actions reach the game.
 //
 // Keys, gamepads and the computer all press and let go of the same five
-// actions of a player. A press of an action that nothing held yet acts at
-// once (a shot, the next weapon); while any source holds an action, the tick
-// does its part every tick (accelerate, turn, fire again once reloaded).
-// The keyboard's holds are KEYSTATES, one flag per key code, since one key
-// may serve several players (input/keyboard.h); every other source holds
-// the actions of one player.
+// actions of a player. Nothing acts at once: the frame being collected
+// counts the presses of an action that nothing held yet, and TakeInputFrame
+// hands the game, once per tick, what is held at that moment with the
+// presses and commands since the tick before (game/inputframe.h). The
+// keyboard's holds are KEYSTATES, one flag per key code, since one key may
+// serve several players (input/keyboard.h); every other source holds the
+// actions of one player.
+
+#include "game/inputframe.h"
 
 #include <cstdint>
-
-// A player's actions, in the order of a block of "controls.txt".
-enum TControlSlot { CONTROL_ACCELERATE, CONTROL_LEFT, CONTROL_RIGHT, CONTROL_FIRE, CONTROL_WEAPON };
-inline constexpr std::int32_t ACTION_COUNT = 5;
 
 enum class TInputSource : std::uint8_t { PAD = 1, COMPUTER = 2 };
 
@@ -27,10 +26,17 @@ void ReleaseSource(std::int32_t player, TInputSource source);
 // Lets go of every key and every action of every source.
 void ReleaseAllInput();
 
-// What the press of an action does at once, while a game runs unpaused and
-// the player lives: fire launches a bullet unless reloading, change weapon
-// takes the next one. The other actions act only while held.
+// The press of an action that nothing held yet: counted into the frame being
+// collected, where fire and change weapon act at the next tick.
 void ActionPressed(std::int32_t player, TControlSlot action);
-// The living player's shot, unless reloading: the bullet joins the world and
-// the shot is heard. The press of fire and a held fire both shoot so.
-void Fire(std::int32_t player);
+// Asks for the game to pause (letting go of everything held) or to resume,
+// from the next tick on; TogglePause asks for the opposite of what the game
+// will be at the next tick.
+void RequestPause(bool pause);
+void TogglePause();
+
+// The frame for the tick about to run: what is held now, the presses and
+// commands since the last frame was taken; the next frame starts empty.
+TInputFrame TakeInputFrame();
+// Forgets the presses and commands collected so far (a new game).
+void DropCollectedInput();

@@ -6,7 +6,7 @@
 #include "input/keynames.h"
 #include "options/options.h"
 #include "shell/keymap.h"
-#include "shell/world.h"
+#include "game/world.h"
 
 #include <QCheckBox>
 #include <QComboBox>

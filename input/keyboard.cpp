@@ -1,14 +1,21 @@
 #include "input/keyboard.h"
 
+#include "files/textfile.h"
 #include "input/actions.h"
 #include "input/keynames.h"
-#include "shell/gametick.h"
-#include "shell/world.h"
+#include "game/world.h"
 
 #include <array>
 #include <string>
-#include <tuple>
-#include <utility>
+
+TKeyBindings PLAYER_CONTROL{};
+std::array<bool, 257> KEYSTATES{};
+
+void LoadKeyBindings()
+{
+    TTextFile f("controls.txt");
+    ReadControls(f, PLAYER_CONTROL);
+}
 
 bool KeyBound(std::int32_t key, const TKeyBindings& keys)
 {
@@ -33,28 +40,21 @@ std::string PauseKeyNames(const TKeyBindings& keys)
     return names;
 }
 
-void KeyDown(std::int32_t key, TGameHost& host)
+bool KeyDown(std::int32_t key)
 {
     const bool recorded = key >= 0 && key <= 256;
     if (recorded && KEYSTATES[key])
-        return;
-    // The actions this key presses anew, before it counts as held; kept on
-    // the stack, since keys come in the middle of play.
-    std::array<std::pair<std::int32_t, TControlSlot>, std::tuple_size_v<TKeyBindings> * ACTION_COUNT> pressed;
-    std::size_t pressed_count = 0;
+        return false;
+    // The actions this key presses anew, before it counts as held.
     for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
             if (PLAYER_CONTROL[i][a] == key && !ActionHeld(i, static_cast<TControlSlot>(a)))
-                pressed[pressed_count++] = {i, static_cast<TControlSlot>(a)};
+                ActionPressed(i, static_cast<TControlSlot>(a));
     if (recorded)
         KEYSTATES[key] = true;
-    host.LogLine("Key id: " + std::to_string(key));
-    if (IsPauseKey(key) && !END_GAME) {
-        SetPaused(!PAUSED);
-        return;
-    }
-    for (std::size_t k = 0; k < pressed_count; ++k)
-        ActionPressed(pressed[k].first, pressed[k].second);
+    if (IsPauseKey(key) && !END_GAME)
+        TogglePause();
+    return true;
 }
 
 void KeyUp(std::int32_t key)

@@ -1,10 +1,11 @@
 #pragma once
 // The keyboard as a source of actions: a key held is KEYSTATES[code], and
-// presses it for every player whose binding it is. Codes are Windows
+// presses the action of every player whose binding it is. Codes are Windows
 // virtual-key codes (shell/keymap.h turns Qt's keys into them).
 
-#include "shell/gamehost.h"
-#include "shell/world.h"
+#include "input/controlsfile.h"
+
+#include <array>
 
 #include <cstdint>
 #include <string>
@@ -17,11 +18,22 @@ inline constexpr std::int32_t KEY_PAUSE = 19;
 inline constexpr std::int32_t KEY_F11 = 122;
 inline constexpr std::int32_t KEY_M = 77;
 
-// A key went down. The log shows its code; every action bound to it that
-// nothing held yet is pressed (ActionPressed). A free pause key pauses or
-// resumes a running game. A press of a key that is held already is a
-// repeat and does nothing: a held key acts through the tick.
-void KeyDown(std::int32_t key, TGameHost& host);
+// Key bindings, one row per player, in the order of TControlSlot:
+// accelerate, turn left, turn right, fire, change weapon.
+extern TKeyBindings PLAYER_CONTROL;
+// True while the key with that code is held down.
+extern std::array<bool, 257> KEYSTATES;
+
+// Reads the players' keys from "controls.txt" into PLAYER_CONTROL, as each
+// game starts; throws TTextFileError as ReadControls does.
+void LoadKeyBindings();
+
+// A key went down: every action bound to it that nothing held yet is
+// pressed (ActionPressed), and a free pause key asks to pause or resume a
+// running game. A press of a key that is held already is a repeat and does
+// nothing: a held key acts through the tick. Returns whether it was a new
+// press (the log shows those).
+bool KeyDown(std::int32_t key);
 // A key went up, whichever window had the keyboard.
 void KeyUp(std::int32_t key);
 // The platform's repeat of a held key that came as a release and a press

@@ -7,7 +7,7 @@
 
 #include "engine/deletionlist.h"
 #include "rules/alternation.h"
-#include "shell/mytime.h"
+#include "engine/mytime.h"
 
 #include <memory>
 

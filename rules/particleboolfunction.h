@@ -2,7 +2,7 @@
 // The conditions the game's rules use.
 
 #include "rules/boolfunction.h"
-#include "shell/mytime.h"
+#include "engine/mytime.h"
 
 #include <cstdint>
 

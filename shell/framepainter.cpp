@@ -1,7 +1,9 @@
 #include "shell/framepainter.h"
 
-#include "shell/gametick.h"
+#include "game/gamedraw.h"
+#include "game/world.h"
 #include "shell/idlepanel.h"
+#include "shell/pausednote.h"
 
 TFramePainter::TFramePainter(QImage& panel_image, QImage& arena_image) : panel(panel_image), arena(arena_image) {}
 
@@ -13,6 +15,8 @@ void TFramePainter::Draw()
     panel.ResetColors();
     arena.ResetColors();
     Redraw(panel, arena);
+    if (PAUSED && !END_GAME)
+        DrawPausedNote(arena);
 }
 
 void TFramePainter::DrawIdle(const std::array<std::string, 4>& pads)

@@ -1,7 +1,8 @@
 #pragma once
-// What the game needs from the window it runs in: the log and the message
-// window. The main window provides it; tests and the simulator provide their
-// own, so that a whole game runs without a window.
+// What a driver of the game gives the game loop (TGameLoop): the log, the
+// message window, the input of its own sources and the pictures. The main
+// window provides it; tests and the simulator provide their own, so that a
+// whole game runs without a window.
 
 #include <string>
 
@@ -15,4 +16,9 @@ public:
     // Shows the message and returns once the user has closed it. Line breaks
     // are carriage returns.
     virtual void EasyPopup(const std::string& str) = 0;
+    // Before each tick's frame is taken: the host's own sources press and let
+    // go (a script, the gamepads).
+    virtual void BeforeTick() {}
+    // Every third tick: the pictures of the game.
+    virtual void Draw() {}
 };

@@ -4,8 +4,8 @@
 #include "input/keyboard.h"
 #include "input/keynames.h"
 #include "options/options.h"
-#include "shell/match.h"
-#include "shell/world.h"
+#include "game/match.h"
+#include "game/world.h"
 
 namespace {
 

@@ -3,19 +3,19 @@
 #include "audio/audiodevice.h"
 #include "audio/mixer.h"
 #include "audio/sound.h"
-#include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "input/controlsfile.h"
 #include "input/gamepads.h"
+#include "input/keyboard.h"
 #include "options/options.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
 #include "shell/framepainter.h"
-#include "shell/gamesession.h"
-#include "shell/gametick.h"
-#include "shell/match.h"
+#include "game/game.h"
+#include "shell/gameloop.h"
+#include "game/match.h"
 #include "shell/scaledlayout.h"
-#include "shell/world.h"
+#include "game/world.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <exception>
+#include <random>
 
 namespace {
 
@@ -95,10 +96,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
 
     Timer1 = MakeTimer(this, 30);
-    Timer2 = MakeTimer(this, CLOCK_MS);
-    Timer3 = MakeTimer(this, TICK_MS);
+    Timer3 = MakeTimer(this, 5);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
     Timer4 = MakeTimer(this, 5);
 
@@ -108,7 +107,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     FormCreate();
     Timer1->start();
-    Timer2->start();
+    real_time.start();
     Timer3->start();
     Timer4->start();
 }
@@ -121,7 +120,8 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
-    session = std::make_unique<TGameSession>();
+    game = std::make_unique<TGame>();
+    loop = std::make_unique<TGameLoop>(*game, *this, &bots);
     QStringList errors;
     try {
         LoadGameData();
@@ -141,7 +141,7 @@ void TForm1::FormCreate()
     if (settings.fullscreen)
         setWindowState(windowState() | Qt::WindowFullScreen);
     pads = std::make_unique<TGamepads>(settings.pads);
-    bots.Seat(settings.seats, GameSeed());
+    bots.Seat(settings.seats, game->Seed());
     MATCH.first_to = settings.first_to;
     mixer = std::make_unique<TMixer>();
     mixer->SetVolume(settings.volume);
@@ -164,15 +164,16 @@ void TForm1::FormCreate()
 
 void TForm1::FormDestroy()
 {
-    // A running world is torn down and the options are written; the session
+    // A running world is torn down and the options are written; the game
     // then frees the pending events without carrying them out.
-    Guarded([] { StopGame(); });
+    Guarded([this] { game->Stop(); });
     KeepWindowSize();
     SetSoundSink(nullptr);
     audio.reset();
     mixer.reset();
     pads.reset();
-    session.reset();
+    loop.reset();
+    game.reset();
 }
 
 void TForm1::Guarded(const std::function<void()>& handler)
@@ -184,19 +185,21 @@ void TForm1::Guarded(const std::function<void()>& handler)
     }
 }
 
-void TForm1::EasyPopup(const std::string& str)
+std::function<std::uint64_t()>& TForm1::SeedSource()
 {
-    INTERRUPT = true;
-    {
-        TEasyPopupDialog popup(this, QString::fromStdString(str));
-        popup.exec();
-    }
-    INTERRUPT = false;
+    static std::function<std::uint64_t()> source = [] {
+        std::random_device device;
+        const std::uint64_t high = device();  // two draws, in this order
+        const std::uint64_t low = device();
+        return high << 32 | low;
+    };
+    return source;
 }
 
-void TForm1::WinnerPopup(const std::string& winner_name)
+void TForm1::EasyPopup(const std::string& str)
 {
-    EasyPopup(WinnerMessage(winner_name));
+    TEasyPopupDialog popup(this, QString::fromStdString(str));
+    popup.exec();
 }
 
 void TForm1::LogLine(const std::string& line)
@@ -211,14 +214,14 @@ void TForm1::ClearLog()
 
 void TForm1::Button1Click()
 {
-    Guarded([] { StopGame(); });
+    Guarded([this] { game->Stop(); });
 }
 
 void TForm1::Button2Click()
 {
     ClearLog();  // the log belongs to the game that starts
     Guarded([this] {
-        const std::string note = StartGame();
+        const std::string note = loop->Start(SeedSource()());
         if (!note.empty() && !weapons_note_shown) {
             weapons_note_shown = true;
             NoteReporter()(QString::fromStdString(note));
@@ -238,35 +241,31 @@ void TForm1::Button4Click()
 
 void TForm1::ShowPaused(const std::function<void()>& show)
 {
-    const bool was_ended = END_GAME;
-    END_GAME = true;  // the game, and its clock, stand still meanwhile
+    standing_still = true;  // no tick runs meanwhile, so no game time passes
     Guarded([&show] {
         if (show)
             show();
     });
-    END_GAME = was_ended;
+    standing_still = false;
+    loop->ResetClock();
 }
 
 void TForm1::Timer1Timer()
 {
-    if (!END_GAME)
+    const TGameState state = game->State();
+    if (state == TGameState::RUNNING || state == TGameState::PAUSED)
         Redraw();
-    else if (!PS)
+    else if (state == TGameState::IDLE)
         RedrawIdle();
-}
-
-void TForm1::Timer2Timer()
-{
-    ClockTick();
 }
 
 void TForm1::Timer3Timer()
 {
-    // The computer players act before the tick, as a person's keys do.
-    Guarded([this] {
-        bots.Play();
-        GameTick(*this);
-    });
+    const double elapsed = static_cast<double>(real_time.nsecsElapsed()) / 1e6;
+    real_time.restart();
+    if (standing_still)
+        return;
+    Guarded([this, elapsed] { loop->Advance(elapsed); });
 }
 
 void TForm1::Redraw()

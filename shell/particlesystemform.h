@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the arena, the side panel, the log, the Stop, Start,
-// Options and Controls buttons, the three timers that run the game and the
-// one that reads the gamepads.
+// Options and Controls buttons, the timers that redraw and run the game and
+// the one that reads the gamepads.
 //
 // Its handlers stay thin: the game itself (world, tick, keys, drawing) runs
 // without a window, and the window only feeds it events and shows its
@@ -12,7 +12,9 @@
 #include "shell/gamehost.h"
 #include "shell/settings.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +28,8 @@ class TAudioDevice;
 class TGamepads;
 class TMixer;
 class TScaledLayout;
-class TGameSession;
+class TGame;
+class TGameLoop;
 
 class TForm1 : public QWidget, public TGameHost {
     Q_OBJECT
@@ -43,8 +46,7 @@ public:
     TBitmapView* Image2 = nullptr;   // the side panel
     QPlainTextEdit* Memo1 = nullptr; // the log
     QTimer* Timer1 = nullptr;        // redraw, 30 ms
-    QTimer* Timer2 = nullptr;        // game clock, 5 ms
-    QTimer* Timer3 = nullptr;        // game tick, 10 ms
+    QTimer* Timer3 = nullptr;        // the game loop, fed real time every 5 ms
     QTimer* Timer4 = nullptr;        // gamepads, 5 ms
 
     // What opens the options and the controls window; until they are set
@@ -66,9 +68,6 @@ public:
     static std::function<void(const QString&)>& NoteReporter();
 
     void EasyPopup(const std::string& str) override;
-    // The tick runs without a window, so it announces through EasyPopup with
-    // WinnerMessage; this is the window's own form of that announcement.
-    void WinnerPopup(const std::string& winner_name);
     void LogLine(const std::string& line) override;
     void ClearLog() override;
 
@@ -82,8 +81,13 @@ public:
     void ToggleFullScreen();
     void FormKeyUp(int key);
     void Timer1Timer();
-    void Timer2Timer();
     void Timer3Timer();
+    // The game loop, which runs whole ticks for the real time that passes.
+    TGameLoop& Loop() { return *loop; }
+    const TGame& Game() const { return *game; }
+    // Where each game's seed comes from: the system's random device unless
+    // replaced (tests).
+    static std::function<std::uint64_t()>& SeedSource();
     void Redraw();
     // Another program took the keyboard: no key stays held, and a running
     // game pauses unless the settings say otherwise.
@@ -110,7 +114,10 @@ private:
     void KeepWindowSize();
 
     std::unique_ptr<TFramePainter> frames;  // paints Image2 and Image1, kept from frame to frame
-    std::unique_ptr<TGameSession> session;  // the game's state, for the window's lifetime
+    std::unique_ptr<TGame> game;  // the game's state, for the window's lifetime
+    std::unique_ptr<TGameLoop> loop;
+    QElapsedTimer real_time;  // what Timer3 feeds the loop
+    bool standing_still = false;  // while a window of the game is open over it
     bool weapons_note_shown = false;       // Start's note is said once a run
     TSettings settings;
     QSize normal_size;  // the window's size when neither full screen nor maximized

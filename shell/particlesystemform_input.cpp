@@ -6,24 +6,24 @@
 #include "shell/particlesystemform.h"
 
 #include "audio/mixer.h"
-#include "engine/random.h"
+#include "game/game.h"
 #include "input/actions.h"
 #include "input/gamepads.h"
 #include "input/keyboard.h"
-#include "shell/gametick.h"
 #include "shell/keymap.h"
-#include "shell/match.h"
+#include "game/match.h"
 #include "shell/scaledlayout.h"
 
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 QString TForm1::ApplySettings(const TSettings& new_settings)
 {
     if (new_settings.seats != bots.Seats())
-        bots.Seat(new_settings.seats, GameSeed());
+        bots.Seat(new_settings.seats, game->Seed());
     settings = new_settings;
     pads->SetBindings(settings.pads.bindings);
     MATCH.first_to = settings.first_to;
@@ -34,7 +34,8 @@ QString TForm1::ApplySettings(const TSettings& new_settings)
 
 void TForm1::FormKeyDown(int key)
 {
-    Guarded([this, key] { KeyDown(key, *this); });
+    if (KeyDown(key))
+        LogLine("Key id: " + std::to_string(key));
     if (key == KEY_F11 && !KeyBound(key))
         ToggleFullScreen();
     if (key == KEY_M && !KeyBound(key)) {
@@ -88,8 +89,8 @@ void TForm1::ApplicationStateChanged(Qt::ApplicationState state)
     if (state == Qt::ApplicationActive)
         return;
     ReleaseAllInput();
-    if (settings.pause_on_focus_loss)
-        SetPaused(true);
+    if (settings.pause_on_focus_loss && game->State() == TGameState::RUNNING)
+        RequestPause(true);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -6,9 +6,9 @@
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
-#include "shell/constants.h"
-#include "shell/mytime.h"
-#include "shell/world.h"
+#include "engine/constants.h"
+#include "engine/mytime.h"
+#include "game/world.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ constexpr std::array<TColor, 4> kFire = {RGBToColor(255, 190, 30), RGBToColor(24
 } // namespace
 
 TBlastWorld::TBlastWorld(std::int32_t particles, std::int32_t blast_count, std::uint64_t seed)
-    : folder(ShippedDataDir()), session(seed)
+    : folder(ShippedDataDir()), game(seed)
 {
     LoadGameData();
     CreateWorld();

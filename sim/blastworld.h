@@ -7,7 +7,7 @@
 // as any run lasts. While it exists the world is the running game's (PS).
 
 #include "engine/particle.h"
-#include "shell/gamesession.h"
+#include "game/game.h"
 #include "sim/flattick.h"
 #include "sim/scratchfolder.h"
 
@@ -35,7 +35,7 @@ public:
 
 private:
     TScratchFolder folder;
-    TGameSession session;
+    TGame game;
     std::vector<TFlatBlast> blasts;
 };
 

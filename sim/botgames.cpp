@@ -1,14 +1,14 @@
 #include "sim/botgames.h"
 
 #include "options/options.h"
-#include "shell/gamesession.h"
-#include "shell/gametick.h"
-#include "shell/match.h"
-#include "shell/mytime.h"
-#include "shell/world.h"
-#include "sim/frames.h"
+#include "game/game.h"
+#include "shell/gameloop.h"
+#include "game/match.h"
+#include "engine/mytime.h"
+#include "game/world.h"
 #include "sim/jsonline.h"
 #include "sim/report.h"
+#include "sim/scenario.h"
 #include "sim/simhost.h"
 
 #include <chrono>
@@ -50,30 +50,25 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
 {
     const auto wall_start = std::chrono::steady_clock::now();
     TScratchFolder folder(config.data_dir);
-    TGameSession session(config.seed);
+    TGame game(config.seed);
     LoadGameData();
     TSimHost host;
-    TFrames frames(false);  // the redraw is where reloads run down
     TComputerPlayers bots;
-    bots.Seat(config.seats, GameSeed());
+    bots.Seat(config.seats, config.seed);
+    TGameLoop loop(game, host, &bots);
 
     TBotGamesReport r;
     r.scenario = BotScenarioName(config.seats);
     r.seed = config.seed;
-    for (std::int32_t game = 0; game < config.games; ++game) {
-        StartGame();
+    for (std::int32_t n = 0; n < config.games; ++n) {
+        loop.Start(NthGameSeed(config.seed, n));
         const std::int32_t start = GAME_TIME;
         const std::int64_t popups = host.popups;
         const auto wins = MATCH.wins;
-        for (std::int32_t t = 0; !END_GAME; ++t) {
-            bots.Play();
-            ClockTick();
-            ClockTick();
-            GameTick(host);
-            if (t % 3 == 2)
-                frames.Draw();
+        while (!END_GAME) {
+            loop.Tick();
             if (!END_GAME && GAME_TIME - start >= config.cap_ms) {
-                StopGame();
+                game.Stop();
                 ++r.unfinished;
             }
         }

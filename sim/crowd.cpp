@@ -1,7 +1,7 @@
 #include "sim/crowd.h"
 
 #include "combat/bullet.h"
-#include "shell/world.h"
+#include "game/world.h"
 #include "sim/worldprobe.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "engine/sweep.h"
 #include "engine/vectorunit.h"
-#include "shell/constants.h"
-#include "shell/world.h"
+#include "engine/constants.h"
+#include "game/world.h"
 
 #include <cmath>
 

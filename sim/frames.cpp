@@ -1,7 +1,7 @@
 #include "sim/frames.h"
 
-#include "shell/gametick.h"
-#include "shell/world.h"
+#include "game/gamedraw.h"
+#include "game/world.h"
 
 namespace {
 

@@ -41,3 +41,14 @@ std::string ScenarioName(const TScenario& scenario)
     }
     return "?";
 }
+
+std::uint64_t NthGameSeed(std::uint64_t seed, std::int32_t n)
+{
+    if (n == 0)
+        return seed;
+    // splitmix64's finaliser over the run's seed and the game's number.
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(n);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}

@@ -25,3 +25,7 @@ struct TScenario {
 // for anything else.
 std::optional<TScenario> ParseScenario(const std::string& text);
 std::string ScenarioName(const TScenario& scenario);
+
+// The seed of the n-th game (from 0) of a run seeded with seed: the first
+// game plays the run's seed itself, each later one a seed of its own.
+std::uint64_t NthGameSeed(std::uint64_t seed, std::int32_t n);

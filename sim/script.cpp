@@ -12,12 +12,12 @@ void TKeyboardScript::NewGame()
     blasted = false;
 }
 
-void TKeyboardScript::Play(TGameHost& host)
+void TKeyboardScript::Play()
 {
     if (scenario.kind == TScenarioKind::Blast) {
         // One shot of player 1's gun in each game, and nothing else.
         if (!blasted && !PLAYER_DEAD[0])
-            Tap(0, CONTROL_FIRE, host);
+            Tap(0, CONTROL_FIRE);
         blasted = true;
         return;
     }
@@ -26,38 +26,38 @@ void TKeyboardScript::Play(TGameHost& host)
             continue;
         TPlayerKeys& keys = players[i];
         if (--keys.ticks_left <= 0)
-            NewStretch(i, host);
+            NewStretch(i);
         // A held fire key fires in the tick whenever the reload has run
         // out; the barrage counts those shots.
         if (keys.fire && scenario.kind == TScenarioKind::Barrage && Player(i)->reload <= 0 &&
             ++keys.shots >= Burst(Player(i)->weapon_id)) {
             keys.shots = 0;
-            Tap(i, CONTROL_WEAPON, host);
+            Tap(i, CONTROL_WEAPON);
         }
         if (scenario.kind != TScenarioKind::Barrage && Player(i)->weapon_id != keys.weapon)
-            Tap(i, CONTROL_WEAPON, host);
+            Tap(i, CONTROL_WEAPON);
     }
 }
 
-void TKeyboardScript::NewStretch(std::int32_t i, TGameHost& host)
+void TKeyboardScript::NewStretch(std::int32_t i)
 {
     TPlayerKeys& keys = players[i];
     keys.ticks_left = random.Between(10, 60);
     const std::int32_t turn = random.Below(10);
-    Hold(i, CONTROL_ACCELERATE, keys.accelerate, random.Chance(60), host);
-    Hold(i, CONTROL_LEFT, keys.left, turn < 3, host);
-    Hold(i, CONTROL_RIGHT, keys.right, turn >= 3 && turn < 6, host);
+    Hold(i, CONTROL_ACCELERATE, keys.accelerate, random.Chance(60));
+    Hold(i, CONTROL_LEFT, keys.left, turn < 3);
+    Hold(i, CONTROL_RIGHT, keys.right, turn >= 3 && turn < 6);
     switch (scenario.kind) {
     case TScenarioKind::Skirmish:
-        HoldFire(i, random.Chance(50), host);
+        HoldFire(i, random.Chance(50));
         if (random.Chance(30))
             keys.weapon = ChooseWeapon(keys.weapon);
         break;
     case TScenarioKind::Barrage:
-        HoldFire(i, true, host);
+        HoldFire(i, true);
         break;
     case TScenarioKind::Crowd:
-        HoldFire(i, random.Chance(25), host);
+        HoldFire(i, random.Chance(25));
         keys.weapon = 0;
         break;
     case TScenarioKind::Blast:
@@ -81,26 +81,26 @@ std::int32_t TKeyboardScript::ChooseWeapon(std::int32_t current)
     return wanted < WA_SIZE ? wanted : current % WA_SIZE;
 }
 
-void TKeyboardScript::Hold(std::int32_t i, TControlSlot slot, bool& held, bool want, TGameHost& host)
+void TKeyboardScript::Hold(std::int32_t i, TControlSlot slot, bool& held, bool want)
 {
     if (held == want)
         return;
     held = want;
     const std::int32_t code = PLAYER_CONTROL[i][slot];
     if (want)
-        KeyDown(code, host);
+        KeyDown(code);
     else
         KeyUp(code);
 }
 
-void TKeyboardScript::HoldFire(std::int32_t i, bool want, TGameHost& host)
+void TKeyboardScript::HoldFire(std::int32_t i, bool want)
 {
-    Hold(i, CONTROL_FIRE, players[i].fire, want, host);
+    Hold(i, CONTROL_FIRE, players[i].fire, want);
 }
 
-void TKeyboardScript::Tap(std::int32_t i, TControlSlot slot, TGameHost& host)
+void TKeyboardScript::Tap(std::int32_t i, TControlSlot slot)
 {
     const std::int32_t code = PLAYER_CONTROL[i][slot];
-    KeyDown(code, host);
+    KeyDown(code);
     KeyUp(code);
 }

@@ -4,8 +4,8 @@
 // weapon, all as its scenario asks. Keys go through KeyDown and KeyUp with
 // the codes of the players' bindings, as the window sends them.
 
-#include "shell/gamehost.h"
-#include "shell/world.h"
+#include "game/inputframe.h"
+#include "game/world.h"
 #include "sim/scenario.h"
 #include "sim/scriptrandom.h"
 
@@ -17,7 +17,7 @@ public:
     TKeyboardScript(const TScenario& scenario, std::uint64_t seed);
 
     // This tick's presses and releases, made before the clock and the tick.
-    void Play(TGameHost& host);
+    void Play();
     // A new world starts with every key up.
     void NewGame();
 
@@ -32,10 +32,10 @@ private:
         std::int32_t shots = 0;       // with the current weapon (barrage)
     };
 
-    void NewStretch(std::int32_t player, TGameHost& host);
-    void Hold(std::int32_t player, TControlSlot slot, bool& held, bool want, TGameHost& host);
-    void HoldFire(std::int32_t player, bool want, TGameHost& host);
-    void Tap(std::int32_t player, TControlSlot slot, TGameHost& host);
+    void NewStretch(std::int32_t player);
+    void Hold(std::int32_t player, TControlSlot slot, bool& held, bool want);
+    void HoldFire(std::int32_t player, bool want);
+    void Tap(std::int32_t player, TControlSlot slot);
     std::int32_t ChooseWeapon(std::int32_t current);
     static std::int32_t Burst(std::int32_t weapon);
 

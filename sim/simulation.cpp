@@ -5,10 +5,11 @@
 #include "options/options.h"
 #include "parallel/threads.h"
 #include "engine/zozoviriroduva.h"
-#include "shell/gamesession.h"
-#include "shell/gametick.h"
-#include "shell/mytime.h"
-#include "shell/world.h"
+#include "game/game.h"
+#include "game/gametick.h"
+#include "shell/gameloop.h"
+#include "engine/mytime.h"
+#include "game/world.h"
 #include "sim/crowd.h"
 #include "sim/frames.h"
 #include "sim/script.h"
@@ -50,9 +51,10 @@ TSimReport RunSimulation(const TSimConfig& config)
 {
     const Clock::time_point run_start = Clock::now();
     TScratchFolder folder(config.data_dir);
-    TGameSession session(config.seed);
+    TGame game(config.seed);
     LoadGameData();
     TSimHost host;
+    TGameLoop loop(game, host);
     TKeyboardScript script(config.scenario, config.seed);
     TScriptRandom crowd_random(~config.seed);
     TFrames frames(config.draw_images);
@@ -74,13 +76,13 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.threads = ThreadCount();
 
     // The blast scenario's gun leaves an event of its power.
-    const auto start_game = [&config] {
-        StartGame();
+    const auto start_game = [&config, &loop, &r] {
+        loop.Start(NthGameSeed(config.seed, r.games++));  // counts the games started
         if (config.scenario.kind == TScenarioKind::Blast)
             WA[0]->explosion_power = config.scenario.power;
     };
     start_game();
-    r.games = 1;
+    host.before_tick = [&script] { script.Play(); };
     const std::int32_t start_time = GAME_TIME;
 
     // Room for every time from the start: growing one while a tick or a
@@ -91,9 +93,27 @@ TSimReport RunSimulation(const TSimConfig& config)
     double particles_sum = 0.0, blasts_sum = 0.0;
     TMean tick_allocations, idle_allocations, game_end_allocations, frame_allocations, warmup_allocations;
     bool game_drawn = false;  // whether the running game has had a frame
+    bool steady = false;      // in the second half of the run, where costs are measured
+    // The loop draws after every third tick; the frame's time and
+    // allocations are its own, not the tick's.
+    double frame_us = 0.0;
+    std::uint64_t frame_allocs = 0;
+    host.draw = [&] {
+        const std::uint64_t frame_before = allocations();
+        const Clock::time_point draw_start = Clock::now();
+        frames.Draw();
+        frame_us = Microseconds(Clock::now() - draw_start);
+        frame_allocs = allocations() - frame_before;
+        draw_us.push_back(frame_us);
+        // A game's first frame is its warm-up: it lays out what the last
+        // game's end changed (a player's wins).
+        if (steady)
+            (game_drawn ? frame_allocations : warmup_allocations).Add(static_cast<double>(frame_allocs));
+        game_drawn = true;
+    };
 
     for (std::int32_t t = 0; t < config.ticks; ++t) {
-        const bool steady = t >= config.ticks / 2;
+        steady = t >= config.ticks / 2;
         const std::uint64_t particles_before = TParticle::Constructed();
         const std::uint64_t rules_before = TAlternation::Constructed();
         if (crowd) {
@@ -103,13 +123,12 @@ TSimReport RunSimulation(const TSimConfig& config)
         }
 
         const std::uint64_t allocations_before = allocations();
+        frame_us = 0.0;
+        frame_allocs = 0;
         const Clock::time_point start = Clock::now();
-        script.Play(host);
-        ClockTick();
-        ClockTick();
-        GameTick(host);
-        tick_us.push_back(Microseconds(Clock::now() - start));
-        const auto tick_allocs = static_cast<double>(allocations() - allocations_before);
+        loop.Tick();
+        tick_us.push_back(Microseconds(Clock::now() - start) - frame_us);
+        const auto tick_allocs = static_cast<double>(allocations() - allocations_before - frame_allocs);
         if (steady) {
             tick_allocations.Add(tick_allocs);
             // The tick that ends a game makes nothing either, but it writes
@@ -123,7 +142,6 @@ TSimReport RunSimulation(const TSimConfig& config)
             // The winner message was closed at once; the next game starts.
             start_game();
             script.NewGame();
-            ++r.games;
             game_drawn = false;
         }
 
@@ -133,18 +151,6 @@ TSimReport RunSimulation(const TSimConfig& config)
         r.blasts_max = std::max(r.blasts_max, blasts);
         particles_sum += particles;
         blasts_sum += blasts;
-
-        if (t % 3 == 2) {
-            const std::uint64_t frame_before = allocations();
-            const Clock::time_point draw_start = Clock::now();
-            frames.Draw();
-            draw_us.push_back(Microseconds(Clock::now() - draw_start));
-            // A game's first frame is its warm-up: it lays out what the
-            // last game's end changed (a player's wins).
-            if (steady)
-                (game_drawn ? frame_allocations : warmup_allocations).Add(static_cast<double>(allocations() - frame_before));
-            game_drawn = true;
-        }
     }
 
     r.game_ms = static_cast<std::int64_t>(GAME_TIME) - start_time;

@@ -5,11 +5,13 @@
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "options/options.h"
-#include "shell/gamesession.h"
+#include "game/game.h"
 #include "input/keyboard.h"
-#include "shell/gametick.h"
-#include "shell/mytime.h"
-#include "shell/world.h"
+#include "game/gametick.h"
+#include "shell/gameloop.h"
+#include "sim/scenario.h"
+#include "engine/mytime.h"
+#include "game/world.h"
 #include "sim/crowd.h"
 #include "sim/frames.h"
 #include "sim/heapgauge.h"
@@ -95,8 +97,9 @@ private:
     const TSoakConfig& config;
     const TSoakObserver& observer;
     TScratchFolder folder;
-    TGameSession session;
+    TGame game;
     TSoakHost host;
+    TGameLoop loop{game, host};
     TKeyboardScript script;
     TScriptRandom random;
     TScriptRandom crowd_random;
@@ -110,7 +113,7 @@ private:
 TSoak::TSoak(const TSoakConfig& c, const TSoakObserver& o)
     // The players play skirmishes; the soak's own choices and the crowd draw
     // from sources of their own.
-    : config(c), observer(o), folder(c.data_dir), session(c.seed), script(TScenario{}, c.seed),
+    : config(c), observer(o), folder(c.data_dir), game(c.seed), script(TScenario{}, c.seed),
       random(c.seed ^ 0x50A4ULL), crowd_random(~c.seed), frames(c.draw_images)
 {
     LoadGameData();
@@ -183,7 +186,7 @@ void TSoak::Swarm()
     for (std::int32_t t = 0;
          t < kSwarmTicks && !END_GAME && !TimeUp() && BIS->Size() + BulletsInFlight() <= kCapacity + kSwarmOverflow;
          ++t) {
-        FireSwarm(weapon, kSwarmShots, host);
+        FireSwarm(weapon, kSwarmShots);
         NoteParticles();
         Tick(false);
     }
@@ -252,7 +255,7 @@ void TSoak::Idle(std::int32_t ticks)
     // Someone presses keys between games, fire keys among them.
     for (std::int32_t t = 0; t < ticks; ++t) {
         const std::int32_t key = random.Chance(50) ? PLAYER_CONTROL[random.Below(4)][random.Below(5)] : random.Below(257);
-        KeyDown(key, host);
+        KeyDown(key);
         KeyUp(key);
         Tick(false);
     }
@@ -266,10 +269,8 @@ void TSoak::Tick(bool scripted)
     const std::int32_t alive = LivingPlayers();
     const std::int32_t time = GAME_TIME;
     if (running && scripted)
-        script.Play(host);
-    ClockTick();
-    ClockTick();
-    GameTick(host);
+        script.Play();
+    loop.Tick();
     ++report.ticks;
     if (report.ticks % 3 == 0)
         frames.Draw();
@@ -328,7 +329,7 @@ void TSoak::Start()
     const bool running = !END_GAME;
     const std::int32_t bullets = BulletsInFlight();
     const std::int32_t waiting = BIS->Size();
-    StartGame();
+    loop.Start(NthGameSeed(config.seed, report.games));
     ++report.games;
     script.NewGame();
     first_tick = true;
@@ -350,7 +351,7 @@ void TSoak::Stop()
 {
     const std::int32_t bullets = BulletsInFlight();
     const std::int32_t waiting = BIS->Size();
-    StopGame();
+    game.Stop();
     AfterTeardown(TRareThing::StopWithBullets, bullets, waiting);
 }
 

@@ -1,7 +1,7 @@
 #include "sim/soakhost.h"
 
 #include "combat/bulletinfo.h"
-#include "shell/world.h"
+#include "game/world.h"
 #include "sim/soakmoves.h"
 
 void TSoakHost::LogLine(const std::string& line)

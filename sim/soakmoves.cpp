@@ -5,8 +5,8 @@
 #include "combat/weapon.h"
 #include "engine/zozoviriroduva.h"
 #include "input/keyboard.h"
-#include "shell/gametick.h"
-#include "shell/world.h"
+#include "game/gametick.h"
+#include "game/world.h"
 
 #include <algorithm>
 #include <array>
@@ -36,20 +36,16 @@ std::int32_t LivingPlayers()
     return alive;
 }
 
-void FireSwarm(std::int32_t weapon, std::int32_t shots, TGameHost& host)
+void FireSwarm(std::int32_t weapon, std::int32_t shots)
 {
+    // Faster than any hand: straight into the world, between two ticks.
     for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
         if (PLAYER_DEAD[i])
             continue;
-        const auto& keys = PLAYER_CONTROL[i];
-        for (std::int32_t taps = 0; taps < WA_SIZE && Player(i)->weapon_id != weapon; ++taps) {
-            KeyDown(keys[CONTROL_WEAPON], host);
-            KeyUp(keys[CONTROL_WEAPON]);
-        }
+        Player(i)->weapon_id = weapon;
         for (std::int32_t shot = 0; shot < shots; ++shot) {
             Player(i)->reload = 0.0;
-            KeyDown(keys[CONTROL_FIRE], host);
-            KeyUp(keys[CONTROL_FIRE]);
+            Fire(i);
         }
     }
 }

@@ -3,7 +3,6 @@
 // the scripted keys to bring about what normal play seldom does.
 
 #include "engine/vektor.h"
-#include "shell/gamehost.h"
 #include "sim/scriptrandom.h"
 
 #include <cstdint>
@@ -14,10 +13,10 @@ std::int32_t BulletsInFlight();
 // Players of the current world not yet dead.
 std::int32_t LivingPlayers();
 
-// Every living player takes the weapon through its change-weapon key, then
-// fires shots bullets through its fire key, the reload cut short before
-// each: no weapon reloads fast enough to fill the bullet-event stack.
-void FireSwarm(std::int32_t weapon, std::int32_t shots, TGameHost& host);
+// Every living player takes the weapon, then fires shots bullets, the
+// reload cut short before each: no weapon reloads fast enough to fill the
+// bullet-event stack.
+void FireSwarm(std::int32_t weapon, std::int32_t shots);
 
 // Of a few random points of the arena, the one farthest from the edge of
 // every obstacle and from the player spared (none when negative): an

@@ -1,6 +1,6 @@
 #include "audio/mixer.h"
 #include "sim/allocationcounter.h"
-#include "shell/world.h"
+#include "game/world.h"
 #include "soundbank.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/mytime.h"
+#include "engine/mytime.h"
 
 #include <gtest/gtest.h>
 

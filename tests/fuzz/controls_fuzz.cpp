@@ -10,7 +10,7 @@
 
 #include "files/textfile.h"
 #include "input/controlsfile.h"
-#include "shell/world.h"
+#include "game/world.h"
 
 #include <array>
 #include <exception>

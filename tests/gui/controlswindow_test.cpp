@@ -3,7 +3,7 @@
 #include "gui/mainwindowfixture.h"
 #include "input/controlsform.h"
 #include "input/keyboard.h"
-#include "shell/world.h"
+#include "game/world.h"
 
 #include <QCheckBox>
 #include <QComboBox>

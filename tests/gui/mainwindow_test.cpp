@@ -7,7 +7,7 @@
 #include "options/optionsform.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
-#include "shell/world.h"
+#include "game/world.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,8 +4,8 @@
 #include "options/options.h"
 #include "options/optionsform.h"
 #include "shell/bitmapview.h"
-#include "shell/mytime.h"
-#include "shell/world.h"
+#include "engine/mytime.h"
+#include "game/world.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // that Qt marks as repeats only some of the time.
 
 #include "gui/mainwindowfixture.h"
-#include "shell/world.h"
+#include "game/world.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -1,5 +1,5 @@
 #include "input/gamepads.h"
-#include "shell/gamesession.h"
+#include "game/game.h"
 #include "support/worldfixture.h"
 #include "virtualpad.h"
 

@@ -4,8 +4,8 @@
 
 #include "options/optionsform.h"
 #include "shell/particlesystemform.h"
-#include "shell/mytime.h"
-#include "shell/world.h"
+#include "engine/mytime.h"
+#include "game/world.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "options/options.h"
 
 #include "files/textfile.h"
-#include "shell/gamesession.h"
+#include "game/game.h"
 #include "support/fileerror.h"
 #include "support/tempdir.h"
 

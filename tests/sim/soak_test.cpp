@@ -4,8 +4,8 @@
 
 #include "combat/bulletinfo.h"
 #include "engine/zozoviriroduva.h"
-#include "shell/gametick.h"
-#include "shell/world.h"
+#include "game/gametick.h"
+#include "game/world.h"
 #include "sim/soak.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
-#include "shell/gamesession.h"
-#include "shell/mytime.h"
+#include "game/game.h"
+#include "engine/mytime.h"
 
 #include <gtest/gtest.h>
 

@@ -7,25 +7,20 @@
 #include "combat/player.h"
 #include "engine/group.h"
 #include "engine/particlelink.h"
-#include "input/controlsfile.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-class TTextFile;
-
 // The arena's size in pixels; the rules keep particles inside it.
 inline constexpr std::int32_t ARENA_WIDTH = 527;
 inline constexpr std::int32_t ARENA_HEIGHT = 517;
 
-// True while no game runs (and while the options window is open): the
-// timers then do nothing.
+// True while no game runs: before the first Start, after Stop, and once a
+// game is over (its world is then kept until Stop).
 extern bool END_GAME;
-// True while the winner message is open, so that the ticks that run behind
-// it do not announce a second time.
-extern bool INTERRUPT;
-// True while a running game is paused: the clock and the tick stand still.
+// True while a running game is paused: the tick does nothing but the
+// frame's commands.
 extern bool PAUSED;
 
 // The world's groups, owned by PS; absent while no world exists.
@@ -43,29 +38,21 @@ extern std::array<TParticleLink, 5> PLAYERS;
 // Player i of the current world, absent once freed.
 TPlayer* Player(std::int32_t i);
 
-// Key bindings, one row per player, in the order of TControlSlot:
-// accelerate, turn left, turn right, fire, change weapon.
-extern TKeyBindings PLAYER_CONTROL;
 // Who plays each seat, as the side panel names it: "" for a person (keys
 // and pad), "Computer, Hard" and the like for the computer
 // (TComputerPlayers::Seat). Made when the seats change, so that a frame
 // builds no text.
 extern std::array<std::string, 4> PLAYED_BY;
-// True while the key with that code is held down.
-extern std::array<bool, 257> KEYSTATES;
 // Game time of the last obstacle spawn.
 extern std::int32_t SPAWNED_TIME;
 
-// Builds a world: system and groups, players from "controls.txt" and the
-// options, weapons from "weapons.txt", the rule table, eleven obstacles.
+// Builds a world: system and groups, players from the options, weapons from
+// "weapons.txt", the rule table, eleven obstacles.
 // Returns a note for the player ("" for none): the built-in weapons play
 // because "weapons.txt" is missing.
 std::string CreateWorld();
-// Reads the key bindings and creates the players.
+// Creates the players, at random places.
 void InitPlayers();
-// The key bindings as InitPlayers reads them, from f into PLAYER_CONTROL
-// (ReadControls).
-void ReadPlayerControls(TTextFile& f);
 // Installs the nine rules of the world.
 void InitAlternations();
 // One obstacle of random shape, size, speed and colour; a negative
@@ -80,10 +67,11 @@ void DestroyWorld();
 void FreeWorld();
 
 // Start: a running world is dropped without a trace (its bullets post
-// nothing, the options are not written) and a new one is built; returns
-// CreateWorld's note. When a file error stops the building, what was built
+// nothing, the options are not written), the world's random stream starts
+// from the game's own seed and a new world is built; returns CreateWorld's
+// note. When a file error stops the building, what was built
 // is torn down, the game stays idle and the error is passed on.
-std::string StartGame();
+std::string StartGame(std::uint64_t seed);
 // Stop: the world is torn down and the game idles; the options are written
 // last, so that a failed write still leaves the game idle.
 void StopGame();

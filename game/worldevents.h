@@ -3,7 +3,6 @@
 // obstacles at their end points.
 
 #include "engine/group.h"
-#include "shell/gamehost.h"
 
 #include <cstdint>
 
@@ -13,5 +12,6 @@ void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std:
                std::int32_t power);
 
 // Carries out the events the bullets of the previous tick left on BIS,
-// newest first, logging each. Nothing happens while no game runs.
-void BulletInfoUpdate(TGameHost& host);
+// newest first, reporting each (BULLET_ENDED). Nothing happens while no game
+// runs.
+void BulletInfoUpdate();

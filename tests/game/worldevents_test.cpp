@@ -1,4 +1,4 @@
-#include "shell/worldevents.h"
+#include "game/worldevents.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/match.h"
+#include "game/match.h"
 
 #include "options/options.h"
 

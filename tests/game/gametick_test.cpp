@@ -1,4 +1,4 @@
-#include "shell/gametick.h"
+#include "game/gametick.h"
 #include "bots/computerplayers.h"
 #include "input/keyboard.h"
 #include "support/recordingcanvas.h"

@@ -4,7 +4,7 @@
 #include "audio/sound.h"
 #include "combat/bulletinfo.h"
 #include "input/actions.h"
-#include "shell/worldevents.h"
+#include "game/worldevents.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,3 @@
-#include "shell/mytime.h"
+#include "engine/mytime.h"
 
 std::int32_t GAME_TIME = 42;

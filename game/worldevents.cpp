@@ -1,15 +1,14 @@
-#include "shell/worldevents.h"
+#include "game/worldevents.h"
 
-#include "audio/sound.h"
 #include "combat/bulletinfo.h"
+#include "game/gameevents.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
 #include "physics/particlechange.h"
-#include "shell/constants.h"
-#include "shell/world.h"
+#include "engine/constants.h"
+#include "game/world.h"
 
 #include <cmath>
-#include <string>
 
 void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std::int32_t par_number, std::int32_t power)
 {
@@ -48,29 +47,27 @@ void BlackHole(std::int32_t x, std::int32_t y)
 
 } // namespace
 
-void BulletInfoUpdate(TGameHost& host)
+void BulletInfoUpdate()
 {
     if (END_GAME)
         return;
     while (!BIS->Empty()) {
         const std::unique_ptr<TBulletInfo> e = BIS->Pop();
-        host.LogLine("Explosion [" + std::to_string(e->x) + ", " + std::to_string(e->y) + "]");
         switch (e->fn_id) {
-        case 1:
+        case EVENT_EXPLOSION:
             // Wraps like the 32-bit arithmetic it stands for.
             Explosion(G_EXP, e->x, e->y, e->power, static_cast<std::int32_t>(std::int64_t{e->power} * 20));
-            PostSound({TSoundKind::EXPLOSION, static_cast<double>(e->x), e->power});
             break;
-        case 2:
+        case EVENT_WELL:
             BlackHole(e->x, e->y);
-            PostSound({TSoundKind::WELL, static_cast<double>(e->x)});
             break;
-        case 3:
+        case EVENT_OBSTACLE:
             SpawnObstacle(e->x, e->y);
-            PostSound({TSoundKind::OBSTACLE, static_cast<double>(e->x)});
             break;
         default:
-            break;  // unknown kinds are logged and dropped
+            break;  // unknown kinds are reported and do nothing
         }
+        PostEvent({TGameEventKind::BULLET_ENDED, -1, static_cast<double>(e->x), static_cast<double>(e->y), e->fn_id,
+                   e->power});
     }
 }

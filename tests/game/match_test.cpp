@@ -1,4 +1,4 @@
-#include "shell/match.h"
+#include "game/match.h"
 
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"

@@ -1,4 +1,4 @@
-#include "shell/world.h"
+#include "game/world.h"
 
 #include "combat/bullet.h"
 #include "combat/weapon.h"
@@ -11,12 +11,10 @@
 #include "physics/particlepairboolfunction.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
-#include "shell/constants.h"
-#include "shell/mytime.h"
-#include "files/textfile.h"
+#include "engine/constants.h"
+#include "engine/mytime.h"
 
 bool END_GAME = true;
-bool INTERRUPT = false;
 bool PAUSED = false;
 
 TGroup* G_KILLING = nullptr;
@@ -28,9 +26,7 @@ TGroup* G_OBSTACLE = nullptr;
 std::int32_t PLAYER_NUM = 4;
 std::array<bool, 5> PLAYER_DEAD{true, true, true, true, true};
 std::array<TParticleLink, 5> PLAYERS;
-TKeyBindings PLAYER_CONTROL{};
 std::array<std::string, 4> PLAYED_BY;
-std::array<bool, 257> KEYSTATES{};
 std::int32_t SPAWNED_TIME = 0;
 
 TPlayer* Player(std::int32_t i)
@@ -78,7 +74,6 @@ std::string CreateWorld()
     G_GRAVITY = PS->AddGroup(std::move(gravity));
     G_OBSTACLE = PS->AddGroup(std::move(obstacle));
 
-    ReleaseAllInput();
     InitPlayers();
     std::string note = InitWeapons();
     InitAlternations();
@@ -95,9 +90,6 @@ void InitPlayers()
     for (std::int32_t i = 0; i < 4; ++i)
         PLAYER_DEAD[i] = false;
 
-    TTextFile controls("controls.txt");
-    ReadPlayerControls(controls);
-
     for (std::int32_t i = 0; i < 4; ++i) {
         auto p = std::make_unique<TPlayer>();
         p->col_index = 2;
@@ -111,11 +103,6 @@ void InitPlayers()
         p->flags = TParticleFlagSet{TParticleFlags::HAS_BLOOD};
         PLAYERS[i] = G_PLAYER->AddParticle(std::move(p));
     }
-}
-
-void ReadPlayerControls(TTextFile& f)
-{
-    ReadControls(f, PLAYER_CONTROL);
 }
 
 void InitAlternations()
@@ -173,7 +160,7 @@ TParticle* SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y)
 
 void DestroyWorld()
 {
-    if (!END_GAME) {
+    if (PS) {
         FreeWorld();
         for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
             PLAYER_DEAD[i] = true;
@@ -181,12 +168,13 @@ void DestroyWorld()
     SaveGameData();
 }
 
-std::string StartGame()
+std::string StartGame(std::uint64_t seed)
 {
-    if (!END_GAME && PS) {
+    if (PS) {
         DiscardBulletEvents(*PS);
         FreeWorld();
     }
+    RandSeed(seed);
     END_GAME = false;
     PAUSED = false;
     try {

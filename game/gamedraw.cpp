@@ -1,0 +1,62 @@
+#include "game/gamedraw.h"
+
+#include "combat/mygraphics.h"
+#include "engine/zozoviriroduva.h"
+#include "engine/constants.h"
+#include "game/match.h"
+#include "engine/mytime.h"
+#include "game/world.h"
+
+#include <array>
+
+namespace {
+
+constexpr TColor kWhite = RGBToColor(255, 255, 255);
+constexpr std::int32_t kRowHeight = 90;
+
+} // namespace
+
+void Redraw(TCanvas& panel, TCanvas& arena)
+{
+    if (END_GAME)
+        return;
+
+    std::array<std::int32_t, 5> play_rank{};
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        play_rank[i] = PLAYER_DEAD[i] ? 0 : Player(i)->health;
+    for (std::int32_t i = 0; i < PLAYER_NUM - 1; ++i)
+        for (std::int32_t j = i + 1; j < PLAYER_NUM; ++j)
+            if (play_rank[i] < play_rank[j])
+                std::swap(play_rank[i], play_rank[j]);
+    const std::array<TColor, 4> play_rank_col = {RGBToColor(240, 240, 180), RGBToColor(190, 190, 160),
+                                                 RGBToColor(140, 140, 140), RGBToColor(90, 90, 120)};
+
+    panel.SetBrushColor(kWhite);
+    panel.FillRect(0, 0, panel.Width(), panel.Height());
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        const std::int32_t dy = kRowHeight * i;
+        if (PLAYER_DEAD[i]) {
+            panel.SetPenColor(0);
+            panel.SetBrushColor(0);
+            panel.Rectangle(0, dy, panel.Width(), dy + kRowHeight);
+            continue;
+        }
+        TPlayer* p = Player(i);
+        std::int32_t rank = PLAYER_NUM - 1;
+        for (std::int32_t j = 0; j < PLAYER_NUM; ++j)
+            if (play_rank[j] == p->health) {
+                rank = j;
+                break;
+            }
+        p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank]);
+        panel.TextOut(panel.Width() - 60, dy + 65, WinsText(i));
+        if (!PLAYED_BY[i].empty())
+            panel.TextOut(35, dy + 19, PLAYED_BY[i]);  // under the name, above the health bar
+    }
+    DrawProgressBar(panel, SPAWNED_TIME + CNT_SPAWN_TIME_DIFF - GAME_TIME, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
+                    panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
+
+    arena.SetBrushColor(kWhite);
+    arena.FillRect(0, 0, arena.Width(), arena.Height());
+    PS->Draw(arena);
+}

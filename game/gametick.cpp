@@ -1,0 +1,174 @@
+#include "game/gametick.h"
+
+#include "combat/bullet.h"
+#include "engine/zozoviriroduva.h"
+#include "engine/constants.h"
+#include "game/match.h"
+#include "engine/mytime.h"
+#include "game/world.h"
+#include "game/worldevents.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Where the package installs the README, which the end of a game points to.
+const char* const kMoreInformation = "/usr/share/doc/zozoviriroduva/README.md";
+
+// The tick's phases, in the order GameTick runs them.
+
+void ApplyCommands(std::uint8_t commands)
+{
+    if (commands & COMMAND_PAUSE)
+        PAUSED = true;
+    else if (commands & COMMAND_RESUME)
+        PAUSED = false;
+}
+
+// With at most one player alive the game is over: the win is counted and
+// reported, and the world stays until the driver stops the game.
+bool CheckForWinner()
+{
+    std::int32_t alive = 0, winner = 0;
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        if (!PLAYER_DEAD[i]) {
+            ++alive;
+            winner = i;
+        }
+    if (alive > 1)
+        return false;
+    TGameEvent over{TGameEventKind::GAME_OVER};
+    if (alive == 1) {
+        over.player = winner;
+        over.x = Player(winner)->pos.x;
+        over.y = Player(winner)->pos.y;
+        over.match_won = MATCH.Won(winner);
+    }
+    PostEvent(over);
+    END_GAME = true;
+    return true;
+}
+
+// A press of fire shoots unless reloading, one of change weapon takes the
+// next weapon; a dead player's presses do nothing.
+void ApplyPresses(const TInputFrame& frame)
+{
+    for (std::int32_t i = 0; i < std::min(PLAYER_NUM, FRAME_SEATS); ++i) {
+        const TPlayerInput& in = frame.players[i];
+        for (std::int32_t n = 0; n < in.fire_presses && !PLAYER_DEAD[i]; ++n)
+            Fire(i);
+        for (std::int32_t n = 0; n < in.weapon_presses && !PLAYER_DEAD[i]; ++n)
+            Player(i)->ChangeWeapon();
+    }
+}
+
+// The living players' healths, before the engine step.
+std::array<std::int32_t, 5> Healths()
+{
+    std::array<std::int32_t, 5> healths{};
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        if (!PLAYER_DEAD[i])
+            healths[i] = Player(i)->health;
+    return healths;
+}
+
+// A player's death is recorded once, before the cleanup frees the player;
+// then every dead particle is freed, and ending bullets post their events.
+// Health lost in the step is a hit, and so is a death.
+void RecordDeathsAndFree(const std::array<std::int32_t, 5>& healths_before)
+{
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        if (PLAYER_DEAD[i])
+            continue;
+        const TPlayer* p = Player(i);
+        if (p->health < healths_before[i])
+            PostEvent({p->IsDead() ? TGameEventKind::DEATH : TGameEventKind::HIT, i, p->pos.x, p->pos.y});
+        PLAYER_DEAD[i] = p->IsDead();
+    }
+    PS->Cleanup();
+}
+
+// Held actions steer the living players, each tick counting as TICK_MS of
+// hold, and a held fire fires again whenever the weapon has reloaded; the
+// reloads run down by the tick's time.
+void SteerHeldActions(const TInputFrame& frame)
+{
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        if (PLAYER_DEAD[i])
+            continue;
+        TPlayer* p = Player(i);
+        const TPlayerInput in = i < FRAME_SEATS ? frame.players[i] : TPlayerInput{};
+        if (in.Held(CONTROL_ACCELERATE))
+            p->Accelerate(TICK_MS);
+        if (in.Held(CONTROL_LEFT))
+            p->TurnLeft(TICK_MS);
+        if (in.Held(CONTROL_RIGHT))
+            p->TurnRight(TICK_MS);
+        if (in.Held(CONTROL_FIRE))
+            Fire(i);
+        p->RunDownReload(TICK_MS);
+    }
+}
+
+// One more obstacle every CNT_SPAWN_TIME_DIFF of game time.
+void SpawnPeriodicObstacle()
+{
+    if (SPAWNED_TIME + CNT_SPAWN_TIME_DIFF > GAME_TIME)
+        return;
+    const TParticle* obstacle = SpawnObstacle(-1, -1);
+    PostEvent({TGameEventKind::OBSTACLE_DUE, -1, obstacle->pos.x, obstacle->pos.y});
+    SPAWNED_TIME = GAME_TIME;
+}
+
+} // namespace
+
+const std::vector<TGameEvent>& GameTick(const TInputFrame& frame)
+{
+    ClearTickEvents();
+    if (END_GAME)
+        return TickEvents();
+    ApplyCommands(frame.commands);
+    if (PAUSED)
+        return TickEvents();
+    GAME_TIME += TICK_MS;
+    if (CheckForWinner())
+        return TickEvents();
+    ApplyPresses(frame);
+    BulletInfoUpdate();      // the events the last tick's bullets left
+    const auto healths = Healths();
+    PS->Update(false);       // one step of every rule of the world
+    RecordDeathsAndFree(healths);
+    SteerHeldActions(frame);
+    SpawnPeriodicObstacle();
+    return TickEvents();
+}
+
+void Fire(std::int32_t player)
+{
+    TPlayer* p = Player(player);
+    std::unique_ptr<TBullet> bullet = p->LaunchBullet();
+    if (!bullet)
+        return;
+    PostEvent({TGameEventKind::SHOT, player, p->pos.x, p->pos.y, bullet->info->fn_id});
+    G_EXP->AddParticle(std::move(bullet));
+}
+
+std::string WinnerMessage(const std::string& winner_name, const std::string& standing)
+{
+    return "And the winner is: \r" + winner_name + "\rCongratulations!\r\r" + (standing.empty() ? "" : standing + "\r\r") +
+           "More information about the program can be found at \r" + kMoreInformation;
+}
+
+std::string NobodyWonMessage()
+{
+    return std::string("Nobody won: the last players fell together.\r\rMore information about the program can be found at \r") +
+           kMoreInformation;
+}
+
+std::string GameOverMessage(const TGameEvent& over)
+{
+    if (over.player < 0 || !Player(over.player))
+        return NobodyWonMessage();
+    return WinnerMessage(Player(over.player)->name, MATCH.Standing(over.player, over.match_won));
+}

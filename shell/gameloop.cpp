@@ -1,0 +1,114 @@
+#include "shell/gameloop.h"
+
+#include "audio/sound.h"
+#include "bots/computerplayers.h"
+#include "game/game.h"
+#include "game/gametick.h"
+#include "input/actions.h"
+#include "input/keyboard.h"
+#include "shell/gamehost.h"
+
+#include <string>
+
+namespace {
+
+// What a thing that happened sounds like; false for silence.
+bool SoundOf(const TGameEvent& e, TSoundEvent& sound)
+{
+    sound = {TSoundKind::HIT, e.x, 0};
+    switch (e.kind) {
+    case TGameEventKind::SHOT:
+        sound.kind = e.what == EVENT_WELL       ? TSoundKind::SHOT_WELL
+                     : e.what == EVENT_OBSTACLE ? TSoundKind::SHOT_OBSTACLE
+                                                : TSoundKind::SHOT_EXPLOSION;
+        return true;
+    case TGameEventKind::BULLET_ENDED:
+        sound.kind = e.what == EVENT_EXPLOSION ? TSoundKind::EXPLOSION
+                     : e.what == EVENT_WELL    ? TSoundKind::WELL
+                                               : TSoundKind::OBSTACLE;
+        sound.power = e.power;
+        return e.what >= EVENT_EXPLOSION && e.what <= EVENT_OBSTACLE;
+    case TGameEventKind::OBSTACLE_DUE:
+        sound.kind = TSoundKind::OBSTACLE;
+        return true;
+    case TGameEventKind::HIT:
+        return true;
+    case TGameEventKind::DEATH:
+        sound.kind = TSoundKind::DEATH;
+        return true;
+    case TGameEventKind::GAME_OVER:
+        sound.kind = TSoundKind::WINNER;
+        return e.player >= 0;
+    }
+    return false;
+}
+
+} // namespace
+
+TGameLoop::TGameLoop(TGame& g, TGameHost& h, TComputerPlayers* b) : game(g), host(h), bots(b) {}
+
+std::string TGameLoop::Start(std::uint64_t seed)
+{
+    LoadKeyBindings();
+    ReleaseAllInput();
+    DropCollectedInput();
+    if (bots)
+        bots->Seat(bots->Seats(), seed);
+    pending_ms = 0.0;
+    return game.Start(seed);
+}
+
+void TGameLoop::Tick()
+{
+    const TGameState state = game.State();
+    if (state != TGameState::RUNNING && state != TGameState::PAUSED)
+        return;
+    host.BeforeTick();
+    if (bots)
+        bots->Play();  // as a person's keys do, before the frame is taken
+    const bool over = [this] {
+        for (const TGameEvent& e : game.Step(TakeInputFrame())) {
+            if (TSoundEvent sound; SoundOf(e, sound))
+                PostSound(sound);
+            switch (e.kind) {
+            case TGameEventKind::BULLET_ENDED:
+                host.LogLine("Explosion [" + std::to_string(static_cast<std::int32_t>(e.x)) + ", " +
+                             std::to_string(static_cast<std::int32_t>(e.y)) + "]");
+                break;
+            case TGameEventKind::OBSTACLE_DUE:
+                host.ClearLog();
+                break;
+            case TGameEventKind::GAME_OVER:
+                host.EasyPopup(GameOverMessage(e));
+                return true;
+            default:
+                break;
+            }
+        }
+        return false;
+    }();
+    if (over) {
+        game.Stop();  // the world is torn down and the options written
+        return;
+    }
+    if (++ticks % TICKS_PER_FRAME == 0)
+        host.Draw();
+}
+
+std::int32_t TGameLoop::Advance(double real_ms)
+{
+    const TGameState state = game.State();
+    if (state != TGameState::RUNNING && state != TGameState::PAUSED) {
+        pending_ms = 0.0;
+        return 0;
+    }
+    pending_ms += real_ms;
+    std::int32_t run = 0;
+    for (; pending_ms >= TICK_MS && run < MAX_CATCH_UP; ++run) {
+        pending_ms -= TICK_MS;
+        Tick();
+    }
+    if (run == MAX_CATCH_UP && pending_ms >= TICK_MS)
+        pending_ms = 0.0;
+    return run;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The one loop that runs a game, for every driver: the window, the
+// simulator, the soak and the tests. A tick takes the frame the players'
+// sources collected, steps the game by it and carries out what happened:
+// sounds, the log, and at the end of a game its message, then Stop. The
+// window feeds it real time and it runs whole ticks of exactly TICK_MS;
+// every third tick is drawn.
+
+#include <cstdint>
+#include <string>
+
+class TComputerPlayers;
+class TGame;
+class TGameHost;
+
+class TGameLoop {
+public:
+    TGameLoop(TGame& game, TGameHost& host, TComputerPlayers* bots = nullptr);
+
+    // A new game from its own seed, with the keys of "controls.txt" (its
+    // errors are thrown, and the game stays as it was): nothing collected
+    // before it counts, and the computer players start afresh from that seed. Returns the game's
+    // note (TGame::Start).
+    std::string Start(std::uint64_t seed);
+    // One tick of a running or paused game; nothing otherwise.
+    void Tick();
+    // Real time has passed: runs the whole ticks it makes up, at most
+    // MAX_CATCH_UP at once (a stalled machine slows the game rather than
+    // racing it), and keeps the remainder for the next call.
+    std::int32_t Advance(double real_ms);
+    // Forgets the real time not yet run (the game stood still meanwhile).
+    void ResetClock() { pending_ms = 0.0; }
+    // Ticks run since the loop was made.
+    std::int64_t Ticks() const { return ticks; }
+
+    static constexpr std::int32_t MAX_CATCH_UP = 5;
+    static constexpr std::int32_t TICKS_PER_FRAME = 3;
+
+private:
+    TGame& game;
+    TGameHost& host;
+    TComputerPlayers* bots;
+    double pending_ms = 0.0;
+    std::int64_t ticks = 0;
+};
