@@ -45,6 +45,12 @@ bool SoundOf(const TGameEvent& e, TSoundEvent& sound)
 
 } // namespace
 
+std::string LogLineOf(const TGameEvent& ended)
+{
+    return "Explosion [" + std::to_string(static_cast<std::int32_t>(ended.x)) + ", " +
+           std::to_string(static_cast<std::int32_t>(ended.y)) + "]";
+}
+
 TGameLoop::TGameLoop(TGame& g, TGameHost& h, TComputerPlayers* b) : game(g), host(h), bots(b) {}
 
 std::string TGameLoop::Start(std::uint64_t seed)
@@ -72,8 +78,7 @@ void TGameLoop::Tick()
                 PostSound(sound);
             switch (e.kind) {
             case TGameEventKind::BULLET_ENDED:
-                host.LogLine("Explosion [" + std::to_string(static_cast<std::int32_t>(e.x)) + ", " +
-                             std::to_string(static_cast<std::int32_t>(e.y)) + "]");
+                host.LogLine(LogLineOf(e));
                 break;
             case TGameEventKind::OBSTACLE_DUE:
                 host.ClearLog();

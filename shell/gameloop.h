@@ -9,9 +9,13 @@
 #include <cstdint>
 #include <string>
 
+struct TGameEvent;
 class TComputerPlayers;
 class TGame;
 class TGameHost;
+
+// The log's line for a bullet's end (BULLET_ENDED): "Explosion [x, y]".
+std::string LogLineOf(const TGameEvent& ended);
 
 class TGameLoop {
 public:

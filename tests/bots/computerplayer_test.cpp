@@ -27,7 +27,7 @@ protected:
     void PlayTick()
     {
         bots.Play();
-        TickAndDraw();
+        Tick();
     }
 
     static std::int32_t Bullets()

@@ -106,18 +106,19 @@ TEST_F(PlayerTest, ReloadBlocksUntilZeroOrBelow)
     }
 }
 
-TEST_F(PlayerTest, ReloadRunsDownOnlyWhileDrawn)
+TEST_F(PlayerTest, ReloadRunsDownByTheTimeGivenAndNotByDrawing)
 {
     TPlayer p;
     auto b = p.LaunchBullet();
     b->Discard();
     GAME_TIME += 30;
-    EXPECT_EQ(p.LaunchBullet(), nullptr);  // the clock alone does not reload
     RecordingCanvas canvas;
     p.Draw(canvas);
+    EXPECT_EQ(p.LaunchBullet(), nullptr);  // neither the clock nor drawing reloads
+    EXPECT_EQ(p.reload, 0.06);
+    p.RunDownReload(30);
     EXPECT_NEAR(p.reload, 0.03, 1e-12);
-    GAME_TIME += 40;
-    p.Draw(canvas);
+    p.RunDownReload(40);
     EXPECT_NEAR(p.reload, -0.01, 1e-12);
     auto next = p.LaunchBullet();
     ASSERT_NE(next, nullptr);

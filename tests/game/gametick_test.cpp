@@ -1,4 +1,5 @@
 #include "game/gametick.h"
+#include "combat/weapon.h"
 #include "bots/computerplayers.h"
 #include "input/keyboard.h"
 #include "support/recordingcanvas.h"
@@ -19,15 +20,36 @@ protected:
 
 } // namespace
 
-TEST_F(GameTickTest, ClockRunsOnlyWhileAGameRuns)
+TEST_F(GameTickTest, EveryTickIsTenMillisecondsAndNoneRunsWhilePausedOrIdle)
 {
     const std::int32_t t = GAME_TIME;
-    ClockTick();
-    EXPECT_EQ(GAME_TIME, t + 5);
-    END_GAME = true;
-    ClockTick();
-    EXPECT_EQ(GAME_TIME, t + 5);
-    END_GAME = false;
+    Tick();
+    EXPECT_EQ(GAME_TIME, t + 10);
+    TogglePause();  // the pause key: from the next tick on
+    EXPECT_FALSE(PAUSED);
+    Tick();
+    EXPECT_TRUE(PAUSED);
+    Tick();
+    EXPECT_EQ(GAME_TIME, t + 10);
+    TogglePause();
+    Tick();  // resumes, and runs
+    EXPECT_FALSE(PAUSED);
+    EXPECT_EQ(GAME_TIME, t + 20);
+    StopGame();
+    Tick();
+    EXPECT_EQ(GAME_TIME, t + 20);
+}
+
+TEST_F(GameTickTest, PausingLetsGoOfEverythingHeld)
+{
+    Calm();
+    KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]] = true;
+    RequestPause(true);
+    EXPECT_FALSE(KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]]);
+    Tick();
+    RequestPause(false);
+    Tick();
+    EXPECT_EQ(Player(0)->vel.x, 0.0);
 }
 
 TEST_F(GameTickTest, TwoPlayersLeftIsNoWinnerYet)
@@ -89,15 +111,16 @@ TEST_F(GameTickTest, TicksBehindTheOpenMessageDoNotAnnounceAgain)
         Player(i)->KillMe();
     Tick();
     int nested = 0;
+    std::int32_t time_at_message = 0;
     host.while_open = [&] {
-        INTERRUPT = true;  // as the message window does
+        time_at_message = GAME_TIME;
         for (; nested < 5; ++nested)
-            Tick();
-        INTERRUPT = false;
+            loop->Advance(10.0);  // the window's timer keeps firing
     };
     Tick();
     EXPECT_EQ(nested, 5);
     EXPECT_EQ(host.popups.size(), 1u);
+    EXPECT_EQ(GAME_TIME, time_at_message);  // nothing ran behind the message
     EXPECT_TRUE(END_GAME);
 }
 
@@ -125,43 +148,72 @@ TEST_F(GameTickTest, DeadPlayersAreNeitherSteeredNorFire)
     EXPECT_TRUE(PLAYER_DEAD[2]);
     EXPECT_EQ(Player(2), nullptr);  // freed in the same tick
     KEYSTATES[PLAYER_CONTROL[2][CONTROL_ACCELERATE]] = true;
-    KeyDown(PLAYER_CONTROL[2][CONTROL_FIRE], host);
+    KeyDown(PLAYER_CONTROL[2][CONTROL_FIRE]);
+    KeyDown(PLAYER_CONTROL[2][CONTROL_WEAPON]);
     Tick();
     EXPECT_EQ(Count(G_EXP), 0);
 }
 
-TEST_F(GameTickTest, FireAndChangeWeaponKeys)
+TEST_F(GameTickTest, FireAndChangeWeaponKeysActAtTheNextTick)
 {
     Calm();
-    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE], host);
-    EXPECT_EQ(Count(G_EXP), 1);
+    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    EXPECT_EQ(Count(G_EXP), 0);  // nothing changes between ticks
     KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
-    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE], host);  // reloading: nothing
+    Tick();  // pressed and let go before it: still one shot
     EXPECT_EQ(Count(G_EXP), 1);
-    KeyDown(PLAYER_CONTROL[0][CONTROL_WEAPON], host);
-    EXPECT_EQ(Player(0)->weapon_id, 1);
-    EXPECT_TRUE(KEYSTATES[PLAYER_CONTROL[0][CONTROL_WEAPON]]);
-    EXPECT_EQ(host.log.back(), "Key id: " + std::to_string(PLAYER_CONTROL[0][CONTROL_WEAPON]));
+    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    Tick();  // reloading: nothing
+    EXPECT_EQ(Count(G_EXP), 1);
+    KeyDown(PLAYER_CONTROL[0][CONTROL_WEAPON]);
     KeyUp(PLAYER_CONTROL[0][CONTROL_WEAPON]);
-    EXPECT_FALSE(KEYSTATES[PLAYER_CONTROL[0][CONTROL_WEAPON]]);
+    KeyDown(PLAYER_CONTROL[0][CONTROL_WEAPON]);
+    EXPECT_EQ(Player(0)->weapon_id, 0);
+    Tick();  // two presses, two weapons on
+    EXPECT_EQ(Player(0)->weapon_id, 2);
+    EXPECT_TRUE(KEYSTATES[PLAYER_CONTROL[0][CONTROL_WEAPON]]);
+    Tick();  // held: no press
+    EXPECT_EQ(Player(0)->weapon_id, 2);
+}
+
+TEST_F(GameTickTest, TheReloadRunsDownInTheTickAndNotInTheDrawing)
+{
+    Calm();
+    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    Tick();
+    const double after_shot = Player(0)->reload;
+    EXPECT_DOUBLE_EQ(after_shot, WA[0]->reload - 0.01);
+    for (int i = 0; i < 5; ++i) {
+        RecordingCanvas panel(192, 382), arena;
+        Redraw(panel, arena);
+    }
+    EXPECT_EQ(Player(0)->reload, after_shot);
+    Tick();
+    EXPECT_DOUBLE_EQ(Player(0)->reload, WA[0]->reload - 0.02);
 }
 
 TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
 {
     Calm();
     PLAYER_CONTROL[1][CONTROL_WEAPON] = PLAYER_CONTROL[1][CONTROL_FIRE];
-    KeyDown(PLAYER_CONTROL[1][CONTROL_FIRE], host);
+    KeyDown(PLAYER_CONTROL[1][CONTROL_FIRE]);
+    Tick();
     ASSERT_EQ(Count(G_EXP), 1);
     EXPECT_EQ(Members(G_EXP)[0]->pattern->inards, RGBToColor(255, 0, 0));  // the gun's bullet
     EXPECT_EQ(Player(1)->weapon_id, 1);
 }
 
-TEST_F(GameTickTest, KeysWhileIdleAreLoggedButFireNothing)
+TEST_F(GameTickTest, PressesBeforeStartDoNotReachTheNewGame)
 {
     StopGame();
-    KeyDown(40, host);
-    EXPECT_TRUE(KEYSTATES[40]);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"Key id: 40"}));
+    EXPECT_TRUE(KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]));
+    EXPECT_FALSE(KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]));  // held: a repeat
+    KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    StartGame();
+    Calm();
+    Tick();
+    EXPECT_EQ(Count(G_EXP), 0);
 }
 
 TEST_F(GameTickTest, AnObstacleArrivesEveryTenSecondsAndClearsTheLog)

@@ -4,6 +4,7 @@
 #include "audio/sound.h"
 #include "combat/bulletinfo.h"
 #include "input/actions.h"
+#include "input/keyboard.h"
 #include "game/worldevents.h"
 #include "support/worldfixture.h"
 
@@ -51,14 +52,21 @@ using K = TSoundKind;
 
 TEST_F(SoundEventsTest, EachWeaponsShotSoundsLikeWhatItLeaves)
 {
+    const auto press_fire = [this] {
+        KeyDown(PLAYER_CONTROL[1][CONTROL_FIRE]);
+        KeyUp(PLAYER_CONTROL[1][CONTROL_FIRE]);
+        Tick();
+    };
+    double x = 0.0;  // where the last shot is fired: before that tick's step
     for (std::int32_t weapon = 0; weapon < 4; ++weapon) {
         Player(1)->weapon_id = weapon;
         Player(1)->reload = 0;
-        Fire(1);
+        x = Player(1)->pos.x;
+        press_fire();
     }
-    Fire(1);  // reloading: no shot, no sound
+    press_fire();  // reloading: no shot, no sound
     EXPECT_EQ(Kinds(), (std::vector<K>{K::SHOT_EXPLOSION, K::SHOT_EXPLOSION, K::SHOT_WELL, K::SHOT_OBSTACLE}));
-    EXPECT_EQ(sink.events[0].x, Player(1)->pos.x);
+    EXPECT_EQ(sink.events[3].x, x);
 }
 
 TEST_F(SoundEventsTest, BulletEventsSoundWhereTheyHappen)
@@ -69,7 +77,7 @@ TEST_F(SoundEventsTest, BulletEventsSoundWhereTheyHappen)
         e->y = 200;
         BIS->Push(std::move(e));
     }
-    BulletInfoUpdate(host);
+    Tick();
     // Newest first, as the events are carried out.
     ASSERT_EQ(Kinds(), (std::vector<K>{K::OBSTACLE, K::WELL, K::EXPLOSION}));
     EXPECT_EQ(sink.events[0].x, 300);

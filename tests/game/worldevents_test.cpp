@@ -21,6 +21,17 @@ protected:
         BIS->Push(std::move(e));
     }
 
+    // Carries out the waiting events as a tick does; the log gets the
+    // line of each bullet's end, as the game loop writes it.
+    void CarryOutBulletEvents()
+    {
+        ClearTickEvents();
+        BulletInfoUpdate();
+        for (const TGameEvent& e : TickEvents())
+            if (e.kind == TGameEventKind::BULLET_ENDED)
+                host.LogLine(LogLineOf(e));
+    }
+
     // The particles added to a group since it held `before` of them.
     static std::vector<TParticle*> Added(const TGroup* g, std::size_t before)
     {
@@ -34,7 +45,7 @@ protected:
 TEST_F(WorldEventsTest, ExplosionEventBurstsPowerParticlesFromItsPoint)
 {
     Post(1, 5, 120, 45);
-    BulletInfoUpdate(host);
+    CarryOutBulletEvents();
     EXPECT_EQ(host.log, (std::vector<std::string>{"Explosion [120, 45]"}));
     const auto sparks = Added(G_EXP, 0);
     ASSERT_EQ(sparks.size(), 5u);
@@ -93,7 +104,7 @@ TEST_F(WorldEventsTest, ExplosionAtPower255IsFullRed)
 TEST_F(WorldEventsTest, BlackHoleEventMakesAStaticWellWhateverItsPower)
 {
     Post(2, 77, 300, 310);
-    BulletInfoUpdate(host);
+    CarryOutBulletEvents();
     const auto wells = Members(G_GRAVITY);
     ASSERT_EQ(wells.size(), 1u);
     TParticle* w = wells[0];
@@ -110,7 +121,7 @@ TEST_F(WorldEventsTest, BlackHoleEventMakesAStaticWellWhateverItsPower)
 TEST_F(WorldEventsTest, ObstacleEventSpawnsAnObstacleThere)
 {
     Post(3, 40, 17, 19);
-    BulletInfoUpdate(host);
+    CarryOutBulletEvents();
     ASSERT_EQ(Count(G_OBSTACLE), 12);
     EXPECT_TRUE(Members(G_OBSTACLE).back()->pos.Same(TVektor(17, 19)));
 }
@@ -120,7 +131,7 @@ TEST_F(WorldEventsTest, EventsAreCarriedOutNewestFirstAndUnknownKindsOnlyLogged)
     Post(9, 1, 1, 1);
     Post(3, 0, 2, 2);
     Post(2, 0, 3, 3);
-    BulletInfoUpdate(host);
+    CarryOutBulletEvents();
     EXPECT_EQ(host.log, (std::vector<std::string>{"Explosion [3, 3]", "Explosion [2, 2]", "Explosion [1, 1]"}));
     EXPECT_TRUE(BIS->Empty());
     EXPECT_EQ(Count(G_GRAVITY), 1);
@@ -132,7 +143,7 @@ TEST_F(WorldEventsTest, NothingHappensWhileNoGameRuns)
 {
     Post(1, 5, 10, 10);
     END_GAME = true;
-    BulletInfoUpdate(host);
+    CarryOutBulletEvents();
     EXPECT_TRUE(host.log.empty());
     EXPECT_EQ(BIS->Size(), 1);
     END_GAME = false;
@@ -142,7 +153,7 @@ TEST_F(WorldEventsTest, ExplosionWithoutPowerMakesNothing)
 {
     Post(1, 0, 10, 10);
     Post(1, -3, 10, 10);
-    BulletInfoUpdate(host);
+    CarryOutBulletEvents();
     EXPECT_EQ(host.log.size(), 2u);
     EXPECT_EQ(Count(G_EXP), 0);
 }

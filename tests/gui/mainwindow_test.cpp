@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
     EXPECT_EQ(form->Memo1->geometry(), QRect(536, 40, 192, 64));
     EXPECT_TRUE(form->Memo1->isReadOnly());
     EXPECT_EQ(form->Memo1->toPlainText(), "");
-    const std::pair<QTimer*, int> timers[] = {{form->Timer1, 30}, {form->Timer2, 5}, {form->Timer3, 10}};
+    const std::pair<QTimer*, int> timers[] = {{form->Timer1, 30}, {form->Timer3, 5}};
     for (const auto& [timer, interval] : timers) {
         EXPECT_EQ(timer->interval(), interval);
         EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
@@ -75,11 +75,13 @@ TEST_F(MainWindowTest, StartBuildsAWorldAndTheClockRuns)
 TEST_F(MainWindowTest, FireAndWeaponKeysAct)
 {
     form->Button2Click();
-    Press(Qt::Key_S);  // player 1 fires
-    EXPECT_EQ(G_EXP->GetParticleDelList().Size(), 1);
+    Press(Qt::Key_S);  // player 1 fires, at the next tick
+    EXPECT_EQ(G_EXP->GetParticleDelList().Size(), 0);
     Release(Qt::Key_S);
     Press(Qt::Key_Q);  // player 1 takes the next weapon
     Release(Qt::Key_Q);
+    Tick();
+    EXPECT_EQ(G_EXP->GetParticleDelList().Size(), 1);
     EXPECT_EQ(Player(0)->weapon_id, 1);
     EXPECT_TRUE(form->Memo1->toPlainText().endsWith("Key id: 81"));
 }
@@ -145,13 +147,13 @@ TEST_F(MainWindowTest, TheLastPlayerStandingIsAnnouncedThenTheGameEnds)
         QTest::keyClick(popup, Qt::Key_Return);
         QTest::keyClick(popup->OkButton(), Qt::Key_Space);
         ignored_keys = popup->isVisible();
-        EXPECT_TRUE(INTERRUPT);
+        EXPECT_EQ(form->Game().State(), TGameState::OVER);  // nothing runs behind it
         QTest::mouseClick(popup->OkButton(), Qt::LeftButton);
     });
     Tick();
     EXPECT_TRUE(ignored_keys);
     EXPECT_TRUE(text.startsWith("And the winner is: \nCobalt\nCongratulations!\n\n"));
-    EXPECT_FALSE(INTERRUPT);
+    EXPECT_EQ(form->Game().State(), TGameState::IDLE);
     EXPECT_TRUE(END_GAME);
     EXPECT_EQ(PS, nullptr);
 }
@@ -233,20 +235,21 @@ TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
 TEST_F(MainWindowTest, OptionsButtonPausesARunningGameAndResumesIt)
 {
     form->Button2Click();
-    bool paused = false;
-    std::int32_t clock_inside = 0;
+    std::int32_t clock_inside = -1;
     form->show_options = [&] {
-        paused = END_GAME;
         const std::int32_t t = GAME_TIME;
-        Tick();
+        QTest::qWait(30);
+        form->Timer3Timer();  // the loop's timer, firing behind the window
         clock_inside = GAME_TIME - t;
     };
     const std::int32_t before = GAME_TIME;
     form->Button3Click();
-    EXPECT_TRUE(paused);
     EXPECT_EQ(clock_inside, 0);
     EXPECT_FALSE(END_GAME);
     EXPECT_EQ(GAME_TIME, before);
+    QTest::qWait(30);
+    form->Timer3Timer();  // and the game runs on
+    EXPECT_GT(GAME_TIME, before);
 
     form->Button1Click();
     form->Button3Click();
@@ -368,6 +371,7 @@ TEST_F(MainWindowTest, RepeatsOfAHeldKeyAreIgnored)
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(form.get(), &repeat);
     }
+    Tick();
     EXPECT_EQ(Player(0)->weapon_id, 1);
     EXPECT_EQ(form->Memo1->toPlainText(), "Key id: 81");
 }
@@ -375,10 +379,15 @@ TEST_F(MainWindowTest, RepeatsOfAHeldKeyAreIgnored)
 TEST_F(MainWindowTest, ControlsButtonPausesARunningGameAndResumesIt)
 {
     form->Button2Click();
-    bool paused = false;
-    form->show_controls = [&paused] { paused = END_GAME; };
+    std::int32_t clock_inside = -1;
+    form->show_controls = [&] {
+        const std::int32_t t = GAME_TIME;
+        QTest::qWait(30);
+        form->Timer3Timer();
+        clock_inside = GAME_TIME - t;
+    };
     form->Button4Click();
-    EXPECT_TRUE(paused);
+    EXPECT_EQ(clock_inside, 0);
     EXPECT_FALSE(END_GAME);
 }
 
@@ -386,15 +395,18 @@ TEST_F(MainWindowTest, LosingTheKeyboardPausesUnlessTheSettingsSayNot)
 {
     form->Button2Click();
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+    Tick();
     EXPECT_TRUE(PAUSED);
     Press(Qt::Key_P);
     Release(Qt::Key_P);
+    Tick();
     EXPECT_FALSE(PAUSED);
 
     TSettings settings = form->Settings();
     settings.pause_on_focus_loss = false;
     EXPECT_EQ(form->ApplySettings(settings), "");
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+    Tick();
     EXPECT_FALSE(PAUSED);
     form.reset();
     Open();  // the setting is kept in settings.ini
@@ -405,6 +417,7 @@ TEST_F(MainWindowTest, ThePausedArenaSaysHowToResume)
 {
     form->Button2Click();
     Press(Qt::Key_Pause);
+    Tick();
     ASSERT_TRUE(PAUSED);
     const std::int32_t time = GAME_TIME;
     Tick();
@@ -453,6 +466,7 @@ TEST_F(MainWindowTest, F11TogglesFullScreenUnlessAPlayerUsesIt)
     form->Button2Click();
     PLAYER_CONTROL[0][CONTROL_WEAPON] = 122;  // F11 changes player 1's weapon
     Press(Qt::Key_F11);
+    Tick();
     EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
     EXPECT_EQ(Player(0)->weapon_id, 1);
 }

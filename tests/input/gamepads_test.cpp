@@ -77,7 +77,7 @@ protected:
         return held;
     }
 
-    std::optional<TGameSession> session;
+    std::optional<TGame> session;
     PadRack rack;
 };
 
@@ -339,11 +339,13 @@ TEST_F(PadGameTest, APressAcceleratesAndTheStickTurnsPastItsDeadZone)
     EXPECT_LT(Player(0)->vel.x, 5.0);  // A let go: the drag only slows it
 }
 
-TEST_F(PadGameTest, FireShootsAtOnceAndAgainWhileHeldOnceReloaded)
+TEST_F(PadGameTest, FireShootsAtTheNextTickAndAgainWhileHeldOnceReloaded)
 {
     VirtualPad& pad = rack.Plug("Pad", 1);
     pad.Press(SDL_CONTROLLER_BUTTON_X);
     rack.pads->Poll();
+    EXPECT_EQ(Count(G_EXP), 0);
+    Tick();
     EXPECT_EQ(Count(G_EXP), 1);
     Tick();
     EXPECT_EQ(Count(G_EXP), 1);  // reloading

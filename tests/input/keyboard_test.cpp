@@ -1,9 +1,10 @@
-// Keys as the players use them: a press acts at once, a held key acts
-// through the tick, a repeat does nothing, and the pause keys pause.
+// Keys as the players use them: a press acts at the next tick, a held key
+// acts through the tick, a repeat does nothing, and the pause keys pause.
 
 #include "input/actions.h"
 #include "input/keyboard.h"
 #include "support/recordingcanvas.h"
+#include "shell/pausednote.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
             if (each)
                 each(t);
             const double before = Player(i)->reload;
-            TickAndDraw();
+            Tick();
             if (Player(i)->reload > before)
                 ++shots;
         }
@@ -43,42 +44,46 @@ protected:
 
 TEST_F(KeyboardTest, AHeldFireKeyFiresWheneverReloadedWhateverElseIsPressed)
 {
-    KeyDown(Key(0, CONTROL_FIRE), host);
-    EXPECT_EQ(Player(0)->reload, 0.06);  // the press fired at once
-    // One second of the gun (reload 0.06 s, run down by the redraws every
-    // 30 ms) while the other players press and let go of their keys.
+    KeyDown(Key(0, CONTROL_FIRE));
+    Tick();
+    EXPECT_DOUBLE_EQ(Player(0)->reload, 0.05);  // the press fired, and a tick ran down
+    // One second of the gun (reload 0.06 s, run down by every tick) while
+    // the other players press and let go of their keys.
     const std::int32_t shots = ShotsOver(0, 100, [this](std::int32_t t) {
         const std::int32_t other = Key(1 + t % 3, static_cast<TControlSlot>(t % 3));
         if (t % 2)
-            KeyDown(other, host);
+            KeyDown(other);
         else
             KeyUp(other);
     });
     EXPECT_GE(shots, 14);
+    EXPECT_LE(shots, 17);
     KeyUp(Key(0, CONTROL_FIRE));
     EXPECT_EQ(ShotsOver(0, 30), 0);
 }
 
 TEST_F(KeyboardTest, ARepeatedPressOfAHeldKeyDoesNothing)
 {
-    KeyDown(Key(0, CONTROL_WEAPON), host);
-    KeyDown(Key(0, CONTROL_WEAPON), host);
-    KeyDown(Key(0, CONTROL_WEAPON), host);
+    KeyDown(Key(0, CONTROL_WEAPON));
+    KeyDown(Key(0, CONTROL_WEAPON));
+    KeyDown(Key(0, CONTROL_WEAPON));
+    Tick();
     EXPECT_EQ(Player(0)->weapon_id, 1);
     KeyUp(Key(0, CONTROL_WEAPON));
-    KeyDown(Key(0, CONTROL_WEAPON), host);
+    KeyDown(Key(0, CONTROL_WEAPON));
+    Tick();
     EXPECT_EQ(Player(0)->weapon_id, 2);
 
-    KeyDown(Key(1, CONTROL_FIRE), host);
-    Player(1)->reload = 0;
-    KeyDown(Key(1, CONTROL_FIRE), host);  // a repeat: no second shot here
-    EXPECT_EQ(Count(G_EXP), 1);
+    KeyDown(Key(1, CONTROL_FIRE));
+    KeyDown(Key(1, CONTROL_FIRE));  // a repeat: no second press
+    EXPECT_EQ(TakeInputFrame().players[1].fire_presses, 1);
 }
 
 TEST_F(KeyboardTest, AnActionHeldByTwoSourcesActsOnceAndStaysHeldUntilBothLetGo)
 {
-    KeyDown(Key(2, CONTROL_WEAPON), host);
+    KeyDown(Key(2, CONTROL_WEAPON));
     PressAction(2, CONTROL_WEAPON, TInputSource::PAD);
+    Tick();
     EXPECT_EQ(Player(2)->weapon_id, 1);
     KeyUp(Key(2, CONTROL_WEAPON));
     EXPECT_TRUE(ActionHeld(2, CONTROL_WEAPON));
@@ -88,10 +93,11 @@ TEST_F(KeyboardTest, AnActionHeldByTwoSourcesActsOnceAndStaysHeldUntilBothLetGo)
 
 TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
 {
-    KeyDown(Key(0, CONTROL_ACCELERATE), host);
-    KeyDown(KEY_P, host);
-    ASSERT_TRUE(PAUSED);
+    KeyDown(Key(0, CONTROL_ACCELERATE));
+    KeyDown(KEY_P);
     EXPECT_FALSE(ActionHeld(0, CONTROL_ACCELERATE));
+    Tick();
+    ASSERT_TRUE(PAUSED);
     const std::int32_t time = GAME_TIME;
     const TVektor pos = Player(3)->pos;
     Player(3)->vel = TVektor(100, 0);
@@ -100,25 +106,27 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     EXPECT_EQ(GAME_TIME, time);
     EXPECT_TRUE(Player(3)->pos.Same(pos));
 
-    RecordingCanvas panel(192, 382), arena;
-    Redraw(panel, arena);
+    RecordingCanvas arena;
+    DrawPausedNote(arena);
     EXPECT_EQ(arena.figures.back().text, "Paused: press P or Pause to resume");
 
     KeyUp(KEY_P);
-    KeyDown(KEY_PAUSE, host);
-    EXPECT_FALSE(PAUSED);
+    KeyDown(KEY_PAUSE);
     Tick();
+    EXPECT_FALSE(PAUSED);
     EXPECT_EQ(GAME_TIME, time + 10);
 }
 
 TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)
 {
     PLAYER_CONTROL[1][CONTROL_FIRE] = KEY_P;
-    KeyDown(KEY_P, host);
+    KeyDown(KEY_P);
+    Tick();
     EXPECT_FALSE(PAUSED);
     EXPECT_EQ(Count(G_EXP), 1);
     EXPECT_EQ(PausedMessage(), "Paused: press Pause to resume");
-    KeyDown(KEY_PAUSE, host);
+    KeyDown(KEY_PAUSE);
+    Tick();
     EXPECT_TRUE(PAUSED);
 }
 
@@ -126,11 +134,9 @@ TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)
 // meanwhile (the Controls window opens over a paused game).
 TEST_F(KeyboardTest, ThePausedNoteFollowsTheKeys)
 {
-    KeyDown(KEY_P, host);
-    ASSERT_TRUE(PAUSED);
     const auto note = [] {
-        RecordingCanvas panel(192, 382), arena;
-        Redraw(panel, arena);
+        RecordingCanvas arena;
+        DrawPausedNote(arena);
         return arena.figures.back().text;
     };
     EXPECT_EQ(note(), "Paused: press P or Pause to resume");
@@ -140,10 +146,14 @@ TEST_F(KeyboardTest, ThePausedNoteFollowsTheKeys)
 
 TEST_F(KeyboardTest, NoPauseWithoutAGameAndNoneLeftAfterStop)
 {
-    KeyDown(KEY_P, host);
+    KeyDown(KEY_P);
+    Tick();
+    ASSERT_TRUE(PAUSED);
     StopGame();
     EXPECT_FALSE(PAUSED);
     KeyUp(KEY_P);
-    KeyDown(KEY_P, host);
+    KeyDown(KEY_P);
+    Tick();
     EXPECT_FALSE(PAUSED);
+    EXPECT_EQ(TakeInputFrame().commands, 0);  // asked nothing of the idle game
 }

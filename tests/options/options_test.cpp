@@ -84,7 +84,7 @@ protected:
         TempDirTest::TearDown();
     }
 
-    std::optional<TGameSession> session;
+    std::optional<TGame> session;
 };
 
 } // namespace

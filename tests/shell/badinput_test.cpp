@@ -246,7 +246,7 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
             error = FileErrorOf(LoadGameData);
         } else {
             const std::string before = ReadFile("options.txt");
-            error = FileErrorOf(StartGame);
+            error = FileErrorOf([this] { StartGame(); });
             EXPECT_EQ(ReadFile("options.txt"), before);  // a failed Start writes nothing
             EXPECT_EQ(PS == nullptr, !error.empty());
             EXPECT_EQ(END_GAME, !error.empty());

@@ -7,7 +7,8 @@
 #include "input/keyboard.h"
 #include "shell/framepainter.h"
 #include "sim/allocationcounter.h"
-#include "sim/simhost.h"
+#include "game/gametick.h"
+#include "input/actions.h"
 #include "support/worldfixture.h"
 
 #include <QImage>
@@ -18,18 +19,18 @@
 namespace {
 
 // Presses (down) or lets go of a player's key.
-void Key(std::int32_t player, TControlSlot action, bool down, TGameHost& host)
+void Key(std::int32_t player, TControlSlot action, bool down)
 {
     const std::int32_t key = PLAYER_CONTROL[player][action];
     if (down)
-        KeyDown(key, host);
+        KeyDown(key);
     else
         KeyUp(key);
 }
 
 struct Play {
     const char* name;
-    void (*keys)(std::int32_t tick, TGameHost& host);  // before each tick
+    void (*keys)(std::int32_t tick);  // before each tick
     bool paused;
     bool makes_particles;  // while measured, so that some ticks are not idle
 };
@@ -40,16 +41,16 @@ void PrintTo(const Play& play, std::ostream* out)
 }
 
 const Play kPlays[] = {
-    {"StandingStill", [](std::int32_t, TGameHost&) {}, false, false},
+    {"StandingStill", [](std::int32_t) {}, false, false},
     {"Steering",
-     [](std::int32_t t, TGameHost& host) {
-         Key(1, t % 40 < 20 ? CONTROL_LEFT : CONTROL_RIGHT, t % 20 < 10, host);
-         Key(1, CONTROL_ACCELERATE, t % 7 < 3, host);
+     [](std::int32_t t) {
+         Key(1, t % 40 < 20 ? CONTROL_LEFT : CONTROL_RIGHT, t % 20 < 10);
+         Key(1, CONTROL_ACCELERATE, t % 7 < 3);
      },
      false, false},
     // Bullets, blasts fading through their colours, blood.
-    {"Firing", [](std::int32_t t, TGameHost& host) { Key(0, CONTROL_FIRE, t % 50 == 0, host); }, false, true},
-    {"Paused", [](std::int32_t, TGameHost&) {}, true, false},
+    {"Firing", [](std::int32_t t) { Key(0, CONTROL_FIRE, t % 50 == 0); }, false, true},
+    {"Paused", [](std::int32_t) {}, true, false},
 };
 
 // The first ticks lay out the texts and fill Qt's glyph cache; then twice
@@ -81,12 +82,13 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
     // Every frame names the seat the computer plays (which does not act here).
     TComputerPlayers computer;
     computer.Seat({std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
-    if (play.paused)
-        SetPaused(true);
+    if (play.paused) {
+        RequestPause(true);
+        GameTick(TakeInputFrame());
+    }
     QImage panel(192, 382, QImage::Format_RGB32);
     QImage arena(ARENA_WIDTH, ARENA_HEIGHT, QImage::Format_RGB32);
     TFramePainter frames(panel, arena);
-    TSimHost quiet_host;  // keeps no log line
 
     std::uint64_t idle_allocations = 0, frame_allocations = 0, particles_made = 0;
     std::int32_t idle_ticks = 0, frames_drawn = 0;
@@ -95,10 +97,8 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
         const std::uint64_t particles = TParticle::Constructed();
         const std::uint64_t rules = TAlternation::Constructed();
         const std::uint64_t before = AllocationCount();
-        play.keys(t, quiet_host);
-        ClockTick();
-        ClockTick();
-        GameTick(quiet_host);
+        play.keys(t);
+        GameTick(TakeInputFrame());
         const std::uint64_t allocations = AllocationCount() - before;
         if (measured)
             particles_made += TParticle::Constructed() - particles;

@@ -11,7 +11,6 @@
 #include "sim/botgames.h"
 #include "sim/frames.h"
 #include "sim/scratchfolder.h"
-#include "sim/simhost.h"
 #include "sim/statehash.h"
 
 #include <gtest/gtest.h>
@@ -21,44 +20,30 @@
 
 namespace {
 
-using THolds = std::array<std::array<bool, ACTION_COUNT>, 4>;
-
-// A game of seed 3 for 600 ticks. With bots, the actions they hold are
-// recorded tick by tick; without, the recorded holds are pressed and let go
-// of by hand, as a pad would. Returns the end state's hash.
-std::uint64_t PlayGame(std::vector<THolds>& holds, bool bots_play)
+// A game of seed 3 for 600 ticks, drawn every draw_every ticks. With bots,
+// the frames they make are recorded tick by tick; without, the recorded
+// frames are stepped as they are, as a replay would. Returns the end
+// state's hash.
+std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::int32_t draw_every)
 {
     const TScratchFolder folder(ShippedDataDir());
-    TGameSession session(3);
+    TGame game(3);
     LoadGameData();
-    TSimHost host;
-    TFrames frames(false);
+    TFrames pictures(false);
     TComputerPlayers bots;
     if (bots_play)
-        bots.Seat({TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, GameSeed());
-    StartGame();
+        bots.Seat({TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
+    game.Start(3);
     for (std::size_t t = 0; t < 600 && !END_GAME; ++t) {
         if (bots_play) {
             bots.Play();
-            THolds& now = holds.emplace_back();
-            for (std::int32_t i = 0; i < 4; ++i)
-                for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
-                    now[i][a] = ActionHeld(i, static_cast<TControlSlot>(a));
-        } else if (t < holds.size()) {
-            for (std::int32_t i = 0; i < 4; ++i)
-                for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
-                    const auto action = static_cast<TControlSlot>(a);
-                    if (holds[t][i][a])
-                        PressAction(i, action, TInputSource::PAD);
-                    else
-                        ReleaseAction(i, action, TInputSource::PAD);
-                }
+            frames.push_back(TakeInputFrame());
         }
-        ClockTick();
-        ClockTick();
-        GameTick(host);
-        if (t % 3 == 2)
-            frames.Draw();
+        if (t >= frames.size())
+            break;
+        game.Step(frames[t]);
+        if (t % draw_every == 0)
+            pictures.Draw();
     }
     return StateHash(PS.get());
 }
@@ -74,13 +59,15 @@ TBotGamesConfig Games(std::uint64_t seed)
 
 } // namespace
 
-TEST(BotGamesTest, AComputerPlayerActsOnlyThroughItsSeatsActions)
+TEST(BotGamesTest, AComputerPlayerActsOnlyThroughItsSeatsFramesAndDrawingChangesNothing)
 {
-    std::vector<THolds> holds;
-    const std::uint64_t with_bots = PlayGame(holds, true);
-    ASSERT_GT(holds.size(), 100u);
-    // The same presses, made by hand, play the very same game.
-    EXPECT_EQ(HashText(PlayGame(holds, false)), HashText(with_bots));
+    std::vector<TInputFrame> frames;
+    const std::uint64_t with_bots = PlayGame(frames, true, 3);
+    ASSERT_GT(frames.size(), 100u);
+    // The same frames, stepped without the bots and drawn at other rates,
+    // play the very same game.
+    for (const std::int32_t draw_every : {1, 2, 4, 1000})
+        EXPECT_EQ(HashText(PlayGame(frames, false, draw_every)), HashText(with_bots)) << draw_every;
 }
 
 TEST(BotGamesTest, OneSeedPlaysTheSameGames)

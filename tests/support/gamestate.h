@@ -17,5 +17,5 @@ protected:
     void SetUp() override { session.emplace(12345); }
     void TearDown() override { session.reset(); }
 
-    std::optional<TGameSession> session;
+    std::optional<TGame> session;
 };

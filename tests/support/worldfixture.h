@@ -1,7 +1,7 @@
 #pragma once
 // A game without a window: a fresh folder holding the shipped files, a game
-// session with the options read, as the main window starts, and a host that
-// records the log and the messages.
+// with the options read, as the main window starts, its loop, and a host
+// that records the log and the messages.
 
 #include "combat/bullet.h"
 #include "combat/bulletinfo.h"
@@ -11,6 +11,10 @@
 #include "options/options.h"
 #include "shell/gamehost.h"
 #include "game/game.h"
+#include "game/gamedraw.h"
+#include "input/actions.h"
+#include "input/keyboard.h"
+#include "shell/gameloop.h"
 #include "game/gametick.h"
 #include "engine/mytime.h"
 #include "game/world.h"
@@ -51,33 +55,23 @@ protected:
         TempDirTest::SetUp();
         CopyShippedFiles();
         session.emplace(2024);
+        loop.emplace(*session, host);
         LoadGameData();
     }
 
     void TearDown() override
     {
+        loop.reset();
         session.reset();
         TempDirTest::TearDown();
     }
 
-    // Two clock events and one tick, as the timers deliver them.
-    void Tick()
-    {
-        ClockTick();
-        ClockTick();
-        GameTick(host);
-    }
+    // Start, as the window's button does, with the fixture's seed.
+    std::string StartGame() { return loop->Start(kSeed); }
 
-    // A tick with the redraw of every third one, which is where a player's
-    // reload runs down.
-    void TickAndDraw()
-    {
-        Tick();
-        if (++ticks % 3 == 0) {
-            RecordingCanvas panel(192, 382), arena;
-            Redraw(panel, arena);
-        }
-    }
+    // One tick of the loop: the frame collected since the last one, the
+    // step, and what happened told to the host.
+    void Tick() { loop->Tick(); }
 
     // Keeps the players of a running world still and apart, and the
     // obstacles gone, so that only the test moves anything.
@@ -103,7 +97,8 @@ protected:
         return out;
     }
 
-    std::optional<TGameSession> session;
+    static constexpr std::uint64_t kSeed = 2024;
+    std::optional<TGame> session;
     RecordingHost host;
-    std::int32_t ticks = 0;
+    std::optional<TGameLoop> loop;
 };
