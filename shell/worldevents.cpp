@@ -2,20 +2,20 @@
 
 #include "audio/sound.h"
 #include "combat/bulletinfo.h"
+#include "engine/detmath.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
 #include "physics/particlechange.h"
 #include "shell/constants.h"
 #include "shell/world.h"
 
-#include <cmath>
 #include <string>
 
 void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std::int32_t par_number, std::int32_t power)
 {
     // Event powers come from "weapons.txt"; a power below 1 has no logarithm
     // and gives the smallest particles.
-    const std::int32_t k = power >= 1 ? Round32(std::log2(power)) : 0;
+    const std::int32_t k = power >= 1 ? Round32(Log2(power)) : 0;
     for (std::int32_t i = 1; i <= par_number; ++i) {
         const double w = Random(k) + 2;
         TParticle* par = insert_into->AddParticle(
