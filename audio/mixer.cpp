@@ -101,6 +101,8 @@ void TMixer::Start(const TQueued& event)
     const TSoundPick pick = bank->Pick(event.kind, event.power);
     if (!pick.sound)
         return;
+    // The C library's cos and sin: a voice's gains never feed back into the
+    // game.
     const double angle = 0.5 * std::numbers::pi * event.pan;
     const float left = pick.gain * static_cast<float>(std::cos(angle));
     const float right = pick.gain * static_cast<float>(std::sin(angle));

@@ -7,6 +7,10 @@
 #include <numbers>
 #include <utility>
 
+// The sounds are made with the C library's sin, exp, pow and the like, whose
+// last bits may differ between machines: a sound is only heard and never
+// feeds back into the game, which keeps to engine/detmath.h.
+
 namespace {
 
 constexpr double PI = std::numbers::pi;

@@ -1,6 +1,7 @@
 #include "bots/computerplayer.h"
 
 #include "combat/weapon.h"
+#include "engine/detmath.h"
 #include "game/gametick.h"
 #include "game/world.h"
 
@@ -44,7 +45,7 @@ constexpr double kSpeedCap = 1000.0;
 
 double Angle(const TVektor& v)
 {
-    return std::atan2(v.y, v.x);
+    return Atan2(v.y, v.x);
 }
 
 // The difference to, from -pi to pi.

@@ -1,13 +1,12 @@
 #include "combat/bullet.h"
 
+#include "engine/detmath.h"
 #include "engine/rounding.h"
 #include "engine/zozoviriroduva.h"
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
 #include "engine/constants.h"
-
-#include <cmath>
 
 namespace {
 constexpr TColor kTrailColor = RGBToColor(255, 100, 100);
@@ -44,7 +43,8 @@ TBullet::~TBullet()
 void TBullet::Draw(TCanvas& img)
 {
     const double rot = vel.Rot();
-    const TVektor dir(std::cos(rot + PI_12), std::sin(rot + PI_12));
+    const TSinCos sc = SinCos(rot + PI_12);
+    const TVektor dir(sc.cos, sc.sin);
     if (pattern)
         pattern->Draw(img, Round32(pos.x), Round32(pos.y));
     for (std::int32_t i = 5; i >= 2; --i) {

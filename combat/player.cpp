@@ -2,9 +2,8 @@
 
 #include "combat/mygraphics.h"
 #include "combat/weapon.h"
+#include "engine/detmath.h"
 #include "engine/rounding.h"
-
-#include <cmath>
 
 namespace {
 constexpr double kPi8 = 3.14159265;  // the recoil's constant, pi cut after eight decimals
@@ -63,8 +62,9 @@ void TPlayer::DrawPlayer(TCanvas& img, double x, double y)
         pattern->Draw(img, Round32(x), Round32(y));
     // The heading marker on the disc's rim; the pen keeps the disc's colour.
     img.SetBrushColor(RGBToColor(100, 100, 200));
-    const std::int32_t mx = Round32(x + std::cos(rot) * 13.0);
-    const std::int32_t my = Round32(y + std::sin(rot) * 13.0);
+    const TSinCos sc = SinCos(rot);
+    const std::int32_t mx = Round32(x + sc.cos * 13.0);
+    const std::int32_t my = Round32(y + sc.sin * 13.0);
     img.Ellipse(mx - 2, my - 2, mx + 2, my + 2);
 }
 

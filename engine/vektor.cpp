@@ -1,5 +1,6 @@
 #include "engine/vektor.h"
 
+#include "engine/detmath.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
 
@@ -19,8 +20,9 @@ double TVektor::Dist(double a, double b) const
 
 void TVektor::Move_Polar(double rot, double r)
 {
-    x += r * std::cos(rot);
-    y += r * std::sin(rot);
+    const TSinCos sc = SinCos(rot);
+    x += r * sc.cos;
+    y += r * sc.sin;
 }
 
 void TVektor::Move_Polar_Random(double min, double max)
@@ -45,5 +47,5 @@ double TVektor::Rot() const
     // rest that a wall has reflected: -0.0 == 0.0, but not to atan2).
     if (x == 0.0 && y == 0.0)
         return 0.0;
-    return std::atan2(y, x);
+    return Atan2(y, x);
 }

@@ -2,6 +2,7 @@
 
 #include "combat/bullet.h"
 #include "combat/weapon.h"
+#include "engine/floatmode.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
 #include "engine/zozoviriroduva.h"
@@ -170,6 +171,10 @@ void DestroyWorld()
 
 std::string StartGame(std::uint64_t seed)
 {
+    // The game computes with subnormal numbers, whatever a library loaded
+    // since may have set. The sweeps' worker threads start from this thread
+    // at the first sweep and take its mode.
+    ClearFlushToZero();
     if (PS) {
         DiscardBulletEvents(*PS);
         FreeWorld();

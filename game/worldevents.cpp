@@ -1,6 +1,7 @@
 #include "game/worldevents.h"
 
 #include "combat/bulletinfo.h"
+#include "engine/detmath.h"
 #include "game/gameevents.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
@@ -14,7 +15,7 @@ void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std:
 {
     // Event powers come from "weapons.txt"; a power below 1 has no logarithm
     // and gives the smallest particles.
-    const std::int32_t k = power >= 1 ? Round32(std::log2(power)) : 0;
+    const std::int32_t k = power >= 1 ? Round32(Log2(power)) : 0;
     for (std::int32_t i = 1; i <= par_number; ++i) {
         const double w = Random(k) + 2;
         TParticle* par = insert_into->AddParticle(

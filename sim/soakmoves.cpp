@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 std::int32_t BulletsInFlight()
@@ -58,13 +57,13 @@ double Reach(const TParticle& par)
     if (const auto* circle = dynamic_cast<const TPatternCircle*>(par.pattern.get()))
         return circle->r;
     if (const auto* box = dynamic_cast<const TPatternRectangle*>(par.pattern.get()))
-        return std::hypot(box->w, box->h) / 2.0;
+        return TVektor(box->w, box->h).Size() / 2.0;
     return 0.0;
 }
 
 double Distance(const TVektor& a, const TVektor& b)
 {
-    return std::hypot(a.x - b.x, a.y - b.y);
+    return a.Dist(b);
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <set>
 
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
+
 TEST_F(WorldTest, StartBuildsFifteenParticlesInFiveGroups)
 {
     StartGame();
@@ -25,6 +29,19 @@ TEST_F(WorldTest, StartBuildsFifteenParticlesInFiveGroups)
     EXPECT_EQ(SPAWNED_TIME, GAME_TIME);
     EXPECT_EQ(WA_SIZE, 4);
 }
+
+#if defined(__x86_64__)
+TEST_F(WorldTest, StartComputesWithSubnormals)
+{
+    constexpr unsigned kFlushToZero = 0x8000, kDenormalsAreZero = 0x0040;
+    const unsigned saved = _mm_getcsr();
+    _mm_setcsr(saved | kFlushToZero | kDenormalsAreZero);
+    StartGame();
+    const unsigned csr = _mm_getcsr();
+    _mm_setcsr(saved);
+    EXPECT_EQ(csr & (kFlushToZero | kDenormalsAreZero), 0u);
+}
+#endif
 
 TEST_F(WorldTest, RuleTableHasItsNineRulesWithTheirOwners)
 {

@@ -69,10 +69,10 @@ TEST(SimulationTest, OtherSeedsPlayOtherGames)
 // key came to fire from the tick instead of from the key's repeats.
 TEST(SimulationTest, ShortSkirmishEndsInThePinnedState)
 {
-    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x2e776390d81e6652");
+    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0xcfaf702f02e82ceb");
     // The same with every sweep split between four threads.
     const TThreadSetting four(4, SWEEP_LANES);
-    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x2e776390d81e6652");
+    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0xcfaf702f02e82ceb");
 }
 
 TEST(SimulationTest, AnyThreadCountPlaysTheSameGame)
