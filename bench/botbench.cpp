@@ -6,10 +6,10 @@
 #include "bots/computerplayers.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
-#include "options/options.h"
 #include "game/game.h"
 #include "game/world.h"
 #include "game/worldevents.h"
+#include "options/options.h"
 #include "sim/scratchfolder.h"
 
 #include <benchmark/benchmark.h>

@@ -3,12 +3,12 @@
 // sizes, without antialiasing, with pen and brush set only when they change.
 
 #include "benchmarks.h"
-#include "sim/blastworld.h"
-#include "shell/framepainter.h"
 #include "game/gamedraw.h"
+#include "game/world.h"
+#include "shell/framepainter.h"
 #include "shell/letterbox.h"
 #include "shell/qimagecanvas.h"
-#include "game/world.h"
+#include "sim/blastworld.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 #include "combat/bullet.h"
 
+#include "engine/constants.h"
 #include "engine/detmath.h"
 #include "engine/rounding.h"
 #include "engine/zozoviriroduva.h"
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
-#include "engine/constants.h"
 
 namespace {
 constexpr TColor kTrailColor = RGBToColor(255, 100, 100);

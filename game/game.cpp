@@ -3,11 +3,11 @@
 #include "combat/bullet.h"
 #include "combat/bulletinfo.h"
 #include "combat/weapon.h"
+#include "engine/mytime.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "game/gametick.h"
 #include "game/match.h"
-#include "engine/mytime.h"
 #include "game/world.h"
 #include "options/options.h"
 

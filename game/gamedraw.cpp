@@ -1,10 +1,10 @@
 #include "game/gamedraw.h"
 
 #include "combat/mygraphics.h"
-#include "engine/zozoviriroduva.h"
 #include "engine/constants.h"
-#include "game/match.h"
 #include "engine/mytime.h"
+#include "engine/zozoviriroduva.h"
+#include "game/match.h"
 #include "game/world.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #include "game/gametick.h"
 
 #include "combat/bullet.h"
-#include "engine/zozoviriroduva.h"
 #include "engine/constants.h"
-#include "game/match.h"
 #include "engine/mytime.h"
+#include "engine/zozoviriroduva.h"
+#include "game/match.h"
 #include "game/world.h"
 #include "game/worldevents.h"
 

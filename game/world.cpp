@@ -2,7 +2,9 @@
 
 #include "combat/bullet.h"
 #include "combat/weapon.h"
+#include "engine/constants.h"
 #include "engine/floatmode.h"
+#include "engine/mytime.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
 #include "engine/zozoviriroduva.h"
@@ -12,8 +14,6 @@
 #include "physics/particlepairboolfunction.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
-#include "engine/constants.h"
-#include "engine/mytime.h"
 
 bool END_GAME = true;
 bool PAUSED = false;

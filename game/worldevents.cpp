@@ -1,13 +1,13 @@
 #include "game/worldevents.h"
 
 #include "combat/bulletinfo.h"
+#include "engine/constants.h"
 #include "engine/detmath.h"
-#include "game/gameevents.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
-#include "physics/particlechange.h"
-#include "engine/constants.h"
+#include "game/gameevents.h"
 #include "game/world.h"
+#include "physics/particlechange.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "input/controlsform.h"
 
 #include "files/textfile.h"
+#include "game/world.h"
 #include "input/gamepads.h"
 #include "input/keyboard.h"
 #include "input/keynames.h"
 #include "options/options.h"
 #include "shell/keymap.h"
-#include "game/world.h"
 
 #include <QCheckBox>
 #include <QComboBox>

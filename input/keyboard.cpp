@@ -1,9 +1,9 @@
 #include "input/keyboard.h"
 
 #include "files/textfile.h"
+#include "game/world.h"
 #include "input/actions.h"
 #include "input/keynames.h"
-#include "game/world.h"
 
 #include <array>
 #include <string>

@@ -6,8 +6,8 @@
 // runs every rule for one object with that time step.
 
 #include "engine/deletionlist.h"
-#include "rules/alternation.h"
 #include "engine/mytime.h"
+#include "rules/alternation.h"
 
 #include <memory>
 

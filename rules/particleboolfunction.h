@@ -1,8 +1,8 @@
 #pragma once
 // The conditions the game's rules use.
 
-#include "rules/boolfunction.h"
 #include "engine/mytime.h"
+#include "rules/boolfunction.h"
 
 #include <cstdint>
 

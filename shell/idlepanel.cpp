@@ -1,11 +1,11 @@
 #include "shell/idlepanel.h"
 
 #include "engine/pattern.h"
+#include "game/match.h"
+#include "game/world.h"
 #include "input/keyboard.h"
 #include "input/keynames.h"
 #include "options/options.h"
-#include "game/match.h"
-#include "game/world.h"
 
 namespace {
 

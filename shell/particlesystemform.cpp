@@ -4,6 +4,9 @@
 #include "audio/mixer.h"
 #include "audio/sound.h"
 #include "engine/zozoviriroduva.h"
+#include "game/game.h"
+#include "game/match.h"
+#include "game/world.h"
 #include "input/controlsfile.h"
 #include "input/gamepads.h"
 #include "input/keyboard.h"
@@ -11,11 +14,8 @@
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
 #include "shell/framepainter.h"
-#include "game/game.h"
 #include "shell/gameloop.h"
-#include "game/match.h"
 #include "shell/scaledlayout.h"
-#include "game/world.h"
 
 #include <QApplication>
 #include <QMessageBox>

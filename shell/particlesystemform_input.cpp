@@ -7,11 +7,11 @@
 
 #include "audio/mixer.h"
 #include "game/game.h"
+#include "game/match.h"
 #include "input/actions.h"
 #include "input/gamepads.h"
 #include "input/keyboard.h"
 #include "shell/keymap.h"
-#include "game/match.h"
 #include "shell/scaledlayout.h"
 
 #include <QKeyEvent>

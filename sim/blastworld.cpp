@@ -1,14 +1,14 @@
 #include "sim/blastworld.h"
 
+#include "engine/constants.h"
+#include "engine/mytime.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
+#include "game/world.h"
 #include "options/options.h"
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
-#include "engine/constants.h"
-#include "engine/mytime.h"
-#include "game/world.h"
 
 #include <array>
 

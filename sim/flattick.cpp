@@ -1,8 +1,8 @@
 #include "sim/flattick.h"
 
+#include "engine/constants.h"
 #include "engine/sweep.h"
 #include "engine/vectorunit.h"
-#include "engine/constants.h"
 #include "game/world.h"
 
 #include <cmath>

@@ -2,19 +2,19 @@
 
 #include "combat/bulletinfo.h"
 #include "combat/weapon.h"
+#include "engine/mytime.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
-#include "options/options.h"
 #include "game/game.h"
-#include "input/keyboard.h"
 #include "game/gametick.h"
-#include "shell/gameloop.h"
-#include "sim/scenario.h"
-#include "engine/mytime.h"
 #include "game/world.h"
+#include "input/keyboard.h"
+#include "options/options.h"
+#include "shell/gameloop.h"
 #include "sim/crowd.h"
 #include "sim/frames.h"
 #include "sim/heapgauge.h"
+#include "sim/scenario.h"
 #include "sim/script.h"
 #include "sim/soakhost.h"
 #include "sim/soakmoves.h"
@@ -117,6 +117,7 @@ TSoak::TSoak(const TSoakConfig& c, const TSoakObserver& o)
       random(c.seed ^ 0x50A4ULL), crowd_random(~c.seed), frames(c.draw_images)
 {
     LoadGameData();
+    host.frames = &frames;
     report.seed = c.seed;
 }
 
@@ -272,8 +273,6 @@ void TSoak::Tick(bool scripted)
         script.Play();
     loop.Tick();
     ++report.ticks;
-    if (report.ticks % 3 == 0)
-        frames.Draw();
     const auto carried = static_cast<std::int32_t>(host.explosion_lines - explosions);
 
     if (!running) {

@@ -5,6 +5,7 @@
 // closed straight away.
 
 #include "shell/gamehost.h"
+#include "sim/frames.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,9 +24,15 @@ public:
     void LogLine(const std::string& line) override;
     void ClearLog() override {}
     void EasyPopup(const std::string& str) override;
+    void Draw() override
+    {
+        if (frames)
+            frames->Draw();
+    }
 
     // The last message, until the soak takes it.
     std::optional<TEndOfGame> ended;
     std::int64_t log_lines = 0;
     std::int64_t explosion_lines = 0;  // one per bullet event carried out
+    TFrames* frames = nullptr;         // what the loop draws into, every third tick
 };

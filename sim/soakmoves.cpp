@@ -4,9 +4,9 @@
 #include "combat/bulletinfo.h"
 #include "combat/weapon.h"
 #include "engine/zozoviriroduva.h"
-#include "input/keyboard.h"
 #include "game/gametick.h"
 #include "game/world.h"
+#include "input/keyboard.h"
 
 #include <algorithm>
 #include <array>

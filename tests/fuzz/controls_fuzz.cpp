@@ -9,8 +9,8 @@
 #include "readingmodel.h"
 
 #include "files/textfile.h"
-#include "input/controlsfile.h"
 #include "game/world.h"
+#include "input/controlsfile.h"
 
 #include <array>
 #include <exception>

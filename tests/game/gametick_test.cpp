@@ -1,6 +1,6 @@
-#include "game/gametick.h"
-#include "combat/weapon.h"
 #include "bots/computerplayers.h"
+#include "combat/weapon.h"
+#include "game/gametick.h"
 #include "input/keyboard.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"

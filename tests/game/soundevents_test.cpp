@@ -3,9 +3,9 @@
 
 #include "audio/sound.h"
 #include "combat/bulletinfo.h"
+#include "game/worldevents.h"
 #include "input/actions.h"
 #include "input/keyboard.h"
-#include "game/worldevents.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

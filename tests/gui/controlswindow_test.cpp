@@ -1,9 +1,9 @@
 // The Controls window, driven headless over the real main window.
 
+#include "game/world.h"
 #include "gui/mainwindowfixture.h"
 #include "input/controlsform.h"
 #include "input/keyboard.h"
-#include "game/world.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,12 +2,12 @@
 
 #include "combat/bulletinfo.h"
 #include "engine/zozoviriroduva.h"
+#include "game/world.h"
 #include "gui/mainwindowfixture.h"
 #include "options/options.h"
 #include "options/optionsform.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
-#include "game/world.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,11 +1,11 @@
 // The options window, headless, beside the main window as the program has it.
 
+#include "engine/mytime.h"
+#include "game/world.h"
 #include "gui/mainwindowfixture.h"
 #include "options/options.h"
 #include "options/optionsform.h"
 #include "shell/bitmapview.h"
-#include "engine/mytime.h"
-#include "game/world.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // with the server's time, and a held key repeated as release + press pairs
 // that Qt marks as repeats only some of the time.
 
-#include "gui/mainwindowfixture.h"
 #include "game/world.h"
+#include "gui/mainwindowfixture.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

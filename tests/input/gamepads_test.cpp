@@ -1,5 +1,5 @@
-#include "input/gamepads.h"
 #include "game/game.h"
+#include "input/gamepads.h"
 #include "support/worldfixture.h"
 #include "virtualpad.h"
 

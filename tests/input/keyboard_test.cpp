@@ -3,8 +3,8 @@
 
 #include "input/actions.h"
 #include "input/keyboard.h"
-#include "support/recordingcanvas.h"
 #include "shell/pausednote.h"
+#include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

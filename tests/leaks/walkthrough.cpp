@@ -2,10 +2,10 @@
 // player: Start, play, Stop, Start, Options, exit. Built to run under
 // valgrind (tests/leaks/run), headless, in a scratch copy of data/.
 
-#include "options/optionsform.h"
-#include "shell/particlesystemform.h"
 #include "engine/mytime.h"
 #include "game/world.h"
+#include "options/optionsform.h"
+#include "shell/particlesystemform.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -4,11 +4,11 @@
 
 #include "bots/computerplayers.h"
 #include "engine/kinematics.h"
+#include "game/gametick.h"
+#include "input/actions.h"
 #include "input/keyboard.h"
 #include "shell/framepainter.h"
 #include "sim/allocationcounter.h"
-#include "game/gametick.h"
-#include "input/actions.h"
 #include "support/worldfixture.h"
 
 #include <QImage>

@@ -3,11 +3,11 @@
 
 #include "bots/computerplayers.h"
 #include "engine/zozoviriroduva.h"
-#include "input/actions.h"
-#include "options/options.h"
 #include "game/game.h"
 #include "game/gametick.h"
 #include "game/world.h"
+#include "input/actions.h"
+#include "options/options.h"
 #include "sim/botgames.h"
 #include "sim/frames.h"
 #include "sim/scratchfolder.h"
