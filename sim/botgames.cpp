@@ -1,5 +1,6 @@
 #include "sim/botgames.h"
 
+#include "game/statehash.h"
 #include "options/options.h"
 #include "shell/gamesession.h"
 #include "shell/gametick.h"
@@ -60,7 +61,8 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
     TBotGamesReport r;
     r.scenario = BotScenarioName(config.seats);
     r.seed = config.seed;
-    for (std::int32_t game = 0; game < config.games; ++game) {
+    std::int64_t ticks = 0;
+    for (std::int32_t game = 0; game < config.games && (config.max_ticks == 0 || ticks < config.max_ticks); ++game) {
         StartGame();
         const std::int32_t start = GAME_TIME;
         const std::int64_t popups = host.popups;
@@ -70,9 +72,12 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
             ClockTick();
             ClockTick();
             GameTick(host);
+            r.state_hash = FoldHash(r.state_hash, StateHash());
+            ++ticks;
             if (t % 3 == 2)
                 frames.Draw();
-            if (!END_GAME && GAME_TIME - start >= config.cap_ms) {
+            const bool out_of_ticks = config.max_ticks != 0 && ticks >= config.max_ticks;
+            if (!END_GAME && (GAME_TIME - start >= config.cap_ms || out_of_ticks)) {
                 StopGame();
                 ++r.unfinished;
             }
@@ -123,5 +128,6 @@ std::string BotGamesJson(const TBotGamesReport& r, const TSeats& seats)
     j.Number("game_s_p95", Percentile(r.game_s, 95), 1);
     j.Number("game_s_max", Percentile(r.game_s, 100), 1);
     j.Number("wall_s", r.wall_s, 1);
+    j.Text("state_hash", HashText(r.state_hash));
     return j.Str();
 }

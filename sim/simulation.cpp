@@ -4,7 +4,9 @@
 #include "combat/weapon.h"
 #include "options/options.h"
 #include "parallel/threads.h"
+#include "engine/vectorunit.h"
 #include "engine/zozoviriroduva.h"
+#include "game/statehash.h"
 #include "shell/gamesession.h"
 #include "shell/gametick.h"
 #include "shell/mytime.h"
@@ -13,7 +15,6 @@
 #include "sim/frames.h"
 #include "sim/script.h"
 #include "sim/simhost.h"
-#include "sim/statehash.h"
 #include "sim/worldprobe.h"
 
 #include <sys/resource.h>
@@ -72,6 +73,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.seed = config.seed;
     r.ticks = config.ticks;
     r.threads = ThreadCount();
+    r.vector_unit = VectorUnitName(BestVectorUnit());
 
     // The blast scenario's gun leaves an event of its power.
     const auto start_game = [&config] {
@@ -170,7 +172,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.idle_ticks = idle_allocations.count;
     r.game_end_ticks = game_end_allocations.count;
     r.warmup_frames = warmup_allocations.count;
-    r.state_hash = StateHash(PS.get());
+    r.state_hash = StateHash();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

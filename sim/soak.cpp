@@ -4,6 +4,7 @@
 #include "combat/weapon.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
+#include "game/statehash.h"
 #include "options/options.h"
 #include "shell/gamesession.h"
 #include "input/keyboard.h"
@@ -270,6 +271,7 @@ void TSoak::Tick(bool scripted)
     ClockTick();
     ClockTick();
     GameTick(host);
+    report.state_hash = FoldHash(report.state_hash, StateHash());
     ++report.ticks;
     if (report.ticks % 3 == 0)
         frames.Draw();

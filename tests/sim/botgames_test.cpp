@@ -3,6 +3,7 @@
 
 #include "bots/computerplayers.h"
 #include "engine/zozoviriroduva.h"
+#include "game/statehash.h"
 #include "input/actions.h"
 #include "options/options.h"
 #include "shell/gamesession.h"
@@ -12,7 +13,6 @@
 #include "sim/frames.h"
 #include "sim/scratchfolder.h"
 #include "sim/simhost.h"
-#include "sim/statehash.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ std::uint64_t PlayGame(std::vector<THolds>& holds, bool bots_play)
         if (t % 3 == 2)
             frames.Draw();
     }
-    return StateHash(PS.get());
+    return StateHash();
 }
 
 TBotGamesConfig Games(std::uint64_t seed)
