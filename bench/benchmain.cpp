@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     RegisterDrawBenchmarks();
     RegisterBotBenchmarks();
     RegisterAudioBenchmarks();
+    RegisterHashBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -15,3 +15,6 @@ void RegisterDrawBenchmarks();
 void RegisterBotBenchmarks();
 // BM_Mix/480/n: the mixer's cost for 10 ms of sound with n voices.
 void RegisterAudioBenchmarks();
+// BM_StateHashShare/skirmish: the state hash after each skirmish tick, and
+// its cost as a share of the tick.
+void RegisterHashBenchmarks();

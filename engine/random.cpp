@@ -104,3 +104,8 @@ std::uint64_t GameSeed()
 {
     return World().seed;
 }
+
+std::array<std::uint64_t, 4> GameRandomState()
+{
+    return World().stream.State();
+}

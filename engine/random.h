@@ -5,6 +5,7 @@
 // stream (a computer player's choices) draws from a stream of its own,
 // seeded from the game's seed.
 
+#include <array>
 #include <cstdint>
 
 // xoshiro256**: small, fast and of good quality; its output is the same on
@@ -21,6 +22,9 @@ public:
     std::int32_t Random(std::int32_t n);
     // Uniform in [0, 1).
     double Uniform();
+    // Where the stream stands: two streams in the same state give the same
+    // numbers from here on.
+    std::array<std::uint64_t, 4> State() const { return {s[0], s[1], s[2], s[3]}; }
 
 private:
     std::uint64_t s[4];
@@ -38,3 +42,5 @@ void RandSeed(std::uint64_t seed);
 void Randomize();
 // The seed the world's stream last started from.
 std::uint64_t GameSeed();
+// Where the world's stream stands.
+std::array<std::uint64_t, 4> GameRandomState();

@@ -15,7 +15,12 @@
 
 enum class TVectorUnit { BASELINE, AVX2, AVX512 };
 
+// The widest the processor has; or the one that the environment variable
+// ZOZO_VECTOR_UNIT names (baseline, avx2 or avx512), so that each version
+// can be checked to play the same game, as long as the processor has it.
 TVectorUnit BestVectorUnit();
+// "baseline", "avx2" or "avx512".
+const char* VectorUnitName(TVectorUnit unit);
 
 // Builds the function template `name` (given params, called with args) once
 // per vector unit, and name##On(unit, ...) that calls the version for unit.

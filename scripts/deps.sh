@@ -25,10 +25,12 @@ zozo_install_deps() {
 }
 
 # Configures (once) and builds one build tree: zozo_build DIR [cmake options...]
+# Everything, or only the targets that ZOZO_BUILD_TARGETS lists.
 zozo_build() {
   local dir=$1; shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S . -B "$dir" -G Ninja "$@"
   fi
-  cmake --build "$dir"
+  # shellcheck disable=SC2086 # a list of targets
+  cmake --build "$dir" ${ZOZO_BUILD_TARGETS:+--target $ZOZO_BUILD_TARGETS}
 }

@@ -44,9 +44,13 @@ TBlastWorld::TBlastWorld(std::int32_t particles, std::int32_t blast_count, std::
 void TBlastWorld::AddRandom(std::int32_t count)
 {
     for (std::int32_t i = 0; i < count; ++i) {
-        const TVektor pos(Random(ARENA_WIDTH * 100) / 100.0, Random(ARENA_HEIGHT * 100) / 100.0);
-        const TVektor vel(Random(1601) - 800, Random(1601) - 800);
-        TParticle* par = Add(pos, vel, (Random(3) + 2) / 10.0);
+        // Drawn in turn, not as arguments of one call, whose order is the
+        // compiler's.
+        const double x = Random(ARENA_WIDTH * 100) / 100.0;
+        const double y = Random(ARENA_HEIGHT * 100) / 100.0;
+        const std::int32_t vx = Random(1601) - 800;
+        const std::int32_t vy = Random(1601) - 800;
+        TParticle* par = Add({x, y}, TVektor(vx, vy), (Random(3) + 2) / 10.0);
         par->pattern->inards = kFire[i % kFire.size()];
     }
 }

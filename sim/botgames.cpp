@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/match.h"
 #include "game/world.h"
+#include "game/statehash.h"
 #include "options/options.h"
 #include "shell/gameloop.h"
 #include "sim/jsonline.h"
@@ -60,14 +61,18 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
     TBotGamesReport r;
     r.scenario = BotScenarioName(config.seats);
     r.seed = config.seed;
-    for (std::int32_t n = 0; n < config.games; ++n) {
+    std::int64_t ticks = 0;
+    for (std::int32_t n = 0; n < config.games && (config.max_ticks == 0 || ticks < config.max_ticks); ++n) {
         loop.Start(NthGameSeed(config.seed, n));
         const std::int32_t start = GAME_TIME;
         const std::int64_t popups = host.popups;
         const auto wins = MATCH.wins;
         while (!END_GAME) {
             loop.Tick();
-            if (!END_GAME && GAME_TIME - start >= config.cap_ms) {
+            r.state_hash = FoldHash(r.state_hash, StateHash());
+            ++ticks;
+            const bool out_of_ticks = config.max_ticks != 0 && ticks >= config.max_ticks;
+            if (!END_GAME && (GAME_TIME - start >= config.cap_ms || out_of_ticks)) {
                 game.Stop();
                 ++r.unfinished;
             }
@@ -118,5 +123,6 @@ std::string BotGamesJson(const TBotGamesReport& r, const TSeats& seats)
     j.Number("game_s_p95", Percentile(r.game_s, 95), 1);
     j.Number("game_s_max", Percentile(r.game_s, 100), 1);
     j.Number("wall_s", r.wall_s, 1);
+    j.Text("state_hash", HashText(r.state_hash));
     return j.Str();
 }

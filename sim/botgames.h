@@ -19,6 +19,9 @@ struct TBotGamesConfig {
     // A game still running after this much game time is stopped and counts
     // as unfinished.
     std::int32_t cap_ms = 10 * 60 * 1000;
+    // The run stops after this many ticks in all, the game then running
+    // counted as unfinished; 0 for no limit.
+    std::int32_t max_ticks = 0;
     std::filesystem::path data_dir = ShippedDataDir();
 };
 
@@ -31,6 +34,7 @@ struct TBotGamesReport {
     std::array<std::int32_t, 4> wins_by_seat{};
     std::vector<double> game_s;    // game time of each game, in seconds
     double wall_s = 0.0;
+    std::uint64_t state_hash = 0;  // the state after every tick, folded (FoldHash)
 };
 
 // "bots L1 L2 L3 L4", each L easy, normal, hard or idle; absent otherwise.

@@ -11,9 +11,15 @@ void TopUpCrowd(std::int32_t target, TScriptRandom& random)
     static constexpr std::array<TColor, 4> kFire = {RGBToColor(255, 190, 30), RGBToColor(240, 120, 20),
                                                     RGBToColor(200, 60, 10), RGBToColor(120, 40, 20)};
     for (std::int32_t n = ParticleCount(); n < target; ++n) {
-        auto par = std::make_unique<TParticle>(random.Below(ARENA_WIDTH), random.Below(ARENA_HEIGHT),
-                                               std::make_unique<TPatternCircle>(random.Between(2, 3)));
-        par->vel = TVektor(random.Between(-120, 120), random.Between(-120, 120));
+        // One draw a statement: a compiler evaluates the arguments of a call
+        // in an order of its own.
+        const std::int32_t x = random.Below(ARENA_WIDTH);
+        const std::int32_t y = random.Below(ARENA_HEIGHT);
+        const std::int32_t r = random.Between(2, 3);
+        auto par = std::make_unique<TParticle>(x, y, std::make_unique<TPatternCircle>(r));
+        const std::int32_t vx = random.Between(-120, 120);
+        const std::int32_t vy = random.Between(-120, 120);
+        par->vel = TVektor(vx, vy);
         // Burns out only after the longest run; dies when it hits someone.
         par->health = 1000000;
         par->col_index = 0;

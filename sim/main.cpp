@@ -28,7 +28,8 @@ const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
     "                          [--threads N]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
-    "  --ticks N        game ticks of 10 ms to run (default 3000)\n"
+    "  --ticks N        game ticks of 10 ms to run (default 3000); with bots, the\n"
+    "                   most ticks of all games together (default: no limit)\n"
     "  --scenario NAME  skirmish (default), barrage, crowd N (default N 2000),\n"
     "                   blast P (one gun shot of event power P, default 1000), soak:\n"
     "                   back-to-back games with the rare things checked, for --ticks\n"
@@ -40,7 +41,9 @@ const char* const kUsage =
     "  --no-draw        frames onto canvases that keep nothing instead of images\n"
     "  --sound          the game's sounds posted to a mixer, as with sound on\n"
     "  --threads N      threads that share the sweeps, 1 for none but the main one\n"
-    "                   (default: the game's, the processor's threads up to 4)\n";
+    "                   (default: the game's, the processor's threads up to 4)\n"
+    "The environment variable ZOZO_VECTOR_UNIT (baseline, avx2 or avx512) picks the\n"
+    "version of the sweeps, among those the processor has.\n";
 
 template <class T>
 std::optional<T> Whole(const char* text)
@@ -84,6 +87,7 @@ int main(int argc, char** argv)
     bool soak = false;
     std::optional<TSeats> bots;
     std::int32_t games = 100;
+    bool ticks_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -106,6 +110,7 @@ int main(int argc, char** argv)
             if (!ticks || *ticks < 0)
                 return Fail("bad tick count: " + std::string(value));
             config.ticks = *ticks;
+            ticks_given = true;
             ++i;
         } else if (arg == "--games" && value) {
             const auto n = Whole<std::int32_t>(value);
@@ -157,6 +162,7 @@ int main(int argc, char** argv)
         bot_config.games = games;
         bot_config.seed = config.seed;
         bot_config.data_dir = config.data_dir;
+        bot_config.max_ticks = ticks_given ? config.ticks : 0;
         try {
             std::printf("%s\n", BotGamesJson(RunBotGames(bot_config), *bots).c_str());
         } catch (const std::exception& e) {

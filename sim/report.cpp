@@ -1,7 +1,7 @@
 #include "sim/report.h"
 
+#include "game/statehash.h"
 #include "sim/jsonline.h"
-#include "sim/statehash.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,7 @@ std::string ReportJson(const TSimReport& r)
     j.Integer("seed", r.seed);
     j.Integer("ticks", r.ticks);
     j.Integer("threads", r.threads);
+    j.Text("vector_unit", r.vector_unit);
     j.Integer("game_ms", r.game_ms);
     j.Integer("games", r.games);
     j.Integer("particles_max", r.particles_max);

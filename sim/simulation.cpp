@@ -9,12 +9,14 @@
 #include "game/world.h"
 #include "options/options.h"
 #include "parallel/threads.h"
+#include "engine/vectorunit.h"
+#include "engine/zozoviriroduva.h"
+#include "game/statehash.h"
 #include "shell/gameloop.h"
 #include "sim/crowd.h"
 #include "sim/frames.h"
 #include "sim/script.h"
 #include "sim/simhost.h"
-#include "sim/statehash.h"
 #include "sim/worldprobe.h"
 
 #include <sys/resource.h>
@@ -74,6 +76,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.seed = config.seed;
     r.ticks = config.ticks;
     r.threads = ThreadCount();
+    r.vector_unit = VectorUnitName(BestVectorUnit());
 
     // The blast scenario's gun leaves an event of its power.
     const auto start_game = [&config, &loop, &r] {
@@ -176,7 +179,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.idle_ticks = idle_allocations.count;
     r.game_end_ticks = game_end_allocations.count;
     r.warmup_frames = warmup_allocations.count;
-    r.state_hash = StateHash(PS.get());
+    r.state_hash = StateHash();
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/gametick.h"
 #include "game/world.h"
+#include "game/statehash.h"
 #include "input/keyboard.h"
 #include "options/options.h"
 #include "shell/gameloop.h"
@@ -272,6 +273,7 @@ void TSoak::Tick(bool scripted)
     if (running && scripted)
         script.Play();
     loop.Tick();
+    report.state_hash = FoldHash(report.state_hash, StateHash());
     ++report.ticks;
     const auto carried = static_cast<std::int32_t>(host.explosion_lines - explosions);
 

@@ -77,7 +77,8 @@ TVektor ClearSpot(TScriptRandom& random, std::int32_t spared)
     TVektor best;
     double best_clearance = -std::numeric_limits<double>::infinity();
     for (std::int32_t k = 0; k < kTries; ++k) {
-        const TVektor spot(random.Between(kMargin, ARENA_WIDTH - kMargin), random.Between(kMargin, ARENA_HEIGHT - kMargin));
+        const std::int32_t x = random.Between(kMargin, ARENA_WIDTH - kMargin);  // one draw a statement
+        const TVektor spot(x, random.Between(kMargin, ARENA_HEIGHT - kMargin));
         double clearance = std::numeric_limits<double>::infinity();
         const DL_PARTICLE& obstacles = G_OBSTACLE->GetParticleDelList();
         for (auto* p = obstacles.First(); p; DL_PARTICLE::Next(p)) {

@@ -1,5 +1,6 @@
 #include "sim/soakreport.h"
 
+#include "game/statehash.h"
 #include "sim/jsonline.h"
 
 #include <algorithm>
@@ -70,6 +71,7 @@ std::string SoakJson(const TSoakReport& r)
     j.Integer("particle_store_after_last_kb", r.store_after_last / 1024);
     j.Integer("peak_rss_kb", r.peak_rss_kb);
     j.Number("wall_s", r.wall_s, 1);
+    j.Text("state_hash", HashText(r.state_hash));
     j.Raw("passed", SoakFailures(r).empty() ? "true" : "false");
     return j.Str();
 }

@@ -34,6 +34,8 @@ struct TSoakReport {
     std::int64_t store_after_last = 0;
     long peak_rss_kb = 0;
     double wall_s = 0.0;
+    // The state after every tick, folded (FoldHash).
+    std::uint64_t state_hash = 0;
 };
 
 // The heap may grow this much from the first game's end to the last one's,

@@ -6,12 +6,12 @@
 #include "game/game.h"
 #include "game/gametick.h"
 #include "game/world.h"
+#include "game/statehash.h"
 #include "input/actions.h"
 #include "options/options.h"
 #include "sim/botgames.h"
 #include "sim/frames.h"
 #include "sim/scratchfolder.h"
-#include "sim/statehash.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
         if (t % draw_every == 0)
             pictures.Draw();
     }
-    return StateHash(PS.get());
+    return StateHash();
 }
 
 TBotGamesConfig Games(std::uint64_t seed)
@@ -77,9 +77,25 @@ TEST(BotGamesTest, OneSeedPlaysTheSameGames)
     const TBotGamesReport other = RunBotGames(Games(12));
     EXPECT_EQ(first.game_s, again.game_s);
     EXPECT_EQ(first.wins_by_seat, again.wins_by_seat);
+    EXPECT_EQ(HashText(first.state_hash), HashText(again.state_hash));
     EXPECT_NE(first.game_s, other.game_s);
+    EXPECT_NE(first.state_hash, other.state_hash);
     EXPECT_EQ(first.games, 3);
     EXPECT_EQ(first.wins_by_seat[2], 0);  // the idle seat
+}
+
+TEST(BotGamesTest, ATickLimitEndsTheRunInTheGameThenRunning)
+{
+    TBotGamesConfig config = Games(11);
+    config.max_ticks = 150;
+    const TBotGamesReport capped = RunBotGames(config);
+    EXPECT_EQ(capped.games, 1);
+    EXPECT_EQ(capped.unfinished, 1);
+    ASSERT_EQ(capped.game_s.size(), 1u);
+    EXPECT_EQ(capped.game_s[0], 1.5);  // 150 ticks of 10 ms
+    // The hash folds every tick's state: one more tick gives another.
+    config.max_ticks = 151;
+    EXPECT_NE(RunBotGames(config).state_hash, capped.state_hash);
 }
 
 TEST(BotGamesTest, ReadsTheSeats)

@@ -2,8 +2,8 @@
 // it is played, in every build, and one short skirmish ends in a state pinned
 // here, so that any change in how the game plays shows up.
 
+#include "game/statehash.h"
 #include "sim/simulation.h"
-#include "sim/statehash.h"
 #include "support/threadsetting.h"
 
 #include <gtest/gtest.h>
@@ -63,10 +63,10 @@ TEST(SimulationTest, OtherSeedsPlayOtherGames)
     EXPECT_NE(Play("skirmish", 1, 200).state_hash, Play("skirmish", 2, 200).state_hash);
 }
 
-// The same in the normal and the sanitizer build. sin and cos come from
-// glibc, which picks its routines by processor (FMA or not): a machine of
-// another kind may need the value pinned anew. Pinned again when a held fire
-// key came to fire from the tick instead of from the key's repeats.
+// The same in every build, with every compiler, on every processor: the game
+// computes its sines and cosines itself (engine/detmath.h). Pinned again
+// when the game came to run by whole ticks from input frames, and when the
+// hash came to cover the players and the random source.
 TEST(SimulationTest, ShortSkirmishEndsInThePinnedState)
 {
     EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0xcfaf702f02e82ceb");

@@ -1,0 +1,98 @@
+#include "game/statehash.h"
+
+#include "engine/random.h"
+#include "engine/zozoviriroduva.h"
+#include "shell/mytime.h"
+#include "shell/world.h"
+
+#include <bit>
+#include <cstdio>
+
+namespace {
+
+__extension__ using u128 = unsigned __int128;
+
+std::uint64_t Bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+std::uint64_t Bits(std::int32_t value)
+{
+    return static_cast<std::uint32_t>(value);
+}
+
+// Two words folded into one: both halves of the 128-bit product of the
+// words, each first spread by its own odd constant. A change in any bit of
+// either word reaches most bits of the result, at one multiplication for
+// two words; a particle's pairs are folded side by side and only then into
+// the running hash, which keeps the hash under a fiftieth of a tick
+// (bench/hashbench.cpp).
+std::uint64_t Fold(std::uint64_t a, std::uint64_t b)
+{
+    const u128 product = static_cast<u128>(a ^ 0xa0761d6478bd642fULL) * (b ^ 0xe7037ed1a0b428dbULL);
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+class THasher {
+public:
+    void Add(std::uint64_t a, std::uint64_t b) { hash = Fold(hash ^ a, b); }
+    std::uint64_t Value() const { return hash; }
+
+private:
+    std::uint64_t hash = 0x8ebc6af09c88c6e3ULL;
+};
+
+void AddParticles(THasher& h, const TZozoviriRoduva& world)
+{
+    const DL_PARTICLE& all = world.GetParticleDelList();
+    for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
+        const TParticle* par = DL_PARTICLE::GetElement(p);
+        const std::int32_t shape = par->pattern ? par->pattern->ID() : 0;
+        const std::uint64_t kind = Bits(par->col_index) << 32 | Bits(shape);
+        const std::uint64_t position = Fold(Bits(par->pos.x), Bits(par->pos.y));
+        const std::uint64_t velocity = Fold(Bits(par->vel.x), Bits(par->vel.y));
+        h.Add(position, std::rotl(velocity, 32) ^ Fold(kind, Bits(par->health)));
+    }
+}
+
+void AddPlayers(THasher& h)
+{
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+        const TPlayer* player = Player(i);
+        if (!player) {
+            h.Add(0, 0);
+            continue;
+        }
+        h.Add(1, Bits(player->weapon_id));
+        h.Add(Bits(player->rot), Bits(player->reload));
+    }
+}
+
+} // namespace
+
+std::uint64_t StateHash()
+{
+    THasher h;
+    if (PS) {
+        AddParticles(h, *PS);
+        AddPlayers(h);
+    }
+    const std::array<std::uint64_t, 4> random = GameRandomState();
+    h.Add(random[0], random[1]);
+    h.Add(random[2], random[3]);
+    h.Add(Bits(GAME_TIME), 0);
+    return h.Value();
+}
+
+std::uint64_t FoldHash(std::uint64_t run, std::uint64_t hash)
+{
+    return Fold(run, hash);
+}
+
+std::string HashText(std::uint64_t hash)
+{
+    char text[19];
+    std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}

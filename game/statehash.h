@@ -1,0 +1,17 @@
+#pragma once
+// A fingerprint of the running game, to tell whether two runs play the same
+// game bit for bit. It covers every particle of the world in the order of
+// the particle system's list (its kind: collision index and shape; its
+// position and velocity, as the doubles' bits; its health), each player's
+// heading, reload and weapon, the game time and the state of the game's
+// random source. Without a world, only the last two count.
+
+#include <cstdint>
+#include <string>
+
+std::uint64_t StateHash();
+// Folds one more hash into a run's: the run that folds the hashes of the
+// same states in the same order ends with the same value. Begin with 0.
+std::uint64_t FoldHash(std::uint64_t run, std::uint64_t hash);
+// The value as "0x" and 16 hexadecimal digits.
+std::string HashText(std::uint64_t hash);

@@ -1,0 +1,39 @@
+// The crowd's debris comes from the script's random source in one order on
+// every compiler: x, y, size, then the velocity's x and y.
+
+#include "engine/zozoviriroduva.h"
+#include "options/options.h"
+#include "shell/gamesession.h"
+#include "shell/world.h"
+#include "sim/crowd.h"
+#include "sim/scratchfolder.h"
+#include "sim/worldprobe.h"
+
+#include <gtest/gtest.h>
+
+TEST(Crowd, DrawsEachNumberInTurn)
+{
+    const TScratchFolder folder(ShippedDataDir());
+    TGameSession session(1);
+    LoadGameData();
+    StartGame();
+    TScriptRandom random(99);
+    TScriptRandom expected = random;
+    TopUpCrowd(ParticleCount() + 1, random);
+
+    const TParticle* added = nullptr;
+    const DL_PARTICLE& flying = G_EXP->GetParticleDelList();
+    for (auto* p = flying.First(); p; DL_PARTICLE::Next(p))
+        added = DL_PARTICLE::GetElement(p);
+    ASSERT_NE(added, nullptr);
+    const double x = expected.Below(ARENA_WIDTH);
+    const double y = expected.Below(ARENA_HEIGHT);
+    const std::int32_t r = expected.Between(2, 3);
+    const double vx = expected.Between(-120, 120);
+    const double vy = expected.Between(-120, 120);
+    EXPECT_EQ(added->pos.x, x);
+    EXPECT_EQ(added->pos.y, y);
+    EXPECT_EQ(static_cast<const TPatternCircle&>(*added->pattern).r, r);
+    EXPECT_EQ(added->vel.x, vx);
+    EXPECT_EQ(added->vel.y, vy);
+}
