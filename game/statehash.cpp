@@ -2,8 +2,8 @@
 
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
-#include "shell/mytime.h"
-#include "shell/world.h"
+#include "engine/mytime.h"
+#include "game/world.h"
 
 #include <bit>
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Any bytes as the contents of "controls.txt", read as a world reads it
+// Any bytes as the contents of "controls.txt", read as Start reads it
 // (codes only) and as the Controls window reads it (codes and remarks): the
 // reader either fills the bindings or throws TTextFileError; in both cases
 // it writes the five slots of rows 0 to 3 only, each with a code of 0 to
@@ -9,7 +9,7 @@
 #include "readingmodel.h"
 
 #include "files/textfile.h"
-#include "game/world.h"
+#include "input/keyboard.h"
 #include "input/controlsfile.h"
 
 #include <array>
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
 
     PLAYER_CONTROL = Before();
-    ReadBothWays("controls.txt", text, model, ReadPlayerControls);
+    ReadBothWays("controls.txt", text, model, [](TTextFile& f) { ReadControls(f, PLAYER_CONTROL); });
     CheckBindings(PLAYER_CONTROL, expected);
 
     TBindings keys = Before();
