@@ -1,16 +1,16 @@
 // What hashing the game's state every tick costs, as a share of a skirmish
-// tick: a long skirmish as the simulator plays it (the script's keys, two
-// clock events and the game tick, a frame every third tick onto canvases
-// that keep nothing), the tick and the hash after it timed apart.
+// tick: a long skirmish as the simulator plays it (the script's keys and the
+// game's tick, a frame every third tick onto canvases that keep nothing, its
+// time not counted), the tick and the hash after it timed apart.
 
 #include "benchmarks.h"
+#include "game/game.h"
 #include "game/statehash.h"
+#include "game/world.h"
 #include "options/options.h"
-#include "shell/gamesession.h"
-#include "shell/gametick.h"
-#include "shell/mytime.h"
-#include "shell/world.h"
+#include "shell/gameloop.h"
 #include "sim/frames.h"
+#include "sim/scenario.h"
 #include "sim/scratchfolder.h"
 #include "sim/script.h"
 #include "sim/simhost.h"
@@ -26,33 +26,37 @@ using Clock = std::chrono::steady_clock;
 void StateHashShare(benchmark::State& state)
 {
     const TScratchFolder folder(ShippedDataDir());
-    TGameSession session(1);
+    TGame game(1);
     LoadGameData();
     TSimHost host;
+    TGameLoop loop(game, host);
     TKeyboardScript script(*ParseScenario("skirmish"), 1);
     TFrames frames(false);
-    StartGame();
+    host.before_tick = [&script] { script.Play(); };
+    Clock::duration drawn{};
+    host.draw = [&frames, &drawn] {
+        const Clock::time_point start = Clock::now();
+        frames.Draw();
+        drawn += Clock::now() - start;
+    };
+    std::int32_t games = 0;
+    loop.Start(NthGameSeed(1, games++));
     Clock::duration ticks{}, hashes{};
     std::uint64_t sink = 0;
-    std::int64_t t = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        script.Play(host);
-        ClockTick();
-        ClockTick();
-        GameTick(host);
+        loop.Tick();
         const Clock::time_point ticked = Clock::now();
         sink ^= StateHash();
         const Clock::time_point hashed = Clock::now();
-        ticks += ticked - start;
+        ticks += ticked - start - drawn;
+        drawn = {};
         hashes += hashed - ticked;
         state.SetIterationTime(std::chrono::duration<double>(hashed - ticked).count());
         if (END_GAME) {
-            StartGame();
+            loop.Start(NthGameSeed(1, games++));
             script.NewGame();
         }
-        if (++t % 3 == 0)
-            frames.Draw();
     }
     benchmark::DoNotOptimize(sink);
     const double n = static_cast<double>(state.iterations());

@@ -2,9 +2,9 @@
 // every compiler: x, y, size, then the velocity's x and y.
 
 #include "engine/zozoviriroduva.h"
+#include "game/game.h"
+#include "game/world.h"
 #include "options/options.h"
-#include "shell/gamesession.h"
-#include "shell/world.h"
 #include "sim/crowd.h"
 #include "sim/scratchfolder.h"
 #include "sim/worldprobe.h"
@@ -14,9 +14,9 @@
 TEST(Crowd, DrawsEachNumberInTurn)
 {
     const TScratchFolder folder(ShippedDataDir());
-    TGameSession session(1);
+    TGame game(1);
     LoadGameData();
-    StartGame();
+    game.Start(1);
     TScriptRandom random(99);
     TScriptRandom expected = random;
     TopUpCrowd(ParticleCount() + 1, random);

@@ -69,10 +69,10 @@ TEST(SimulationTest, OtherSeedsPlayOtherGames)
 // hash came to cover the players and the random source.
 TEST(SimulationTest, ShortSkirmishEndsInThePinnedState)
 {
-    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0xcfaf702f02e82ceb");
+    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x508396ee04d938b8");
     // The same with every sweep split between four threads.
     const TThreadSetting four(4, SWEEP_LANES);
-    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0xcfaf702f02e82ceb");
+    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x508396ee04d938b8");
 }
 
 TEST(SimulationTest, AnyThreadCountPlaysTheSameGame)
