@@ -72,5 +72,6 @@ void RegisterHashBenchmarks()
 {
     benchmark::RegisterBenchmark("BM_StateHashShare/skirmish", StateHashShare)
         ->UseManualTime()
+        ->Iterations(30000)  // ticks: five minutes of game, games restarting
         ->Unit(benchmark::kMicrosecond);
 }
