@@ -2,6 +2,7 @@
 
 #include "combat/weapon.h"
 #include "engine/detmath.h"
+#include "game/gameevents.h"
 #include "game/gametick.h"
 #include "game/world.h"
 
@@ -26,8 +27,8 @@ struct TTraits {
 const TTraits& Traits(TBotLevel level)
 {
     static const TTraits easy{30, 0.35, 0.35, false, false, false, false};
-    static const TTraits normal{10, 0.08, 0.12, true, true, false, false};
-    static const TTraits hard{4, 0.03, 0.07, true, true, true, true};
+    static const TTraits normal{12, 0.09, 0.12, true, true, false, false};
+    static const TTraits hard{2, 0.015, 0.05, true, true, true, true};
     switch (level) {
     case TBotLevel::EASY:
         return easy;
@@ -114,6 +115,35 @@ std::optional<double> MeetingTime(const TVektor& from, const TVektor& from_vel, 
         if (t > 0 && std::isfinite(t))
             return t;
     return std::nullopt;
+}
+
+// About how far the debris of the weapon's explosion flies: its fastest
+// particles for their longest life (game/worldevents: Explosion).
+double BlastReach(const TWeapon& w)
+{
+    if (w.explosion_id != EVENT_EXPLOSION)
+        return 0.0;
+    const double power = w.explosion_power * 20.0;
+    return 0.75 * power * std::max(1.0, Log2(std::max(power, 1.0))) / 10.0;
+}
+
+// Whether a bullet from `from` towards `to` passes clear of every obstacle
+// nearer than the target: a shot into a close obstacle blasts the shooter.
+bool ClearShot(const TVektor& from, const TVektor& to, const std::vector<TSeen>& obstacles)
+{
+    const TVektor line = Minus(to, from);
+    const double length2 = std::max(Dot(line, line), 1.0);
+    for (const TSeen& o : obstacles) {
+        const TVektor d = Minus(o.pos, from);
+        const double along = Dot(d, line) / length2;  // 0 at the shooter, 1 at the target
+        if (along <= 0 || along >= 1)
+            continue;
+        TVektor closest = from;
+        closest.Move(line, along);
+        if (Minus(o.pos, closest).Size() < o.radius + 4)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -256,18 +286,31 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
             away.Move(d, (room - dist) / dist);
     }
 
+    // Who has not turned since the last looks plays no part: the easiest
+    // prey, hunted first.
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const TSeenPlayer& p = sight.players[i];
+        unturned[i] = p.heading == last_heading[i] ? unturned[i] + 1 : 0;
+        last_heading[i] = p.heading;
+    }
+    const auto passive = [this](std::int32_t i) { return unturned[i] >= 3; };
+
     // The target: the nearest opponent, or the weakest in reach.
     const TSeenPlayer* target = nullptr;
+    bool target_passive = false;
     double best = 1e18;
     for (std::int32_t i = 0; i < 4; ++i) {
         const TSeenPlayer& p = sight.players[i];
         if (i == seat || !p.alive)
             continue;
         const double dist = Minus(p.pos, me.pos).Size();
-        const double score = traits.picks_weakest ? dist + 3.0 * p.health : dist;
+        double score = traits.picks_weakest ? dist + 3.0 * p.health : dist;
+        if (passive(i))
+            score -= 1000;
         if (score < best) {
             best = score;
             target = &p;
+            target_passive = passive(i);
         }
     }
 
@@ -280,8 +323,12 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
         return next;
 
     const double dist = Minus(target->pos, me.pos).Size();
-    // Weapon: the rifle for the far ones, a well where they crowd.
-    if (dist > 230)
+    // A disc that plays no part and barely drifts is hunted down from close
+    // by, with the gun.
+    const bool sitting = target_passive && target->vel.Size() < 40;
+    // Weapon: the rifle for the far ones, a well where they crowd; never a
+    // blast whose debris would fly back at the shooter.
+    if (dist > BlastReach(*WA[arsenal.rifle]) / 2 + 40 && !sitting)
         next.weapon = arsenal.rifle;
     if (traits.uses_wells && arsenal.well) {
         std::int32_t crowd = 0;
@@ -304,8 +351,9 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
     const double wobble = (random.Uniform() * 2 - 1) * traits.aim_error;
     next.heading = Angle(Minus(aim, me.pos)) + wobble;
     const double reach = std::abs(w.velocity) * w.duration;
-    next.fire = dist < reach + 20;
+    next.fire = dist < reach + 20 && dist > BlastReach(w) / 2 + 20 &&
+                (!traits.dodges || ClearShot(me.pos, aim, sight.obstacles));
     // Closing in while far; the recoil keeps it off when near.
-    next.thrust = dist > std::min(200.0, reach * 0.7) && me.vel.Size() < 220;
+    next.thrust = dist > std::min(sitting ? 80.0 : 200.0, reach * 0.7) && me.vel.Size() < 220;
     return next;
 }

@@ -54,4 +54,7 @@ private:
     TPlan plan;
     std::int32_t ticks_to_look = 0;
     std::array<bool, ACTION_COUNT> held{};
+    // Each seat's heading at the last look, and the looks since it turned.
+    std::array<double, 4> last_heading{};
+    std::array<std::int32_t, 4> unturned{};
 };

@@ -108,3 +108,34 @@ TEST(BotGamesTest, ReadsTheSeats)
         EXPECT_FALSE(ParseBotSeats(bad)) << bad;
     EXPECT_EQ(BotScenarioName(*ParseBotSeats("bots hard idle easy normal")), "bots hard idle easy normal");
 }
+
+// The levels' balance on one seed, in few games (scripts/botbalance plays the
+// whole matrix): the stronger level wins most of the games the two decide,
+// and a disc that plays no part is hunted down rather than left to win.
+TEST(BotGamesTest, TheStrongerLevelWinsAndASittingDiscIsNotLeftAlone)
+{
+    struct Duel {
+        TSeats seats;
+        std::int32_t strong, weak;
+    };
+    const Duel duels[] = {
+        {{TBotLevel::HARD, TBotLevel::NORMAL, std::nullopt, std::nullopt}, 0, 1},
+        {{TBotLevel::NORMAL, TBotLevel::EASY, std::nullopt, std::nullopt}, 0, 1},
+    };
+    for (const Duel& d : duels) {
+        TBotGamesConfig config;
+        config.seats = d.seats;
+        config.games = 30;
+        config.seed = 3;
+        const TBotGamesReport r = RunBotGames(config);
+        const std::int32_t strong = r.wins_by_seat[d.strong], weak = r.wins_by_seat[d.weak];
+        EXPECT_GE(100 * strong, 65 * (strong + weak)) << BotScenarioName(d.seats) << ": " << strong << " to " << weak;
+    }
+    TBotGamesConfig crowd;
+    crowd.seats = {std::nullopt, TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY};
+    crowd.games = 30;
+    crowd.seed = 3;
+    const TBotGamesReport r = RunBotGames(crowd);
+    EXPECT_EQ(r.wins_by_seat[0], 0);
+    EXPECT_EQ(r.wins_by_seat[1] + r.wins_by_seat[2] + r.wins_by_seat[3] + r.nobody_won + r.unfinished, 30);
+}
