@@ -114,6 +114,12 @@ TEST(BotGamesTest, ReadsTheSeats)
 // and a disc that plays no part is hunted down rather than left to win.
 TEST(BotGamesTest, TheStrongerLevelWinsAndASittingDiscIsNotLeftAlone)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // Ninety whole games take minutes under the sanitizer, and the balance
+    // is the optimized build's to show; the games' memory is checked by the
+    // other bot games.
+    GTEST_SKIP() << "plays in the optimized build";
+#endif
     struct Duel {
         TSeats seats;
         std::int32_t strong, weak;
