@@ -14,3 +14,9 @@ std::unique_ptr<TBulletInfo> TBulletInfoStack::Pop()
         return nullptr;
     return std::move(s[--size]);
 }
+
+void TBulletInfoStack::Clear()
+{
+    while (size > 0)
+        s[--size].reset();
+}

@@ -30,7 +30,11 @@ public:
     void Push(std::unique_ptr<TBulletInfo> b);
     // The newest event, now the caller's; absent when the stack is empty.
     std::unique_ptr<TBulletInfo> Pop();
+    // Frees every event waiting.
+    void Clear();
     bool Empty() const { return size == 0; }
+    // The event at depth i from the bottom (0 is the oldest).
+    const TBulletInfo& At(std::int32_t i) const { return *s[i]; }
     std::int32_t Size() const { return size; }
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/canvas.h"
 #include "files/textfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <string>
@@ -110,6 +111,14 @@ bool ReadWeapons(TTextFile& f)
     for (std::int32_t i = 0; i < WA_SIZE; ++i)
         ReadWeapon(f, *WA[i], i);
     return true;
+}
+
+void SetWeapons(const std::vector<TWeapon>& weapons)
+{
+    InitBuiltInWeapons();
+    WA_SIZE = std::clamp(static_cast<std::int32_t>(weapons.size()), 1, WEAPON_RECORDS);
+    for (std::int32_t i = 0; i < WA_SIZE && i < static_cast<std::int32_t>(weapons.size()); ++i)
+        *WA[i] = weapons[i];
 }
 
 void FreeWeapons()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TTextFile;
 
@@ -60,5 +61,8 @@ std::string InitWeapons();
 // value out of its range is an error and replaces nothing. Returns false,
 // and changes nothing, when f holds nothing but blanks and line ends.
 bool ReadWeapons(TTextFile& f);
+// Takes the table given (1 to 4 weapons, as a setup or a replay keeps it)
+// instead of reading the file.
+void SetWeapons(const std::vector<TWeapon>& weapons);
 // Frees every weapon record; world teardown calls it.
 void FreeWeapons();

@@ -62,9 +62,30 @@ std::string TGame::Start(std::uint64_t game_seed)
     return StartGame(game_seed);
 }
 
+std::string TGame::Start(const TGameSetup& setup)
+{
+    seed = setup.seed;
+    return StartGame(setup.seed, &setup);
+}
+
 void TGame::Stop()
 {
     StopGame();
+}
+
+void TGame::Drop()
+{
+    if (PS)
+        DiscardBulletEvents(*PS);
+    FreeWorld();
+    PLAYER_DEAD.fill(true);
+    END_GAME = true;
+    PAUSED = false;
+}
+
+TGameSetup TGame::Setup() const
+{
+    return CurrentSetup();
 }
 
 const std::vector<TGameEvent>& TGame::Step(const TInputFrame& frame)

@@ -14,6 +14,7 @@
 // another in one process start alike. Only one exists at a time.
 
 #include "game/gameevents.h"
+#include "game/gamesetup.h"
 #include "game/inputframe.h"
 
 #include <cstdint>
@@ -40,14 +41,22 @@ public:
 
     // A new game from its own seed (StartGame); returns its note.
     std::string Start(std::uint64_t game_seed);
+    // A new game from a setup of its own (a replay's): its seed, clock,
+    // players and weapons; no file is read.
+    std::string Start(const TGameSetup& setup);
     // Tears the game down and writes the options (StopGame).
     void Stop();
+    // Tears the game down without a trace: its bullets post nothing and no
+    // file is written (a replay watched, a network game given up).
+    void Drop();
     // One tick from one frame (GameTick); returns what happened.
     const std::vector<TGameEvent>& Step(const TInputFrame& frame);
 
     TGameState State() const;
     // The seed the current (or last) game started from.
     std::uint64_t Seed() const { return seed; }
+    // What the current (or last) game started from (CurrentSetup).
+    TGameSetup Setup() const;
 
 private:
     static void Clear();

@@ -1,6 +1,7 @@
 #include "game/world.h"
 
 #include "combat/bullet.h"
+#include "combat/bulletinfo.h"
 #include "combat/weapon.h"
 #include "engine/constants.h"
 #include "engine/floatmode.h"
@@ -29,6 +30,12 @@ std::array<bool, 5> PLAYER_DEAD{true, true, true, true, true};
 std::array<TParticleLink, 5> PLAYERS;
 std::array<std::string, 4> PLAYED_BY;
 std::int32_t SPAWNED_TIME = 0;
+
+namespace {
+// What the world was built from; the weapons and the waiting events are
+// read when asked.
+TGameSetup built_from;
+} // namespace
 
 TPlayer* Player(std::int32_t i)
 {
@@ -60,7 +67,7 @@ std::unique_ptr<TSelector> TouchingTargets()
 
 } // namespace
 
-std::string CreateWorld()
+std::string CreateWorld(const TGameSetup* given)
 {
     PS = std::make_unique<TZozoviriRoduva>();
     auto killing = std::make_unique<TGroup>(PS.get());
@@ -75,8 +82,18 @@ std::string CreateWorld()
     G_GRAVITY = PS->AddGroup(std::move(gravity));
     G_OBSTACLE = PS->AddGroup(std::move(obstacle));
 
-    InitPlayers();
-    std::string note = InitWeapons();
+    std::array<TPlayerData, 4> players;
+    for (std::int32_t i = 0; i < 4; ++i)
+        players[i] = given ? given->players[i] : *OPT_PLAYER[i];
+    built_from.seed = GameSeed();
+    built_from.start_clock = GAME_TIME;
+    built_from.players = players;
+    InitPlayers(players);
+    std::string note;
+    if (given)
+        SetWeapons(given->weapons);
+    else
+        note = InitWeapons();
     InitAlternations();
     for (int i = 0; i < 11; ++i)
         SpawnObstacle(-1, -1);
@@ -84,7 +101,18 @@ std::string CreateWorld()
     return note;
 }
 
-void InitPlayers()
+TGameSetup CurrentSetup()
+{
+    TGameSetup setup = built_from;
+    for (std::int32_t i = 0; i < WA_SIZE; ++i)
+        if (WA[i])
+            setup.weapons.push_back(*WA[i]);
+    for (std::int32_t i = 0; BIS && i < BIS->Size(); ++i)
+        setup.pending_events.push_back(BIS->At(i));
+    return setup;
+}
+
+void InitPlayers(const std::array<TPlayerData, 4>& options)
 {
     PLAYER_DEAD.fill(true);
     PLAYER_NUM = 4;
@@ -94,13 +122,13 @@ void InitPlayers()
     for (std::int32_t i = 0; i < 4; ++i) {
         auto p = std::make_unique<TPlayer>();
         p->col_index = 2;
-        p->name = OPT_PLAYER[i]->name;
+        p->name = options[i].name;
         p->pos.x = Random(ARENA_WIDTH);
         p->pos.y = Random(ARENA_HEIGHT);
         p->pattern = std::make_unique<TPatternCircle>(10);  // outline stays black
-        p->pattern->inards = OPT_PLAYER[i]->color;
-        p->agility = OPT_PLAYER[i]->agility;
-        p->strength = OPT_PLAYER[i]->strength;
+        p->pattern->inards = options[i].color;
+        p->agility = options[i].agility;
+        p->strength = options[i].strength;
         p->flags = TParticleFlagSet{TParticleFlags::HAS_BLOOD};
         PLAYERS[i] = G_PLAYER->AddParticle(std::move(p));
     }
@@ -169,7 +197,7 @@ void DestroyWorld()
     SaveGameData();
 }
 
-std::string StartGame(std::uint64_t seed)
+std::string StartGame(std::uint64_t seed, const TGameSetup* given)
 {
     // The game computes with subnormal numbers, whatever a library loaded
     // since may have set. The sweeps' worker threads start from this thread
@@ -179,11 +207,22 @@ std::string StartGame(std::uint64_t seed)
         DiscardBulletEvents(*PS);
         FreeWorld();
     }
+    if (given) {
+        seed = given->seed;
+        GAME_TIME = given->start_clock;
+    }
+    // The events that the last game's bullets left when it was torn down
+    // wait for this game's first tick: they are part of what it starts from.
+    if (given && BIS) {
+        BIS->Clear();
+        for (const TBulletInfo& e : given->pending_events)
+            BIS->Push(std::make_unique<TBulletInfo>(e));
+    }
     RandSeed(seed);
     END_GAME = false;
     PAUSED = false;
     try {
-        return CreateWorld();
+        return CreateWorld(given);
     } catch (...) {
         // An incomplete world never runs: no bullet exists in it yet, so
         // freeing it posts nothing.

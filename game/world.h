@@ -7,6 +7,7 @@
 #include "combat/player.h"
 #include "engine/group.h"
 #include "engine/particlelink.h"
+#include "game/gamesetup.h"
 
 #include <array>
 #include <cstdint>
@@ -47,12 +48,18 @@ extern std::array<std::string, 4> PLAYED_BY;
 extern std::int32_t SPAWNED_TIME;
 
 // Builds a world: system and groups, players from the options, weapons from
-// "weapons.txt", the rule table, eleven obstacles.
+// "weapons.txt", the rule table, eleven obstacles. A given setup supplies
+// the players and the weapons instead, and no file is read.
 // Returns a note for the player ("" for none): the built-in weapons play
 // because "weapons.txt" is missing.
-std::string CreateWorld();
-// Creates the players, at random places.
-void InitPlayers();
+std::string CreateWorld(const TGameSetup* given = nullptr);
+// Creates the players from their options, at random places.
+void InitPlayers(const std::array<TPlayerData, 4>& players);
+// What the world now running (or last built) started from: its seed and
+// clock, the options it gave the players; the weapon table and the waiting
+// events as they stand now (before the first tick, those the game starts
+// with).
+TGameSetup CurrentSetup();
 // Installs the nine rules of the world.
 void InitAlternations();
 // One obstacle of random shape, size, speed and colour; a negative
@@ -70,8 +77,9 @@ void FreeWorld();
 // nothing, the options are not written), the world's random stream starts
 // from the game's own seed and a new world is built; returns CreateWorld's
 // note. When a file error stops the building, what was built
-// is torn down, the game stays idle and the error is passed on.
-std::string StartGame(std::uint64_t seed);
+// is torn down, the game stays idle and the error is passed on. A given
+// setup brings its own seed, clock, players and weapons (a replay).
+std::string StartGame(std::uint64_t seed, const TGameSetup* given = nullptr);
 // Stop: the world is torn down and the game idles; the options are written
 // last, so that a failed write still leaves the game idle.
 void StopGame();

@@ -6,8 +6,12 @@
 #include "game/gametick.h"
 #include "input/actions.h"
 #include "input/keyboard.h"
+#include "game/match.h"
+#include "replays/buildinfo.h"
+#include "replays/recorder.h"
 #include "shell/gamehost.h"
 
+#include <ctime>
 #include <string>
 
 namespace {
@@ -43,7 +47,50 @@ bool SoundOf(const TGameEvent& e, TSoundEvent& sound)
     return false;
 }
 
+// What a replay says of the game about to be played.
+TReplayHeader HeaderOf(const TGame& game, const TComputerPlayers* bots)
+{
+    TReplayHeader h;
+    h.game_version = GameVersion();
+    h.build = BuildId();
+    h.setup = game.Setup();
+    h.match_first_to = MATCH.first_to;
+    h.match_wins = MATCH.wins;
+    if (bots) {
+        const TSeats seats = bots->Seats();
+        for (std::size_t i = 0; i < seats.size(); ++i)
+            h.seats[i] = !seats[i]                          ? TSeatPlayer::PERSON
+                         : *seats[i] == TBotLevel::EASY   ? TSeatPlayer::EASY
+                         : *seats[i] == TBotLevel::NORMAL ? TSeatPlayer::NORMAL
+                                                          : TSeatPlayer::HARD;
+    }
+    h.date = static_cast<std::int64_t>(std::time(nullptr));
+    return h;
+}
+
 } // namespace
+
+const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& host)
+{
+    for (const TGameEvent& e : events) {
+        if (TSoundEvent sound; SoundOf(e, sound))
+            PostSound(sound);
+        switch (e.kind) {
+        case TGameEventKind::BULLET_ENDED:
+            host.LogLine(LogLineOf(e));
+            break;
+        case TGameEventKind::OBSTACLE_DUE:
+            host.ClearLog();
+            break;
+        case TGameEventKind::GAME_OVER:
+            host.EasyPopup(GameOverMessage(e));
+            return &e;
+        default:
+            break;
+        }
+    }
+    return nullptr;
+}
 
 std::string LogLineOf(const TGameEvent& ended)
 {
@@ -61,7 +108,26 @@ std::string TGameLoop::Start(std::uint64_t seed)
     if (bots)
         bots->Seat(bots->Seats(), seed);
     pending_ms = 0.0;
-    return game.Start(seed);
+    if (recorder)
+        recorder->Finish(WINNER_STOPPED);
+    std::string note = game.Start(seed);
+    header_due = recorder != nullptr;
+    return note;
+}
+
+void TGameLoop::Stop()
+{
+    if (recorder)
+        recorder->Finish(WINNER_STOPPED);
+    header_due = false;
+    game.Stop();
+}
+
+void TGameLoop::Record(TReplayRecorder* r)
+{
+    if (recorder && recorder != r)
+        recorder->Finish(WINNER_STOPPED);
+    recorder = r;
 }
 
 void TGameLoop::Tick()
@@ -72,27 +138,22 @@ void TGameLoop::Tick()
     host.BeforeTick();
     if (bots)
         bots->Play();  // as a person's keys do, before the frame is taken
-    const bool over = [this] {
-        for (const TGameEvent& e : game.Step(TakeInputFrame())) {
-            if (TSoundEvent sound; SoundOf(e, sound))
-                PostSound(sound);
-            switch (e.kind) {
-            case TGameEventKind::BULLET_ENDED:
-                host.LogLine(LogLineOf(e));
-                break;
-            case TGameEventKind::OBSTACLE_DUE:
-                host.ClearLog();
-                break;
-            case TGameEventKind::GAME_OVER:
-                host.EasyPopup(GameOverMessage(e));
-                return true;
-            default:
-                break;
-            }
-        }
-        return false;
-    }();
+    // The first tick finds the game as its driver set it up (the
+    // simulator's blast scenario changes a weapon after Start).
+    if (recorder && header_due) {
+        recorder->Begin(HeaderOf(game, bots));
+        header_due = false;
+        if (!recorder->Error().empty())
+            host.LogLine(recorder->Error());
+    }
+    const TInputFrame frame = TakeInputFrame();
+    const std::vector<TGameEvent>& events = game.Step(frame);
+    if (recorder)
+        recorder->Tick(frame);
+    const TGameEvent* over = CarryOut(events, host);
     if (over) {
+        if (recorder)
+            recorder->Finish(over->player >= 0 ? over->player : WINNER_NOBODY);
         game.Stop();  // the world is torn down and the options written
         return;
     }

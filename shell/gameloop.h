@@ -8,14 +8,19 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TGameEvent;
 class TComputerPlayers;
 class TGame;
 class TGameHost;
+class TReplayRecorder;
 
 // The log's line for a bullet's end (BULLET_ENDED): "Explosion [x, y]".
 std::string LogLineOf(const TGameEvent& ended);
+// Carries out what a tick reported: sounds, the log, and the message of a
+// game's end. Returns the game-over event, if the tick ended the game.
+const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& host);
 
 class TGameLoop {
 public:
@@ -26,6 +31,11 @@ public:
     // before it counts, and the computer players start afresh from that seed. Returns the game's
     // note (TGame::Start).
     std::string Start(std::uint64_t seed);
+    // Ends the game now (Stop); its recording ends as stopped.
+    void Stop();
+    // From now on every game is recorded (nothing for nullptr). The
+    // recorder is the caller's and must outlive the loop's games.
+    void Record(TReplayRecorder* recorder);
     // One tick of a running or paused game; nothing otherwise.
     void Tick();
     // Real time has passed: runs the whole ticks it makes up, at most
@@ -44,6 +54,8 @@ private:
     TGame& game;
     TGameHost& host;
     TComputerPlayers* bots;
+    TReplayRecorder* recorder = nullptr;
+    bool header_due = false;  // the game's first tick begins its recording
     double pending_ms = 0.0;
     std::int64_t ticks = 0;
 };

@@ -6,6 +6,7 @@
 #include "game/world.h"
 #include "game/statehash.h"
 #include "options/options.h"
+#include "replays/recorder.h"
 #include "shell/gameloop.h"
 #include "sim/jsonline.h"
 #include "sim/report.h"
@@ -57,6 +58,9 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
     TComputerPlayers bots;
     bots.Seat(config.seats, config.seed);
     TGameLoop loop(game, host, &bots);
+    std::optional<TReplayRecorder> recorder;
+    if (!config.record_dir.empty())
+        loop.Record(&recorder.emplace(config.record_dir, false));
 
     TBotGamesReport r;
     r.scenario = BotScenarioName(config.seats);
@@ -73,7 +77,7 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
             ++ticks;
             const bool out_of_ticks = config.max_ticks != 0 && ticks >= config.max_ticks;
             if (!END_GAME && (GAME_TIME - start >= config.cap_ms || out_of_ticks)) {
-                game.Stop();
+                loop.Stop();
                 ++r.unfinished;
             }
         }

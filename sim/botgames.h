@@ -23,6 +23,8 @@ struct TBotGamesConfig {
     // counted as unfinished; 0 for no limit.
     std::int32_t max_ticks = 0;
     std::filesystem::path data_dir = ShippedDataDir();
+    // Where each game is recorded as a replay; nowhere when empty.
+    std::filesystem::path record_dir;
 };
 
 struct TBotGamesReport {

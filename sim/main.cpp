@@ -3,13 +3,15 @@
 //
 //   zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME [N]]
 //                      [--games N] [--data DIR] [--no-draw] [--sound]
-//                      [--threads N]
+//                      [--threads N] [--record DIR]
+//   zozoviriroduva-sim --replay FILE
 //
 // The soak scenario prints its own figures and exits with 1 when it failed.
 
 #include "parallel/threads.h"
 #include "sim/allocationcounter.h"
 #include "sim/botgames.h"
+#include "sim/replayrun.h"
 #include "sim/simulation.h"
 #include "sim/soak.h"
 
@@ -26,7 +28,8 @@ namespace {
 
 const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
-    "                          [--threads N]\n"
+    "                          [--threads N] [--record DIR]\n"
+    "       zozoviriroduva-sim --replay FILE\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000); with bots, the\n"
     "                   most ticks of all games together (default: no limit)\n"
@@ -42,6 +45,11 @@ const char* const kUsage =
     "  --sound          the game's sounds posted to a mixer, as with sound on\n"
     "  --threads N      threads that share the sweeps, 1 for none but the main one\n"
     "                   (default: the game's, the processor's threads up to 4)\n"
+    "  --record DIR     records every game played as a replay file in DIR\n"
+    "                   (skirmish, barrage, blast and bots)\n"
+    "  --replay FILE    plays a replay at full speed and checks its state hashes: exit\n"
+    "                   status 0 when all match, 1 when one differs or the file is\n"
+    "                   cut short, 2 when it cannot be played\n"
     "The environment variable ZOZO_VECTOR_UNIT (baseline, avx2 or avx512) picks the\n"
     "version of the sweeps, among those the processor has.\n";
 
@@ -124,6 +132,15 @@ int main(int argc, char** argv)
                 return Fail("bad thread count: " + std::string(value));
             SetThreadCount(*n);
             ++i;
+        } else if (arg == "--replay" && value) {
+            return RunReplayFile(value, stdout, stderr);
+        } else if (arg == "--record" && value) {
+            // The games are played in a scratch folder.
+            std::error_code ec;
+            config.record_dir = std::filesystem::absolute(value, ec);
+            if (ec)
+                return Fail("bad folder: " + std::string(value));
+            ++i;
         } else if (arg == "--data" && value) {
             config.data_dir = value;
             ++i;
@@ -156,8 +173,14 @@ int main(int argc, char** argv)
         }
     }
 
+    // The crowd and the soak change the world beside the players' frames:
+    // their games would not play again from a replay.
+    if (!config.record_dir.empty() && (soak || config.scenario.kind == TScenarioKind::Crowd))
+        return Fail("the crowd and soak scenarios change the world outside the players' input: their games cannot be "
+                    "recorded");
     if (bots) {
         TBotGamesConfig bot_config;
+        bot_config.record_dir = config.record_dir;
         bot_config.seats = *bots;
         bot_config.games = games;
         bot_config.seed = config.seed;

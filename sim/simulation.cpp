@@ -12,6 +12,7 @@
 #include "engine/vectorunit.h"
 #include "engine/zozoviriroduva.h"
 #include "game/statehash.h"
+#include "replays/recorder.h"
 #include "shell/gameloop.h"
 #include "sim/crowd.h"
 #include "sim/frames.h"
@@ -57,6 +58,9 @@ TSimReport RunSimulation(const TSimConfig& config)
     LoadGameData();
     TSimHost host;
     TGameLoop loop(game, host);
+    std::optional<TReplayRecorder> recorder;
+    if (!config.record_dir.empty())
+        loop.Record(&recorder.emplace(config.record_dir, false));
     TKeyboardScript script(config.scenario, config.seed);
     TScriptRandom crowd_random(~config.seed);
     TFrames frames(config.draw_images);

@@ -28,6 +28,8 @@ struct TSimConfig {
     // The game's sounds posted to a mixer, as the game does with sound on
     // (nothing plays them); the game plays the same either way.
     bool sound = false;
+    // Where each game is recorded as a replay; nowhere when empty.
+    std::filesystem::path record_dir;
 };
 
 // Throws when the game's files cannot be read.

@@ -1,0 +1,13 @@
+#pragma once
+// The simulator's --replay: a replay file played at full speed, every
+// stored state hash checked, and one line of JSON: the ticks played, the
+// last state hash, how many stored hashes were checked and whether all
+// matched.
+
+#include <cstdio>
+#include <filesystem>
+
+// The exit status: 0 when the whole replay played and every stored hash
+// matched, 1 when a hash differed or the file is cut short, 2 when the file
+// cannot be played at all (its message goes to err).
+int RunReplayFile(const std::filesystem::path& file, std::FILE* out, std::FILE* err);
