@@ -56,7 +56,7 @@ std::vector<TReplayFile> ListReplays(const fs::path& folder)
     return sorted;
 }
 
-std::int32_t PruneReplays(const fs::path& folder, const fs::path& spare)
+std::int32_t PruneReplays(const fs::path& folder, const fs::path& spare, const TReplayLimits& limits)
 {
     std::int32_t count = 0, removed = 0;
     std::uintmax_t bytes = 0;
@@ -65,7 +65,7 @@ std::int32_t PruneReplays(const fs::path& folder, const fs::path& spare)
             continue;
         ++count;
         bytes += f.bytes;
-        if (count <= REPLAYS_KEPT && bytes <= REPLAYS_MAX_BYTES)
+        if (count <= limits.files && bytes <= limits.bytes)
             continue;
         std::error_code ec;
         if (!spare.empty() && fs::equivalent(f.path, spare, ec))

@@ -1,7 +1,7 @@
 #pragma once
 // The player's replays: "replays/" beside the game's three files. Every
-// game lands there; the newest REPLAYS_KEPT games stay, or as many of the
-// newest as fit in REPLAYS_MAX_BYTES, whichever are fewer. A game the
+// game lands there; the newest 200 games stay, or as many of the newest as
+// fit in 100 MB, whichever are fewer (TReplayLimits). A game the
 // player keeps moves to "replays/kept/" and is never removed.
 
 #include <cstdint>
@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-inline constexpr std::int32_t REPLAYS_KEPT = 200;
-inline constexpr std::uintmax_t REPLAYS_MAX_BYTES = 100ULL << 20;
+struct TReplayLimits {
+    std::int32_t files = 200;
+    std::uintmax_t bytes = 100ULL << 20;
+};
 inline const std::string REPLAY_EXTENSION = ".replay";
 
 struct TReplayFile {
@@ -26,7 +28,8 @@ std::filesystem::path ReplaysFolder();
 std::vector<TReplayFile> ListReplays(const std::filesystem::path& folder);
 // Removes the oldest replays beyond the limits, never a kept one nor
 // spare; returns how many went.
-std::int32_t PruneReplays(const std::filesystem::path& folder, const std::filesystem::path& spare = {});
+std::int32_t PruneReplays(const std::filesystem::path& folder, const std::filesystem::path& spare = {},
+                          const TReplayLimits& limits = {});
 // Moves a replay into kept/ (or out of it again); returns where it is now.
 // Throws std::filesystem::filesystem_error when it cannot.
 std::filesystem::path KeepReplay(const std::filesystem::path& file, bool keep = true);

@@ -5,9 +5,9 @@
 #include <zstd.h>
 
 namespace {
-// Level 19 of 22: a replay is written a block a second, so the time is
-// there, and it nearly halves the file against the default level.
-constexpr int kLevel = 19;
+// Level 9: the higher levels make files barely smaller (1 % at level 19)
+// but take a large fraction of a second to set up, at every game's start.
+constexpr int kLevel = 9;
 constexpr std::int32_t kBlocksPerFlush = 10;
 } // namespace
 

@@ -1,0 +1,188 @@
+// Recording games as the loop plays them, playing them back to the same
+// bits, and the folder that keeps the player's newest ones.
+
+#include "bots/computerplayers.h"
+#include "game/match.h"
+#include "game/statehash.h"
+#include "replays/buildinfo.h"
+#include "replays/recorder.h"
+#include "replays/replayfolder.h"
+#include "replays/replayplayer.h"
+#include "replays/replayreader.h"
+#include "support/worldfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReplayTest : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        loop.reset();
+        loop.emplace(*session, host, &bots);
+        bots.Seat({TBotLevel::NORMAL, TBotLevel::HARD, TBotLevel::EASY, std::nullopt}, kSeed);
+        loop->Record(&recorder);
+    }
+    void TearDown() override
+    {
+        loop.reset();
+        WorldTest::TearDown();
+    }
+
+    // Plays until the game ends or ticks have passed.
+    void Play(std::int32_t ticks)
+    {
+        for (std::int32_t t = 0; t < ticks && !END_GAME; ++t)
+            Tick();
+    }
+
+    std::vector<fs::path> Files() const
+    {
+        std::vector<fs::path> out;
+        for (const TReplayFile& f : ListReplays("replays"))
+            out.push_back(f.path);
+        return out;
+    }
+
+    TComputerPlayers bots;
+    TReplayRecorder recorder{"replays"};
+};
+
+} // namespace
+
+TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
+{
+    MATCH.first_to = 5;
+    MATCH.wins = {1, 2, 0, 0};
+    StartGame();
+    Play(4000);  // computer players end a game well within this
+    ASSERT_TRUE(END_GAME);
+    ASSERT_EQ(Files().size(), 1u);
+    const TReplay replay = ReadReplayFile(Files()[0]);
+    ASSERT_TRUE(replay.end);
+    EXPECT_EQ(replay.cut, "");
+    EXPECT_GE(replay.end->winner, 0);
+    EXPECT_EQ(replay.header.game_version, GameVersion());
+    EXPECT_EQ(replay.header.setup.seed, kSeed);
+    EXPECT_EQ(replay.header.setup.players[2].name, OPT_PLAYER[2]->name);
+    EXPECT_EQ(replay.header.match_first_to, 5);
+    EXPECT_EQ(replay.header.match_wins, (std::array<std::int32_t, 4>{1, 2, 0, 0}));
+    EXPECT_EQ(replay.header.seats,
+              (std::array<TSeatPlayer, 4>{TSeatPlayer::NORMAL, TSeatPlayer::HARD, TSeatPlayer::EASY, TSeatPlayer::PERSON}));
+    const auto live_wins = MATCH.wins;
+
+    // The player's options change meanwhile: the replay keeps its own.
+    OPT_PLAYER[2]->name = "Someone else";
+    OPT_PLAYER[2]->agility = 1;
+    std::filesystem::remove("options.txt");
+    {
+        TReplayPlayer player(*session, replay);
+        EXPECT_EQ(Player(2)->name, replay.header.setup.players[2].name);
+        while (player.Step()) {
+        }
+        EXPECT_EQ(player.Tick(), replay.end->ticks);
+        EXPECT_FALSE(player.Mismatch());
+        EXPECT_EQ(player.HashesChecked(), replay.end->ticks / REPLAY_HASH_EVERY + (replay.end->ticks % 100 != 0));
+        EXPECT_EQ(StateHash(), replay.end->state_hash);
+        EXPECT_EQ(MATCH.wins[replay.end->winner], replay.header.match_wins[replay.end->winner] + 1);
+    }
+    // Watching changed nothing of the player's: the match, the options file.
+    EXPECT_EQ(MATCH.wins, live_wins);
+    EXPECT_FALSE(std::filesystem::exists("options.txt"));
+    EXPECT_EQ(session->State(), TGameState::IDLE);
+}
+
+TEST_F(ReplayTest, AStoppedGameAndTheEventsItLeavesForTheNextAreRecorded)
+{
+    StartGame();
+    Play(130);
+    // The fourth seat's fire held: its bullets are in flight at Stop, and
+    // leave their events to the next game's first tick.
+    PressAction(3, CONTROL_FIRE, TInputSource::PAD);
+    Play(20);
+    loop->Stop();
+    ASSERT_GT(BIS->Size(), 0);
+    loop->Start(99);
+    Play(250);
+    loop->Stop();
+    const std::vector<fs::path> files = Files();
+    ASSERT_EQ(files.size(), 2u);
+    const TReplay second = ReadReplayFile(files[0]);
+    const TReplay first = ReadReplayFile(files[1]);
+    ASSERT_TRUE(first.end && second.end);
+    EXPECT_EQ(first.end->winner, WINNER_STOPPED);
+    EXPECT_EQ(first.end->ticks, 150);
+    EXPECT_EQ(second.header.setup.seed, 99u);
+    EXPECT_FALSE(second.header.setup.pending_events.empty());
+    for (const TReplay* r : {&first, &second}) {
+        TReplayPlayer player(*session, *r);
+        while (player.Step()) {
+        }
+        EXPECT_EQ(player.Tick(), r->end->ticks);
+        EXPECT_FALSE(player.Mismatch()) << "at tick " << *player.Mismatch();
+        EXPECT_EQ(StateHash(), r->end->state_hash);
+    }
+}
+
+TEST_F(ReplayTest, AGameThatPlaysDifferentlyStopsAtTheFirstHashThatDiffers)
+{
+    StartGame();
+    Play(450);
+    loop->Stop();
+    TReplay replay = ReadReplayFile(Files()[0]);
+    ASSERT_EQ(replay.hashes.size(), 4u);
+    // One changed frame after tick 230: the hashes before it still hold.
+    replay.frames[230].players[0].held ^= 1U << CONTROL_ACCELERATE;
+    TReplayPlayer player(*session, replay);
+    while (player.Step()) {
+    }
+    EXPECT_EQ(player.Mismatch(), 300);
+    EXPECT_EQ(player.Tick(), 300);
+    EXPECT_EQ(player.HashesChecked(), 3);
+}
+
+TEST(ReplayFolderTest, OnlyTheNewestStayAndAKeptReplayIsNeverRemoved)
+{
+    const fs::path dir = fs::temp_directory_path() / ("zozo-replays-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto make = [&](const std::string& name, std::size_t bytes, int age_s) {
+        const fs::path p = dir / name;
+        std::ofstream(p) << std::string(bytes, 'x');
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::seconds(age_s));
+        return p;
+    };
+    for (int i = 0; i < 8; ++i)
+        make("game-" + std::to_string(i) + REPLAY_EXTENSION, 100, 1000 - i);  // game-7 the newest
+    const fs::path old_kept = KeepReplay(make("kept" + REPLAY_EXTENSION, 100, 5000));
+    make("notes.txt", 100, 9000);
+
+    // Five files at most: the three oldest go, the kept one and other files stay.
+    EXPECT_EQ(PruneReplays(dir, {}, {5, 1 << 20}), 3);
+    EXPECT_FALSE(fs::exists(dir / ("game-2" + REPLAY_EXTENSION)));
+    EXPECT_TRUE(fs::exists(dir / ("game-3" + REPLAY_EXTENSION)));
+    EXPECT_TRUE(fs::exists(old_kept));
+    EXPECT_TRUE(fs::exists(dir / "notes.txt"));
+    // 250 bytes at most: the two newest stay, and the file being written
+    // (spared) too.
+    const fs::path spare = dir / ("game-3" + REPLAY_EXTENSION);
+    EXPECT_EQ(PruneReplays(dir, spare, {200, 250}), 2);
+    EXPECT_TRUE(fs::exists(spare));
+    EXPECT_TRUE(fs::exists(dir / ("game-7" + REPLAY_EXTENSION)));
+    EXPECT_FALSE(fs::exists(dir / ("game-5" + REPLAY_EXTENSION)));
+    // Kept and given back.
+    const std::vector<TReplayFile> list = ListReplays(dir);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].path.filename(), "game-7" + REPLAY_EXTENSION);
+    EXPECT_TRUE(list[3].kept);
+    const fs::path back = KeepReplay(old_kept, false);
+    EXPECT_EQ(back, dir / ("kept" + REPLAY_EXTENSION));
+    EXPECT_FALSE(ListReplays(dir)[3].kept);
+    fs::remove_all(dir);
+}
