@@ -90,6 +90,13 @@ void TReplayWriter::End(const TReplayEnd& end)
     Compress(body, TFlush::FRAME);
 }
 
+void TReplayWriter::Flush()
+{
+    TByteWriter body;
+    WriteFrames(body);
+    Compress(body, TFlush::BLOCK);
+}
+
 std::vector<std::uint8_t> EncodeReplay(const TReplay& replay)
 {
     TReplayWriter w;
@@ -102,5 +109,7 @@ std::vector<std::uint8_t> EncodeReplay(const TReplay& replay)
     }
     if (replay.end)
         w.End(*replay.end);
+    else
+        w.Flush();
     return std::move(w.Output());
 }

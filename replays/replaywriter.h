@@ -40,6 +40,9 @@ public:
     // REPLAY_HASH_EVERY of them).
     void Hash(std::int32_t tick, std::uint64_t hash);
     void End(const TReplayEnd& end);
+    // Writes out the frames not yet written, without an end (a replay cut
+    // short, as a file that ends there).
+    void Flush();
 
     // The file's bytes made since the last call; the caller appends them.
     std::vector<std::uint8_t>& Output() { return output; }

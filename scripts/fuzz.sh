@@ -1,7 +1,7 @@
 # The fuzz targets of tests/fuzz: their build and how to run them. Sourced
 # by ./test and ./fuzz, after scripts/deps.sh.
 
-ZOZO_FUZZ_TARGETS=(weapons controls options optionsroundtrip)
+ZOZO_FUZZ_TARGETS=(weapons controls options optionsroundtrip replay)
 # What zozo_fuzz_run starts a target with.
 ZOZO_FUZZ_LAUNCH=()
 
@@ -37,6 +37,10 @@ zozo_fuzz_smoke() {
     ZOZO_FUZZ_LAUNCH=(setarch -R)
   fi
   for target in "${ZOZO_FUZZ_TARGETS[@]}"; do
+    # A replay's run makes a compressor and a decompressor of a few
+    # megabytes each: a third of the runs take as long as the others'.
+    runs=30000
+    [ "$target" = replay ] && runs=10000
     out=build-fuzz/smoke/$target
     rm -rf "$out"
     mkdir -p "$out"
