@@ -32,6 +32,8 @@ public:
     std::unique_ptr<TBulletInfo> Pop();
     bool Empty() const { return size == 0; }
     std::int32_t Size() const { return size; }
+    // The event i places from the bottom (the oldest is 0).
+    const TBulletInfo& At(std::int32_t i) const { return *s[i]; }
 
 private:
     std::array<std::unique_ptr<TBulletInfo>, CAPACITY> s;

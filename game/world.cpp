@@ -35,6 +35,14 @@ TPlayer* Player(std::int32_t i)
     return static_cast<TPlayer*>(PLAYERS[i].get());
 }
 
+void DropWorld()
+{
+    if (PS)
+        DiscardBulletEvents(*PS);
+    PS.reset();
+    G_KILLING = G_EXP = G_PLAYER = G_GRAVITY = G_OBSTACLE = nullptr;
+}
+
 void FreeWorld()
 {
     PS.reset();
@@ -60,7 +68,7 @@ std::unique_ptr<TSelector> TouchingTargets()
 
 } // namespace
 
-std::string CreateWorld()
+void CreateEmptyWorld()
 {
     PS = std::make_unique<TZozoviriRoduva>();
     auto killing = std::make_unique<TGroup>(PS.get());
@@ -74,7 +82,11 @@ std::string CreateWorld()
     G_PLAYER = PS->AddGroup(std::move(player));
     G_GRAVITY = PS->AddGroup(std::move(gravity));
     G_OBSTACLE = PS->AddGroup(std::move(obstacle));
+}
 
+std::string CreateWorld()
+{
+    CreateEmptyWorld();
     InitPlayers();
     std::string note = InitWeapons();
     InitAlternations();
