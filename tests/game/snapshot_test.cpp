@@ -9,7 +9,6 @@
 #include "game/snapshot.h"
 #include "game/snapshotparts.h"
 #include "game/statehash.h"
-#include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "support/worldfixture.h"
 
@@ -20,6 +19,7 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -258,4 +258,148 @@ TEST_F(SnapshotTest, RestoredGamesPlayOnBitForBit)
             if (HasFatalFailure())
                 return;
         }
+}
+
+namespace {
+
+// Puts a state into a sound frame, as SaveSnapshot does: bytes that pass
+// every check of the frame, whatever they hold.
+TSnapshot Framed(std::span<const std::uint8_t> state)
+{
+    TSnapshot s;
+    s.bytes.resize(SNAPSHOT_FRAME_BYTES);
+    s.bytes.insert(s.bytes.end(), state.begin(), state.end());
+    const std::uint64_t sum = SnapshotChecksum(state);
+    const std::uint64_t frame[] = {SNAPSHOT_TAG, SNAPSHOT_VERSION, state.size()};
+    for (std::size_t i = 0; i < 12; ++i)
+        s.bytes[i] = static_cast<std::uint8_t>(frame[i / 4] >> (8 * (i % 4)));
+    for (std::size_t i = 0; i < 8; ++i)
+        s.bytes[12 + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+    return s;
+}
+
+std::span<const std::uint8_t> StateOf(const TSnapshot& s)
+{
+    return std::span(s.bytes).subspan(SNAPSHOT_FRAME_BYTES);
+}
+
+} // namespace
+
+TEST_F(SnapshotTest, FramingMatchesTheTestsOwn)
+{
+    // The damage below is made through Framed: it must frame as the game does.
+    StartScripted(kSeed);
+    TSnapshot s;
+    session->Save(s);
+    EXPECT_EQ(Framed(StateOf(s)), s);
+}
+
+TEST_F(SnapshotTest, DamagedBytesAreRefusedAndTheGameGoesOnAsItWas)
+{
+    StartScripted(kSeed);
+    for (std::int32_t t = 0; t < 30; ++t)
+        session->Step(Script(t));
+    TSnapshot good;
+    session->Save(good);
+    for (std::int32_t t = 30; t < 40; ++t)
+        session->Step(Script(t));
+    TSnapshot before;
+    session->Save(before);
+    const std::size_t n = good.bytes.size();
+    const struct {
+        const char* what;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        const char* says;
+    } cases[] = {
+        {"no bytes", [](auto& b) { b.clear(); }, "0 bytes long"},
+        {"cut inside the frame", [](auto& b) { b.resize(10); }, "10 bytes long"},
+        {"cut after the frame", [](auto& b) { b.resize(SNAPSHOT_FRAME_BYTES); }, "length is wrong"},
+        {"cut in half", [n](auto& b) { b.resize(n / 2); }, "length is wrong"},
+        {"one byte short", [](auto& b) { b.pop_back(); }, "length is wrong"},
+        {"one byte more", [](auto& b) { b.push_back(0); }, "length is wrong"},
+        {"another tag", [](auto& b) { b[0] ^= 1; }, "no snapshot"},
+        {"another format", [](auto& b) { ++b[4]; }, "format 2, not 1"},
+        {"a bit of the checksum", [](auto& b) { b[12] ^= 0x80; }, "damaged"},
+        {"a bit of the clock", [](auto& b) { b[SNAPSHOT_FRAME_BYTES] ^= 1; }, "damaged"},
+        {"a byte in the middle", [n](auto& b) { b[n / 2] ^= 0x10; }, "damaged"},
+        {"the last byte", [n](auto& b) { b[n - 1] ^= 0xff; }, "damaged"},
+    };
+    for (const auto& c : cases) {
+        TSnapshot bad = good;
+        c.damage(bad.bytes);
+        try {
+            session->Restore(bad);
+            ADD_FAILURE() << c.what << ": restored";
+        } catch (const TSnapshotError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
+        }
+        TSnapshot after;
+        session->Save(after);
+        EXPECT_EQ(after, before) << c.what << ": the game changed";
+    }
+}
+
+TEST_F(SnapshotTest, StatesThatDescribeNoGameLeaveItIdle)
+{
+    StartScripted(kSeed);
+    for (std::int32_t t = 0; t < 30; ++t)
+        session->Step(Script(t));
+    TSnapshot good;
+    session->Save(good);
+    const std::span<const std::uint8_t> state = StateOf(good);
+    std::vector<std::uint8_t> longer(state.begin(), state.end());
+    longer.push_back(0);
+    const struct {
+        const char* what;
+        TSnapshot bad;
+        const char* says;
+    } cases[] = {
+        {"the state cut short", Framed(state.first(state.size() - 1)), "end too soon"},
+        {"a byte left over", Framed(longer), "1 bytes are left over"},
+    };
+    for (const auto& c : cases) {
+        session->Restore(good);
+        try {
+            session->Restore(c.bad);
+            ADD_FAILURE() << c.what << ": restored";
+        } catch (const TSnapshotError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(session->State(), TGameState::IDLE) << c.what;
+        EXPECT_TRUE(BIS->Empty()) << c.what;
+        EXPECT_EQ(PLAYER_DEAD, (std::array<bool, 5>{true, true, true, true, true})) << c.what;
+    }
+    // An idle game starts and plays as any other.
+    session->Start(kSeed);
+    session->Step(Script(0));
+    EXPECT_EQ(session->State(), TGameState::RUNNING);
+}
+
+// Every byte of a small state spoiled in turn, in a sound frame: the game is
+// restored or refused with TSnapshotError, never read out of bounds (the
+// sanitizer build sees every read), and a refusal leaves it idle.
+TEST_F(SnapshotTest, EverySpoiltByteIsRestoredOrRefused)
+{
+    StartScripted(kSeed);
+    for (std::int32_t t = 0; t < 3; ++t)
+        session->Step(Script(t));
+    TSnapshot good;
+    session->Save(good);
+    const std::span<const std::uint8_t> state = StateOf(good);
+    std::int32_t restored = 0, refused = 0;
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        std::vector<std::uint8_t> spoilt(state.begin(), state.end());
+        spoilt[i] ^= 0xff;
+        try {
+            session->Restore(Framed(spoilt));
+            ++restored;
+            TSnapshot again;
+            session->Save(again);
+        } catch (const TSnapshotError&) {
+            ++refused;
+            ASSERT_EQ(session->State(), TGameState::IDLE) << "byte " << i;
+        }
+    }
+    EXPECT_GT(restored, 0);
+    EXPECT_GT(refused, 0);
 }
