@@ -4,6 +4,7 @@
 #include "engine/particlelink.h"
 #include "engine/vektor.h"
 
+#include <algorithm>
 #include <bit>
 
 void TStateWriter::F64(double v)
@@ -20,7 +21,15 @@ void TStateWriter::Vektor(const TVektor& v)
 void TStateWriter::Text(const std::string& s)
 {
     U32(static_cast<std::uint32_t>(s.size()));
-    out.insert(out.end(), s.begin(), s.end());
+    if (out.size() - at < s.size())
+        Grow(s.size());
+    std::copy(s.begin(), s.end(), out.begin() + static_cast<std::ptrdiff_t>(at));
+    at += s.size();
+}
+
+void TStateWriter::Grow(std::size_t width)
+{
+    out.resize(std::max({out.capacity(), 2 * out.size(), at + width, std::size_t{256}}));
 }
 
 void TStateWriter::Plain(bool exact, TStateKind k, const char* what)

@@ -34,14 +34,17 @@ public:
 
 class TStateWriter {
 public:
-    // Appends to out. place_of_slot gives each particle's place by its
-    // kinematic slot (-1 for a slot of no particle of the world), groups the
-    // system's groups in order.
+    // Appends to out, which holds what was written once Finish has run.
+    // place_of_slot gives each particle's place by its kinematic slot (-1
+    // for a slot of no particle of the world), groups the system's groups
+    // in order.
     TStateWriter(std::vector<std::uint8_t>& out, std::span<const std::int32_t> place_of_slot,
                  std::span<TGroup* const> groups)
-        : out(out), place_of_slot(place_of_slot), groups(groups)
+        : out(out), at(out.size()), place_of_slot(place_of_slot), groups(groups)
     {
     }
+    // Cuts out to what was written.
+    void Finish() { out.resize(at); }
 
     void U8(std::uint8_t v) { Put(v, 1); }
     void Bool(bool v) { Put(v ? 1 : 0, 1); }
@@ -63,15 +66,20 @@ public:
     void Group(const TGroup* g);
 
 private:
+    // The buffer is used up to its room before it grows, and cut at the
+    // end: a value costs a few stores, and a warm buffer never allocates.
     void Put(std::uint64_t v, std::size_t width)
     {
-        const std::size_t at = out.size();
-        out.resize(at + width);
+        if (out.size() - at < width)
+            Grow(width);
         for (std::size_t i = 0; i < width; ++i)
             out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        at += width;
     }
+    void Grow(std::size_t width);
 
     std::vector<std::uint8_t>& out;
+    std::size_t at;  // the end of what was written
     std::span<const std::int32_t> place_of_slot;
     std::span<TGroup* const> groups;
 };

@@ -17,6 +17,8 @@
 #include "game/statehash.h"
 #include "game/world.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -189,15 +191,28 @@ void LeaveIdle()
 
 std::uint64_t SnapshotChecksum(std::span<const std::uint8_t> state)
 {
-    // Eight bytes at a time through the state hash's folding.
-    std::uint64_t sum = FoldHash(0, state.size());
+    // Words of eight bytes through the state hash's folding, in four
+    // lanes that do not wait for each other, then the lanes and the last
+    // bytes, padded with zeros, folded together.
+    // (Written out, a whole word compiles to one load.)
+    const auto word = [&state](std::size_t at) {
+        const auto b = [&state, at](std::size_t i) { return static_cast<std::uint64_t>(state[at + i]) << (8 * i); };
+        return b(0) | b(1) | b(2) | b(3) | b(4) | b(5) | b(6) | b(7);
+    };
+    std::array<std::uint64_t, 4> lanes{1, 2, 3, 4};
     std::size_t at = 0;
-    while (at < state.size()) {
-        std::uint64_t word = 0;
-        for (std::size_t i = 0; i < 8 && at + i < state.size(); ++i)
-            word |= static_cast<std::uint64_t>(state[at + i]) << (8 * i);
-        sum = FoldHash(sum, word);
-        at += 8;
+    for (; at + 32 <= state.size(); at += 32)
+        for (std::size_t i = 0; i < lanes.size(); ++i)
+            lanes[i] = FoldHash(lanes[i], word(at + 8 * i));
+    std::uint64_t sum = FoldHash(0, state.size());
+    for (const std::uint64_t lane : lanes)
+        sum = FoldHash(sum, lane);
+    for (std::uint64_t last = 0; at < state.size(); ++at) {
+        last |= static_cast<std::uint64_t>(state[at]) << (8 * (at % 8));
+        if (at % 8 == 7 || at + 1 == state.size()) {
+            sum = FoldHash(sum, last);
+            last = 0;
+        }
     }
     return sum;
 }
@@ -211,6 +226,7 @@ void SaveSnapshot(TSnapshot& into)
     TStateWriter w(bytes, places.of_slot, places.groups);
     SaveGlobals(w);
     SaveWorld(w, places);
+    w.Finish();
     const std::span<const std::uint8_t> state = std::span(bytes).subspan(SNAPSHOT_FRAME_BYTES);
     Put(bytes, 0, SNAPSHOT_TAG, 4);
     Put(bytes, 4, SNAPSHOT_VERSION, 4);

@@ -18,6 +18,7 @@ std::vector<std::uint8_t> Written(const std::function<void(TStateWriter&)>& writ
     std::vector<std::uint8_t> bytes;
     TStateWriter w(bytes, {}, {});
     write(w);
+    w.Finish();
     return bytes;
 }
 
