@@ -74,6 +74,28 @@ std::uint32_t LoadWeapons(TStateReader& r)
     return records;
 }
 
+} // namespace
+
+void SaveBulletInfo(TStateWriter& w, const TBulletInfo& e)
+{
+    w.I32(e.fn_id);
+    w.I32(e.x);
+    w.I32(e.y);
+    w.I32(e.power);
+}
+
+std::unique_ptr<TBulletInfo> LoadBulletInfo(TStateReader& r)
+{
+    const std::int32_t fn = r.I32();
+    auto e = std::make_unique<TBulletInfo>(fn, 0);
+    e->x = r.I32();
+    e->y = r.I32();
+    e->power = r.I32();
+    return e;
+}
+
+namespace {
+
 // The clock and flags, the random stream, the match, the players' table,
 // the weapons and the pending bullet events from the oldest.
 void SaveGlobals(TStateWriter& w)
@@ -93,13 +115,8 @@ void SaveGlobals(TStateWriter& w)
         w.Bool(dead);
     SaveWeapons(w);
     w.U32(static_cast<std::uint32_t>(BIS->Size()));
-    for (std::int32_t i = 0; i < BIS->Size(); ++i) {
-        const TBulletInfo& e = BIS->At(i);
-        w.I32(e.fn_id);
-        w.I32(e.x);
-        w.I32(e.y);
-        w.I32(e.power);
-    }
+    for (std::int32_t i = 0; i < BIS->Size(); ++i)
+        SaveBulletInfo(w, BIS->At(i));
 }
 
 // Returns how many weapon records there are.
@@ -123,17 +140,11 @@ std::uint32_t LoadGlobals(TStateReader& r)
     const std::uint32_t weapons = LoadWeapons(r);
     while (!BIS->Empty())
         BIS->Pop();
-    const std::uint32_t events = r.Count(16);
+    const std::uint32_t events = r.Count(BULLET_INFO_BYTES);
     if (events > static_cast<std::uint32_t>(TBulletInfoStack::CAPACITY))
         TStateReader::Fail(std::to_string(events) + " pending bullet events");
-    for (std::uint32_t i = 0; i < events; ++i) {
-        const std::int32_t fn = r.I32();
-        auto e = std::make_unique<TBulletInfo>(fn, 0);
-        e->x = r.I32();
-        e->y = r.I32();
-        e->power = r.I32();
-        BIS->Push(std::move(e));
-    }
+    for (std::uint32_t i = 0; i < events; ++i)
+        BIS->Push(LoadBulletInfo(r));
     return weapons;
 }
 
@@ -147,12 +158,6 @@ void CheckPlayers(std::uint32_t weapons)
     for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
         if (!PLAYER_DEAD[i] && !Player(i))
             TStateReader::Fail("player " + std::to_string(i + 1) + " lives without a particle");
-}
-
-void Put(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint64_t v, std::size_t width)
-{
-    for (std::size_t i = 0; i < width; ++i)
-        bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 // The state inside a sound frame; TSnapshotError otherwise.
@@ -217,6 +222,21 @@ std::uint64_t SnapshotChecksum(std::span<const std::uint8_t> state)
     return sum;
 }
 
+void FrameState(std::vector<std::uint8_t>& bytes)
+{
+    const std::span<const std::uint8_t> state = std::span(bytes).subspan(SNAPSHOT_FRAME_BYTES);
+    // Written apart, since a writer only appends, and kept for its room.
+    static std::vector<std::uint8_t> frame;
+    frame.clear();
+    TStateWriter w(frame, {}, {});
+    w.U32(SNAPSHOT_TAG);
+    w.U32(SNAPSHOT_VERSION);
+    w.U32(static_cast<std::uint32_t>(state.size()));
+    w.U64(SnapshotChecksum(state));
+    w.Finish();
+    std::copy(frame.begin(), frame.end(), bytes.begin());
+}
+
 void SaveSnapshot(TSnapshot& into)
 {
     std::vector<std::uint8_t>& bytes = into.bytes;
@@ -227,11 +247,7 @@ void SaveSnapshot(TSnapshot& into)
     SaveGlobals(w);
     SaveWorld(w, places);
     w.Finish();
-    const std::span<const std::uint8_t> state = std::span(bytes).subspan(SNAPSHOT_FRAME_BYTES);
-    Put(bytes, 0, SNAPSHOT_TAG, 4);
-    Put(bytes, 4, SNAPSHOT_VERSION, 4);
-    Put(bytes, 8, state.size(), 4);
-    Put(bytes, 12, SnapshotChecksum(state), 8);
+    FrameState(bytes);
 }
 
 void RestoreSnapshot(const TSnapshot& from)

@@ -10,10 +10,12 @@
 #include "game/snapshotparts.h"
 #include "game/world.h"
 
-#include <algorithm>
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -82,14 +84,6 @@ std::unique_ptr<TPattern> LoadShape(TStateReader& r)
     shape->border = r.I32();
     shape->inards = r.I32();
     return shape;
-}
-
-void SaveBulletInfo(TStateWriter& w, const TBulletInfo& e)
-{
-    w.I32(e.fn_id);
-    w.I32(e.x);
-    w.I32(e.y);
-    w.I32(e.power);
 }
 
 TStateKind KindOf(const TParticle& par)
@@ -174,12 +168,7 @@ void LoadParticle(TStateReader& r, std::span<TGroup* const> groups)
         p.rot = r.F64();
         p.reload = r.F64();
     } else if (kind == TStateKind::BULLET && r.Bool()) {
-        const std::int32_t fn = r.I32();
-        auto info = std::make_unique<TBulletInfo>(fn, 0);
-        info->x = r.I32();
-        info->y = r.I32();
-        info->power = r.I32();
-        static_cast<TBullet&>(*par).info = std::move(info);
+        static_cast<TBullet&>(*par).info = LoadBulletInfo(r);
     }
     TGroup* into = group < 0 ? PS.get() : groups[static_cast<std::size_t>(group)];
     r.Placed(into->AddParticle(std::move(par)));

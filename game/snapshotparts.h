@@ -6,10 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 class TAlternationManager;
+class TBulletInfo;
 class TGroup;
 
 // The frame: "ZZSN", the format's version, the length of the state that
@@ -18,6 +20,9 @@ inline constexpr std::uint32_t SNAPSHOT_TAG = 0x4e535a5a;
 inline constexpr std::uint32_t SNAPSHOT_VERSION = 1;
 inline constexpr std::size_t SNAPSHOT_FRAME_BYTES = 4 + 4 + 4 + 8;
 std::uint64_t SnapshotChecksum(std::span<const std::uint8_t> state);
+// Writes the frame into the first SNAPSHOT_FRAME_BYTES of bytes, for the
+// state that follows them.
+void FrameState(std::vector<std::uint8_t>& bytes);
 
 // Where the world's particles and groups are, by which links are saved:
 // each particle's place in the system's list and its group's place among
@@ -35,6 +40,11 @@ const TWorldPlaces& PlaceWorld();
 // store of slots, from an empty world (CreateEmptyWorld).
 void SaveWorld(TStateWriter& w, const TWorldPlaces& places);
 void LoadWorld(TStateReader& r);
+
+// A bullet's event, in flight or waiting.
+inline constexpr std::size_t BULLET_INFO_BYTES = 16;
+void SaveBulletInfo(TStateWriter& w, const TBulletInfo& e);
+std::unique_ptr<TBulletInfo> LoadBulletInfo(TStateReader& r);
 
 // A manager's clock, the step it measured last and its rules in order.
 void SaveManager(TStateWriter& w, const TAlternationManager& m);

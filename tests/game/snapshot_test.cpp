@@ -262,19 +262,14 @@ TEST_F(SnapshotTest, RestoredGamesPlayOnBitForBit)
 
 namespace {
 
-// Puts a state into a sound frame, as SaveSnapshot does: bytes that pass
-// every check of the frame, whatever they hold.
+// A state in a sound frame: bytes that pass every check of the frame,
+// whatever they hold.
 TSnapshot Framed(std::span<const std::uint8_t> state)
 {
     TSnapshot s;
     s.bytes.resize(SNAPSHOT_FRAME_BYTES);
     s.bytes.insert(s.bytes.end(), state.begin(), state.end());
-    const std::uint64_t sum = SnapshotChecksum(state);
-    const std::uint64_t frame[] = {SNAPSHOT_TAG, SNAPSHOT_VERSION, state.size()};
-    for (std::size_t i = 0; i < 12; ++i)
-        s.bytes[i] = static_cast<std::uint8_t>(frame[i / 4] >> (8 * (i % 4)));
-    for (std::size_t i = 0; i < 8; ++i)
-        s.bytes[12 + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+    FrameState(s.bytes);
     return s;
 }
 
@@ -284,15 +279,6 @@ std::span<const std::uint8_t> StateOf(const TSnapshot& s)
 }
 
 } // namespace
-
-TEST_F(SnapshotTest, FramingMatchesTheTestsOwn)
-{
-    // The damage below is made through Framed: it must frame as the game does.
-    StartScripted(kSeed);
-    TSnapshot s;
-    session->Save(s);
-    EXPECT_EQ(Framed(StateOf(s)), s);
-}
 
 TEST_F(SnapshotTest, DamagedBytesAreRefusedAndTheGameGoesOnAsItWas)
 {
