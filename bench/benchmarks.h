@@ -18,3 +18,6 @@ void RegisterAudioBenchmarks();
 // BM_StateHashShare/skirmish: the state hash after each skirmish tick, and
 // its cost as a share of the tick.
 void RegisterHashBenchmarks();
+// BM_SnapshotSave/500 next to BM_SnapshotRestore/500: saving and restoring
+// a busy game of 500 particles.
+void RegisterSnapshotBenchmarks();

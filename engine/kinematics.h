@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TKinematics {
@@ -29,6 +30,25 @@ public:
     // A fresh slot, its position and velocity at (0, 0).
     std::int32_t Acquire();
     void Release(std::int32_t slot);
+    // Slots held by particles (or waiting to be handed out).
+    std::int32_t InUse() const
+    {
+        return fresh - static_cast<std::int32_t>(free_slots.size());
+    }
+
+    // Rebuilding a saved world (game/snapshot). The sweeps add up partners
+    // in slot order, so the bits of a tick depend on which slot each
+    // particle has: a rebuilt particle must get its old slot, and the next
+    // new one the slot it got in the world that was saved. HandOut gives
+    // the next slots.size() acquisitions these slots, in order, and frees
+    // every other slot; acquisitions after them then take the lowest slot
+    // not in use, as they would have. False, and nothing changed, while a
+    // slot is in use or when a slot is negative or given twice. Costs one
+    // step per slot up to the highest one given.
+    bool HandOut(std::span<const std::int32_t> slots);
+    // Ends a hand-out early (the rebuilding failed): the slots not yet
+    // handed out become free.
+    void EndHandOut();
 
     TVektor& Pos(std::int32_t slot) { return chunks[slot / CHUNK]->pos[slot % CHUNK]; }
     TVektor& Vel(std::int32_t slot) { return chunks[slot / CHUNK]->vel[slot % CHUNK]; }
@@ -48,4 +68,9 @@ private:
     // freeing particles never allocates, however many die at once.
     std::vector<std::int32_t> free_slots;
     std::int32_t fresh = 0;  // the lowest slot never handed out
+    // HandOut's slots, taken from next on; neither free nor handed out
+    // yet, they count as in use.
+    std::vector<std::int32_t> handed;
+    std::size_t next = 0;
+    std::vector<std::uint8_t> given;  // HandOut's scratch, kept for its room
 };

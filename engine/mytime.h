@@ -32,6 +32,8 @@ public:
     void AddTimeMs(std::int32_t x) { last_changed += x; }
 
     std::int32_t LastChanged() const { return last_changed; }
+    // Puts the mark at a game time (a saved game's clock).
+    void MarkAt(std::int32_t game_ms) { last_changed = game_ms; }
 
 private:
     std::int32_t last_changed;

@@ -109,3 +109,9 @@ std::array<std::uint64_t, 4> GameRandomState()
 {
     return World().stream.State();
 }
+
+void SetGameRandomState(std::uint64_t seed, const std::array<std::uint64_t, 4>& state)
+{
+    World().seed = seed;
+    World().stream.SetState(state);
+}

@@ -25,6 +25,11 @@ public:
     // Where the stream stands: two streams in the same state give the same
     // numbers from here on.
     std::array<std::uint64_t, 4> State() const { return {s[0], s[1], s[2], s[3]}; }
+    void SetState(const std::array<std::uint64_t, 4>& state)
+    {
+        for (std::size_t i = 0; i < state.size(); ++i)
+            s[i] = state[i];
+    }
 
 private:
     std::uint64_t s[4];
@@ -44,3 +49,6 @@ void Randomize();
 std::uint64_t GameSeed();
 // Where the world's stream stands.
 std::array<std::uint64_t, 4> GameRandomState();
+// Puts the world's stream where it stood, with the seed it started from (a
+// saved game).
+void SetGameRandomState(std::uint64_t seed, const std::array<std::uint64_t, 4>& state);

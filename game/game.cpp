@@ -8,6 +8,7 @@
 #include "engine/zozoviriroduva.h"
 #include "game/gametick.h"
 #include "game/match.h"
+#include "game/snapshot.h"
 #include "game/world.h"
 #include "options/options.h"
 
@@ -91,6 +92,17 @@ TGameSetup TGame::Setup() const
 const std::vector<TGameEvent>& TGame::Step(const TInputFrame& frame)
 {
     return GameTick(frame);
+}
+
+void TGame::Save(TSnapshot& into) const
+{
+    SaveSnapshot(into);
+}
+
+void TGame::Restore(const TSnapshot& from)
+{
+    RestoreSnapshot(from);
+    seed = GameSeed();
 }
 
 TGameState TGame::State() const

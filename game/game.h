@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class TSnapshot;
+
 enum class TGameState { IDLE, RUNNING, PAUSED, OVER };
 
 class TGame {
@@ -51,6 +53,11 @@ public:
     void Drop();
     // One tick from one frame (GameTick); returns what happened.
     const std::vector<TGameEvent>& Step(const TInputFrame& frame);
+    // The whole game between two ticks, saved and brought back
+    // (game/snapshot): after Restore the same frames play the same game as
+    // from where it was saved.
+    void Save(TSnapshot& into) const;
+    void Restore(const TSnapshot& from);
 
     TGameState State() const;
     // The seed the current (or last) game started from.

@@ -42,6 +42,14 @@ TPlayer* Player(std::int32_t i)
     return static_cast<TPlayer*>(PLAYERS[i].get());
 }
 
+void DropWorld()
+{
+    if (PS)
+        DiscardBulletEvents(*PS);
+    PS.reset();
+    G_KILLING = G_EXP = G_PLAYER = G_GRAVITY = G_OBSTACLE = nullptr;
+}
+
 void FreeWorld()
 {
     PS.reset();
@@ -67,7 +75,7 @@ std::unique_ptr<TSelector> TouchingTargets()
 
 } // namespace
 
-std::string CreateWorld(const TGameSetup* given)
+void CreateEmptyWorld()
 {
     PS = std::make_unique<TZozoviriRoduva>();
     auto killing = std::make_unique<TGroup>(PS.get());
@@ -81,7 +89,11 @@ std::string CreateWorld(const TGameSetup* given)
     G_PLAYER = PS->AddGroup(std::move(player));
     G_GRAVITY = PS->AddGroup(std::move(gravity));
     G_OBSTACLE = PS->AddGroup(std::move(obstacle));
+}
 
+std::string CreateWorld(const TGameSetup* given)
+{
+    CreateEmptyWorld();
     std::array<TPlayerData, 4> players;
     for (std::int32_t i = 0; i < 4; ++i)
         players[i] = given ? given->players[i] : *OPT_PLAYER[i];

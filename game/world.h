@@ -47,6 +47,10 @@ extern std::array<std::string, 4> PLAYED_BY;
 // Game time of the last obstacle spawn.
 extern std::int32_t SPAWNED_TIME;
 
+// The particle system with its five groups, empty and without rules, in the
+// order the groups run: sets PS and the group globals. The start of every
+// world, built (CreateWorld) or brought back (game/snapshot).
+void CreateEmptyWorld();
 // Builds a world: system and groups, players from the options, weapons from
 // "weapons.txt", the rule table, eleven obstacles. A given setup supplies
 // the players and the weapons instead, and no file is read.
@@ -68,6 +72,9 @@ TParticle* SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y);
 // Tears a running world down (its flying bullets still post their events),
 // then writes the options file.
 void DestroyWorld();
+// Frees the world, if any, without a trace (its bullets post nothing), and
+// forgets the groups; the weapons stay.
+void DropWorld();
 // Frees the world, if any, and its weapons, and forgets the groups; the
 // options file is not written. Bullets still in flight post their events
 // unless they were discarded first (DiscardBulletEvents).

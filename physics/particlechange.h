@@ -5,6 +5,9 @@
 // Apply(receiver, sender, time_diff): the receiver is the particle acted on,
 // the sender the particle whose rule runs (absent for a rule without
 // selector), time_diff the seconds of game time of the step.
+//
+// Save writes a change's kind and fields (game/snapshot); a change with
+// fields reads them back in its TStateReader constructor.
 
 #include "engine/particle.h"
 #include "engine/particlelink.h"
@@ -17,6 +20,9 @@
 #include <memory>
 #include <optional>
 
+class TStateReader;
+class TStateWriter;
+
 // Moves the particle by vek x time_diff, unless it is static. The only place
 // where the STATIC flag is honoured.
 void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff);
@@ -24,6 +30,7 @@ void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff);
 // Explicit Euler: the receiver moves by its velocity.
 class TChangeMove : public TChange {
 public:
+    void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
     bool Local() const override { return true; }
     void ApplyToEach(std::span<TParticle* const> receivers, double time_diff) override;
@@ -36,6 +43,8 @@ public:
         : sp_lim(speed_limit), fr(friction), min_vel(min_velocity)
     {
     }
+    explicit TChangeSpeedLimiter(TStateReader& r);
+    void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
     bool Local() const override { return true; }
     void ApplyToEach(std::span<TParticle* const> receivers, double time_diff) override;
@@ -50,6 +59,8 @@ private:
 class TChangeStayInBox : public TChange {
 public:
     TChangeStayInBox(double x1, double y1, double x2, double y2) : a(x1), b(y1), c(x2), d(y2) {}
+    explicit TChangeStayInBox(TStateReader& r);
+    void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
     bool Local() const override { return true; }
     void ApplyToEach(std::span<TParticle* const> receivers, double time_diff) override;
@@ -68,6 +79,8 @@ public:
         : kappa(power), min_dist(minimal_distance), direction(positive), pos(position)
     {
     }
+    explicit TChangeGravity(TStateReader& r);
+    void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
     // Every partner at once, as plain arrays: the all-pairs blast of an
     // ending bullet is the game's heaviest rule.
@@ -97,6 +110,9 @@ public:
         : par_follow(particle_follow), pos_diff(position_diff), scale(acc_scale)
     {
     }
+    // The particle followed is tied once every particle is back.
+    explicit TChangeFollowParticle(TStateReader& r);
+    void Save(TStateWriter& w) const override;
     void Evaluate() override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
 
@@ -110,6 +126,7 @@ private:
 // pushed apart along their new velocities.
 class TChangeCollision : public TChange {
 public:
+    void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
 };
 
@@ -117,6 +134,8 @@ public:
 class TChangeDamage : public TChange {
 public:
     TChangeDamage(std::int32_t x, bool hurt_rec, bool hurt_sen) : power(x), r(hurt_rec), s(hurt_sen) {}
+    explicit TChangeDamage(TStateReader& in);
+    void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
 
 private:
@@ -129,6 +148,8 @@ private:
 class TChangeKill : public TChange {
 public:
     TChangeKill(bool kill_receiver, bool kill_sender) : kill_rec(kill_receiver), kill_sen(kill_sender) {}
+    explicit TChangeKill(TStateReader& r);
+    void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
 
 private:
@@ -146,6 +167,8 @@ public:
         : r1(red1), g1(green1), b1(blue1), r2(red2), g2(green2), b2(blue2), a1(from), a2(til)
     {
     }
+    explicit TChangeColorDependOnHealth(TStateReader& r);
+    void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
 
 private:
@@ -159,6 +182,8 @@ private:
 class TChangeEmit : public TChange {
 public:
     explicit TChangeEmit(std::unique_ptr<TParticleEmitor> particle_emitor) : emitor(std::move(particle_emitor)) {}
+    // Its kind, then its emitter's.
+    void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
 
 private:

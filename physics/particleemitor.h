@@ -4,6 +4,9 @@
 #include "engine/group.h"
 #include "engine/particle.h"
 
+class TStateReader;
+class TStateWriter;
+
 class TParticleEmitor {
 public:
     explicit TParticleEmitor(TGroup* emit_into) : g_into(emit_into) {}
@@ -13,6 +16,8 @@ public:
 
     // par1 is the particle that is hit or emits, par2 the one that causes it.
     virtual TParticle* Emit(TParticle* par1, TParticle* par2);
+    // Writes the emitter's kind and group (game/snapshot).
+    virtual void Save(TStateWriter& w) const;
 
 protected:
     TGroup* g_into;
@@ -24,5 +29,7 @@ protected:
 class TParticleEmitorBlood : public TParticleEmitor {
 public:
     using TParticleEmitor::TParticleEmitor;
+    explicit TParticleEmitorBlood(TStateReader& r);
+    void Save(TStateWriter& w) const override;
     TParticle* Emit(TParticle* par1, TParticle* par2) override;
 };

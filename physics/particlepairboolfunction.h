@@ -31,4 +31,5 @@ void MoveParticlesTillNoCollision(TParticle* p1, TParticle* p2);
 class TBoolCollision : public TPairBoolFunction {
 public:
     bool Value(TParticle* receiver, TParticle* sender) override;
+    void Save(TStateWriter& w) const override;
 };

@@ -79,6 +79,9 @@ public:
     TBoolFunction* Condition() const { return bfn.get(); }
     TSelector* Selector() const { return sel.get(); }
     const DL_CHANGE* Changes() const { return dlch.get(); }
+    // The condition, the selector or none, the count of changes and each
+    // change (game/snapshot).
+    void Save(TStateWriter& w) const;
 
     // How many rules have been constructed so far; a statistic that the
     // simulator reads to tell ticks that create rules from idle ones.

@@ -44,6 +44,16 @@ public:
     double TimeDiff() const { return step_ms / 1000.0; }
     const DL_ALTERNATION& Alternations() const { return dlal; }
 
+    // The clock's mark and the step it measured last, as a saved game keeps
+    // them (game/snapshot), and putting them back.
+    std::int32_t ClockMark() const { return t.LastChanged(); }
+    std::int32_t StepMs() const { return step_ms; }
+    void RestoreClock(std::int32_t mark, std::int32_t step)
+    {
+        t.MarkAt(mark);
+        step_ms = step;
+    }
+
 protected:
     DL_ALTERNATION dlal;
     TMyTime t;

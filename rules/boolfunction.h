@@ -4,6 +4,7 @@
 // ends its rule.
 
 class TParticle;
+class TStateWriter;
 
 class TBoolFunction {
 public:
@@ -22,6 +23,9 @@ public:
     // and the sender's collision index, and which changes nothing when asked:
     // it may be asked before the sender's local changes (see TChange) run.
     virtual bool KindOnly() const { return false; }
+    // Writes the condition's kind and state (game/snapshot); the loader
+    // of game/snapshot_rules builds it back.
+    virtual void Save(TStateWriter& w) const;
 };
 
 // Always true, never dead: the default condition of a rule.
@@ -29,4 +33,5 @@ class TBoolTrue final : public TBoolFunction {
 public:
     bool AlwaysTrue() const override { return true; }
     bool KindOnly() const override { return true; }
+    void Save(TStateWriter& w) const override;
 };

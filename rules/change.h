@@ -6,6 +6,7 @@
 
 class TAllPartnersChange;
 class TParticle;
+class TStateWriter;
 
 class TChange {
 public:
@@ -28,4 +29,6 @@ public:
     // The change's sweep over all partners at once, for a change that has
     // one (rules/allpartnerschange.h); absent otherwise.
     virtual TAllPartnersChange* AllPartners() { return nullptr; }
+    // Writes the change's kind and state (game/snapshot).
+    virtual void Save(TStateWriter& w) const;
 };

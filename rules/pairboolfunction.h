@@ -3,6 +3,7 @@
 // (the sender); a selector asks it about every partner it offers.
 
 class TParticle;
+class TStateWriter;
 
 class TPairBoolFunction {
 public:
@@ -12,4 +13,6 @@ public:
     TPairBoolFunction& operator=(const TPairBoolFunction&) = delete;
 
     virtual bool Value(TParticle* receiver, TParticle* sender);
+    // Writes the predicate's kind and state (game/snapshot).
+    virtual void Save(TStateWriter& w) const;
 };

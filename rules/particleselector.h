@@ -38,6 +38,8 @@ public:
     bool IsDead() override;
     TLE_POINTER* First() override;
     const TSlotMask* SlotMask() const override { return &in_snapshot; }
+    // The condition, then the pair predicate or none.
+    void Save(TStateWriter& w) const override;
 
 private:
     std::unique_ptr<TBoolFunction> bfn;

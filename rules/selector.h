@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class TStateWriter;
+
 class TSelector {
 public:
     explicit TSelector(std::unique_ptr<TPairBoolFunction> pair_function = nullptr);
@@ -36,6 +38,10 @@ public:
     virtual const TSlotMask* SlotMask() const { return nullptr; }
 
     TPairBoolFunction* PairFn() const { return pair_fn.get(); }
+    // Writes the selector's kind and what it selects by (game/snapshot);
+    // its partners are gathered anew at every update, before any rule
+    // walks them, and are not saved.
+    virtual void Save(TStateWriter& w) const;
 
 protected:
     // Declared first so that it is freed last, after the partner list.

@@ -1,0 +1,102 @@
+// What saving and restoring a game costs (game/snapshot), in a world of 500
+// particles as a busy game has them: the players (some wounded, with blood
+// riding on them), obstacles, bullets in flight, the debris of explosions, a
+// gravity well, a blast on the world and events waiting.
+
+#include "benchmarks.h"
+#include "combat/bulletinfo.h"
+#include "engine/random.h"
+#include "engine/zozoviriroduva.h"
+#include "game/game.h"
+#include "game/gameevents.h"
+#include "game/snapshot.h"
+#include "game/world.h"
+#include "game/worldevents.h"
+#include "options/options.h"
+#include "physics/particleemitor.h"
+#include "sim/scratchfolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr std::int32_t kParticles = 500;
+
+void Post(std::int32_t kind, std::int32_t power, std::int32_t x, std::int32_t y)
+{
+    auto e = std::make_unique<TBulletInfo>(kind, power);
+    e->x = x;
+    e->y = y;
+    BIS->Push(std::move(e));
+}
+
+// The running game's world, grown to kParticles; no tick runs.
+void BusyWorld()
+{
+    // A well, then a rifle bullet that ends: its blast on the world and
+    // its explosion.
+    Post(EVENT_WELL, 0, 260, 250);
+    BulletInfoUpdate();
+    Player(1)->weapon_id = 1;
+    TParticle* rifle = G_EXP->AddParticle(Player(1)->LaunchBullet());
+    rifle->KillMe();
+    PS->Cleanup();
+    BulletInfoUpdate();
+    // Wounds: blood sprays, and drops that ride on the players.
+    TParticleEmitorBlood blood(G_KILLING);
+    for (std::int32_t i = 0; i < 4; ++i) {
+        Player(i)->health = 40;
+        for (std::int32_t k = 0; k < 3; ++k)
+            blood.Emit(Player(i), Player((i + 1) % 4));
+    }
+    // Bullets in flight, and events they left for the next tick.
+    for (std::int32_t i = 0; i < 4; ++i)
+        for (std::int32_t k = 0; k < 5; ++k) {
+            Player(i)->reload = 0;
+            G_EXP->AddParticle(Player(i)->LaunchBullet());
+        }
+    Post(EVENT_EXPLOSION, 5, 100, 100);
+    Post(EVENT_OBSTACLE, 40, 400, 300);
+    // The rest is debris of the gun's explosions.
+    while (PS->GetParticleDelList().Size() < kParticles) {
+        const std::int32_t left = kParticles - PS->GetParticleDelList().Size();
+        Explosion(G_EXP, Random(ARENA_WIDTH), Random(ARENA_HEIGHT), std::min(left, 5), 100);
+    }
+}
+
+void SnapshotSave(benchmark::State& state)
+{
+    const TScratchFolder folder(ShippedDataDir());
+    TGame game(1);
+    LoadGameData();
+    game.Start(1);
+    BusyWorld();
+    TSnapshot s;
+    for (auto _ : state)
+        game.Save(s);
+    state.counters["particles"] = PS->GetParticleDelList().Size();
+    state.counters["bytes"] = static_cast<double>(s.bytes.size());
+}
+
+void SnapshotRestore(benchmark::State& state)
+{
+    const TScratchFolder folder(ShippedDataDir());
+    TGame game(1);
+    LoadGameData();
+    game.Start(1);
+    BusyWorld();
+    TSnapshot s;
+    game.Save(s);
+    for (auto _ : state)
+        game.Restore(s);
+    state.counters["particles"] = PS->GetParticleDelList().Size();
+    state.counters["bytes"] = static_cast<double>(s.bytes.size());
+}
+
+} // namespace
+
+void RegisterSnapshotBenchmarks()
+{
+    benchmark::RegisterBenchmark("BM_SnapshotSave/500", SnapshotSave)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_SnapshotRestore/500", SnapshotRestore)->Unit(benchmark::kMicrosecond);
+}

@@ -1,0 +1,277 @@
+// Saving and restoring a game: the frame around the state, the game's
+// globals, and the order of it all. The world is in snapshot_particles, the
+// rules in snapshot_rules.
+
+#include "game/snapshot.h"
+
+#include "combat/bulletinfo.h"
+#include "combat/weapon.h"
+#include "engine/floatmode.h"
+#include "engine/kinematics.h"
+#include "engine/mytime.h"
+#include "engine/random.h"
+#include "engine/zozoviriroduva.h"
+#include "game/gameevents.h"
+#include "game/match.h"
+#include "game/snapshotparts.h"
+#include "game/statehash.h"
+#include "game/world.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// A weapon's value, checked against the range the weapons file allows.
+double InRange(double v, const TWeaponRange& range)
+{
+    if (!(v >= range.low && v <= range.high))
+        TStateReader::Fail(std::string("a weapon's ") + range.field + " is " + std::to_string(v));
+    return v;
+}
+
+void SaveWeapons(TStateWriter& w)
+{
+    std::uint32_t records = 0;
+    while (records < WA.size() && WA[records])
+        ++records;
+    w.I32(WA_SIZE);
+    w.U32(records);
+    for (std::uint32_t i = 0; i < records; ++i) {
+        const TWeapon& weapon = *WA[i];
+        w.Text(weapon.name);
+        w.I32(weapon.explosion_id);
+        w.I32(weapon.explosion_power);
+        w.F64(weapon.velocity);
+        w.F64(weapon.recoil);
+        w.F64(weapon.duration);
+        w.I32(weapon.bullet_color);
+        w.F64(weapon.reload);
+    }
+}
+
+// Returns how many records there are.
+std::uint32_t LoadWeapons(TStateReader& r)
+{
+    WA_SIZE = r.I32In(1, static_cast<std::int32_t>(WA.size()) - 1, "the number of weapons");
+    const std::uint32_t records = r.Count(4 + 4 + 4 + 8 + 8 + 8 + 4 + 8);
+    if (records > WA.size())
+        TStateReader::Fail(std::to_string(records) + " weapons");
+    FreeWeapons();
+    for (std::uint32_t i = 0; i < records; ++i) {
+        auto weapon = std::make_unique<TWeapon>();
+        weapon->name = r.Text();
+        weapon->explosion_id = static_cast<std::int32_t>(InRange(r.I32(), EVENT_KIND));
+        weapon->explosion_power = static_cast<std::int32_t>(InRange(r.I32(), EVENT_POWER));
+        weapon->velocity = InRange(r.F64(), MUZZLE_SPEED);
+        weapon->recoil = InRange(r.F64(), RECOIL);
+        weapon->duration = InRange(r.F64(), FLIGHT_TIME);
+        weapon->bullet_color = static_cast<std::int32_t>(InRange(r.I32(), COLOUR));
+        weapon->reload = InRange(r.F64(), RELOAD_TIME);
+        WA[i] = std::move(weapon);
+    }
+    return records;
+}
+
+} // namespace
+
+void SaveBulletInfo(TStateWriter& w, const TBulletInfo& e)
+{
+    w.I32(e.fn_id);
+    w.I32(e.x);
+    w.I32(e.y);
+    w.I32(e.power);
+}
+
+std::unique_ptr<TBulletInfo> LoadBulletInfo(TStateReader& r)
+{
+    const std::int32_t fn = r.I32();
+    auto e = std::make_unique<TBulletInfo>(fn, 0);
+    e->x = r.I32();
+    e->y = r.I32();
+    e->power = r.I32();
+    return e;
+}
+
+namespace {
+
+// The clock and flags, the random stream, the match, the players' table,
+// the weapons and the pending bullet events from the oldest.
+void SaveGlobals(TStateWriter& w)
+{
+    w.I32(GAME_TIME);
+    w.Bool(END_GAME);
+    w.Bool(PAUSED);
+    w.I32(SPAWNED_TIME);
+    w.U64(GameSeed());
+    for (const std::uint64_t word : GameRandomState())
+        w.U64(word);
+    w.I32(MATCH.first_to);
+    for (const std::int32_t wins : MATCH.wins)
+        w.I32(wins);
+    w.I32(PLAYER_NUM);
+    for (const bool dead : PLAYER_DEAD)
+        w.Bool(dead);
+    SaveWeapons(w);
+    w.U32(static_cast<std::uint32_t>(BIS->Size()));
+    for (std::int32_t i = 0; i < BIS->Size(); ++i)
+        SaveBulletInfo(w, BIS->At(i));
+}
+
+// Returns how many weapon records there are.
+std::uint32_t LoadGlobals(TStateReader& r)
+{
+    GAME_TIME = r.I32();
+    END_GAME = r.Bool();
+    PAUSED = r.Bool();
+    SPAWNED_TIME = r.I32();
+    const std::uint64_t seed = r.U64();
+    std::array<std::uint64_t, 4> random;
+    for (std::uint64_t& word : random)
+        word = r.U64();
+    SetGameRandomState(seed, random);
+    MATCH.first_to = r.I32();
+    for (std::int32_t& wins : MATCH.wins)
+        wins = r.I32();
+    PLAYER_NUM = r.I32In(0, static_cast<std::int32_t>(MATCH.wins.size()), "the number of players");
+    for (bool& dead : PLAYER_DEAD)
+        dead = r.Bool();
+    const std::uint32_t weapons = LoadWeapons(r);
+    while (!BIS->Empty())
+        BIS->Pop();
+    const std::uint32_t events = r.Count(BULLET_INFO_BYTES);
+    if (events > static_cast<std::uint32_t>(TBulletInfoStack::CAPACITY))
+        TStateReader::Fail(std::to_string(events) + " pending bullet events");
+    for (std::uint32_t i = 0; i < events; ++i)
+        BIS->Push(LoadBulletInfo(r));
+    return weapons;
+}
+
+// What a tick takes for granted of the players and the weapons.
+void CheckPlayers(std::uint32_t weapons)
+{
+    if (PS && static_cast<std::uint32_t>(WA_SIZE) > weapons)
+        TStateReader::Fail("the world plays " + std::to_string(WA_SIZE) + " weapons of " + std::to_string(weapons));
+    if (!END_GAME && !PS)
+        TStateReader::Fail("a game runs without a world");
+    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+        if (!PLAYER_DEAD[i] && !Player(i))
+            TStateReader::Fail("player " + std::to_string(i + 1) + " lives without a particle");
+}
+
+// The state inside a sound frame; TSnapshotError otherwise.
+std::span<const std::uint8_t> StateIn(const TSnapshot& s)
+{
+    if (s.bytes.size() < SNAPSHOT_FRAME_BYTES)
+        TStateReader::Fail("it is " + std::to_string(s.bytes.size()) + " bytes long");
+    TStateReader frame(std::span(s.bytes).first(SNAPSHOT_FRAME_BYTES));
+    if (frame.U32() != SNAPSHOT_TAG)
+        TStateReader::Fail("it is no snapshot");
+    if (const std::uint32_t version = frame.U32(); version != SNAPSHOT_VERSION)
+        TStateReader::Fail("it is of format " + std::to_string(version) + ", not " + std::to_string(SNAPSHOT_VERSION));
+    const std::span<const std::uint8_t> state = std::span(s.bytes).subspan(SNAPSHOT_FRAME_BYTES);
+    if (frame.U32() != state.size())
+        TStateReader::Fail("its length is wrong (cut short or run on)");
+    if (frame.U64() != SnapshotChecksum(state))
+        TStateReader::Fail("it is damaged (its checksum differs)");
+    return state;
+}
+
+// After a failure past the frame: the game idles as after Stop.
+void LeaveIdle()
+{
+    TKinematics::Instance().EndHandOut();
+    DropWorld();
+    FreeWeapons();
+    WA_SIZE = 4;
+    while (!BIS->Empty())
+        BIS->Pop();
+    PLAYER_DEAD.fill(true);
+    END_GAME = true;
+    PAUSED = false;
+}
+
+} // namespace
+
+std::uint64_t SnapshotChecksum(std::span<const std::uint8_t> state)
+{
+    // Words of eight bytes through the state hash's folding, in four
+    // lanes that do not wait for each other, then the lanes and the last
+    // bytes, padded with zeros, folded together.
+    // (Written out, a whole word compiles to one load.)
+    const auto word = [&state](std::size_t at) {
+        const auto b = [&state, at](std::size_t i) { return static_cast<std::uint64_t>(state[at + i]) << (8 * i); };
+        return b(0) | b(1) | b(2) | b(3) | b(4) | b(5) | b(6) | b(7);
+    };
+    std::array<std::uint64_t, 4> lanes{1, 2, 3, 4};
+    std::size_t at = 0;
+    for (; at + 32 <= state.size(); at += 32)
+        for (std::size_t i = 0; i < lanes.size(); ++i)
+            lanes[i] = FoldHash(lanes[i], word(at + 8 * i));
+    std::uint64_t sum = FoldHash(0, state.size());
+    for (const std::uint64_t lane : lanes)
+        sum = FoldHash(sum, lane);
+    for (std::uint64_t last = 0; at < state.size(); ++at) {
+        last |= static_cast<std::uint64_t>(state[at]) << (8 * (at % 8));
+        if (at % 8 == 7 || at + 1 == state.size()) {
+            sum = FoldHash(sum, last);
+            last = 0;
+        }
+    }
+    return sum;
+}
+
+void FrameState(std::vector<std::uint8_t>& bytes)
+{
+    const std::span<const std::uint8_t> state = std::span(bytes).subspan(SNAPSHOT_FRAME_BYTES);
+    // Written apart, since a writer only appends, and kept for its room.
+    static std::vector<std::uint8_t> frame;
+    frame.clear();
+    TStateWriter w(frame, {}, {});
+    w.U32(SNAPSHOT_TAG);
+    w.U32(SNAPSHOT_VERSION);
+    w.U32(static_cast<std::uint32_t>(state.size()));
+    w.U64(SnapshotChecksum(state));
+    w.Finish();
+    std::copy(frame.begin(), frame.end(), bytes.begin());
+}
+
+void SaveSnapshot(TSnapshot& into)
+{
+    std::vector<std::uint8_t>& bytes = into.bytes;
+    bytes.clear();
+    bytes.resize(SNAPSHOT_FRAME_BYTES);
+    const TWorldPlaces& places = PlaceWorld();
+    TStateWriter w(bytes, places.of_slot, places.groups);
+    SaveGlobals(w);
+    SaveWorld(w, places);
+    w.Finish();
+    FrameState(bytes);
+}
+
+void RestoreSnapshot(const TSnapshot& from)
+{
+    const std::span<const std::uint8_t> state = StateIn(from);
+    if (!BIS)
+        throw std::logic_error("a snapshot is restored into a game (TGame)");
+    // The rebuilt world takes exactly its old slots, so no other particle
+    // may hold one.
+    if (TKinematics::Instance().InUse() != (PS ? PS->GetParticleDelList().Size() : 0))
+        throw std::logic_error("particles outside the world hold kinematic slots");
+    // As a game's start does: the arithmetic of the saved game ran so.
+    ClearFlushToZero();
+    ClearTickEvents();
+    DropWorld();
+    try {
+        TStateReader r(state);
+        const std::uint32_t weapons = LoadGlobals(r);
+        LoadWorld(r);
+        CheckPlayers(weapons);
+        if (r.Left() != 0)
+            TStateReader::Fail(std::to_string(r.Left()) + " bytes are left over");
+    } catch (...) {
+        LeaveIdle();
+        throw;
+    }
+}

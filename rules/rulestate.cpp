@@ -1,0 +1,103 @@
+// How the rules' parts save themselves (game/snapshot): each writes its kind
+// and then its fields, and a reading constructor takes them back in the same
+// order. The loaders of game/snapshot_rules pick the class by the kind.
+
+#include "engine/statewriter.h"
+#include "rules/alternation.h"
+#include "rules/particleboolfunction.h"
+#include "rules/particleselector.h"
+
+#include <typeinfo>
+
+void TBoolFunction::Save(TStateWriter& w) const
+{
+    w.Plain(typeid(*this) == typeid(TBoolFunction), TStateKind::CONDITION, "condition");
+}
+
+void TBoolTrue::Save(TStateWriter& w) const
+{
+    w.Kind(TStateKind::ALWAYS);
+}
+
+// The mark of the period, the period and whether it fired at the last
+// update: the rules read that answer until the next one.
+void TBoolEachMs::Save(TStateWriter& w) const
+{
+    w.Kind(TStateKind::EACH_MS);
+    w.I32(time.LastChanged());
+    w.I32(delay);
+    w.Bool(this_step);
+}
+
+TBoolEachMs::TBoolEachMs(TStateReader& r)
+{
+    time.MarkAt(r.I32());
+    delay = r.I32();
+    this_step = r.Bool();
+}
+
+void TBoolForMs::Save(TStateWriter& w) const
+{
+    w.Kind(TStateKind::FOR_MS);
+    w.I32(time_end);
+}
+
+TBoolForMs::TBoolForMs(TStateReader& r) : time_end(r.I32()) {}
+
+void TBoolColIndex::Save(TStateWriter& w) const
+{
+    w.Kind(TStateKind::COL_INDEX);
+    w.I32(col_ind);
+}
+
+TBoolColIndex::TBoolColIndex(TStateReader& r) : col_ind(r.I32()) {}
+
+void TPairBoolFunction::Save(TStateWriter& w) const
+{
+    w.Plain(typeid(*this) == typeid(TPairBoolFunction), TStateKind::PAIR, "pair predicate");
+}
+
+namespace {
+
+void SavePair(TStateWriter& w, const TPairBoolFunction* pair)
+{
+    if (pair)
+        pair->Save(w);
+    else
+        w.Kind(TStateKind::NONE);
+}
+
+} // namespace
+
+void TSelector::Save(TStateWriter& w) const
+{
+    w.Plain(typeid(*this) == typeid(TSelector), TStateKind::SELECTOR, "selector");
+    SavePair(w, pair_fn.get());
+}
+
+void TSelectorStaticBoolFn::Save(TStateWriter& w) const
+{
+    w.Kind(TStateKind::BY_CONDITION);
+    bfn->Save(w);
+    SavePair(w, pair_fn.get());
+}
+
+void TChange::Save(TStateWriter& w) const
+{
+    w.Plain(typeid(*this) == typeid(TChange), TStateKind::CHANGE, "change");
+}
+
+void TAlternation::Save(TStateWriter& w) const
+{
+    bfn->Save(w);
+    if (sel)
+        sel->Save(w);
+    else
+        w.Kind(TStateKind::NONE);
+    // The list, not the cache made of it: the two agree between updates,
+    // and the list is what an update works on.
+    w.U8(static_cast<std::uint8_t>(dlch ? dlch->Size() : 0));
+    if (dlch)
+        for (auto* p = dlch->First(); p; DL_CHANGE::Next(p))
+            DL_CHANGE::GetElement(p)->Save(w);
+}

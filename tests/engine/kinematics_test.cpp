@@ -1,0 +1,78 @@
+// Handing a rebuilt world its old slots: they come out in the order given,
+// and then the lowest slots that no particle holds, as in the world that was
+// saved.
+
+#include "engine/kinematics.h"
+#include "support/gamestate.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using KinematicsTest = GameStateTest;
+
+std::vector<std::int32_t> Take(std::int32_t n)
+{
+    std::vector<std::int32_t> slots;
+    for (std::int32_t i = 0; i < n; ++i)
+        slots.push_back(TKinematics::Instance().Acquire());
+    return slots;
+}
+
+void Give(const std::vector<std::int32_t>& slots)
+{
+    for (const std::int32_t slot : slots)
+        TKinematics::Instance().Release(slot);
+}
+
+} // namespace
+
+TEST_F(KinematicsTest, HandOutGivesItsSlotsInOrderThenTheLowestFree)
+{
+    TKinematics& store = TKinematics::Instance();
+    ASSERT_EQ(store.InUse(), 0);
+    ASSERT_TRUE(store.HandOut(std::vector<std::int32_t>{5, 2, 7}));
+    EXPECT_EQ(store.InUse(), 3);
+    const std::vector<std::int32_t> taken = Take(9);
+    EXPECT_EQ(taken, (std::vector<std::int32_t>{5, 2, 7, 0, 1, 3, 4, 6, 8}));
+    Give(taken);
+    EXPECT_EQ(store.InUse(), 0);
+}
+
+TEST_F(KinematicsTest, HandOutRefusesAndChangesNothing)
+{
+    TKinematics& store = TKinematics::Instance();
+    const struct {
+        const char* what;
+        std::vector<std::int32_t> slots;
+        std::int32_t held;  // slots taken before
+    } cases[] = {
+        {"a slot in use", {3}, 1},
+        {"a negative slot", {1, -2}, 0},
+        {"a slot given twice", {4, 1, 4}, 0},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::int32_t> held = Take(c.held);
+        EXPECT_FALSE(store.HandOut(c.slots)) << c.what;
+        const std::vector<std::int32_t> next = Take(2);
+        EXPECT_EQ(next, (std::vector<std::int32_t>{c.held, c.held + 1})) << c.what;
+        Give(next);
+        Give(held);
+    }
+}
+
+TEST_F(KinematicsTest, EndingAHandOutFreesWhatWasNotHandedOut)
+{
+    TKinematics& store = TKinematics::Instance();
+    ASSERT_TRUE(store.HandOut(std::vector<std::int32_t>{3, 1}));
+    const std::int32_t first = store.Acquire();
+    EXPECT_EQ(first, 3);
+    store.EndHandOut();
+    EXPECT_EQ(store.InUse(), 1);
+    const std::vector<std::int32_t> next = Take(3);
+    EXPECT_EQ(next, (std::vector<std::int32_t>{0, 1, 2}));
+    Give(next);
+    store.Release(first);
+}
