@@ -36,15 +36,15 @@ public:
         return fresh - static_cast<std::int32_t>(free_slots.size());
     }
 
-    // Rebuilding a saved world (game/snapshot). The sweeps add up partners
-    // in slot order, so the bits of a tick depend on which slot each
-    // particle has: a rebuilt particle must get its old slot, and the next
-    // new one the slot it got in the world that was saved. HandOut gives
-    // the next slots.size() acquisitions these slots, in order, and frees
-    // every other slot; acquisitions after them then take the lowest slot
-    // not in use, as they would have. False, and nothing changed, while a
-    // slot is in use or when a slot is negative or given twice. Costs one
-    // step per slot up to the highest one given.
+    // Rebuilding a saved world (game/snapshot). The sweeps walk the store
+    // by slots and the masks of partners are laid over them, so a rebuilt
+    // world lies in the store as the saved one did: each particle in its
+    // old slot, and the next new one in the slot it took in the world that
+    // was saved. HandOut gives the next slots.size() acquisitions these
+    // slots, in order, and frees every other slot; acquisitions after them
+    // then take the lowest slot not in use, as they would have. False, and
+    // nothing changed, while a slot is in use or when a slot is negative or
+    // given twice. Costs one step per slot up to the highest one given.
     bool HandOut(std::span<const std::int32_t> slots);
     // Ends a hand-out early (the rebuilding failed): the slots not yet
     // handed out become free.
