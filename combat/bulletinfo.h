@@ -33,8 +33,6 @@ public:
     // Frees every event waiting.
     void Clear();
     bool Empty() const { return size == 0; }
-    // The event at depth i from the bottom (0 is the oldest).
-    const TBulletInfo& At(std::int32_t i) const { return *s[i]; }
     std::int32_t Size() const { return size; }
     // The event i places from the bottom (the oldest is 0).
     const TBulletInfo& At(std::int32_t i) const { return *s[i]; }

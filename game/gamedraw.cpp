@@ -60,3 +60,23 @@ void Redraw(TCanvas& panel, TCanvas& arena)
     arena.FillRect(0, 0, arena.Width(), arena.Height());
     PS->Draw(arena);
 }
+
+void DrawHeldActions(TCanvas& panel, const TInputFrame& frame)
+{
+    // Accelerate, left, right, fire, change weapon, in the order of the
+    // keys; a held one lit, on the row's bottom right.
+    static const char* const kLetters[ACTION_COUNT] = {"A", "L", "R", "F", "W"};
+    constexpr TColor kHeld = RGBToColor(255, 160, 40);
+    constexpr TColor kLoose = RGBToColor(225, 225, 225);
+    constexpr std::int32_t kStep = 13;
+    for (std::int32_t i = 0; i < PLAYER_NUM && i < FRAME_SEATS; ++i) {
+        const TPlayerInput& in = frame.players[i];
+        const std::int32_t y = kRowHeight * i + 4;
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+            const bool held = in.Held(static_cast<TControlSlot>(a)) || (a == CONTROL_FIRE && in.fire_presses > 0) ||
+                              (a == CONTROL_WEAPON && in.weapon_presses > 0);
+            panel.SetBrushColor(held ? kHeld : kLoose);
+            panel.TextOut(panel.Width() - (ACTION_COUNT - a) * kStep - 2, y, kLetters[a]);
+        }
+    }
+}

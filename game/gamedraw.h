@@ -4,6 +4,11 @@
 // nothing in it.
 
 #include "engine/canvas.h"
+#include "game/inputframe.h"
 
 // Repaints the side panel and the arena; nothing while no game runs.
 void Redraw(TCanvas& panel, TCanvas& arena);
+// Beside each player's row of the side panel, the five actions of a frame:
+// a dark box for each one held (a replay being watched shows what every
+// player pressed).
+void DrawHeldActions(TCanvas& panel, const TInputFrame& frame);

@@ -29,6 +29,12 @@ void TReplayPlayer::Restart()
     mismatch.reset();
 }
 
+void TReplayPlayer::Resume(std::int32_t t)
+{
+    tick = t;
+    mismatch.reset();
+}
+
 bool TReplayPlayer::OtherVersion() const
 {
     return replay.header.game_version != GameVersion();

@@ -31,6 +31,9 @@ public:
     const std::vector<TGameEvent>* Step();
     // Back to the replay's start.
     void Restart();
+    // The game has been brought back (RestoreSnapshot) to its state after
+    // tick ticks of this replay: play goes on from there.
+    void Resume(std::int32_t tick);
 
     const TReplay& Replay() const { return replay; }
     // Ticks played so far; the next Step plays frame Tick().

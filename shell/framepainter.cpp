@@ -30,3 +30,8 @@ void TFramePainter::FillArena(TColor color)
     arena.SetBrushColor(color);
     arena.FillRect(0, 0, arena.Width(), arena.Height());
 }
+
+void TFramePainter::DrawHeld(const TInputFrame& frame)
+{
+    DrawHeldActions(panel, frame);
+}

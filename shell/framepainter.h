@@ -5,6 +5,7 @@
 // layout of its own. The images outlive it, and nothing else paints on them
 // meanwhile.
 
+#include "game/inputframe.h"
 #include "shell/qimagecanvas.h"
 
 #include <array>
@@ -19,6 +20,9 @@ public:
     // The side panel while no game runs (DrawIdlePanel).
     void DrawIdle(const std::array<std::string, 4>& pads);
     void FillArena(TColor color);
+    // Over the side panel of the last frame: the actions the frame held
+    // (DrawHeldActions), for a replay watched.
+    void DrawHeld(const TInputFrame& frame);
 
 private:
     TQImageCanvas panel;

@@ -1,5 +1,7 @@
 #include "input/controlsform.h"
 #include "options/optionsform.h"
+#include "replays/replayfolder.h"
+#include "replays/replaysform.h"
 #include "shell/appicon.h"
 #include "shell/datafolder.h"
 #include "shell/particlesystemform.h"
@@ -35,6 +37,12 @@ int main(int argc, char* argv[])
     form1.show_controls = [&form1, &controls] {
         controls.Load(form1.Settings());
         controls.exec();
+    };
+    TReplaysForm replays(&form1, ReplaysFolder());
+    replays.on_watch = [&form1](const QString& file) { return form1.WatchReplay(file); };
+    form1.show_replays = [&replays] {
+        replays.Reload();
+        replays.exec();
     };
     form1.show();
     if (!data.problem.empty())

@@ -14,7 +14,10 @@
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"
 #include "shell/framepainter.h"
+#include "replays/recorder.h"
+#include "replays/replayfolder.h"
 #include "shell/gameloop.h"
+#include "shell/replaywatch.h"
 #include "shell/scaledlayout.h"
 
 #include <QApplication>
@@ -80,6 +83,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Memo1->setFocusPolicy(Qt::NoFocus);
     Button3 = MakeButton(this, "Options");
     Button4 = MakeButton(this, "Controls");
+    Button5 = MakeButton(this, "Replays");
     // Where everything sits at the window's first size; any other size
     // scales the whole picture.
     layout = std::make_unique<TScaledLayout>(this, kDesign);
@@ -87,13 +91,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->Add(Image2, Image2->geometry());
     layout->Add(Button1, QRect(528, 3, 101, 37));
     layout->Add(Button2, QRect(633, 3, 101, 37));
-    layout->Add(Memo1, QRect(536, 40, 192, 64));
+    layout->Add(Memo1, QRect(536, 40, 192, 36));
+    layout->Add(Button5, QRect(528, 76, 206, 28));
     layout->Add(Button3, QRect(528, 105, 101, 30));
     layout->Add(Button4, QRect(633, 105, 101, 30));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    MakeWatchBar();
+    setAcceptDrops(true);
 
     Timer1 = MakeTimer(this, 30);
     Timer3 = MakeTimer(this, 5);
@@ -122,6 +130,8 @@ void TForm1::FormCreate()
 {
     game = std::make_unique<TGame>();
     loop = std::make_unique<TGameLoop>(*game, *this, &bots);
+    recorder = std::make_unique<TReplayRecorder>(ReplaysFolder());
+    loop->Record(recorder.get());
     QStringList errors;
     try {
         LoadGameData();
@@ -164,15 +174,18 @@ void TForm1::FormCreate()
 
 void TForm1::FormDestroy()
 {
-    // A running world is torn down and the options are written; the game
-    // then frees the pending events without carrying them out.
-    Guarded([this] { game->Stop(); });
+    // A running world is torn down, its recording ends and the options are
+    // written; the game then frees the pending events without carrying
+    // them out. A replay watched leaves without a trace.
+    watch.reset();
+    Guarded([this] { loop->Stop(); });
     KeepWindowSize();
     SetSoundSink(nullptr);
     audio.reset();
     mixer.reset();
     pads.reset();
     loop.reset();
+    recorder.reset();
     game.reset();
 }
 
@@ -214,11 +227,12 @@ void TForm1::ClearLog()
 
 void TForm1::Button1Click()
 {
-    Guarded([this] { game->Stop(); });
+    Guarded([this] { loop->Stop(); });
 }
 
 void TForm1::Button2Click()
 {
+    StopWatching();
     ClearLog();  // the log belongs to the game that starts
     Guarded([this] {
         const std::string note = loop->Start(SeedSource()());
@@ -252,6 +266,10 @@ void TForm1::ShowPaused(const std::function<void()>& show)
 
 void TForm1::Timer1Timer()
 {
+    if (watch) {
+        RedrawWatch();
+        return;
+    }
     const TGameState state = game->State();
     if (state == TGameState::RUNNING || state == TGameState::PAUSED)
         Redraw();
@@ -265,7 +283,10 @@ void TForm1::Timer3Timer()
     real_time.restart();
     if (standing_still)
         return;
-    Guarded([this, elapsed] { loop->Advance(elapsed); });
+    if (watch)
+        Guarded([this, elapsed] { watch->Advance(elapsed); });
+    else
+        Guarded([this, elapsed] { loop->Advance(elapsed); });
 }
 
 void TForm1::Redraw()

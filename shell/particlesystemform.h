@@ -19,9 +19,13 @@
 #include <memory>
 #include <string>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSlider;
 class QTimer;
+class TReplayRecorder;
+class TReplayWatch;
 class TBitmapView;
 class TFramePainter;
 class TAudioDevice;
@@ -42,6 +46,7 @@ public:
     QPushButton* Button2 = nullptr;  // "Start"
     QPushButton* Button3 = nullptr;  // "Options"
     QPushButton* Button4 = nullptr;  // "Controls"
+    QPushButton* Button5 = nullptr;  // "Replays"
     TBitmapView* Image1 = nullptr;   // the arena
     TBitmapView* Image2 = nullptr;   // the side panel
     QPlainTextEdit* Memo1 = nullptr; // the log
@@ -53,6 +58,7 @@ public:
     // their buttons only pause and resume.
     std::function<void()> show_options;
     std::function<void()> show_controls;
+    std::function<void()> show_replays;
 
     // The settings of "settings.ini" in use.
     const TSettings& Settings() const { return settings; }
@@ -75,6 +81,32 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void Button5Click();
+
+    // Watching a replay, in place of a game: the arena and the side panel
+    // show it, and a transport bar takes the place of the buttons and the
+    // log. A running game is stopped first. Returns false, with the reason
+    // reported, for a file that cannot be played.
+    bool WatchReplay(const QString& file);
+    // Back to the idle window.
+    void StopWatching();
+    TReplayWatch* Watch() const { return watch.get(); }
+    // The transport bar: what a click or a key does, and the bar brought up
+    // to date with the watch.
+    struct TWatchBar {
+        QPushButton* stop = nullptr;
+        QPushButton* play = nullptr;
+        QPushButton* back5 = nullptr;
+        QPushButton* back1 = nullptr;
+        QPushButton* forward1 = nullptr;
+        QPushButton* forward5 = nullptr;
+        QPushButton* slower = nullptr;
+        QLabel* speed = nullptr;
+        QPushButton* faster = nullptr;
+        QSlider* slider = nullptr;
+        QLabel* time = nullptr;
+    };
+    const TWatchBar& WatchBar() const { return bar; }
     // A key of the game; F11 toggles full screen and M the sound, unless a
     // player uses them.
     void FormKeyDown(int key);
@@ -98,6 +130,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -112,10 +146,20 @@ private:
     // Keeps the window's size and full screen in the settings, when they
     // changed.
     void KeepWindowSize();
+    // The watching aspect (particlesystemform_watch.cpp).
+    void MakeWatchBar();
+    void ShowWatchBar(bool shown);
+    void UpdateWatchBar();
+    void RedrawWatch();
+    // A key while watching: Space, the arrows, Page Up and Down, Escape.
+    void WatchKey(int key);
 
     std::unique_ptr<TFramePainter> frames;  // paints Image2 and Image1, kept from frame to frame
     std::unique_ptr<TGame> game;  // the game's state, for the window's lifetime
     std::unique_ptr<TGameLoop> loop;
+    std::unique_ptr<TReplayRecorder> recorder;  // every game the loop plays
+    std::unique_ptr<TReplayWatch> watch;        // the replay watched, if any
+    TWatchBar bar;
     QElapsedTimer real_time;  // what Timer3 feeds the loop
     bool standing_still = false;  // while a window of the game is open over it
     bool weapons_note_shown = false;       // Start's note is said once a run

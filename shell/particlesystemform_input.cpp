@@ -34,6 +34,10 @@ QString TForm1::ApplySettings(const TSettings& new_settings)
 
 void TForm1::FormKeyDown(int key)
 {
+    if (watch) {
+        WatchKey(key);  // the players' keys play no part in a replay
+        return;
+    }
     if (KeyDown(key))
         LogLine("Key id: " + std::to_string(key));
     if (key == KEY_F11 && !KeyBound(key))

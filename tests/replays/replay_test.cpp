@@ -9,6 +9,7 @@
 #include "replays/replayfolder.h"
 #include "replays/replayplayer.h"
 #include "replays/replayreader.h"
+#include "shell/replaywatch.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,51 @@ TEST_F(ReplayTest, AGameThatPlaysDifferentlyStopsAtTheFirstHashThatDiffers)
     EXPECT_EQ(player.Mismatch(), 300);
     EXPECT_EQ(player.Tick(), 300);
     EXPECT_EQ(player.HashesChecked(), 3);
+}
+
+TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
+{
+    StartGame();
+    Play(1500);
+    loop->Stop();
+    const TReplay replay = ReadReplayFile(Files()[0]);
+    std::vector<std::uint64_t> straight{};
+    {
+        TReplayPlayer player(*session, replay);
+        straight.push_back(StateHash());
+        while (player.Step())
+            straight.push_back(StateHash());
+    }
+    ASSERT_EQ(straight.size(), static_cast<std::size_t>(replay.Ticks() + 1));
+
+    RecordingHost watch_host;
+    TReplayWatch watch(*session, watch_host, replay);
+    EXPECT_EQ(watch.End(), replay.Ticks());
+    EXPECT_EQ(watch.IndexSize(), replay.Ticks() / TReplayWatch::INDEX_EVERY + 1);
+    EXPECT_EQ(watch.Tick(), 0);
+    EXPECT_EQ(StateHash(), straight[0]);
+    // Back and forth, on and beside the kept states, and past the end.
+    for (const std::int32_t tick : {1200, 17, 900, 899, 300, 301, 1499, 0, 1, replay.Ticks(), 5000}) {
+        watch.Seek(tick);
+        const std::int32_t at = std::min(tick, replay.Ticks());
+        EXPECT_EQ(watch.Tick(), at);
+        EXPECT_EQ(StateHash(), straight[static_cast<std::size_t>(at)]) << "at tick " << tick;
+    }
+    watch.Seek(100);
+    watch.Move(1);
+    EXPECT_EQ(StateHash(), straight[101]);
+    watch.Move(-1);
+    EXPECT_EQ(StateHash(), straight[100]);
+    // Played at 4x: 100 ms of real time are 40 ticks.
+    watch.Faster();
+    watch.Faster();
+    EXPECT_EQ(watch.Speed(), 4.0);
+    watch.Advance(100.0);
+    EXPECT_EQ(watch.Tick(), 140);
+    EXPECT_EQ(StateHash(), straight[140]);
+    watch.SetPaused(true);
+    watch.Advance(100.0);
+    EXPECT_EQ(watch.Tick(), 140);
 }
 
 TEST(ReplayFolderTest, OnlyTheNewestStayAndAKeptReplayIsNeverRemoved)

@@ -1,0 +1,235 @@
+// The main window's watching aspect: a replay in the arena and the side
+// panel, with the transport bar in place of the buttons and the log.
+
+#include "bots/computerplayer.h"
+#include "game/game.h"
+#include "game/gamedraw.h"
+#include "game/world.h"
+#include "replays/replayreader.h"
+#include "replays/replaysform.h"
+#include "shell/bitmapview.h"
+#include "shell/framepainter.h"
+#include "shell/gameloop.h"
+#include "shell/particlesystemform.h"
+#include "shell/replaywatch.h"
+#include "shell/scaledlayout.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+// The virtual-key codes the transport bar answers while a replay plays.
+constexpr int kSpace = 32, kEscape = 27, kLeft = 37, kRight = 39, kPageUp = 33, kPageDown = 34;
+constexpr std::int32_t kFiveSeconds = 500;
+
+QPushButton* BarButton(QWidget* parent, const char* text)
+{
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setFocusPolicy(Qt::NoFocus);  // Space belongs to the bar, not to a button
+    b->hide();
+    return b;
+}
+
+std::string SpeedText(double speed)
+{
+    if (speed == 0.25)
+        return "0.25x";
+    if (speed == 0.5)
+        return "0.5x";
+    return std::to_string(static_cast<int>(speed)) + "x";
+}
+
+} // namespace
+
+void TForm1::MakeWatchBar()
+{
+    bar.stop = BarButton(this, "Stop");
+    bar.play = BarButton(this, "Pause");
+    bar.back5 = BarButton(this, "-5 s");
+    bar.back1 = BarButton(this, "-1");
+    bar.forward1 = BarButton(this, "+1");
+    bar.forward5 = BarButton(this, "+5 s");
+    bar.slower = BarButton(this, "Slower");
+    bar.faster = BarButton(this, "Faster");
+    bar.speed = new QLabel(this);
+    bar.speed->setAlignment(Qt::AlignCenter);
+    bar.speed->hide();
+    bar.slider = new QSlider(Qt::Horizontal, this);
+    bar.slider->setFocusPolicy(Qt::NoFocus);
+    bar.slider->hide();
+    bar.time = new QLabel(this);
+    bar.time->setAlignment(Qt::AlignCenter);
+    bar.time->hide();
+    // In the column of the buttons and the log, which it replaces.
+    layout->Add(bar.stop, QRect(528, 3, 101, 30));
+    layout->Add(bar.play, QRect(633, 3, 101, 30));
+    layout->Add(bar.back5, QRect(528, 36, 50, 28));
+    layout->Add(bar.back1, QRect(580, 36, 50, 28));
+    layout->Add(bar.forward1, QRect(632, 36, 50, 28));
+    layout->Add(bar.forward5, QRect(684, 36, 50, 28));
+    layout->Add(bar.slower, QRect(528, 67, 70, 28));
+    layout->Add(bar.speed, QRect(600, 67, 62, 28));
+    layout->Add(bar.faster, QRect(664, 67, 70, 28));
+    layout->Add(bar.slider, QRect(532, 98, 198, 18));
+    layout->Add(bar.time, QRect(528, 117, 206, 18));
+    const auto act = [this](QPushButton* b, auto what) {
+        connect(b, &QPushButton::clicked, this, [this, what] {
+            if (watch)
+                Guarded([this, what] { what(*watch); });
+            UpdateWatchBar();
+            RedrawWatch();
+        });
+    };
+    connect(bar.stop, &QPushButton::clicked, this, &TForm1::StopWatching);
+    act(bar.play, [](TReplayWatch& w) { w.SetPaused(!w.Paused()); });
+    act(bar.back5, [](TReplayWatch& w) { w.Move(-kFiveSeconds); });
+    act(bar.back1, [](TReplayWatch& w) { w.Move(-1); });
+    act(bar.forward1, [](TReplayWatch& w) { w.Move(1); });
+    act(bar.forward5, [](TReplayWatch& w) { w.Move(kFiveSeconds); });
+    act(bar.slower, [](TReplayWatch& w) { w.Slower(); });
+    act(bar.faster, [](TReplayWatch& w) { w.Faster(); });
+    connect(bar.slider, &QSlider::sliderMoved, this, [this](int tick) {
+        if (watch)
+            Guarded([this, tick] { watch->Seek(tick); });
+        RedrawWatch();
+    });
+}
+
+void TForm1::ShowWatchBar(bool shown)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{bar.stop, bar.play, bar.back5, bar.back1, bar.forward1,
+                                                      bar.forward5, bar.slower, bar.speed, bar.faster, bar.slider,
+                                                      bar.time})
+        w->setVisible(shown);
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, Button5, Memo1})
+        w->setVisible(!shown);
+}
+
+bool TForm1::WatchReplay(const QString& file)
+{
+    TReplay replay;
+    try {
+        replay = ReadReplayFile(file.toStdString());
+    } catch (const std::exception& e) {
+        ErrorReporter()(QString::fromUtf8(e.what()));
+        return false;
+    }
+    StopWatching();
+    Guarded([this] { loop->Stop(); });  // a running game ends, and is kept as a replay
+    ClearLog();
+    QApplication::setOverrideCursor(Qt::WaitCursor);  // the index pass
+    try {
+        watch = std::make_unique<TReplayWatch>(*game, *this, std::move(replay));
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        watch.reset();
+        ErrorReporter()(QString::fromStdString(file.toStdString() + ": " + e.what()));
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const TSeatPlayer seat = watch->Replay().header.seats[i];
+        PLAYED_BY[i] = seat == TSeatPlayer::PERSON ? std::string()
+                       : seat == TSeatPlayer::EASY ? ComputerSeatName(TBotLevel::EASY)
+                       : seat == TSeatPlayer::NORMAL ? ComputerSeatName(TBotLevel::NORMAL)
+                                                     : ComputerSeatName(TBotLevel::HARD);
+    }
+    bar.slider->setRange(0, watch->End());
+    ShowWatchBar(true);
+    UpdateWatchBar();
+    RedrawWatch();
+    loop->ResetClock();
+    for (const std::string& note : watch->Notes())
+        NoteReporter()(QString::fromStdString(note));
+    return true;
+}
+
+void TForm1::StopWatching()
+{
+    if (!watch)
+        return;
+    watch.reset();  // the game goes without a trace, and the match as it was comes back
+    bots.Seat(bots.Seats(), game->Seed());  // who plays each seat, as the panel names them
+    ShowWatchBar(false);
+    frames->FillArena(RGBToColor(255, 255, 255));
+    Image1->update();
+    RedrawIdle();
+}
+
+void TForm1::UpdateWatchBar()
+{
+    if (!watch)
+        return;
+    bar.play->setText(watch->Paused() ? QStringLiteral("Play") : QStringLiteral("Pause"));
+    bar.speed->setText(QString::fromStdString(SpeedText(watch->Speed())));
+    if (!bar.slider->isSliderDown())
+        bar.slider->setValue(watch->Tick());
+    std::string time = TickTime(watch->Tick()) + " / " + TickTime(watch->End());
+    if (watch->AtEnd()) {
+        const TReplay& r = watch->Replay();
+        if (watch->End() < r.Ticks())
+            time += ": differs here";
+        else if (!r.end)
+            time += ": incomplete";
+        else if (r.end->winner >= 0)
+            time += ": " + r.header.setup.players[r.end->winner].name + " won";
+    }
+    bar.time->setText(QString::fromStdString(time));
+}
+
+void TForm1::RedrawWatch()
+{
+    if (!watch)
+        return;
+    UpdateWatchBar();
+    if (game->State() == TGameState::OVER)
+        return;  // the last picture stays
+    frames->Draw();
+    frames->DrawHeld(watch->LastFrame());
+    Image2->update();
+    Image1->update();
+}
+
+void TForm1::WatchKey(int key)
+{
+    if (key == kEscape) {
+        StopWatching();
+        return;
+    }
+    Guarded([this, key] {
+        switch (key) {
+        case kSpace: watch->SetPaused(!watch->Paused()); break;
+        case kLeft: watch->Move(-1); break;
+        case kRight: watch->Move(1); break;
+        case kPageUp: watch->Move(-kFiveSeconds); break;
+        case kPageDown: watch->Move(kFiveSeconds); break;
+        default: break;
+        }
+    });
+    RedrawWatch();
+}
+
+void TForm1::Button5Click()
+{
+    ShowPaused(show_replays);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedReplay(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString file = DroppedReplay(event->mimeData());
+    if (!file.isEmpty())
+        WatchReplay(file);
+}

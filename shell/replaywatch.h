@@ -1,0 +1,82 @@
+#pragma once
+// Watching a replay: its game played at a chosen speed, paused, stepped a
+// tick at a time and moved to any moment. Opening it plays the whole game
+// through once at full speed (the index pass), keeping the game's state
+// every INDEX_EVERY ticks; a move then restores the nearest state kept at
+// or before the target and plays on from there, so that any moment of a
+// long game is reached at once.
+//
+// The watch ends where the replay ends, or at the first tick whose stored
+// hash differs (the game no longer plays as recorded), and says why.
+
+#include "game/gameevents.h"
+#include "game/inputframe.h"
+#include "game/snapshot.h"
+#include "replays/replay.h"
+#include "replays/replayplayer.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TGame;
+class TGameHost;
+
+class TReplayWatch {
+public:
+    static constexpr std::int32_t INDEX_EVERY = 300;  // three seconds of play
+    static constexpr std::array<double, 7> SPEEDS = {0.25, 0.5, 1, 2, 4, 8, 16};
+    // The most ticks one Advance plays; a slow machine watches slower
+    // rather than freezing.
+    static constexpr std::int32_t MAX_CATCH_UP = 80;
+
+    // Opens the replay in game (which must run no game) and makes its index;
+    // host hears of its events while it plays (not during the index pass
+    // nor a move).
+    TReplayWatch(TGame& game, TGameHost& host, TReplay replay);
+
+    // Real time has passed: the ticks it makes up at the present speed,
+    // unless paused.
+    void Advance(double real_ms);
+    bool Paused() const { return paused || AtEnd(); }
+    void SetPaused(bool pause) { paused = pause; }
+    void TogglePause() { paused = !paused; }
+    double Speed() const { return SPEEDS[speed]; }
+    void Faster();
+    void Slower();
+
+    // To tick (clamped to the watch's length): the state after that many ticks.
+    void Seek(std::int32_t tick);
+    // Moves by ticks (±1, or ±5 seconds as 500).
+    void Move(std::int32_t ticks) { Seek(Tick() + ticks); }
+
+    std::int32_t Tick() const { return player.Tick(); }
+    // Where the watch ends: the replay's length, or the tick whose hash
+    // differed.
+    std::int32_t End() const { return end; }
+    bool AtEnd() const { return Tick() >= end; }
+    // The frame of the last tick played (nothing held before the first).
+    TInputFrame LastFrame() const;
+    const TReplay& Replay() const { return player.Replay(); }
+    // What the player should know of this replay: another version, a file
+    // cut short, a game that no longer plays as recorded ("" for nothing).
+    const std::vector<std::string>& Notes() const { return notes; }
+    // The ticks at which a state is kept (the index).
+    std::int32_t IndexSize() const { return static_cast<std::int32_t>(index.size()); }
+
+private:
+    void MakeIndex();
+
+    TGameHost& host;
+    TReplayPlayer player;
+    std::vector<TSnapshot> index;  // index[k]: the state after k x INDEX_EVERY ticks
+    std::int32_t end = 0;
+    std::size_t speed = 2;  // 1x
+    bool paused = false;
+    double pending_ms = 0.0;
+    std::vector<std::string> notes;
+};
+
+// "m:ss" for a tick of a game.
+std::string TickTime(std::int32_t tick);
