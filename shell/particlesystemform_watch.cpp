@@ -95,7 +95,10 @@ void TForm1::MakeWatchBar()
     act(bar.forward5, [](TReplayWatch& w) { w.Move(kFiveSeconds); });
     act(bar.slower, [](TReplayWatch& w) { w.Slower(); });
     act(bar.faster, [](TReplayWatch& w) { w.Faster(); });
-    connect(bar.slider, &QSlider::sliderMoved, this, [this](int tick) {
+    // A drag, a click on the groove, a key on the slider: the watch moves
+    // to where the slider is going (its value follows at the next update).
+    connect(bar.slider, &QSlider::actionTriggered, this, [this] {
+        const int tick = bar.slider->sliderPosition();
         if (watch)
             Guarded([this, tick] { watch->Seek(tick); });
         RedrawWatch();

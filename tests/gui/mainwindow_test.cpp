@@ -34,7 +34,9 @@ TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
     EXPECT_EQ(form->Button3->text(), "Options");
     EXPECT_EQ(form->Button4->geometry(), QRect(633, 105, 101, 30));
     EXPECT_EQ(form->Button4->text(), "Controls");
-    EXPECT_EQ(form->Memo1->geometry(), QRect(536, 40, 192, 64));
+    EXPECT_EQ(form->Button5->geometry(), QRect(528, 76, 206, 28));
+    EXPECT_EQ(form->Button5->text(), "Replays");
+    EXPECT_EQ(form->Memo1->geometry(), QRect(536, 40, 192, 36));
     EXPECT_TRUE(form->Memo1->isReadOnly());
     EXPECT_EQ(form->Memo1->toPlainText(), "");
     const std::pair<QTimer*, int> timers[] = {{form->Timer1, 30}, {form->Timer3, 5}};
