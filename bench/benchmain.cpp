@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     RegisterAudioBenchmarks();
     RegisterHashBenchmarks();
     RegisterSnapshotBenchmarks();
+    RegisterReplayBenchmarks();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

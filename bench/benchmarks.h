@@ -21,3 +21,6 @@ void RegisterHashBenchmarks();
 // BM_SnapshotSave/500 next to BM_SnapshotRestore/500: saving and restoring
 // a busy game of 500 particles.
 void RegisterSnapshotBenchmarks();
+// BM_ReplayIndexPass/600s and BM_ReplaySeek/600s: opening a ten-minute
+// replay to watch, and moving to any moment of it.
+void RegisterReplayBenchmarks();

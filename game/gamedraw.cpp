@@ -70,6 +70,8 @@ void DrawHeldActions(TCanvas& panel, const TInputFrame& frame)
     constexpr TColor kLoose = RGBToColor(225, 225, 225);
     constexpr std::int32_t kStep = 13;
     for (std::int32_t i = 0; i < PLAYER_NUM && i < FRAME_SEATS; ++i) {
+        if (PLAYER_DEAD[i])
+            continue;  // a black row: nothing it holds plays a part
         const TPlayerInput& in = frame.players[i];
         const std::int32_t y = kRowHeight * i + 4;
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {

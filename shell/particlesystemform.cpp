@@ -283,8 +283,13 @@ void TForm1::Timer3Timer()
     real_time.restart();
     if (standing_still)
         return;
+    // Between the frames of a replay watched, its index grows.
+    constexpr double kIndexBudgetMs = 2.0;
     if (watch)
-        Guarded([this, elapsed] { watch->Advance(elapsed); });
+        Guarded([this, elapsed] {
+            watch->Advance(elapsed);
+            watch->IndexFor(kIndexBudgetMs);
+        });
     else
         Guarded([this, elapsed] { loop->Advance(elapsed); });
 }

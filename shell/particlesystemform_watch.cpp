@@ -127,16 +127,13 @@ bool TForm1::WatchReplay(const QString& file)
     StopWatching();
     Guarded([this] { loop->Stop(); });  // a running game ends, and is kept as a replay
     ClearLog();
-    QApplication::setOverrideCursor(Qt::WaitCursor);  // the index pass
     try {
         watch = std::make_unique<TReplayWatch>(*game, *this, std::move(replay));
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         watch.reset();
         ErrorReporter()(QString::fromStdString(file.toStdString() + ": " + e.what()));
         return false;
     }
-    QApplication::restoreOverrideCursor();
     for (std::int32_t i = 0; i < 4; ++i) {
         const TSeatPlayer seat = watch->Replay().header.seats[i];
         PLAYED_BY[i] = seat == TSeatPlayer::PERSON ? std::string()
@@ -172,6 +169,7 @@ void TForm1::UpdateWatchBar()
         return;
     bar.play->setText(watch->Paused() ? QStringLiteral("Play") : QStringLiteral("Pause"));
     bar.speed->setText(QString::fromStdString(SpeedText(watch->Speed())));
+    bar.slider->setMaximum(watch->End());  // shorter, where a hash differs
     if (!bar.slider->isSliderDown())
         bar.slider->setValue(watch->Tick());
     std::string time = TickTime(watch->Tick()) + " / " + TickTime(watch->End());

@@ -6,6 +6,7 @@
 #include "shell/gameloop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 TReplayWatch::TReplayWatch(TGame& game, TGameHost& h, TReplay replay) : host(h), player(game, std::move(replay))
@@ -14,40 +15,84 @@ TReplayWatch::TReplayWatch(TGame& game, TGameHost& h, TReplay replay) : host(h),
     if (player.OtherVersion())
         notes.push_back("This replay was recorded by version " + r.header.game_version + " of the game, and this is " +
                         GameVersion() + ": it may play differently.");
-    MakeIndex();
     if (!r.cut.empty())
         notes.push_back("The replay is incomplete: " + r.cut + ". It plays up to there.");
-    if (player.Mismatch())
-        notes.push_back("The game no longer plays as recorded: the replay stops at " + TickTime(end) + " (tick " +
-                        std::to_string(end) + "), where its state first differs.");
-}
-
-void TReplayWatch::MakeIndex()
-{
+    end = r.Ticks();
     index.emplace_back();
     SaveSnapshot(index.back());
-    while (player.Step())
-        if (player.Tick() % INDEX_EVERY == 0) {
-            index.emplace_back();
-            SaveSnapshot(index.back());
-        }
-    // A mismatch ends the watch at its tick; the index beyond it is of no use.
-    end = player.Tick();
-    if (player.Mismatch())
-        index.resize(static_cast<std::size_t>(end / INDEX_EVERY + 1));
-    Seek(0);
+    indexed = end == 0;
+}
+
+void TReplayWatch::Played()
+{
+    const std::int32_t tick = player.Tick();
+    if (player.Mismatch()) {
+        if (differs)
+            return;  // found before, and played again since
+        differs = true;
+        end = tick;
+        indexed = true;
+        index.resize(static_cast<std::size_t>(std::min(IndexSize(), end / INDEX_EVERY + 1)));
+        notes.push_back("The game no longer plays as recorded: the replay stops at " + TickTime(end) + " (tick " +
+                        std::to_string(end) + "), where its state first differs.");
+        return;
+    }
+    if (tick % INDEX_EVERY == 0 && tick / INDEX_EVERY == IndexSize()) {
+        index.emplace_back();
+        SaveSnapshot(index.back());
+    }
+    if (tick >= end)
+        indexed = true;
+}
+
+void TReplayWatch::ToIndexEnd()
+{
+    // Where the last slice stopped, when it went beyond the last state kept.
+    const std::int32_t kept = (IndexSize() - 1) * INDEX_EVERY;
+    if (frontier_tick > kept) {
+        RestoreSnapshot(frontier);
+        player.Resume(frontier_tick);
+    } else {
+        RestoreSnapshot(index.back());
+        player.Resume(kept);
+    }
+}
+
+bool TReplayWatch::IndexFor(double budget_ms)
+{
+    if (indexed)
+        return false;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(budget_ms));
+    const std::int32_t watching = Tick();
+    SaveSnapshot(here);
+    ToIndexEnd();
+    for (std::int32_t n = 1; !indexed && player.Step(); ++n) {
+        Played();
+        if (n % 16 == 0 && Clock::now() >= until)
+            break;
+    }
+    if (!indexed) {
+        frontier_tick = player.Tick();
+        SaveSnapshot(frontier);
+    }
+    RestoreSnapshot(here);
+    player.Resume(watching);
+    return !indexed;
 }
 
 void TReplayWatch::Seek(std::int32_t tick)
 {
     tick = std::clamp(tick, 0, end);
-    if (tick < Tick() || tick / INDEX_EVERY > Tick() / INDEX_EVERY) {
-        const auto k = static_cast<std::size_t>(std::min<std::int32_t>(tick / INDEX_EVERY, IndexSize() - 1));
-        RestoreSnapshot(index[k]);
-        player.Resume(static_cast<std::int32_t>(k) * INDEX_EVERY);
+    const std::int32_t kept = std::min(tick / INDEX_EVERY, IndexSize() - 1);
+    // From the nearest state kept, unless the watch stands nearer already.
+    if (tick < Tick() || kept * INDEX_EVERY > Tick()) {
+        RestoreSnapshot(index[static_cast<std::size_t>(kept)]);
+        player.Resume(kept * INDEX_EVERY);
     }
-    while (Tick() < tick)
-        player.Step();
+    while (Tick() < tick && player.Step())
+        Played();
     pending_ms = 0.0;
 }
 
@@ -64,6 +109,7 @@ void TReplayWatch::Advance(double real_ms)
         const std::vector<TGameEvent>* events = player.Step();
         if (!events)
             break;
+        Played();
         // Sounds and the log as in a game; the end's message is the watch's
         // to give (its bar says who won).
         std::vector<TGameEvent> shown;

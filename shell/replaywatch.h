@@ -1,10 +1,13 @@
 #pragma once
 // Watching a replay: its game played at a chosen speed, paused, stepped a
-// tick at a time and moved to any moment. Opening it plays the whole game
-// through once at full speed (the index pass), keeping the game's state
-// every INDEX_EVERY ticks; a move then restores the nearest state kept at
+// tick at a time and moved to any moment. The game's state is kept every
+// INDEX_EVERY ticks (the index); a move restores the nearest state kept at
 // or before the target and plays on from there, so that any moment of a
-// long game is reached at once.
+// long game is reached at once. The index grows as the game is watched, and
+// in the background (IndexFor) the game is played through at full speed
+// from the furthest state kept, between the frames of the watch: opening a
+// long replay costs nothing, and a move beyond the index plays the way
+// there once, keeping states as it goes.
 //
 // The watch ends where the replay ends, or at the first tick whose stored
 // hash differs (the game no longer plays as recorded), and says why.
@@ -31,10 +34,15 @@ public:
     // rather than freezing.
     static constexpr std::int32_t MAX_CATCH_UP = 80;
 
-    // Opens the replay in game (which must run no game) and makes its index;
-    // host hears of its events while it plays (not during the index pass
-    // nor a move).
+    // Opens the replay in game (which must run no game) at its start; host
+    // hears of its events while it plays (not while the index grows nor
+    // during a move).
     TReplayWatch(TGame& game, TGameHost& host, TReplay replay);
+
+    // Grows the index for about budget_ms of real time, and leaves the game
+    // where the watch stands; false once the whole game is indexed.
+    bool IndexFor(double budget_ms);
+    bool Indexed() const { return indexed; }
 
     // Real time has passed: the ticks it makes up at the present speed,
     // unless paused.
@@ -62,16 +70,26 @@ public:
     // What the player should know of this replay: another version, a file
     // cut short, a game that no longer plays as recorded ("" for nothing).
     const std::vector<std::string>& Notes() const { return notes; }
-    // The ticks at which a state is kept (the index).
+    // How many states are kept (the index).
     std::int32_t IndexSize() const { return static_cast<std::int32_t>(index.size()); }
 
 private:
-    void MakeIndex();
+    // After every tick played: the state kept where the index ends, the end
+    // moved to a tick whose hash differs.
+    void Played();
+    // Restores the furthest state the index's play reached.
+    void ToIndexEnd();
 
     TGameHost& host;
     TReplayPlayer player;
     std::vector<TSnapshot> index;  // index[k]: the state after k x INDEX_EVERY ticks
+    TSnapshot here;  // where the watch stands, while the index grows
+    // Where the index's play stopped last, between two states kept.
+    TSnapshot frontier;
+    std::int32_t frontier_tick = 0;
     std::int32_t end = 0;
+    bool indexed = false;
+    bool differs = false;  // a stored hash differed (at end)
     std::size_t speed = 2;  // 1x
     bool paused = false;
     double pending_ms = 0.0;

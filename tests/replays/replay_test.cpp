@@ -148,6 +148,28 @@ TEST_F(ReplayTest, AGameThatPlaysDifferentlyStopsAtTheFirstHashThatDiffers)
     EXPECT_EQ(player.HashesChecked(), 3);
 }
 
+TEST_F(ReplayTest, WatchingStopsWhereTheStateFirstDiffersAndSaysSo)
+{
+    StartGame();
+    Play(450);
+    loop->Stop();
+    TReplay replay = ReadReplayFile(Files()[0]);
+    replay.frames[230].players[0].held ^= 1U << CONTROL_ACCELERATE;
+    RecordingHost watch_host;
+    TReplayWatch watch(*session, watch_host, replay);
+    EXPECT_EQ(watch.End(), replay.Ticks());  // not known before it is played
+    while (watch.IndexFor(1.0)) {
+    }
+    EXPECT_EQ(watch.End(), 300);
+    ASSERT_EQ(watch.Notes().size(), 1u);
+    EXPECT_EQ(watch.Notes()[0],
+              "The game no longer plays as recorded: the replay stops at 0:03 (tick 300), where its state first differs.");
+    watch.Seek(1000);
+    EXPECT_EQ(watch.Tick(), 300);
+    EXPECT_TRUE(watch.AtEnd());
+    EXPECT_EQ(watch.Notes().size(), 1u);  // played again, said once
+}
+
 TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
 {
     StartGame();
@@ -164,11 +186,27 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
     ASSERT_EQ(straight.size(), static_cast<std::size_t>(replay.Ticks() + 1));
 
     RecordingHost watch_host;
+    {
+        // A move beyond the index plays the way there, keeping states.
+        TReplayWatch ahead(*session, watch_host, replay);
+        EXPECT_EQ(ahead.IndexSize(), 1);
+        ahead.Seek(1200);
+        EXPECT_EQ(StateHash(), straight[1200]);
+        EXPECT_EQ(ahead.IndexSize(), 1200 / TReplayWatch::INDEX_EVERY + 1);
+    }
     TReplayWatch watch(*session, watch_host, replay);
     EXPECT_EQ(watch.End(), replay.Ticks());
+    EXPECT_FALSE(watch.Indexed());
+    // The index grows in slices, and the watch stays where it stands.
+    watch.Seek(5);
+    std::int32_t slices = 0;
+    while (watch.IndexFor(0.5))
+        ++slices;
+    EXPECT_GT(slices, 0);
+    EXPECT_TRUE(watch.Indexed());
     EXPECT_EQ(watch.IndexSize(), replay.Ticks() / TReplayWatch::INDEX_EVERY + 1);
-    EXPECT_EQ(watch.Tick(), 0);
-    EXPECT_EQ(StateHash(), straight[0]);
+    EXPECT_EQ(watch.Tick(), 5);
+    EXPECT_EQ(StateHash(), straight[5]);
     // Back and forth, on and beside the kept states, and past the end.
     for (const std::int32_t tick : {1200, 17, 900, 899, 300, 301, 1499, 0, 1, replay.Ticks(), 5000}) {
         watch.Seek(tick);
