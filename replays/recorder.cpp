@@ -35,6 +35,7 @@ void TReplayRecorder::Begin(const TReplayHeader& header)
     if (Recording())
         Finish(WINNER_STOPPED);
     error.clear();
+    told = false;
     ticks = 0;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -77,4 +78,12 @@ void TReplayRecorder::Finish(std::int32_t winner)
     out.close();
     if (prune)
         PruneReplays(folder, file);
+}
+
+std::string TReplayRecorder::Untold()
+{
+    if (told)
+        return {};
+    told = true;
+    return error;
 }

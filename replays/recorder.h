@@ -37,6 +37,8 @@ public:
     // Why the last recording stopped early ("" when none did); cleared by
     // the next Begin.
     const std::string& Error() const { return error; }
+    // The same, once: "" after it has been asked for.
+    std::string Untold();
 
 private:
     void Drain();
@@ -49,4 +51,5 @@ private:
     std::filesystem::path file;
     std::int32_t ticks = 0;
     std::string error;
+    bool told = false;
 };

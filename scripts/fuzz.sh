@@ -37,10 +37,6 @@ zozo_fuzz_smoke() {
     ZOZO_FUZZ_LAUNCH=(setarch -R)
   fi
   for target in "${ZOZO_FUZZ_TARGETS[@]}"; do
-    # A replay's run makes a compressor and a decompressor of a few
-    # megabytes each: a third of the runs take as long as the others'.
-    runs=30000
-    [ "$target" = replay ] && runs=10000
     out=build-fuzz/smoke/$target
     rm -rf "$out"
     mkdir -p "$out"

@@ -143,13 +143,15 @@ void TGameLoop::Tick()
     if (recorder && header_due) {
         recorder->Begin(HeaderOf(game, bots));
         header_due = false;
-        if (!recorder->Error().empty())
-            host.LogLine(recorder->Error());
     }
     const TInputFrame frame = TakeInputFrame();
     const std::vector<TGameEvent>& events = game.Step(frame);
-    if (recorder)
+    if (recorder) {
         recorder->Tick(frame);
+        // A recording that cannot be written is said once, in the log.
+        if (const std::string problem = recorder->Untold(); !problem.empty())
+            host.LogLine(problem);
+    }
     const TGameEvent* over = CarryOut(events, host);
     if (over) {
         if (recorder)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -229,6 +230,18 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
     watch.SetPaused(true);
     watch.Advance(100.0);
     EXPECT_EQ(watch.Tick(), 140);
+}
+
+TEST_F(ReplayTest, AGameThatCannotBeRecordedPlaysOnAndSaysSoOnce)
+{
+    std::ofstream("replays") << "a file where the folder should be\n";
+    StartGame();
+    Play(300);
+    ASSERT_FALSE(END_GAME);
+    const auto said = std::count_if(host.log.begin(), host.log.end(),
+                                    [](const std::string& line) { return line.starts_with("The game is not recorded: "); });
+    EXPECT_EQ(said, 1);
+    EXPECT_FALSE(recorder.Recording());
 }
 
 TEST(ReplayFolderTest, OnlyTheNewestStayAndAKeptReplayIsNeverRemoved)
