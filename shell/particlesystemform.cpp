@@ -268,6 +268,7 @@ void TForm1::Timer1Timer()
 {
     if (watch) {
         RedrawWatch();
+        TellNotes();
         return;
     }
     const TGameState state = game->State();

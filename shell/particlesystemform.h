@@ -151,6 +151,8 @@ private:
     void ShowWatchBar(bool shown);
     void UpdateWatchBar();
     void RedrawWatch();
+    // Says what the watch has newly found to say (TReplayWatch::Notes).
+    void TellNotes();
     // A key while watching: Space, the arrows, Page Up and Down, Escape.
     void WatchKey(int key);
 
@@ -159,6 +161,7 @@ private:
     std::unique_ptr<TGameLoop> loop;
     std::unique_ptr<TReplayRecorder> recorder;  // every game the loop plays
     std::unique_ptr<TReplayWatch> watch;        // the replay watched, if any
+    std::size_t notes_shown = 0;                // of the watch's notes
     TWatchBar bar;
     QElapsedTimer real_time;  // what Timer3 feeds the loop
     bool standing_still = false;  // while a window of the game is open over it

@@ -146,8 +146,8 @@ bool TForm1::WatchReplay(const QString& file)
     UpdateWatchBar();
     RedrawWatch();
     loop->ResetClock();
-    for (const std::string& note : watch->Notes())
-        NoteReporter()(QString::fromStdString(note));
+    notes_shown = 0;
+    TellNotes();
     return true;
 }
 
@@ -183,6 +183,18 @@ void TForm1::UpdateWatchBar()
             time += ": " + r.header.setup.players[r.end->winner].name + " won";
     }
     bar.time->setText(QString::fromStdString(time));
+}
+
+void TForm1::TellNotes()
+{
+    // A note may come while the game is watched: the index finds where a
+    // stored hash differs.
+    // The watch stands still while the message is open.
+    while (watch && notes_shown < watch->Notes().size()) {
+        standing_still = true;
+        NoteReporter()(QString::fromStdString(watch->Notes()[notes_shown++]));
+        standing_still = false;
+    }
 }
 
 void TForm1::RedrawWatch()
