@@ -44,7 +44,7 @@ void TByteWriter::Record(std::uint8_t tag, const TByteWriter& body)
 
 void TByteReader::Fail(const std::string& problem) const
 {
-    throw TReplayError(what + ": " + problem);
+    throw TByteError(what + ": " + problem);
 }
 
 std::uint8_t TByteReader::Byte()
@@ -62,8 +62,13 @@ std::uint64_t TByteReader::Unsigned()
     for (int shift = 0; shift < 64; shift += 7) {
         const std::uint8_t b = Byte();
         x |= static_cast<std::uint64_t>(b & 0x7f) << shift;
-        if (!(b & 0x80))
+        if (!(b & 0x80)) {
+            // One number, one way of writing it: a reader that took longer
+            // forms would let the same bytes mean what the writer never wrote.
+            if (b == 0 && shift > 0)
+                Fail("a number is written longer than it is");
             return x;
+        }
     }
     Fail("a number is longer than 64 bits");
 }

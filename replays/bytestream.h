@@ -1,9 +1,10 @@
 #pragma once
 // The bytes of a replay's body: whole numbers as variable-length integers
-// (seven bits a byte, low first), signed ones zigzagged, hashes and real
+// (seven bits a byte, low first, in their shortest form), signed ones zigzagged, hashes and real
 // numbers as eight bytes, low first, text as its length and its bytes. The
 // reader never reads past its bytes: a number or a length that runs over
-// the end throws TReplayError, and a text longer than a stated bound too.
+// the end throws TByteError, and a text longer than a stated bound too.
+// Replays and the network's packets are read with it.
 
 #include <cstdint>
 #include <span>
@@ -11,9 +12,15 @@
 #include <string>
 #include <vector>
 
-class TReplayError : public std::runtime_error {
+class TByteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// What a replay that cannot be read throws.
+class TReplayError : public TByteError {
+public:
+    using TByteError::TByteError;
 };
 
 class TByteWriter {

@@ -61,7 +61,7 @@ void ReadBody(TByteReader& body, bool whole, TReplay& replay)
         try {
             tag = body.Byte();
             length = body.Unsigned();
-        } catch (const TReplayError&) {
+        } catch (const TByteError&) {
             if (whole)
                 throw;
             replay.cut = EndsAfter(replay.Ticks());
@@ -114,7 +114,9 @@ void ReadBody(TByteReader& body, bool whole, TReplay& replay)
 
 } // namespace
 
-TReplay DecodeReplay(std::span<const std::uint8_t> bytes)
+namespace {
+
+TReplay Decode(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() > REPLAY_MAX_FILE)
         throw TReplayError("it is larger than a replay may be (" + std::to_string(REPLAY_MAX_FILE >> 20) + " MB)");
@@ -135,13 +137,26 @@ TReplay DecodeReplay(std::span<const std::uint8_t> bytes)
             body.Fail("the header runs past the end");
         TByteReader header = body.Part(length, "its header is damaged");
         replay.header = ReadHeader(header);
-    } catch (const TReplayError& e) {
+    } catch (const TByteError& e) {
         if (!d.whole)
             throw TReplayError("the file is cut short before the end of its header");
         throw;
     }
     ReadBody(body, d.whole, replay);
     return replay;
+}
+
+} // namespace
+
+TReplay DecodeReplay(std::span<const std::uint8_t> bytes)
+{
+    try {
+        return Decode(bytes);
+    } catch (const TReplayError&) {
+        throw;
+    } catch (const TByteError& e) {
+        throw TReplayError(e.what());
+    }
 }
 
 TReplay ReadReplayFile(const std::filesystem::path& file)

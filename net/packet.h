@@ -1,0 +1,84 @@
+#pragma once
+// net/: play across machines. Every machine plays the same game from the
+// same setup and the same frames (deterministic lockstep); one host (a
+// player's game or the headless server) gathers each seat's input for each
+// tick and sends every machine the whole frame of every tick. A peer is
+// never trusted: every packet is read with every field checked, and one
+// that does not read is dropped and counted, never believed.
+//
+// This file: the packets, as the machines send them, and their reader.
+
+#include "game/inputframe.h"
+#include "options/options.h"
+#include "replays/bytestream.h"
+#include "replays/replay.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+// A packet begins with 'Z', 'N', the protocol and its type; machines of
+// another protocol are turned away at Hello.
+inline constexpr std::uint8_t NET_PROTOCOL = 1;
+// The largest packet read. Inputs and ticks fit one datagram on any path;
+// the start, with the events a last game left, may take more (the transport
+// sends it reliably, in fragments).
+inline constexpr std::size_t NET_MAX_PACKET = 16384;
+// The most ticks one packet carries: a machine resends the ticks not yet
+// confirmed, so that a lost packet costs nothing.
+inline constexpr std::int32_t NET_MAX_TICKS = 32;
+inline constexpr std::size_t NET_MAX_NAME = 64;
+
+// A machine asks to play: its build, the players it brings (each a seat's
+// options), an optional password.
+struct THelloPacket {
+    std::string build;
+    std::vector<TPlayerData> players;  // 0 to 4: 0 watches
+    std::string password;
+};
+
+// The host's answer: the seats the machine plays (bit s for seat s), or
+// why it is turned away.
+struct TWelcomePacket {
+    std::uint8_t seats = 0;
+    std::string refused;  // "" when welcome
+};
+
+// The game begins: what it starts from and who plays each seat, as a
+// replay's header says it, and the input delay in ticks.
+struct TStartPacket {
+    TReplayHeader header;
+    std::int32_t input_delay = 0;
+};
+// The input delay's bounds: at least a tick, at most 15.
+inline constexpr std::int32_t NET_MAX_DELAY = 15;
+
+// A machine's own seats' inputs for the ticks first .. first + count - 1.
+struct TInputPacket {
+    std::int32_t first = 0;
+    std::uint8_t seats = 0;                              // whose inputs these are
+    std::vector<std::array<TPlayerInput, 4>> ticks;      // only the seats' entries count
+    std::int32_t confirmed = -1;                         // the last whole tick the machine has
+};
+
+// The host's whole frames for the ticks first .. first + count - 1.
+struct TTicksPacket {
+    std::int32_t first = 0;
+    std::vector<TInputFrame> frames;
+};
+
+// The state hash after a tick (every tenth confirmed one).
+struct THashPacket {
+    std::int32_t tick = 0;
+    std::uint64_t hash = 0;
+};
+
+using TPacket = std::variant<THelloPacket, TWelcomePacket, TStartPacket, TInputPacket, TTicksPacket, THashPacket>;
+
+std::vector<std::uint8_t> WritePacket(const TPacket& packet);
+// The packet in bytes, or why it is dropped (why_not).
+std::optional<TPacket> ReadPacket(std::span<const std::uint8_t> bytes, std::string* why_not = nullptr);

@@ -1,0 +1,115 @@
+// The network's packets: each kind comes back as it went, and what a peer
+// may send that does not read is dropped with the reason, never believed.
+
+#include "net/packet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(std::initializer_list<int> values)
+{
+    std::vector<std::uint8_t> b;
+    for (int v : values)
+        b.push_back(static_cast<std::uint8_t>(v));
+    return b;
+}
+
+std::string WhyDropped(const std::vector<std::uint8_t>& bytes)
+{
+    std::string why;
+    EXPECT_FALSE(ReadPacket(bytes, &why).has_value());
+    return why;
+}
+
+} // namespace
+
+TEST(PacketTest, EveryKindComesBackAsItWent)
+{
+    THelloPacket hello{"0.1.0 abc", {{"Zoë", 500, 5, 0x3040ff}, {"Bo", 1, 2, 3}}, "secret"};
+    const auto h = std::get<THelloPacket>(*ReadPacket(WritePacket(hello)));
+    EXPECT_EQ(h.build, "0.1.0 abc");
+    ASSERT_EQ(h.players.size(), 2u);
+    EXPECT_EQ(h.players[0].name, "Zoë");
+    EXPECT_EQ(h.players[0].color, 0x3040ff);
+    EXPECT_EQ(h.password, "secret");
+
+    const auto w = std::get<TWelcomePacket>(*ReadPacket(WritePacket(TWelcomePacket{0b0110, ""})));
+    EXPECT_EQ(w.seats, 0b0110);
+
+    TInputPacket input{700, 0b1010, {}, 690};
+    for (int t = 0; t < 3; ++t) {
+        std::array<TPlayerInput, 4> tick{};
+        tick[1] = {static_cast<std::uint8_t>(t + 1), 1, 0};
+        tick[3] = {0x1f, 0, static_cast<std::uint8_t>(t)};
+        input.ticks.push_back(tick);
+    }
+    const auto in = std::get<TInputPacket>(*ReadPacket(WritePacket(input)));
+    EXPECT_EQ(in.first, 700);
+    EXPECT_EQ(in.seats, 0b1010);
+    EXPECT_EQ(in.confirmed, 690);
+    ASSERT_EQ(in.ticks.size(), 3u);
+    EXPECT_EQ(in.ticks[2][1], input.ticks[2][1]);
+    EXPECT_EQ(in.ticks[2][3], input.ticks[2][3]);
+    EXPECT_EQ(in.ticks[2][0], TPlayerInput{});  // not its seat: nothing travels
+
+    TTicksPacket ticks{41, {}};
+    TInputFrame f;
+    f.players[2].held = 3;
+    f.commands = COMMAND_PAUSE;
+    ticks.frames = {TInputFrame{}, f};
+    const auto t = std::get<TTicksPacket>(*ReadPacket(WritePacket(ticks)));
+    EXPECT_EQ(t.first, 41);
+    EXPECT_EQ(t.frames, ticks.frames);
+
+    const auto hash = std::get<THashPacket>(*ReadPacket(WritePacket(THashPacket{990, 0xfeedbeef12345678ULL})));
+    EXPECT_EQ(hash.tick, 990);
+    EXPECT_EQ(hash.hash, 0xfeedbeef12345678ULL);
+
+    TStartPacket start;
+    start.input_delay = 9;
+    start.header.game_version = "0.1.0";
+    start.header.setup.seed = 77;
+    start.header.setup.weapons = {{"Gun", 1, 5, 300.0, 10.0, 0.7, 255, 0.06}};
+    start.header.seats = {TSeatPlayer::PERSON, TSeatPlayer::HARD, TSeatPlayer::PERSON, TSeatPlayer::EASY};
+    const auto s = std::get<TStartPacket>(*ReadPacket(WritePacket(start)));
+    EXPECT_EQ(s.input_delay, 9);
+    EXPECT_EQ(s.header.setup.seed, 77u);
+    EXPECT_EQ(s.header.seats, start.header.seats);
+}
+
+TEST(PacketTest, WhatDoesNotReadIsDroppedWithTheReason)
+{
+    const std::vector<std::uint8_t> input = WritePacket(TInputPacket{5, 0b0001, {{}}, -1});
+    auto trailing = input;
+    trailing.push_back(0);
+    auto cut = input;
+    cut.pop_back();
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"empty", {}, "not a packet of the game"},
+        {"another protocol", Bytes({'Z', 'N', 9, 4}), "a packet of protocol 9, and this game speaks 1"},
+        {"an unknown kind", Bytes({'Z', 'N', 1, 99}), "a packet of an unknown kind"},
+        {"cut short", cut, "it ends too early"},
+        {"bytes after its end", trailing, "bytes follow the packet's end"},
+        {"too many ticks", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 33}), "the ticks of a packet 33 is not from 1 to 32"},
+        {"no seat", Bytes({'Z', 'N', 1, 4, 0, 0, 0, 1}), "inputs for seats the game does not have"},
+        {"a fifth seat", Bytes({'Z', 'N', 1, 4, 0, 16, 0, 1}), "inputs for seats the game does not have"},
+        {"actions nobody has", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 1, 0x40, 0, 0}), "an input holds actions a player does not have"},
+        {"an unknown command", Bytes({'Z', 'N', 1, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8}),
+         "a frame holds commands the game does not know"},
+        {"a number written longer than it is", Bytes({'Z', 'N', 1, 6, 0x85, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}),
+         "a number is written longer than it is"},
+        {"a delay of 40 ticks", Bytes({'Z', 'N', 1, 3, 40}), "the input delay 40 is not from 1 to 15"},
+        {"larger than any", std::vector<std::uint8_t>(NET_MAX_PACKET + 1, 'Z'), "larger than any the game sends"},
+    };
+    for (const Case& c : cases)
+        EXPECT_NE(WhyDropped(c.bytes).find(c.why), std::string::npos) << c.what << ": " << WhyDropped(c.bytes);
+}
