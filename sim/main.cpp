@@ -11,6 +11,8 @@
 #include "parallel/threads.h"
 #include "sim/allocationcounter.h"
 #include "sim/botgames.h"
+#include "game/game.h"
+#include "net/netjoin.h"
 #include "sim/replayrun.h"
 #include "sim/simulation.h"
 #include "sim/soak.h"
@@ -30,6 +32,7 @@ const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
     "                          [--threads N] [--record DIR]\n"
     "       zozoviriroduva-sim --replay FILE\n"
+    "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2 [--games N] [--password W]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000); with bots, the\n"
     "                   most ticks of all games together (default: no limit)\n"
@@ -47,6 +50,10 @@ const char* const kUsage =
     "                   (default: the game's, the processor's threads up to 4)\n"
     "  --record DIR     records every game played as a replay file in DIR\n"
     "                   (skirmish, barrage, blast and bots)\n"
+    "  --join HOST:PORT joins a network game as a machine whose seats the computer\n"
+    "                   plays at the levels of --seats (easy, normal, hard), for --games\n"
+    "                   games; one JSON line at the end, exit status 0 when they ended\n"
+    "                   normally\n"
     "  --replay FILE    plays a replay at full speed and checks its state hashes: exit\n"
     "                   status 0 when all match, 1 when one differs or the file is\n"
     "                   cut short, 2 when it cannot be played\n"
@@ -95,6 +102,8 @@ int main(int argc, char** argv)
     bool soak = false;
     std::optional<TSeats> bots;
     std::int32_t games = 100;
+    std::optional<TNetJoinConfig> join;
+    bool games_given = false;
     bool ticks_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -125,12 +134,48 @@ int main(int argc, char** argv)
             if (!n || *n < 1)
                 return Fail("bad game count: " + std::string(value));
             games = *n;
+            games_given = true;
             ++i;
         } else if (arg == "--threads" && value) {
             const auto n = Whole<std::int32_t>(value);
             if (!n || *n < 1 || *n > TWorkPool::MAX_SHARES)
                 return Fail("bad thread count: " + std::string(value));
             SetThreadCount(*n);
+            ++i;
+        } else if (arg == "--join" && value) {
+            const std::string address = value;
+            const std::size_t colon = address.rfind(':');
+            const auto port = colon == std::string::npos ? std::nullopt : Whole<std::uint16_t>(address.c_str() + colon + 1);
+            if (!port || *port == 0 || colon == 0)
+                return Fail("bad address (HOST:PORT): " + address);
+            join.emplace();
+            join->host = address.substr(0, colon);
+            join->port = *port;
+            ++i;
+        } else if (arg == "--seats" && value) {
+            if (!join)
+                join.emplace();
+            std::string levels = value;
+            for (std::size_t start = 0; start <= levels.size();) {
+                const std::size_t comma = std::min(levels.find(',', start), levels.size());
+                const std::string level = levels.substr(start, comma - start);
+                if (level == "easy")
+                    join->seats.push_back(TBotLevel::EASY);
+                else if (level == "normal")
+                    join->seats.push_back(TBotLevel::NORMAL);
+                else if (level == "hard")
+                    join->seats.push_back(TBotLevel::HARD);
+                else
+                    return Fail("bad seats: " + levels);
+                start = comma + 1;
+            }
+            if (join->seats.size() > 4)
+                return Fail("at most four seats: " + levels);
+            ++i;
+        } else if (arg == "--password" && value) {
+            if (!join)
+                join.emplace();
+            join->password = value;
             ++i;
         } else if (arg == "--replay" && value) {
             return RunReplayFile(value, stdout, stderr);
@@ -173,6 +218,17 @@ int main(int argc, char** argv)
         }
     }
 
+    if (join) {
+        if (join->port == 0 || join->seats.empty())
+            return Fail("--join needs HOST:PORT and --seats");
+        join->games = games_given ? games : 1;
+        TGame game(config.seed);
+        const TNetReport report = JoinAndPlay(game, *join);
+        std::printf("%s\n", report.Json().c_str());
+        if (!report.error.empty())
+            std::fprintf(stderr, "zozoviriroduva-sim: %s\n", report.error.c_str());
+        return report.Ok() ? 0 : 1;
+    }
     // The crowd and the soak change the world beside the players' frames:
     // their games would not play again from a replay.
     if (!config.record_dir.empty() && (soak || config.scenario.kind == TScenarioKind::Crowd))

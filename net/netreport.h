@@ -1,0 +1,23 @@
+#pragma once
+// What a machine of a network game reports when it ends: the games it
+// played, each game's last state hash in order, the desyncs found, the
+// stalls (more than 50 ms without a tick while a game ran), the bytes it
+// sent. One JSON line, the same for the server and the simulator.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TNetReport {
+    std::int32_t games = 0;
+    std::vector<std::uint64_t> hashes;
+    std::int32_t desyncs = 0;
+    std::int32_t stalls_over_50ms = 0;
+    std::uint64_t bytes_sent = 0;
+    double play_s = 0.0;          // real time spent in games
+    std::int32_t dropped = 0;     // packets that did not read
+    std::string error;            // why it ended early ("" when it did not)
+
+    std::string Json() const;
+    bool Ok() const { return error.empty() && desyncs == 0; }
+};

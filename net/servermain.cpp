@@ -1,0 +1,99 @@
+// zozoviriroduva-server: hosts network games without a window, for players
+// who cannot host from home (behind routers): the lobby and the relay, on a
+// machine with a public address.
+//
+//   zozoviriroduva-server --port P [--games N] [--seed S] [--password W]
+//
+// It starts a game as soon as all four seats are taken, ends after N games
+// (default: one) and prints one JSON line: games, each game's last state
+// hash, desyncs, stalls over 50 ms, bytes sent. Exit status 0 when its games
+// ended normally.
+
+#include "game/game.h"
+#include "net/nethost.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+const char* const kUsage =
+    "usage: zozoviriroduva-server --port P [--games N] [--seed S] [--password W]\n"
+    "  --port P      the UDP port to host on (forward it on your router)\n"
+    "  --games N     games to host before ending (default 1)\n"
+    "  --seed S      the first game's seed (default 1)\n"
+    "  --password W  machines must give it to join\n";
+
+template <class T>
+std::optional<T> Whole(const char* text)
+{
+    T value{};
+    const char* last = text + std::strlen(text);
+    const auto [end, error] = std::from_chars(text, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "zozoviriroduva-server: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TNetHostConfig config;
+    bool port_given = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (!value)
+            return Fail("unknown or incomplete option: " + arg);
+        ++i;
+        if (arg == "--port") {
+            const auto port = Whole<std::uint16_t>(value);
+            if (!port || *port == 0)
+                return Fail("bad port: " + std::string(value));
+            config.port = *port;
+            port_given = true;
+        } else if (arg == "--games") {
+            const auto n = Whole<std::int32_t>(value);
+            if (!n || *n < 1)
+                return Fail("bad game count: " + std::string(value));
+            config.games = *n;
+        } else if (arg == "--seed") {
+            const auto seed = Whole<std::uint64_t>(value);
+            if (!seed)
+                return Fail("bad seed: " + std::string(value));
+            config.seed = *seed;
+        } else if (arg == "--password") {
+            config.password = value;
+        } else {
+            return Fail("unknown option: " + arg);
+        }
+    }
+    if (!port_given)
+        return Fail("a port is needed");
+    try {
+        TGame game(config.seed);
+        TNetHost host(game, config);
+        const TNetReport report = host.Run();
+        std::printf("%s\n", report.Json().c_str());
+        if (!report.error.empty())
+            std::fprintf(stderr, "zozoviriroduva-server: %s\n", report.error.c_str());
+        return report.Ok() ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zozoviriroduva-server: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,142 @@
+#include "net/transport.h"
+
+#include <enet/enet.h>
+
+namespace {
+
+constexpr std::size_t kChannels = 2;
+constexpr std::uint8_t kReliable = 0, kUnreliable = 1;
+
+// ENet's global set-up, once for the program.
+void Initialize()
+{
+    static const bool done = [] {
+        if (enet_initialize() != 0)
+            throw TNetError("the network could not be started");
+        std::atexit(enet_deinitialize);
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
+struct TNetTransport::TImpl {
+    ENetHost* host = nullptr;
+    std::vector<ENetPeer*> peers;  // by number; absent once gone
+    ~TImpl()
+    {
+        if (host)
+            enet_host_destroy(host);
+    }
+    std::int32_t Number(ENetPeer* peer)
+    {
+        if (peer->data)
+            return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(peer->data)) - 1;
+        peers.push_back(peer);
+        peer->data = reinterpret_cast<void*>(static_cast<std::intptr_t>(peers.size()));
+        return static_cast<std::int32_t>(peers.size()) - 1;
+    }
+    ENetPeer* Peer(std::int32_t n) const
+    {
+        return n >= 0 && n < static_cast<std::int32_t>(peers.size()) ? peers[static_cast<std::size_t>(n)] : nullptr;
+    }
+};
+
+TNetTransport::TNetTransport(std::unique_ptr<TImpl> i) : impl(std::move(i)) {}
+
+TNetTransport::~TNetTransport()
+{
+    for (ENetPeer* p : impl->peers)
+        if (p)
+            enet_peer_disconnect_now(p, 0);
+}
+
+std::unique_ptr<TNetTransport> TNetTransport::Listen(std::uint16_t port, std::int32_t peers)
+{
+    Initialize();
+    ENetAddress address{};
+    address.host = ENET_HOST_ANY;
+    address.port = port;
+    auto impl = std::make_unique<TImpl>();
+    impl->host = enet_host_create(&address, static_cast<std::size_t>(peers), kChannels, 0, 0);
+    if (!impl->host)
+        throw TNetError("port " + std::to_string(port) + " cannot be taken (is another program using it?)");
+    return std::unique_ptr<TNetTransport>(new TNetTransport(std::move(impl)));
+}
+
+std::unique_ptr<TNetTransport> TNetTransport::Connect(const std::string& host, std::uint16_t port)
+{
+    Initialize();
+    ENetAddress address{};
+    if (enet_address_set_host(&address, host.c_str()) != 0)
+        throw TNetError("the address " + host + " cannot be found");
+    address.port = port;
+    auto impl = std::make_unique<TImpl>();
+    impl->host = enet_host_create(nullptr, 1, kChannels, 0, 0);
+    if (!impl->host)
+        throw TNetError("the network could not be opened");
+    ENetPeer* peer = enet_host_connect(impl->host, &address, kChannels, 0);
+    if (!peer)
+        throw TNetError("no connection could be made to " + host + ":" + std::to_string(port));
+    impl->Number(peer);
+    return std::unique_ptr<TNetTransport>(new TNetTransport(std::move(impl)));
+}
+
+std::optional<TNetEvent> TNetTransport::Poll(std::uint32_t timeout_ms)
+{
+    ENetEvent e;
+    if (enet_host_service(impl->host, &e, timeout_ms) <= 0)
+        return std::nullopt;
+    TNetEvent out;
+    out.peer = impl->Number(e.peer);
+    switch (e.type) {
+    case ENET_EVENT_TYPE_CONNECT:
+        out.kind = TNetEvent::TKind::CONNECTED;
+        break;
+    case ENET_EVENT_TYPE_RECEIVE:
+        out.kind = TNetEvent::TKind::RECEIVED;
+        out.bytes.assign(e.packet->data, e.packet->data + e.packet->dataLength);
+        enet_packet_destroy(e.packet);
+        break;
+    case ENET_EVENT_TYPE_DISCONNECT:
+        out.kind = TNetEvent::TKind::GONE;
+        impl->peers[static_cast<std::size_t>(out.peer)] = nullptr;
+        break;
+    case ENET_EVENT_TYPE_NONE:
+        return std::nullopt;
+    }
+    return out;
+}
+
+void TNetTransport::Send(std::int32_t peer, std::span<const std::uint8_t> bytes, bool reliable)
+{
+    ENetPeer* p = impl->Peer(peer);
+    if (!p)
+        return;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (packet && enet_peer_send(p, reliable ? kReliable : kUnreliable, packet) != 0)
+        enet_packet_destroy(packet);
+}
+
+void TNetTransport::Flush()
+{
+    enet_host_flush(impl->host);
+}
+
+void TNetTransport::Disconnect(std::int32_t peer)
+{
+    if (ENetPeer* p = impl->Peer(peer))
+        enet_peer_disconnect_later(p, 0);
+}
+
+double TNetTransport::RoundTripMs(std::int32_t peer) const
+{
+    const ENetPeer* p = impl->Peer(peer);
+    return p ? static_cast<double>(p->roundTripTime) : 0.0;
+}
+
+std::uint64_t TNetTransport::BytesSent() const
+{
+    return impl->host->totalSentData;
+}
