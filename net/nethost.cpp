@@ -7,6 +7,7 @@
 #include "game/statehash.h"
 #include "game/world.h"
 #include "replays/buildinfo.h"
+#include "replays/recorder.h"
 
 #include <chrono>
 #include <ctime>
@@ -19,6 +20,8 @@ constexpr std::int32_t kHashEvery = 10;
 TNetHost::TNetHost(TGame& g, const TNetHostConfig& c) : game(g), config(c)
 {
     net = TNetTransport::Listen(config.port, 8);
+    if (!config.record_dir.empty())
+        recorder = std::make_unique<TReplayRecorder>(config.record_dir, false);
 }
 
 TNetHost::~TNetHost() = default;
@@ -125,6 +128,9 @@ void TNetHost::StartGame()
         }
     net->Flush();
     game.Start(header.setup);
+    if (recorder)
+        recorder->Begin(header);
+    winner = WINNER_STOPPED;
     gatherer = std::make_unique<TTickGatherer>(taken);
     frames.clear();
     hashes.clear();
@@ -166,7 +172,9 @@ TNetReport TNetHost::Run()
             if (!frame)
                 break;
             frames.push_back(*frame);
-            game.Step(*frame);
+            winner = std::max(winner, WinnerOf(game.Step(*frame)));
+            if (recorder)
+                recorder->Tick(*frame);
             if (static_cast<std::int32_t>(frames.size()) % kHashEvery == 0)
                 hashes.push_back(StateHash());
             stepped = true;
@@ -190,6 +198,8 @@ TNetReport TNetHost::Run()
                 all &= !m.here || !m.seats || m.confirmed + 1 >= static_cast<std::int32_t>(frames.size());
             if (all) {
                 report.hashes.push_back(StateHash());
+                if (recorder)
+                    recorder->Finish(winner);
                 report.play_s += std::chrono::duration<double>(now - game_start).count();
                 ++report.games;
                 game.Drop();

@@ -11,11 +11,13 @@
 #include "net/transport.h"
 
 #include <array>
+#include <filesystem>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class TGame;
+class TReplayRecorder;
 
 struct TNetHostConfig {
     std::uint16_t port = 0;
@@ -24,6 +26,8 @@ struct TNetHostConfig {
     std::string password;
     // Gives up when a game has had no whole tick for this long.
     std::int32_t silence_ms = 10000;
+    // Where each game is recorded as a replay; nowhere when empty.
+    std::filesystem::path record_dir;
 };
 
 class TNetHost {
@@ -55,5 +59,7 @@ private:
     std::vector<TInputFrame> frames;  // this game's whole ticks
     std::vector<std::uint64_t> hashes;  // after every tenth tick: hashes[k] after tick 10 (k + 1)
     bool playing = false;
+    std::int32_t winner = WINNER_STOPPED;
+    std::unique_ptr<TReplayRecorder> recorder;
     TNetReport report;
 };

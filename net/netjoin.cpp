@@ -6,6 +6,7 @@
 #include "game/world.h"
 #include "input/actions.h"
 #include "replays/buildinfo.h"
+#include "replays/recorder.h"
 
 #include <chrono>
 #include <deque>
@@ -17,7 +18,11 @@ constexpr std::int32_t kHashEvery = 10;
 
 class TJoin {
 public:
-    TJoin(TGame& g, const TNetJoinConfig& c) : game(g), config(c) {}
+    TJoin(TGame& g, const TNetJoinConfig& c) : game(g), config(c)
+    {
+        if (!config.record_dir.empty())
+            recorder = std::make_unique<TReplayRecorder>(config.record_dir, false);
+    }
 
     TNetReport Run()
     {
@@ -84,6 +89,9 @@ private:
     void Begin(const TStartPacket& start)
     {
         game.Start(start.header.setup);
+        if (recorder)
+            recorder->Begin(start.header);
+        winner = WINNER_STOPPED;
         TSeats levels;
         std::size_t next_level = 0;
         for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
@@ -165,7 +173,9 @@ private:
             }
             bool stepped = false;
             while (const std::optional<TInputFrame> f = line.Next()) {
-                game.Step(*f);
+                winner = std::max(winner, WinnerOf(game.Step(*f)));
+                if (recorder)
+                    recorder->Tick(*f);
                 stepped = true;
                 if (line.NextTick() % kHashEvery == 0)
                     net->Send(0, WritePacket(THashPacket{line.NextTick(), StateHash()}), true);
@@ -182,6 +192,8 @@ private:
                 SendInputs();
                 net->Flush();
                 report.hashes.push_back(StateHash());
+                if (recorder)
+                    recorder->Finish(winner);
                 report.play_s += std::chrono::duration<double>(now - started).count();
                 ++report.games;
                 game.Drop();
@@ -204,6 +216,8 @@ private:
     std::deque<std::array<TPlayerInput, 4>> mine;  // inputs from tick first_kept on
     std::int32_t first_kept = 0;
     bool playing = false;
+    std::int32_t winner = WINNER_STOPPED;
+    std::unique_ptr<TReplayRecorder> recorder;
     std::optional<TStartPacket> pending;
     Clock::time_point started, last_step;
     TNetReport report;

@@ -11,6 +11,7 @@
 #include "net/transport.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct TNetJoinConfig {
     std::int32_t games = 1;
     std::string password;
     std::int32_t silence_ms = 10000;  // gives up after this long without a tick
+    // Where each game is recorded as a replay; nowhere when empty.
+    std::filesystem::path record_dir;
 };
 
 // Plays config.games games on the host; the report says how they went.

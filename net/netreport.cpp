@@ -1,6 +1,7 @@
 #include "net/netreport.h"
 
 #include "game/statehash.h"
+#include "replays/replay.h"
 
 #include <cstdio>
 
@@ -19,4 +20,12 @@ std::string TNetReport::Json() const
         escaped += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     return "{\"games\": " + std::to_string(games) + ", \"hashes\": " + hash_list + ", " + numbers +
            ", \"error\": \"" + escaped + "\"}";
+}
+
+std::int32_t WinnerOf(const std::vector<TGameEvent>& events)
+{
+    for (const TGameEvent& e : events)
+        if (e.kind == TGameEventKind::GAME_OVER)
+            return e.player >= 0 ? e.player : WINNER_NOBODY;
+    return WINNER_STOPPED;
 }

@@ -4,6 +4,8 @@
 // stalls (more than 50 ms without a tick while a game ran), the bytes it
 // sent. One JSON line, the same for the server and the simulator.
 
+#include "game/gameevents.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,3 +23,7 @@ struct TNetReport {
     std::string Json() const;
     bool Ok() const { return error.empty() && desyncs == 0; }
 };
+
+// Who won, as a replay's end says it, if the tick's events end the game:
+// a seat, WINNER_NOBODY; WINNER_STOPPED while it goes on.
+std::int32_t WinnerOf(const std::vector<TGameEvent>& events);

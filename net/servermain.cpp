@@ -2,7 +2,7 @@
 // who cannot host from home (behind routers): the lobby and the relay, on a
 // machine with a public address.
 //
-//   zozoviriroduva-server --port P [--games N] [--seed S] [--password W]
+//   zozoviriroduva-server --port P [--games N] [--seed S] [--password W] [--record DIR]
 //
 // It starts a game as soon as all four seats are taken, ends after N games
 // (default: one) and prints one JSON line: games, each game's last state
@@ -21,11 +21,12 @@
 namespace {
 
 const char* const kUsage =
-    "usage: zozoviriroduva-server --port P [--games N] [--seed S] [--password W]\n"
+    "usage: zozoviriroduva-server --port P [--games N] [--seed S] [--password W] [--record DIR]\n"
     "  --port P      the UDP port to host on (forward it on your router)\n"
     "  --games N     games to host before ending (default 1)\n"
     "  --seed S      the first game's seed (default 1)\n"
-    "  --password W  machines must give it to join\n";
+    "  --password W  machines must give it to join\n"
+    "  --record DIR  records every game as a replay in DIR\n";
 
 template <class T>
 std::optional<T> Whole(const char* text)
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
             config.seed = *seed;
         } else if (arg == "--password") {
             config.password = value;
+        } else if (arg == "--record") {
+            config.record_dir = value;
         } else {
             return Fail("unknown option: " + arg);
         }

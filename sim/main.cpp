@@ -222,6 +222,7 @@ int main(int argc, char** argv)
         if (join->port == 0 || join->seats.empty())
             return Fail("--join needs HOST:PORT and --seats");
         join->games = games_given ? games : 1;
+        join->record_dir = config.record_dir;
         TGame game(config.seed);
         const TNetReport report = JoinAndPlay(game, *join);
         std::printf("%s\n", report.Json().c_str());
