@@ -77,6 +77,8 @@ std::int32_t InputDelay(double round_trip_ms)
 {
     if (!(round_trip_ms > 0))
         return 1;
-    const double ticks = round_trip_ms / 2.0 / TICK_MS;
+    // An input goes to the host and comes back in the tick's whole frame:
+    // a round trip.
+    const double ticks = round_trip_ms / TICK_MS;
     return static_cast<std::int32_t>(std::min(14.0, std::ceil(ticks))) + 1;
 }

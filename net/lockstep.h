@@ -76,6 +76,8 @@ private:
     std::array<TSlot, LOCKSTEP_WINDOW> slots{};
 };
 
-// The input delay for a measured round trip: about half of it in ticks,
-// plus one, at most 15.
+// The input delay for the longest measured round trip to the host: the
+// round trip in ticks, plus one, at most 15. A machine's input reaches
+// the others through the host, a whole round trip: with less, every tick
+// would wait for it.
 std::int32_t InputDelay(double round_trip_ms);

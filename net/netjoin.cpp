@@ -149,7 +149,7 @@ private:
 
     void Play()
     {
-        Clock::time_point last_input = Clock::now();
+        Clock::time_point next_input = Clock::now(), last_send = Clock::now();
         while (report.games < config.games) {
             while (const std::optional<TNetEvent> e = net->Poll(0))
                 Handle(*e);
@@ -166,10 +166,19 @@ private:
             const Clock::time_point now = Clock::now();
             // One tick of input each 10 ms of real time, at most the input
             // delay ahead of the game.
-            if (now - last_input >= std::chrono::milliseconds(10) && produced < line.NextTick() + delay && !END_GAME) {
+            if (now >= next_input && produced < line.NextTick() + delay && !END_GAME) {
                 Produce();
                 SendInputs();
-                last_input = now;
+                last_send = now;
+                // On the clock: a tick late now is made up at the next; a
+                // long wait is not.
+                next_input = std::max(next_input + std::chrono::milliseconds(10), now - std::chrono::milliseconds(50));
+            }
+            // Inputs the host may have lost go again every 10 ms, whatever
+            // else happens: a machine waiting for a tick still sends.
+            if (now - last_send >= std::chrono::milliseconds(10)) {
+                SendInputs();
+                last_send = now;
             }
             bool stepped = false;
             while (const std::optional<TInputFrame> f = line.Next()) {

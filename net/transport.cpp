@@ -5,6 +5,10 @@
 namespace {
 
 constexpr std::size_t kChannels = 2;
+// A peer silent this long is gone (ENet's own limits, in milliseconds): the
+// game, not the transport, decides what a silence of seconds means, and a
+// player may come back within a minute.
+constexpr enet_uint32 kTimeoutMinimum = 20000, kTimeoutMaximum = 60000;
 constexpr std::uint8_t kReliable = 0, kUnreliable = 1;
 
 // ENet's global set-up, once for the program.
@@ -79,6 +83,7 @@ std::unique_ptr<TNetTransport> TNetTransport::Connect(const std::string& host, s
     ENetPeer* peer = enet_host_connect(impl->host, &address, kChannels, 0);
     if (!peer)
         throw TNetError("no connection could be made to " + host + ":" + std::to_string(port));
+    enet_peer_timeout(peer, 0, kTimeoutMinimum, kTimeoutMaximum);
     impl->Number(peer);
     return std::unique_ptr<TNetTransport>(new TNetTransport(std::move(impl)));
 }
@@ -93,6 +98,7 @@ std::optional<TNetEvent> TNetTransport::Poll(std::uint32_t timeout_ms)
     switch (e.type) {
     case ENET_EVENT_TYPE_CONNECT:
         out.kind = TNetEvent::TKind::CONNECTED;
+        enet_peer_timeout(e.peer, 0, kTimeoutMinimum, kTimeoutMaximum);
         break;
     case ENET_EVENT_TYPE_RECEIVE:
         out.kind = TNetEvent::TKind::RECEIVED;

@@ -139,9 +139,9 @@ TEST(LockstepTest, ThreeMachinesOverALossyShuffledWireAgreeOnEveryFrame)
             ASSERT_EQ(sent[static_cast<std::size_t>(t)].players[static_cast<std::size_t>(s)], Input(t, s)) << t;
 }
 
-TEST(LockstepTest, TheInputDelayFollowsHalfTheRoundTripPlusATick)
+TEST(LockstepTest, TheInputDelayFollowsTheRoundTripPlusATick)
 {
-    const std::pair<double, std::int32_t> cases[] = {{0, 1}, {-5, 1}, {10, 2}, {150, 9}, {290, 15}, {5000, 15}};
+    const std::pair<double, std::int32_t> cases[] = {{0, 1}, {-5, 1}, {10, 2}, {75, 9}, {131, 15}, {5000, 15}};
     for (const auto& [rtt, delay] : cases)
         EXPECT_EQ(InputDelay(rtt), delay) << rtt;
 }
