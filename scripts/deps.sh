@@ -5,7 +5,7 @@ ZOZO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev fonts-dejavu-core libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libzstd-dev libenet-dev
+  libzstd-dev libenet-dev iproute2
   qt6-svg-dev dpkg-dev desktop-file-utils appstream lintian
 )
 
