@@ -70,7 +70,7 @@ TReplayHeader HeaderOf(const TGame& game, const TComputerPlayers* bots)
 
 } // namespace
 
-const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& host)
+const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& host, bool announce_end)
 {
     for (const TGameEvent& e : events) {
         if (TSoundEvent sound; SoundOf(e, sound))
@@ -83,7 +83,8 @@ const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& hos
             host.ClearLog();
             break;
         case TGameEventKind::GAME_OVER:
-            host.EasyPopup(GameOverMessage(e));
+            if (announce_end)
+                host.EasyPopup(GameOverMessage(e));
             return &e;
         default:
             break;

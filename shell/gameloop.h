@@ -18,9 +18,10 @@ class TReplayRecorder;
 
 // The log's line for a bullet's end (BULLET_ENDED): "Explosion [x, y]".
 std::string LogLineOf(const TGameEvent& ended);
-// Carries out what a tick reported: sounds, the log, and the message of a
-// game's end. Returns the game-over event, if the tick ended the game.
-const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& host);
+// Carries out what a tick reported: sounds, the log, and (unless told not
+// to) the message of a game's end. Returns the game-over event, if the tick
+// ended the game.
+const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& host, bool announce_end = true);
 
 class TGameLoop {
 public:

@@ -112,11 +112,7 @@ void TReplayWatch::Advance(double real_ms)
         Played();
         // Sounds and the log as in a game; the end's message is the watch's
         // to give (its bar says who won).
-        std::vector<TGameEvent> shown;
-        for (const TGameEvent& e : *events)
-            if (e.kind != TGameEventKind::GAME_OVER)
-                shown.push_back(e);
-        CarryOut(shown, host);
+        CarryOut(*events, host, false);
     }
     if (run == MAX_CATCH_UP)
         pending_ms = 0.0;

@@ -100,6 +100,24 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
     EXPECT_EQ(session->State(), TGameState::IDLE);
 }
 
+TEST_F(ReplayTest, WatchedToItsEndAGameLogsAsPlayedButAnnouncesNoWinner)
+{
+    StartGame();
+    Play(4000);
+    ASSERT_TRUE(END_GAME);
+    const TReplay replay = ReadReplayFile(Files()[0]);
+    RecordingHost watch_host;
+    TReplayWatch watch(*session, watch_host, replay);
+    for (std::int32_t i = 0; i < 6; ++i)
+        watch.Faster();  // 16x
+    while (!watch.AtEnd())
+        watch.Advance(50.0);
+    EXPECT_EQ(watch.Tick(), replay.Ticks());
+    EXPECT_EQ(session->State(), TGameState::OVER);
+    EXPECT_FALSE(watch_host.log.empty() && watch_host.clears == 0);  // explosions and obstacles, as in the game
+    EXPECT_TRUE(watch_host.popups.empty());  // the bar says who won
+}
+
 TEST_F(ReplayTest, AStoppedGameAndTheEventsItLeavesForTheNextAreRecorded)
 {
     StartGame();
