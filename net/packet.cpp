@@ -51,6 +51,9 @@ void ReadRuns(TByteReader& r, std::size_t count, const std::function<T&(std::siz
     for (std::size_t i = 0; i < count;) {
         const auto run = static_cast<std::size_t>(r.Within(1, static_cast<std::int64_t>(count - i), "a run of ticks"));
         const T value = read();
+        // Runs are as long as they can be: one packet, one way to write it.
+        if (i > 0 && at(i - 1) == value)
+            r.Fail("a run of ticks goes on from the one before");
         for (std::size_t k = 0; k < run; ++k)
             at(i + k) = value;
         i += run;

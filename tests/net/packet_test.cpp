@@ -132,6 +132,8 @@ TEST(PacketTest, WhatDoesNotReadIsDroppedWithTheReason)
         {"too many ticks", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 33}), "the ticks of a packet 33 is not from 1 to 32"},
         {"no seat", Bytes({'Z', 'N', 1, 4, 0, 0, 0, 1}), "inputs for seats the game does not have"},
         {"a run past the ticks", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 2, 3, 0, 0, 0}), "a run of ticks 3 is not from 1 to 2"},
+        {"a run split in two", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 2, 1, 0, 0, 0, 1, 0, 0, 0}),
+         "a run of ticks goes on from the one before"},
         {"a run of none", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 2, 0, 0, 0, 0}), "a run of ticks 0 is not from 1 to 2"},
         {"a fifth seat", Bytes({'Z', 'N', 1, 4, 0, 16, 0, 1}), "inputs for seats the game does not have"},
         {"actions nobody has", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 1, 1, 0x40, 0, 0}), "an input holds actions a player does not have"},
