@@ -73,6 +73,7 @@ private:
     void Receive(const TNetEvent& e);
     void Welcome(std::int32_t peer, const THelloPacket& hello);
     void Gone(std::int32_t peer);
+    TPlayerData Distinct(TPlayerData p, std::int32_t seat) const;
     bool Flooding(TMachine& m, Clock::time_point now);
     void SendLobby();
     void Send(std::int32_t peer, const TPacket& packet, bool reliable);

@@ -74,6 +74,8 @@ TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
     hint = new QLabel(this);
     hint->setWordWrap(true);
     hint->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    host_port->setValue(TFields{}.host_port);
+    join_port->setValue(TFields{}.join_port);
     start = new QPushButton(QStringLiteral("Start the game"), this);
     leave = new QPushButton(QStringLiteral("Leave"), this);
     auto* buttons = new QHBoxLayout;
@@ -105,7 +107,7 @@ TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
 
 void TNetworkForm::showEvent(QShowEvent* event)
 {
-    if (load_fields && !(session && session())) {
+    if (load_fields) {
         const TFields f = load_fields();
         host_port->setValue(f.host_port);
         address->setText(Text(f.address));
@@ -128,9 +130,11 @@ void TNetworkForm::Try(const std::function<void()>& act)
             keep_fields(Fields());
         act();
     } catch (const std::exception& e) {
-        status->setText(QString::fromUtf8(e.what()));
+        problem = QString::fromUtf8(e.what());
+        Refresh();
         return;
     }
+    problem.clear();
     Refresh();
 }
 
@@ -145,7 +149,8 @@ void TNetworkForm::Host()
 void TNetworkForm::Join()
 {
     if (address->text().trimmed().isEmpty()) {
-        status->setText(QStringLiteral("Type the host's address first."));
+        problem = QStringLiteral("Type the host's address first.");
+        Refresh();
         return;
     }
     Try([this] {
@@ -208,8 +213,7 @@ void TNetworkForm::Refresh()
     }
 
     if (!in)
-        status->setText(status->text().isEmpty() ? QStringLiteral("Host a game for friends, or join one.")
-                                                  : status->text());
+        status->setText(problem.isEmpty() ? QStringLiteral("Host a game for friends, or join one.") : problem);
     else if (state == TNetClientState::CONNECTING)
         status->setText(QStringLiteral("Connecting..."));
     else if (state == TNetClientState::LOBBY) {

@@ -82,4 +82,5 @@ private:
     QPushButton* start;
     QPushButton* leave;
     QTimer* refresh;  // the lobby, five times a second
+    QString problem;  // why the last Host or Join failed
 };
