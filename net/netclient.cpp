@@ -127,6 +127,10 @@ void TNetClient::Handle(const TNetEvent& e)
         }
     } else if (const auto* status = std::get_if<TStatusPacket>(&*p)) {
         waiting = status->waiting;
+        const bool was = computer & seats, is = status->computer & seats;
+        if (is != was)
+            notes.emplace_back(is ? "The host's computer players play this machine's seats"
+                                  : "This machine plays its seats again");
         computer = status->computer;
     } else if (const auto* desync = std::get_if<TDesyncPacket>(&*p)) {
         if (state == TNetClientState::PLAYING)

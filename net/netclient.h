@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TGame;
@@ -70,6 +71,10 @@ public:
     const std::optional<TLobbyPacket>& Lobby() const { return lobby; }
     // "Waiting for NAME" (or the host) while the game waits; "" when not.
     std::string Waiting() const;
+    // What happened to this machine's seats since the last call, in
+    // order: the host's computer players took them (it was silent too
+    // long), it plays them again.
+    std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
     // The last game's end: whether one ended since the last call.
     bool TakeGameEnded();
     // Why it failed, or "".
@@ -113,6 +118,7 @@ private:
     std::map<std::int32_t, TStateParts> recent_parts;  // by tick, the last few hashed
     std::vector<std::pair<std::int32_t, std::uint64_t>> hashes;
     std::unique_ptr<TReplayRecorder> recorder;
+    std::vector<std::string> notes;
     std::filesystem::path desync_file;
     Clock::time_point connect_start, started, last_step, next_input, last_send, last_heard;
     TNetReport report;

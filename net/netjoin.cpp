@@ -54,6 +54,8 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
             DropCollectedInput();
             seated = true;
         }
+        for (const std::string& note : client->TakeNotes())
+            std::fprintf(stderr, "%s\n", note.c_str());
         if (const std::string waiting = client->Waiting(); waiting != told) {
             if (!waiting.empty())
                 std::fprintf(stderr, "%s\n", waiting.c_str());
