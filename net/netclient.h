@@ -6,6 +6,7 @@
 // records the game. Whoever drives it (the window, the simulator's --join)
 // calls Pump often and gives each tick's input of its players when asked.
 
+#include "bots/computerplayers.h"
 #include "net/desyncreport.h"
 #include "net/lockstep.h"
 #include "net/netreport.h"
@@ -32,6 +33,9 @@ struct TNetClientConfig {
     std::uint16_t port = 0;
     std::string password;
     std::vector<TPlayerData> players;  // none: it watches
+    // Who plays each of those players: a computer player of this machine,
+    // or (nothing) a person, whose input the driver gives.
+    std::vector<std::optional<TBotLevel>> computer;
     // Where each game is recorded as a replay (and a desync's report is
     // written); nowhere when empty. prune: keep only the newest replays.
     std::filesystem::path record_dir;
@@ -53,7 +57,8 @@ public:
     TNetClient(const TNetClient&) = delete;
     TNetClient& operator=(const TNetClient&) = delete;
 
-    // The input of this machine's seats for its next tick, each at its seat.
+    // The input of this machine's people for its next tick: the keys and
+    // pads of its player i at players[i].
     using TProduce = std::function<TInputFrame()>;
     // Does what is due: reads what came, steps the ticks that are whole and
     // sends. Returns what the ticks stepped now did.
@@ -88,6 +93,7 @@ private:
     using Clock = std::chrono::steady_clock;
     void Handle(const TNetEvent& e);
     void Begin(const TStartPacket& start);
+    std::array<TPlayerInput, 4> Produce(const TProduce& produce);
     void SendInputs(bool reliable = false);
     void Stepped(const TInputFrame& f, std::vector<TGameEvent>& events);
     void Ended();
@@ -121,5 +127,6 @@ private:
     std::vector<std::string> notes;
     std::filesystem::path desync_file;
     Clock::time_point connect_start, started, last_step, next_input, last_send, last_heard;
+    TComputerPlayers bots;  // this machine's computer players
     TNetReport report;
 };

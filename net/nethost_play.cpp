@@ -279,16 +279,6 @@ void TNetHost::Play(Clock::time_point now)
     Watch(now);
     const std::size_t before = frames.size();
     Step(now);
-    bool any = false;
-    for (const TMachine& m : machines)
-        any |= m.here && m.in_game;
-    if (!any) {
-        // Every machine has gone: nobody is left to play for.
-        EndGame(false, now);
-        if (config.games != 0)
-            report.error = "every machine has left the game";
-        return;
-    }
     if (Over()) {
         if (ended == Clock::time_point{})
             ended = now;
@@ -299,6 +289,16 @@ void TNetHost::Play(Clock::time_point now)
             all &= !m.here || !m.in_game || m.confirmed + 1 >= static_cast<std::int32_t>(frames.size());
         if (all || now - ended > kEndWait)
             EndGame(true, now);
+        return;
+    }
+    bool any = false;
+    for (const TMachine& m : machines)
+        any |= m.here && m.in_game;
+    if (!any) {
+        // Every machine has gone before the end: nobody is left to play for.
+        EndGame(false, now);
+        if (config.games != 0)
+            report.error = "every machine has left the game";
         return;
     }
     // Nothing to play: wait a moment for the machines.

@@ -45,14 +45,9 @@ public:
     static std::vector<std::string> OwnAddresses();
 
 private:
-    TNetPlay(TGame& game, const TLocal& local);
-    TInputFrame Produce();
+    TNetPlay() = default;
 
-    TGame& game;
-    TLocal local;
     std::uint16_t port = 0;
     std::unique_ptr<QProcess> server;
     std::unique_ptr<TNetClient> client;
-    TComputerPlayers bots;
-    bool seated = false;
 };
