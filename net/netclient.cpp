@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "game/game.h"
+#include "game/match.h"
 #include "game/world.h"
 #include "input/actions.h"
 #include "replays/buildinfo.h"
@@ -27,6 +28,7 @@ TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move
     if (!config.record_dir.empty())
         recorder = std::make_unique<TReplayRecorder>(config.record_dir, config.prune);
     net = TNetTransport::Connect(config.host, config.port);
+    own_match = std::make_unique<TMatch>(MATCH);
     connect_start = last_heard = Clock::now();
 }
 
@@ -35,6 +37,8 @@ TNetClient::~TNetClient()
     bots.Seat({}, 0);
     if (state == TNetClientState::PLAYING)
         game.Drop();
+    if (own_match)
+        MATCH = *own_match;
 }
 
 void TNetClient::Fail(const std::string& why)
@@ -147,6 +151,9 @@ void TNetClient::Begin(const TStartPacket& start)
     if (state == TNetClientState::PLAYING)
         game.Drop();
     header = start.header;
+    // The host's match is every machine's.
+    MATCH.first_to = header.match_first_to;
+    MATCH.wins = header.match_wins;
     game.Start(header.setup);
     if (recorder)
         recorder->Begin(header);

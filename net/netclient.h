@@ -27,6 +27,7 @@
 
 class TGame;
 class TReplayRecorder;
+class TMatch;
 
 struct TNetClientConfig {
     std::string host = "127.0.0.1";
@@ -128,5 +129,6 @@ private:
     std::filesystem::path desync_file;
     Clock::time_point connect_start, started, last_step, next_input, last_send, last_heard;
     TComputerPlayers bots;  // this machine's computer players
+    std::unique_ptr<TMatch> own_match;  // this machine's match, back when it leaves
     TNetReport report;
 };
