@@ -124,8 +124,10 @@ void TNetClient::Handle(const TNetEvent& e)
     } else if (const auto* l = std::get_if<TLobbyPacket>(&*p)) {
         lobby = *l;
     } else if (const auto* start = std::get_if<TStartPacket>(&*p)) {
-        // A game's start waits until the game before has ended here too.
+        // A game's start waits until the game before has ended here too;
+        // what the host says of its seats comes after it.
         pending = *start;
+        waiting = computer = 0;
     } else if (const auto* ticks = std::get_if<TTicksPacket>(&*p)) {
         if (state == TNetClientState::PLAYING) {
             line.Add(ticks->first, ticks->frames);
@@ -165,7 +167,6 @@ void TNetClient::Begin(const TStartPacket& start)
     mine.clear();
     recent_parts.clear();
     hashes.clear();
-    waiting = computer = 0;
     game_over_here = false;
     state = TNetClientState::PLAYING;
     // This machine's computer players take their seats afresh each game.

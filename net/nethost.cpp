@@ -5,6 +5,7 @@
 #include "replays/recorder.h"
 
 #include <algorithm>
+#include <bit>
 
 TNetHost::TNetHost(TGame& g, const TNetHostConfig& c) : game(g), config(c)
 {
@@ -87,23 +88,43 @@ void TNetHost::Welcome(std::int32_t peer, const THelloPacket& hello)
         welcome.refused = "this machine runs build " + hello.build + " and the host " + BuildId() +
                           ": both need the same version of the game";
     else if (playing) {
-        // A machine that left comes back to its seats with the same
-        // players, within the time they are kept for it.
+        // A machine that left (or fell silent: it crashed, say, and
+        // started again) comes back to its seats with the same players,
+        // within the time they are kept for it; the computer plays them
+        // until its inputs come.
         const Clock::time_point now = Clock::now();
         std::uint8_t back = 0;
-        std::size_t next_player = 0;
-        for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
-            const auto i = static_cast<std::size_t>(s);
-            const std::int32_t owner = seat_machine[i];
-            if (owner < 0 || owner == peer || machines[static_cast<std::size_t>(owner)].here || !(computer >> s & 1U) ||
-                now - silent_since[i] > std::chrono::milliseconds(config.return_ms))
+        for (std::size_t o = 0; o < machines.size() && back == 0 && !hello.players.empty(); ++o) {
+            TMachine& old = machines[o];
+            const bool silent = !old.here || now - old.heard >= std::chrono::milliseconds(config.wait_ms);
+            if (static_cast<std::int32_t>(o) == peer || !silent || old.players.size() != hello.players.size() ||
+                !std::equal(old.players.begin(), old.players.end(), hello.players.begin(),
+                            [](const TPlayerData& a, const TPlayerData& b) { return a.name == b.name; }))
                 continue;
-            if (next_player < hello.players.size() && hello.players[next_player].name == seat_players[i].name) {
-                back |= static_cast<std::uint8_t>(1U << s);
-                ++next_player;
+            std::uint8_t its = 0;
+            for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
+                const auto i = static_cast<std::size_t>(s);
+                if (seat_machine[i] == static_cast<std::int32_t>(o) &&
+                    (!(computer >> s & 1U) || now - silent_since[i] <= std::chrono::milliseconds(config.return_ms)))
+                    its |= static_cast<std::uint8_t>(1U << s);
+            }
+            if (std::popcount(its) != static_cast<int>(hello.players.size()))
+                continue;
+            back = its;
+            if (old.here) {
+                net->Disconnect(static_cast<std::int32_t>(o));
+                Gone(static_cast<std::int32_t>(o));
+            }
+            if (back & ~computer) {
+                for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+                    if ((back & ~computer) >> s & 1U)
+                        silent_since[static_cast<std::size_t>(s)] = now;
+                computer |= back;
+                SeatComputers();
+                TellStatus();
             }
         }
-        if (!hello.players.empty() && (back == 0 || next_player != hello.players.size()))
+        if (!hello.players.empty() && back == 0)
             welcome.refused = "a game is being played";
         else {
             for (std::int32_t s = 0; s < FRAME_SEATS; ++s)

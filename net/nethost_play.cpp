@@ -113,15 +113,18 @@ void TNetHost::Input(TMachine& m, const TInputPacket& input)
         if (!(input.seats >> s & 1U))
             continue;
         // A seat the computer has played for this machine comes back to it
-        // from the first tick of its inputs not yet made: every machine
-        // sees the change in the frames.
+        // once the machine has caught up with the game, from the next tick
+        // to make (or the first of its inputs, if later): every machine
+        // sees the change in the frames. The game then waits for its
+        // inputs, as for everyone's: at most a round trip.
         std::int32_t from = input.first;
         if (computer >> s & 1U) {
-            if (last < next)
-                continue;
             std::int32_t& back = back_at[static_cast<std::size_t>(s)];
-            if (back < 0)
+            if (back < 0) {
+                if (m.confirmed + input_delay + NET_MAX_TICKS < next)
+                    continue;  // still catching up
                 back = std::max(next, input.first);
+            }
             from = std::max(from, back);
         }
         for (std::int32_t t = from; t <= last; ++t)

@@ -10,6 +10,17 @@ constexpr std::size_t kChannels = 2;
 // player may come back within a minute.
 constexpr enet_uint32 kTimeoutMinimum = 20000, kTimeoutMaximum = 60000;
 constexpr std::uint8_t kReliable = 0, kUnreliable = 1;
+// What a peer may make this machine hold: no packet of the game is near
+// 64 KB (the packet reader refuses more than 16 KB), and a peer sending
+// fragments of larger ones, or many at once, is refused by ENet itself
+// rather than believed up to its default of 32 MB.
+constexpr std::size_t kMaxPacket = 64 * 1024, kMaxWaiting = 1024 * 1024;
+
+void Limit(ENetHost* host)
+{
+    host->maximumPacketSize = kMaxPacket;
+    host->maximumWaitingData = kMaxWaiting;
+}
 
 // A peer's limits: ENet's timeouts as above, and no throttle. ENet would
 // drop unreliable packets on its own when the round trip grows; the game
@@ -76,6 +87,7 @@ std::unique_ptr<TNetTransport> TNetTransport::Listen(std::uint16_t port, std::in
     impl->host = enet_host_create(&address, static_cast<std::size_t>(peers), kChannels, 0, 0);
     if (!impl->host)
         throw TNetError("port " + std::to_string(port) + " cannot be taken (is another program using it?)");
+    Limit(impl->host);
     return std::unique_ptr<TNetTransport>(new TNetTransport(std::move(impl)));
 }
 
@@ -90,6 +102,7 @@ std::unique_ptr<TNetTransport> TNetTransport::Connect(const std::string& host, s
     impl->host = enet_host_create(nullptr, 1, kChannels, 0, 0);
     if (!impl->host)
         throw TNetError("the network could not be opened");
+    Limit(impl->host);
     ENetPeer* peer = enet_host_connect(impl->host, &address, kChannels, 0);
     if (!peer)
         throw TNetError("no connection could be made to " + host + ":" + std::to_string(port));
@@ -119,6 +132,7 @@ std::optional<TNetEvent> TNetTransport::Poll(std::uint32_t timeout_ms)
     case ENET_EVENT_TYPE_DISCONNECT:
         out.kind = TNetEvent::TKind::GONE;
         impl->peers[static_cast<std::size_t>(out.peer)] = nullptr;
+        e.peer->data = nullptr;  // a new connection in its place is another peer
         break;
     case ENET_EVENT_TYPE_NONE:
         return std::nullopt;
@@ -166,6 +180,7 @@ bool TNetTransport::Close(std::uint32_t timeout_ms)
                 enet_packet_destroy(e.packet);
             else if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
                 impl->peers[static_cast<std::size_t>(impl->Number(e.peer))] = nullptr;
+                e.peer->data = nullptr;
                 --left;
             }
         }
