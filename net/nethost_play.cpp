@@ -47,10 +47,14 @@ void TNetHost::StartGame()
     header.match_first_to = MATCH.first_to;
     header.match_wins = MATCH.wins;
     header.date = static_cast<std::int64_t>(std::time(nullptr));
+    // The delay covers the longest round trip as it varies, and the 10 ms
+    // each side may hold a packet before sending it.
     double longest = 0.0;
     for (std::size_t p = 0; p < machines.size(); ++p)
-        if (machines[p].here && machines[p].seats)
-            longest = std::max(longest, net->RoundTripMs(static_cast<std::int32_t>(p)));
+        if (machines[p].here && machines[p].seats) {
+            const auto n = static_cast<std::int32_t>(p);
+            longest = std::max(longest, net->RoundTripMs(n) + 2 * net->RoundTripVarianceMs(n) + 20.0);
+        }
     input_delay = InputDelay(longest);
     for (std::size_t p = 0; p < machines.size(); ++p)
         if (machines[p].here)

@@ -193,6 +193,12 @@ double TNetTransport::RoundTripMs(std::int32_t peer) const
     return p ? static_cast<double>(p->roundTripTime) : 0.0;
 }
 
+double TNetTransport::RoundTripVarianceMs(std::int32_t peer) const
+{
+    const ENetPeer* p = impl->Peer(peer);
+    return p ? static_cast<double>(p->roundTripTimeVariance) : 0.0;
+}
+
 std::uint64_t TNetTransport::BytesSent() const
 {
     return impl->host->totalSentData;

@@ -46,8 +46,10 @@ public:
     // Says goodbye to every peer once what was sent has arrived, waiting
     // at most timeout_ms; true when every peer said goodbye back.
     bool Close(std::uint32_t timeout_ms);
-    // The measured round trip to a peer, in milliseconds.
+    // The measured round trip to a peer, in milliseconds, and how much it
+    // varies (its mean deviation).
     double RoundTripMs(std::int32_t peer) const;
+    double RoundTripVarianceMs(std::int32_t peer) const;
     // Every byte sent so far, the transport's own included.
     std::uint64_t BytesSent() const;
 
