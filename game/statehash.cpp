@@ -85,6 +85,30 @@ std::uint64_t StateHash()
     return h.Value();
 }
 
+std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts()
+{
+    std::array<THasher, STATE_PARTS.size()> h;
+    h[0].Add(Bits(GAME_TIME), 0);
+    const std::array<std::uint64_t, 4> random = GameRandomState();
+    h[1].Add(random[0], random[1]);
+    h[1].Add(random[2], random[3]);
+    if (PS) {
+        AddPlayers(h[2]);
+        const DL_PARTICLE& all = PS->GetParticleDelList();
+        for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
+            const TParticle* par = DL_PARTICLE::GetElement(p);
+            const std::int32_t shape = par->pattern ? par->pattern->ID() : 0;
+            h[3].Add(Bits(par->pos.x), Bits(par->pos.y));
+            h[4].Add(Bits(par->vel.x), Bits(par->vel.y));
+            h[5].Add(Bits(par->col_index) << 32 | Bits(shape), Bits(par->health));
+        }
+    }
+    std::array<std::uint64_t, STATE_PARTS.size()> parts{};
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        parts[i] = h[i].Value();
+    return parts;
+}
+
 std::uint64_t FoldHash(std::uint64_t run, std::uint64_t hash)
 {
     return Fold(run, hash);

@@ -1,25 +1,14 @@
 #include "net/nethost.h"
 
-#include "combat/weapon.h"
-#include "engine/mytime.h"
 #include "game/game.h"
-#include "game/match.h"
-#include "game/statehash.h"
-#include "game/world.h"
 #include "replays/buildinfo.h"
 #include "replays/recorder.h"
 
-#include <chrono>
-#include <ctime>
-
-namespace {
-using Clock = std::chrono::steady_clock;
-constexpr std::int32_t kHashEvery = 10;
-} // namespace
+#include <algorithm>
 
 TNetHost::TNetHost(TGame& g, const TNetHostConfig& c) : game(g), config(c)
 {
-    net = TNetTransport::Listen(config.port, 8);
+    net = TNetTransport::Listen(config.port, static_cast<std::int32_t>(NET_MAX_MACHINES));
     if (!config.record_dir.empty())
         recorder = std::make_unique<TReplayRecorder>(config.record_dir, false);
 }
@@ -31,185 +20,186 @@ void TNetHost::Send(std::int32_t peer, const TPacket& packet, bool reliable)
     net->Send(peer, WritePacket(packet), reliable);
 }
 
+bool TNetHost::Flooding(TMachine& m, Clock::time_point now)
+{
+    if (now - m.second >= std::chrono::seconds(1)) {
+        m.second = now;
+        m.packets = 0;
+    }
+    return ++m.packets > config.flood_per_s;
+}
+
 void TNetHost::Receive(const TNetEvent& e)
 {
     if (e.peer >= static_cast<std::int32_t>(machines.size()))
         machines.resize(static_cast<std::size_t>(e.peer) + 1);
     TMachine& m = machines[static_cast<std::size_t>(e.peer)];
+    const Clock::time_point now = Clock::now();
     if (e.kind == TNetEvent::TKind::CONNECTED) {
+        m = TMachine{};
         m.here = true;
+        m.heard = m.second = now;
+        lobby_changed = true;
         return;
     }
     if (e.kind == TNetEvent::TKind::GONE) {
-        m.here = false;
-        taken &= static_cast<std::uint8_t>(~m.seats);
-        // A machine may leave once the game has ended; before, its seats
-        // would wait for it.
-        if (playing && !END_GAME)
-            report.error = "a machine left the game";
+        Gone(e.peer);
         return;
     }
-    std::string why;
-    const std::optional<TPacket> packet = ReadPacket(e.bytes, &why);
+    if (!m.here)
+        return;  // sent away: what it still sends is not read
+    if (Flooding(m, now)) {
+        ++report.dropped;
+        net->Disconnect(e.peer);
+        Gone(e.peer);
+        return;
+    }
+    const std::optional<TPacket> packet = ReadPacket(e.bytes);
     if (!packet) {
         ++report.dropped;
         return;
     }
-    if (const auto* hello = std::get_if<THelloPacket>(&*packet)) {
-        TWelcomePacket welcome;
-        if (hello->password != config.password)
-            welcome.refused = "the password is wrong";
-        else if (playing)
+    m.heard = now;
+    if (const auto* hello = std::get_if<THelloPacket>(&*packet))
+        Welcome(e.peer, *hello);
+    else if (const auto* input = std::get_if<TInputPacket>(&*packet)) {
+        if (playing && m.in_game)
+            Input(m, *input);
+    } else if (const auto* hash = std::get_if<THashPacket>(&*packet)) {
+        if (playing && m.in_game)
+            Hash(e.peer, *hash);
+    } else if (std::holds_alternative<TGoPacket>(*packet)) {
+        go |= !playing && m.seats != 0;
+    } else {
+        ++report.dropped;  // no machine sends the host anything else
+    }
+}
+
+void TNetHost::Welcome(std::int32_t peer, const THelloPacket& hello)
+{
+    TMachine& m = machines[static_cast<std::size_t>(peer)];
+    TWelcomePacket welcome;
+    if (!m.players.empty() || m.in_game || m.seats)
+        welcome.refused = "this machine has said hello already";
+    else if (hello.password != config.password)
+        welcome.refused = "the password is wrong";
+    else if (!SameSource(hello.build.c_str(), BuildId()))
+        welcome.refused = "this machine runs build " + hello.build + " and the host " + BuildId() +
+                          ": both need the same version of the game";
+    else if (playing) {
+        // A machine that left comes back to its seats with the same
+        // players, within the time they are kept for it.
+        const Clock::time_point now = Clock::now();
+        std::uint8_t back = 0;
+        std::size_t next_player = 0;
+        for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
+            const auto i = static_cast<std::size_t>(s);
+            const std::int32_t owner = seat_machine[i];
+            if (owner < 0 || owner == peer || machines[static_cast<std::size_t>(owner)].here || !(computer >> s & 1U) ||
+                now - silent_since[i] > std::chrono::milliseconds(config.return_ms))
+                continue;
+            if (next_player < hello.players.size() && hello.players[next_player].name == seat_players[i].name) {
+                back |= static_cast<std::uint8_t>(1U << s);
+                ++next_player;
+            }
+        }
+        if (!hello.players.empty() && (back == 0 || next_player != hello.players.size()))
             welcome.refused = "a game is being played";
         else {
-            for (const TPlayerData& p : hello->players)
-                for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
-                    if (!(taken >> s & 1U)) {
-                        taken |= static_cast<std::uint8_t>(1U << s);
-                        welcome.seats |= static_cast<std::uint8_t>(1U << s);
-                        seat_players[static_cast<std::size_t>(s)] = p;
-                        break;
-                    }
-            if (welcome.seats == 0 && !hello->players.empty())
-                welcome.refused = "every seat is taken";
+            for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+                if (back >> s & 1U)
+                    seat_machine[static_cast<std::size_t>(s)] = peer;
+            welcome.seats = back;  // none: it watches
         }
-        m.seats = welcome.seats;
-        Send(e.peer, welcome, true);
+    } else {
+        for (const TPlayerData& p : hello.players)
+            for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+                if (!(taken >> s & 1U)) {
+                    const auto i = static_cast<std::size_t>(s);
+                    taken |= static_cast<std::uint8_t>(1U << s);
+                    welcome.seats |= static_cast<std::uint8_t>(1U << s);
+                    seat_players[i] = p;
+                    seat_machine[i] = peer;
+                    break;
+                }
+        if (welcome.seats == 0 && !hello.players.empty())
+            welcome.refused = "every seat is taken";
+    }
+    Send(peer, welcome, true);
+    if (!welcome.refused.empty()) {
+        net->Disconnect(peer);
+        m.here = false;
         return;
     }
-    if (const auto* input = std::get_if<TInputPacket>(&*packet)) {
-        if (!playing)
-            return;  // late, for a game that has ended
-        // A machine gives the inputs of its own seats only.
-        if (input->seats & ~m.seats) {
-            ++report.dropped;
-            return;
-        }
-        m.confirmed = std::max(m.confirmed, input->confirmed);
-        for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
-            if (input->seats >> s & 1U)
-                for (std::size_t i = 0; i < input->ticks.size(); ++i)
-                    gatherer->Add(input->first + static_cast<std::int32_t>(i), s, input->ticks[i][static_cast<std::size_t>(s)]);
-        return;
-    }
-    if (const auto* hash = std::get_if<THashPacket>(&*packet)) {
-        const std::int32_t k = hash->tick / kHashEvery - 1;
-        if (hash->tick % kHashEvery == 0 && k >= 0 && k < static_cast<std::int32_t>(hashes.size()) &&
-            hashes[static_cast<std::size_t>(k)] != hash->hash)
-            ++report.desyncs;
-        return;
-    }
-    ++report.dropped;  // no machine sends the host anything else
+    m.seats = welcome.seats;
+    m.players = hello.players;
+    if (playing)
+        SendStart(peer);
+    lobby_changed = true;
 }
 
-void TNetHost::StartGame()
+void TNetHost::Gone(std::int32_t peer)
 {
-    TReplayHeader header;
-    header.game_version = GameVersion();
-    header.build = BuildId();
-    InitBuiltInWeapons();
-    header.setup.seed = config.seed + static_cast<std::uint64_t>(report.games) * 0x9e3779b97f4a7c15ULL;
-    header.setup.start_clock = GAME_TIME;
-    for (std::int32_t i = 0; i < WA_SIZE; ++i)
-        header.setup.weapons.push_back(*WA[i]);
-    header.setup.players = seat_players;
-    header.match_first_to = MATCH.first_to;
-    header.match_wins = MATCH.wins;
-    header.date = static_cast<std::int64_t>(std::time(nullptr));
-    double longest = 0.0;
-    for (std::size_t p = 0; p < machines.size(); ++p)
-        if (machines[p].here)
-            longest = std::max(longest, net->RoundTripMs(static_cast<std::int32_t>(p)));
-    TStartPacket start{header, InputDelay(longest)};
-    for (std::size_t p = 0; p < machines.size(); ++p)
-        if (machines[p].here && machines[p].seats) {
-            machines[p].confirmed = -1;
-            Send(static_cast<std::int32_t>(p), start, true);
+    TMachine& m = machines[static_cast<std::size_t>(peer)];
+    m.here = false;
+    m.in_game = false;
+    lobby_changed = true;
+    // In a game its seats wait for it (nethost_play.cpp); in the lobby they
+    // are free at once.
+    if (playing)
+        return;
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+        if (seat_machine[static_cast<std::size_t>(s)] == peer) {
+            seat_machine[static_cast<std::size_t>(s)] = -1;
+            taken &= static_cast<std::uint8_t>(~(1U << s));
         }
-    net->Flush();
-    game.Start(header.setup);
-    if (recorder)
-        recorder->Begin(header);
-    winner = WINNER_STOPPED;
-    gatherer = std::make_unique<TTickGatherer>(taken);
-    frames.clear();
-    hashes.clear();
-    playing = true;
 }
 
-void TNetHost::SendTicks()
+void TNetHost::SendLobby()
 {
-    for (std::size_t p = 0; p < machines.size(); ++p) {
-        const TMachine& m = machines[p];
-        if (!m.here || !m.seats)
-            continue;
-        const std::int32_t from = m.confirmed + 1;
-        if (from >= static_cast<std::int32_t>(frames.size()))
-            continue;
-        const auto count = std::min<std::size_t>(NET_MAX_TICKS, frames.size() - static_cast<std::size_t>(from));
-        TTicksPacket ticks{from, std::vector<TInputFrame>(frames.begin() + from,
-                                                          frames.begin() + from + static_cast<std::ptrdiff_t>(count))};
-        Send(static_cast<std::int32_t>(p), ticks, false);
+    TLobbyPacket lobby;
+    lobby.taken = taken;
+    lobby.players = seat_players;
+    std::vector<std::int32_t> number(machines.size(), -1);
+    for (std::size_t p = 0; p < machines.size() && lobby.round_trip_ms.size() < NET_MAX_MACHINES; ++p)
+        if (machines[p].here) {
+            number[p] = static_cast<std::int32_t>(lobby.round_trip_ms.size());
+            const double rtt = net->RoundTripMs(static_cast<std::int32_t>(p));
+            lobby.round_trip_ms.push_back(static_cast<std::uint16_t>(std::min(rtt, 65535.0)));
+        }
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
+        const std::int32_t owner = seat_machine[static_cast<std::size_t>(s)];
+        const std::int32_t n = owner >= 0 ? number[static_cast<std::size_t>(owner)] : -1;
+        if (n >= 0)
+            lobby.machine_of_seat[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(n);
+        else
+            lobby.taken &= static_cast<std::uint8_t>(~(1U << s));
     }
+    for (std::size_t p = 0; p < machines.size(); ++p)
+        if (number[p] >= 0) {
+            lobby.you = static_cast<std::uint8_t>(number[p]);
+            Send(static_cast<std::int32_t>(p), lobby, true);
+        }
+    lobby_changed = false;
+    lobby_sent = Clock::now();
 }
 
 TNetReport TNetHost::Run()
 {
-    Clock::time_point last_tick = Clock::now(), last_send = Clock::now(), game_start = Clock::now();
-    while (report.games < config.games && report.error.empty()) {
-        while (const std::optional<TNetEvent> e = net->Poll(playing ? 0 : 1))
+    while ((config.games == 0 || report.games < config.games) && report.error.empty()) {
+        while (const std::optional<TNetEvent> e = net->Poll(0))
             Receive(*e);
-        if (!playing) {
-            if (taken == 0b1111) {
-                StartGame();
-                last_tick = game_start = Clock::now();
-            }
+        const Clock::time_point now = Clock::now();
+        if (playing) {
+            Play(now);
             continue;
         }
-        bool stepped = false;
-        while (!END_GAME) {
-            const std::optional<TInputFrame> frame = gatherer->TakeWhole();
-            if (!frame)
-                break;
-            frames.push_back(*frame);
-            winner = std::max(winner, WinnerOf(game.Step(*frame)));
-            if (recorder)
-                recorder->Tick(*frame);
-            if (static_cast<std::int32_t>(frames.size()) % kHashEvery == 0)
-                hashes.push_back(StateHash());
-            stepped = true;
-        }
-        const Clock::time_point now = Clock::now();
-        if (stepped) {
-            if (now - last_tick > std::chrono::milliseconds(50))
-                ++report.stalls_over_50ms;
-            last_tick = now;
-        } else if (now - last_tick > std::chrono::milliseconds(config.silence_ms)) {
-            report.error = "no machine has played for " + std::to_string(config.silence_ms / 1000) + " s";
-        }
-        if (stepped || now - last_send >= std::chrono::milliseconds(10)) {
-            SendTicks();
-            last_send = now;
-        }
-        if (END_GAME) {
-            // Every machine has the whole game once it confirms its last tick.
-            bool all = true;
-            for (const TMachine& m : machines)
-                all &= !m.here || !m.seats || m.confirmed + 1 >= static_cast<std::int32_t>(frames.size());
-            if (all) {
-                report.hashes.push_back(StateHash());
-                if (recorder)
-                    recorder->Finish(winner);
-                report.play_s += std::chrono::duration<double>(now - game_start).count();
-                ++report.games;
-                game.Drop();
-                playing = false;
-            }
-        }
-        // Nothing to play: wait a moment for the machines.
-        if (!stepped)
-            if (const std::optional<TNetEvent> e = net->Poll(1))
-                Receive(*e);
+        if (lobby_changed || now - lobby_sent >= std::chrono::seconds(1))
+            SendLobby();
+        if (taken == 0b1111 || (go && taken != 0))
+            StartGame();
+        else if (const std::optional<TNetEvent> e = net->Poll(5))
+            Receive(*e);
     }
     net->Flush();
     report.bytes_sent = net->BytesSent();

@@ -1,18 +1,12 @@
 #pragma once
 // A machine that joins a host and plays its seats with computer players,
-// headless: it sends its seats' input a few ticks ahead (the input delay),
-// plays every whole tick the host sends, and sends the state hash of every
-// tenth tick so that a desync is found, not guessed at.
+// headless (the simulator's --join).
 
 #include "bots/computerplayer.h"
-#include "net/lockstep.h"
 #include "net/netreport.h"
-#include "net/packet.h"
-#include "net/transport.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,9 +18,10 @@ struct TNetJoinConfig {
     std::vector<TBotLevel> seats;  // the computer players this machine brings
     std::int32_t games = 1;
     std::string password;
-    std::int32_t silence_ms = 10000;  // gives up after this long without a tick
     // Where each game is recorded as a replay; nowhere when empty.
     std::filesystem::path record_dir;
+    // For tests: this machine's game goes astray after this tick.
+    std::int32_t astray_at = -1;
 };
 
 // Plays config.games games on the host; the report says how they went.

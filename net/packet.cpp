@@ -2,9 +2,11 @@
 
 #include "replays/replayheader.h"
 
+#include <functional>
+
 namespace {
 
-enum TPacketType : std::uint8_t { HELLO = 1, WELCOME = 2, START = 3, INPUT = 4, TICKS = 5, HASH = 6 };
+enum TPacketType : std::uint8_t { HELLO = 1, WELCOME = 2, START = 3, INPUT = 4, TICKS = 5, HASH = 6, STATUS = 7, DESYNC = 8, LOBBY = 9, GO = 10 };
 
 // Ticks a game may reach: four hours, as a replay.
 constexpr std::int64_t kMaxTick = REPLAY_MAX_TICKS;
@@ -25,6 +27,37 @@ TPlayerInput ReadInput(TByteReader& r)
     in.fire_presses = r.Byte();
     in.weapon_presses = r.Byte();
     return in;
+}
+
+// A column of values, one per tick, as runs: how many ticks in a row hold
+// the same value, then the value. Inputs change every few ticks, so a
+// packet that carries a round trip of ticks stays small.
+template <class T, class Write>
+void WriteRuns(TByteWriter& w, std::size_t count, const std::function<T(std::size_t)>& at, Write write)
+{
+    for (std::size_t i = 0; i < count;) {
+        std::size_t run = 1;
+        while (i + run < count && at(i + run) == at(i))
+            ++run;
+        w.Unsigned(run);
+        write(at(i));
+        i += run;
+    }
+}
+
+template <class T, class Read>
+void ReadRuns(TByteReader& r, std::size_t count, const std::function<T&(std::size_t)>& at, Read read)
+{
+    for (std::size_t i = 0; i < count;) {
+        const auto run = static_cast<std::size_t>(r.Within(1, static_cast<std::int64_t>(count - i), "a run of ticks"));
+        const T value = read();
+        // Runs are as long as they can be: one packet, one way to write it.
+        if (i > 0 && at(i - 1) == value)
+            r.Fail("a run of ticks goes on from the one before");
+        for (std::size_t k = 0; k < run; ++k)
+            at(i + k) = value;
+        i += run;
+    }
 }
 
 void WritePlayer(TByteWriter& w, const TPlayerData& p)
@@ -74,6 +107,7 @@ struct TWriter {
     {
         w.Byte(START);
         w.Unsigned(static_cast<std::uint64_t>(p.input_delay));
+        w.Unsigned(static_cast<std::uint64_t>(p.tick_limit));
         WriteHeader(p.header, w);
     }
     void operator()(const TInputPacket& p)
@@ -83,21 +117,22 @@ struct TWriter {
         w.Byte(p.seats);
         w.Signed(p.confirmed);
         w.Unsigned(p.ticks.size());
-        for (const auto& tick : p.ticks)
-            for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
-                if (p.seats >> s & 1U)
-                    WriteInput(w, tick[s]);
+        for (std::size_t s = 0; s < FRAME_SEATS; ++s)
+            if (p.seats >> s & 1U)
+                WriteRuns<TPlayerInput>(w, p.ticks.size(), [&](std::size_t t) { return p.ticks[t][s]; },
+                                        [&](const TPlayerInput& in) { WriteInput(w, in); });
     }
     void operator()(const TTicksPacket& p)
     {
         w.Byte(TICKS);
         w.Unsigned(static_cast<std::uint64_t>(p.first));
+        w.Unsigned(static_cast<std::uint64_t>(p.yours));
         w.Unsigned(p.frames.size());
-        for (const TInputFrame& f : p.frames) {
-            for (const TPlayerInput& in : f.players)
-                WriteInput(w, in);
-            w.Byte(f.commands);
-        }
+        for (std::size_t s = 0; s < FRAME_SEATS; ++s)
+            WriteRuns<TPlayerInput>(w, p.frames.size(), [&](std::size_t t) { return p.frames[t].players[s]; },
+                                    [&](const TPlayerInput& in) { WriteInput(w, in); });
+        WriteRuns<std::uint8_t>(w, p.frames.size(), [&](std::size_t t) { return p.frames[t].commands; },
+                                [&](std::uint8_t c) { w.Byte(c); });
     }
     void operator()(const THashPacket& p)
     {
@@ -105,7 +140,44 @@ struct TWriter {
         w.Unsigned(static_cast<std::uint64_t>(p.tick));
         w.Fixed64(p.hash);
     }
+    void operator()(const TStatusPacket& p)
+    {
+        w.Byte(STATUS);
+        w.Byte(p.waiting);
+        w.Byte(p.computer);
+    }
+    void operator()(const TDesyncPacket& p)
+    {
+        w.Byte(DESYNC);
+        w.Unsigned(static_cast<std::uint64_t>(p.tick));
+        w.Unsigned(p.parts.size());
+        for (std::uint64_t part : p.parts)
+            w.Fixed64(part);
+    }
+    void operator()(const TLobbyPacket& p)
+    {
+        w.Byte(LOBBY);
+        w.Byte(p.taken);
+        for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+            if (p.taken >> s & 1U) {
+                WritePlayer(w, p.players[static_cast<std::size_t>(s)]);
+                w.Byte(p.machine_of_seat[static_cast<std::size_t>(s)]);
+            }
+        w.Unsigned(p.round_trip_ms.size());
+        for (std::uint16_t rtt : p.round_trip_ms)
+            w.Unsigned(rtt);
+        w.Byte(p.you);
+    }
+    void operator()(const TGoPacket&) { w.Byte(GO); }
 };
+
+std::uint8_t Seats(TByteReader& r, const char* what)
+{
+    const std::uint8_t seats = r.Byte();
+    if (seats >> FRAME_SEATS)
+        r.Fail(std::string(what) + " names seats the game does not have");
+    return seats;
+}
 
 TPacket Read(TByteReader& r)
 {
@@ -121,15 +193,14 @@ TPacket Read(TByteReader& r)
     }
     case WELCOME: {
         TWelcomePacket p;
-        p.seats = r.Byte();
-        if (p.seats >> FRAME_SEATS)
-            r.Fail("a welcome gives seats the game does not have");
+        p.seats = Seats(r, "a welcome");
         p.refused = r.Text(NET_MAX_NAME * 4, "the reason");
         return p;
     }
     case START: {
         TStartPacket p;
         p.input_delay = static_cast<std::int32_t>(r.Within(1, NET_MAX_DELAY, "the input delay"));
+        p.tick_limit = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick limit"));
         p.header = ReadHeader(r);
         return p;
     }
@@ -137,35 +208,39 @@ TPacket Read(TByteReader& r)
         TInputPacket p;
         p.first = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the first tick"));
         p.seats = r.Byte();
-        if (p.seats == 0 || p.seats >> FRAME_SEATS)
+        if (p.seats >> FRAME_SEATS)
             r.Fail("inputs for seats the game does not have");
         const std::int64_t confirmed = r.Signed();
         if (confirmed < -1 || confirmed > kMaxTick)
             r.Fail("the confirmed tick is out of the game");
         p.confirmed = static_cast<std::int32_t>(confirmed);
-        const std::int64_t count = r.Within(1, NET_MAX_TICKS, "the ticks of a packet");
-        for (std::int64_t t = 0; t < count; ++t) {
-            std::array<TPlayerInput, 4> tick{};
-            for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
-                if (p.seats >> s & 1U)
-                    tick[s] = ReadInput(r);
-            p.ticks.push_back(tick);
-        }
+        // A machine that watches only confirms: no seats, no ticks.
+        const std::int64_t count = r.Within(p.seats ? 1 : 0, NET_MAX_TICKS, "the ticks of a packet");
+        if (p.seats == 0 && count != 0)
+            r.Fail("inputs for seats the game does not have");
+        p.ticks.resize(static_cast<std::size_t>(count));
+        for (std::size_t s = 0; s < FRAME_SEATS; ++s)
+            if (p.seats >> s & 1U)
+                ReadRuns<TPlayerInput>(r, p.ticks.size(), [&](std::size_t t) -> TPlayerInput& { return p.ticks[t][s]; },
+                                       [&] { return ReadInput(r); });
         return p;
     }
     case TICKS: {
         TTicksPacket p;
         p.first = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the first tick"));
-        const std::int64_t count = r.Within(1, NET_MAX_TICKS, "the ticks of a packet");
-        for (std::int64_t t = 0; t < count; ++t) {
-            TInputFrame f;
-            for (TPlayerInput& in : f.players)
-                in = ReadInput(r);
-            f.commands = r.Byte();
-            if (f.commands & ~(COMMAND_PAUSE | COMMAND_RESUME))
-                r.Fail("a frame holds commands the game does not know");
-            p.frames.push_back(f);
-        }
+        p.yours = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick the host lacks"));
+        const std::int64_t count = r.Within(0, NET_MAX_TICKS, "the ticks of a packet");
+        p.frames.resize(static_cast<std::size_t>(count));
+        for (std::size_t s = 0; s < FRAME_SEATS; ++s)
+            ReadRuns<TPlayerInput>(r, p.frames.size(), [&](std::size_t t) -> TPlayerInput& { return p.frames[t].players[s]; },
+                                   [&] { return ReadInput(r); });
+        ReadRuns<std::uint8_t>(r, p.frames.size(), [&](std::size_t t) -> std::uint8_t& { return p.frames[t].commands; },
+                               [&] {
+                                   const std::uint8_t c = r.Byte();
+                                   if (c & ~(COMMAND_PAUSE | COMMAND_RESUME))
+                                       r.Fail("a frame holds commands the game does not know");
+                                   return c;
+                               });
         return p;
     }
     case HASH: {
@@ -174,6 +249,41 @@ TPacket Read(TByteReader& r)
         p.hash = r.Fixed64();
         return p;
     }
+    case STATUS: {
+        TStatusPacket p;
+        p.waiting = Seats(r, "the seats waited for");
+        p.computer = Seats(r, "the seats the computer plays");
+        return p;
+    }
+    case DESYNC: {
+        TDesyncPacket p;
+        p.tick = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick out of step"));
+        const std::int64_t parts = r.Within(1, NET_MAX_PARTS, "the state's parts");
+        for (std::int64_t i = 0; i < parts; ++i)
+            p.parts.push_back(r.Fixed64());
+        return p;
+    }
+    case LOBBY: {
+        TLobbyPacket p;
+        p.taken = Seats(r, "the lobby");
+        const std::int64_t machines_most = NET_MAX_MACHINES - 1;
+        for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+            if (p.taken >> s & 1U) {
+                p.players[static_cast<std::size_t>(s)] = ReadPlayer(r);
+                p.machine_of_seat[static_cast<std::size_t>(s)] =
+                    static_cast<std::uint8_t>(r.Within(0, machines_most, "a seat's machine"));
+            }
+        const std::int64_t machines = r.Within(1, NET_MAX_MACHINES, "the machines in the lobby");
+        for (std::int64_t i = 0; i < machines; ++i)
+            p.round_trip_ms.push_back(static_cast<std::uint16_t>(r.Within(0, 65535, "a round trip")));
+        p.you = static_cast<std::uint8_t>(r.Within(0, machines - 1, "the receiving machine"));
+        for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+            if ((p.taken >> s & 1U) && p.machine_of_seat[static_cast<std::size_t>(s)] >= machines)
+                r.Fail("a seat's machine is not in the lobby");
+        return p;
+    }
+    case GO:
+        return TGoPacket{};
     default:
         r.Fail("a packet of an unknown kind");
     }

@@ -53,11 +53,15 @@ struct TWelcomePacket {
 struct TStartPacket {
     TReplayHeader header;
     std::int32_t input_delay = 0;
+    // The game ends after this many ticks, stopped, on every machine
+    // alike, if no one has won by then; 0: no limit.
+    std::int32_t tick_limit = 0;
 };
 // The input delay's bounds: at least a tick, at most 15.
 inline constexpr std::int32_t NET_MAX_DELAY = 15;
 
-// A machine's own seats' inputs for the ticks first .. first + count - 1.
+// A machine's own seats' inputs for the ticks first .. first + count - 1;
+// a machine that watches sends none (no seats), only what it has.
 struct TInputPacket {
     std::int32_t first = 0;
     std::uint8_t seats = 0;                              // whose inputs these are
@@ -65,10 +69,13 @@ struct TInputPacket {
     std::int32_t confirmed = -1;                         // the last whole tick the machine has
 };
 
-// The host's whole frames for the ticks first .. first + count - 1.
+// The host's whole frames for the ticks first .. first + count - 1, and
+// the first tick for which the host lacks the receiver's inputs: those
+// before it are never sent again.
 struct TTicksPacket {
     std::int32_t first = 0;
     std::vector<TInputFrame> frames;
+    std::int32_t yours = 0;
 };
 
 // The state hash after a tick (every tenth confirmed one).
@@ -77,7 +84,41 @@ struct THashPacket {
     std::uint64_t hash = 0;
 };
 
-using TPacket = std::variant<THelloPacket, TWelcomePacket, TStartPacket, TInputPacket, TTicksPacket, THashPacket>;
+// The host tells every machine whom the game waits for (bit s: seat s has
+// been silent a second or more) and which seats the computer plays for a
+// machine that has gone. Sent when either changes.
+struct TStatusPacket {
+    std::uint8_t waiting = 0;
+    std::uint8_t computer = 0;
+};
+
+// The game went out of step: the host's hash after tick differs from a
+// machine's. It carries the host's hashes of the state's parts then, so
+// that each machine can tell which part went astray; the game stops.
+struct TDesyncPacket {
+    std::int32_t tick = 0;
+    std::vector<std::uint64_t> parts;
+};
+inline constexpr std::size_t NET_MAX_PARTS = 16;
+
+// The lobby as the host sees it, sent to every machine when it changes and
+// every second (for the round trips): who plays each seat (an empty seat
+// gets a computer player at the start), which machine brought them, each
+// machine's round trip, and which machine the receiver is.
+struct TLobbyPacket {
+    std::array<TPlayerData, 4> players{};
+    std::uint8_t taken = 0;
+    std::array<std::uint8_t, 4> machine_of_seat{};
+    std::vector<std::uint16_t> round_trip_ms;  // by machine, in the order they came
+    std::uint8_t you = 0;
+};
+inline constexpr std::size_t NET_MAX_MACHINES = 16;
+
+// A machine in the lobby asks the host to start the game now.
+struct TGoPacket {};
+
+using TPacket = std::variant<THelloPacket, TWelcomePacket, TStartPacket, TInputPacket, TTicksPacket, THashPacket,
+                             TStatusPacket, TDesyncPacket, TLobbyPacket, TGoPacket>;
 
 std::vector<std::uint8_t> WritePacket(const TPacket& packet);
 // The packet in bytes, or why it is dropped (why_not).

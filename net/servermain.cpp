@@ -2,12 +2,12 @@
 // who cannot host from home (behind routers): the lobby and the relay, on a
 // machine with a public address.
 //
-//   zozoviriroduva-server --port P [--games N] [--seed S] [--password W] [--record DIR]
+//   zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W] [--record DIR]
 //
-// It starts a game as soon as all four seats are taken, ends after N games
-// (default: one) and prints one JSON line: games, each game's last state
-// hash, desyncs, stalls over 50 ms, bytes sent. Exit status 0 when its games
-// ended normally.
+// It starts a game as soon as all four seats are taken or a machine in the
+// lobby asks, ends after N games (default: one; 0: never) and prints one
+// JSON line: games, each game's last state hash, desyncs, stalls over
+// 50 ms, bytes sent. Exit status 0 when its games ended normally.
 
 #include "game/game.h"
 #include "net/nethost.h"
@@ -21,10 +21,13 @@
 namespace {
 
 const char* const kUsage =
-    "usage: zozoviriroduva-server --port P [--games N] [--seed S] [--password W] [--record DIR]\n"
+    "usage: zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W]\n"
+    "                             [--record DIR]\n"
     "  --port P      the UDP port to host on (forward it on your router)\n"
-    "  --games N     games to host before ending (default 1)\n"
+    "  --games N     games to host before ending (default 1; 0: no end)\n"
     "  --seed S      the first game's seed (default 1)\n"
+    "  --ticks N     each game ends after N ticks (of 10 ms) unless won before\n"
+    "                (default 0: no limit)\n"
     "  --password W  machines must give it to join\n"
     "  --record DIR  records every game as a replay in DIR\n";
 
@@ -69,7 +72,7 @@ int main(int argc, char** argv)
             port_given = true;
         } else if (arg == "--games") {
             const auto n = Whole<std::int32_t>(value);
-            if (!n || *n < 1)
+            if (!n || *n < 0)
                 return Fail("bad game count: " + std::string(value));
             config.games = *n;
         } else if (arg == "--seed") {
@@ -77,6 +80,11 @@ int main(int argc, char** argv)
             if (!seed)
                 return Fail("bad seed: " + std::string(value));
             config.seed = *seed;
+        } else if (arg == "--ticks") {
+            const auto n = Whole<std::int32_t>(value);
+            if (!n || *n < 0)
+                return Fail("bad tick limit: " + std::string(value));
+            config.tick_limit = *n;
         } else if (arg == "--password") {
             config.password = value;
         } else if (arg == "--record") {

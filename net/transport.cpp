@@ -11,6 +11,16 @@ constexpr std::size_t kChannels = 2;
 constexpr enet_uint32 kTimeoutMinimum = 20000, kTimeoutMaximum = 60000;
 constexpr std::uint8_t kReliable = 0, kUnreliable = 1;
 
+// A peer's limits: ENet's timeouts as above, and no throttle. ENet would
+// drop unreliable packets on its own when the round trip grows; the game
+// resends what is lost and needs every packet it sends to be tried.
+void SetUp(ENetPeer* peer)
+{
+    enet_peer_timeout(peer, 0, kTimeoutMinimum, kTimeoutMaximum);
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, 0, 0);
+    peer->packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
+}
+
 // ENet's global set-up, once for the program.
 void Initialize()
 {
@@ -83,6 +93,7 @@ std::unique_ptr<TNetTransport> TNetTransport::Connect(const std::string& host, s
     ENetPeer* peer = enet_host_connect(impl->host, &address, kChannels, 0);
     if (!peer)
         throw TNetError("no connection could be made to " + host + ":" + std::to_string(port));
+    // The rest of its set-up follows once it is connected.
     enet_peer_timeout(peer, 0, kTimeoutMinimum, kTimeoutMaximum);
     impl->Number(peer);
     return std::unique_ptr<TNetTransport>(new TNetTransport(std::move(impl)));
@@ -98,7 +109,7 @@ std::optional<TNetEvent> TNetTransport::Poll(std::uint32_t timeout_ms)
     switch (e.type) {
     case ENET_EVENT_TYPE_CONNECT:
         out.kind = TNetEvent::TKind::CONNECTED;
-        enet_peer_timeout(e.peer, 0, kTimeoutMinimum, kTimeoutMaximum);
+        SetUp(e.peer);
         break;
     case ENET_EVENT_TYPE_RECEIVE:
         out.kind = TNetEvent::TKind::RECEIVED;
@@ -120,7 +131,10 @@ void TNetTransport::Send(std::int32_t peer, std::span<const std::uint8_t> bytes,
     ENetPeer* p = impl->Peer(peer);
     if (!p)
         return;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    // Unreliable packets come unsequenced: ENet would drop one that a
+    // later one overtook, and the game orders its ticks itself.
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(),
+                                            reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
     if (packet && enet_peer_send(p, reliable ? kReliable : kUnreliable, packet) != 0)
         enet_packet_destroy(packet);
 }
@@ -134,6 +148,28 @@ void TNetTransport::Disconnect(std::int32_t peer)
 {
     if (ENetPeer* p = impl->Peer(peer))
         enet_peer_disconnect_later(p, 0);
+}
+
+bool TNetTransport::Close(std::uint32_t timeout_ms)
+{
+    std::int32_t left = 0;
+    for (ENetPeer* p : impl->peers)
+        if (p) {
+            enet_peer_disconnect_later(p, 0);
+            ++left;
+        }
+    const enet_uint32 until = enet_time_get() + timeout_ms;
+    ENetEvent e;
+    while (left > 0 && static_cast<std::int32_t>(until - enet_time_get()) > 0)
+        if (enet_host_service(impl->host, &e, 10) > 0) {
+            if (e.type == ENET_EVENT_TYPE_RECEIVE)
+                enet_packet_destroy(e.packet);
+            else if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
+                impl->peers[static_cast<std::size_t>(impl->Number(e.peer))] = nullptr;
+                --left;
+            }
+        }
+    return left == 0;
 }
 
 double TNetTransport::RoundTripMs(std::int32_t peer) const

@@ -43,6 +43,9 @@ public:
     // Sends what is queued now rather than at the next Poll.
     void Flush();
     void Disconnect(std::int32_t peer);
+    // Says goodbye to every peer once what was sent has arrived, waiting
+    // at most timeout_ms; true when every peer said goodbye back.
+    bool Close(std::uint32_t timeout_ms);
     // The measured round trip to a peer, in milliseconds.
     double RoundTripMs(std::int32_t peer) const;
     // Every byte sent so far, the transport's own included.

@@ -1,5 +1,7 @@
 #include "replays/buildinfo.h"
 
+#include <string_view>
+
 #ifndef ZOZO_VERSION
 #define ZOZO_VERSION "unknown"
 #endif
@@ -23,4 +25,13 @@ const char* GameVersion()
 const char* BuildId()
 {
     return ZOZO_SOURCE_ID ", " ZOZO_COMPILER;
+}
+
+bool SameSource(const char* build, const char* other)
+{
+    const auto source = [](const char* b) {
+        const std::string_view text(b);
+        return text.substr(0, text.find(", "));
+    };
+    return source(build) == source(other);
 }

@@ -5,3 +5,6 @@
 
 const char* GameVersion();
 const char* BuildId();
+// Two builds of the same source (whatever their compilers) play the same
+// game bit for bit, and may play together.
+bool SameSource(const char* build, const char* other);

@@ -30,6 +30,10 @@ const char* const kHeightKey = "window/height";
 const char* const kFullscreenKey = "window/fullscreen";
 const char* const kVolumeKey = "sound/volume";
 const char* const kMutedKey = "sound/muted";
+const char* const kNetPortKey = "network/hostPort";
+const char* const kNetAddressKey = "network/joinAddress";
+const char* const kNetJoinPortKey = "network/joinPort";
+const char* const kNetPlayersKey = "network/players";
 // A player's pad bindings, in the order of TControlSlot.
 constexpr std::array<const char*, ACTION_COUNT> kActionKeys = {"accelerate", "turnLeft", "turnRight", "fire",
                                                                 "changeWeapon"};
@@ -195,6 +199,12 @@ TSettings LoadSettings(std::string* error)
     read(QString::fromLatin1(kFullscreenKey), "true or false", ParseBool, settings.fullscreen);
     read(QString::fromLatin1(kVolumeKey), "a volume from 0 to 100", WholeFrom(0, 100), settings.volume);
     read(QString::fromLatin1(kMutedKey), "true or false", ParseBool, settings.muted);
+    read(QString::fromLatin1(kNetPortKey), "a port from 1 to 65535", WholeFrom(1, 65535), settings.net_port);
+    read(QString::fromLatin1(kNetAddressKey), "an address", [](const std::string& t) { return std::optional(t); },
+         settings.net_address);
+    read(QString::fromLatin1(kNetJoinPortKey), "a port from 1 to 65535", WholeFrom(1, 65535), settings.net_join_port);
+    read(QString::fromLatin1(kNetPlayersKey), "a number of players from 1 to 4", WholeFrom(1, 4),
+         settings.net_players);
     for (std::int32_t p = 0; p < 4; ++p) {
         if (const QString key = PlayedByKey(p); file.contains(key)) {
             const std::string text = Text(file.value(key));
@@ -243,6 +253,10 @@ std::string SaveSettings(const TSettings& settings)
         file.setValue(QString::fromLatin1(kFullscreenKey), settings.fullscreen);
         file.setValue(QString::fromLatin1(kVolumeKey), settings.volume);
         file.setValue(QString::fromLatin1(kMutedKey), settings.muted);
+        file.setValue(QString::fromLatin1(kNetPortKey), settings.net_port);
+        file.setValue(QString::fromLatin1(kNetAddressKey), QString::fromStdString(settings.net_address));
+        file.setValue(QString::fromLatin1(kNetJoinPortKey), settings.net_join_port);
+        file.setValue(QString::fromLatin1(kNetPlayersKey), settings.net_players);
         for (std::int32_t p = 0; p < 4; ++p) {
             file.setValue(PlayedByKey(p), QString::fromStdString(PlayedBy(settings.seats[p])));
             file.setValue(PlayerKey(p, "guid"), QString::fromStdString(settings.pads.guid[p]));

@@ -20,6 +20,13 @@ struct TSettings {
     bool fullscreen = false;
     std::int32_t volume = 80;     // 0 to 100
     bool muted = false;
+    // Network play: the port a hosted game listens on, the host last
+    // joined, and how many of this machine's players (the first ones
+    // played with keys or pads) take seats.
+    std::int32_t net_port = 40123;
+    std::string net_address;
+    std::int32_t net_join_port = 40123;
+    std::int32_t net_players = 1;
 };
 
 // The window sizes the settings take, in each direction.

@@ -54,6 +54,8 @@ const char* const kUsage =
     "                   plays at the levels of --seats (easy, normal, hard), for --games\n"
     "                   games; one JSON line at the end, exit status 0 when they ended\n"
     "                   normally\n"
+    "  --astray-at T    (for tests) with --join, this machine's game goes astray\n"
+    "                   after tick T, as a desync would\n"
     "  --replay FILE    plays a replay at full speed and checks its state hashes: exit\n"
     "                   status 0 when all match, 1 when one differs or the file is\n"
     "                   cut short, 2 when it cannot be played\n"
@@ -176,6 +178,14 @@ int main(int argc, char** argv)
             if (!join)
                 join.emplace();
             join->password = value;
+            ++i;
+        } else if (arg == "--astray-at" && value) {
+            const auto tick = Whole<std::int32_t>(value);
+            if (!tick || *tick < 1)
+                return Fail("bad tick: " + std::string(value));
+            if (!join)
+                join.emplace();
+            join->astray_at = *tick;
             ++i;
         } else if (arg == "--replay" && value) {
             return RunReplayFile(value, stdout, stderr);

@@ -19,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(size <= NET_MAX_PACKET);
     if (const auto* input = std::get_if<TInputPacket>(&*packet))
-        FUZZ_CHECK(!input->ticks.empty() && input->ticks.size() <= static_cast<std::size_t>(NET_MAX_TICKS));
+        FUZZ_CHECK((input->seats == 0) == input->ticks.empty() &&
+                   input->ticks.size() <= static_cast<std::size_t>(NET_MAX_TICKS));
     if (const auto* ticks = std::get_if<TTicksPacket>(&*packet))
-        FUZZ_CHECK(!ticks->frames.empty() && ticks->frames.size() <= static_cast<std::size_t>(NET_MAX_TICKS));
+        FUZZ_CHECK(ticks->frames.size() <= static_cast<std::size_t>(NET_MAX_TICKS));
     // A start's header may name its fields in another order or skip unknown
     // ones; every other kind writes back byte for byte.
     const std::vector<std::uint8_t> again = WritePacket(*packet);

@@ -21,6 +21,10 @@ void ExpectSame(const TSettings& got, const TSettings& want)
     EXPECT_EQ(got.pads.name, want.pads.name);
     EXPECT_EQ(got.seats, want.seats);
     EXPECT_EQ(got.first_to, want.first_to);
+    EXPECT_EQ(got.net_port, want.net_port);
+    EXPECT_EQ(got.net_address, want.net_address);
+    EXPECT_EQ(got.net_join_port, want.net_join_port);
+    EXPECT_EQ(got.net_players, want.net_players);
 }
 
 using SettingsTest = TempDirTest;
@@ -43,6 +47,10 @@ TEST_F(SettingsTest, WhatIsSavedLoadsAgain)
     saved.pads.name[1] = "Pad \"two\", =; [the blue one] \xC3\xA9";
     saved.seats = {std::nullopt, TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD};
     saved.first_to = 5;
+    saved.net_port = 5000;
+    saved.net_address = "friend.example.org";
+    saved.net_join_port = 5001;
+    saved.net_players = 2;
     ASSERT_EQ(SaveSettings(saved), "");
     std::string error;
     ExpectSame(LoadSettings(&error), saved);
@@ -78,6 +86,8 @@ TEST_F(SettingsTest, ADamagedFileIsReportedOnceKeptAndItsBadPartsTakeTheirDefaul
         {good + "[player1Pad]\nguid=not a guid\n", "player1Pad/guid \"not a guid\" is not a pad's GUID"},
         {good + "[player3]\nplayedBy=expert\n", "player3/playedBy \"expert\" is not keys, easy, normal or hard"},
         {good + "[game]\nfirstTo=100\n", "game/firstTo \"100\" is not a number of wins from 0 to 99"},
+        {good + "[network]\nhostPort=70000\n", "network/hostPort \"70000\" is not a port from 1 to 65535"},
+        {good + "[network]\nplayers=5\n", "network/players \"5\" is not a number of players from 1 to 4"},
         {good + "[play", "line 3 \"[play\" is not a setting"},
         {good + std::string(6, '\0'), "line 3 \"??????\" is not a setting"},
     };

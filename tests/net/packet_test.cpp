@@ -56,18 +56,48 @@ TEST(PacketTest, EveryKindComesBackAsItWent)
     EXPECT_EQ(in.ticks[2][3], input.ticks[2][3]);
     EXPECT_EQ(in.ticks[2][0], TPlayerInput{});  // not its seat: nothing travels
 
-    TTicksPacket ticks{41, {}};
+    TTicksPacket ticks{41, {}, 45};
     TInputFrame f;
     f.players[2].held = 3;
     f.commands = COMMAND_PAUSE;
     ticks.frames = {TInputFrame{}, f};
     const auto t = std::get<TTicksPacket>(*ReadPacket(WritePacket(ticks)));
     EXPECT_EQ(t.first, 41);
+    EXPECT_EQ(t.yours, 45);
     EXPECT_EQ(t.frames, ticks.frames);
 
     const auto hash = std::get<THashPacket>(*ReadPacket(WritePacket(THashPacket{990, 0xfeedbeef12345678ULL})));
     EXPECT_EQ(hash.tick, 990);
     EXPECT_EQ(hash.hash, 0xfeedbeef12345678ULL);
+
+    const auto status = std::get<TStatusPacket>(*ReadPacket(WritePacket(TStatusPacket{0b0100, 0b1001})));
+    EXPECT_EQ(status.waiting, 0b0100);
+    EXPECT_EQ(status.computer, 0b1001);
+
+    const auto desync = std::get<TDesyncPacket>(*ReadPacket(WritePacket(TDesyncPacket{120, {1, 2, 0xffffffffffffffffULL}})));
+    EXPECT_EQ(desync.tick, 120);
+    EXPECT_EQ(desync.parts, (std::vector<std::uint64_t>{1, 2, 0xffffffffffffffffULL}));
+
+    TLobbyPacket lobby;
+    lobby.taken = 0b0101;
+    lobby.players[0] = {"Ann", 1, 2, 0xff0000};
+    lobby.players[2] = {"Bo", 3, 4, 0x00ff00};
+    lobby.machine_of_seat = {0, 0, 1, 0};
+    lobby.round_trip_ms = {0, 148};
+    lobby.you = 1;
+    const auto l = std::get<TLobbyPacket>(*ReadPacket(WritePacket(lobby)));
+    EXPECT_EQ(l.taken, 0b0101);
+    EXPECT_EQ(l.players[2].name, "Bo");
+    EXPECT_EQ(l.players[2].color, 0x00ff00);
+    EXPECT_EQ(l.machine_of_seat[2], 1);
+    EXPECT_EQ(l.round_trip_ms, lobby.round_trip_ms);
+    EXPECT_EQ(l.you, 1);
+
+    EXPECT_TRUE(std::holds_alternative<TGoPacket>(*ReadPacket(WritePacket(TGoPacket{}))));
+    // A machine that watches confirms what it has, with no seats.
+    const auto confirm = std::get<TInputPacket>(*ReadPacket(WritePacket(TInputPacket{0, 0, {}, 55})));
+    EXPECT_EQ(confirm.confirmed, 55);
+    EXPECT_TRUE(confirm.ticks.empty());
 
     TStartPacket start;
     start.input_delay = 9;
@@ -101,13 +131,22 @@ TEST(PacketTest, WhatDoesNotReadIsDroppedWithTheReason)
         {"bytes after its end", trailing, "bytes follow the packet's end"},
         {"too many ticks", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 33}), "the ticks of a packet 33 is not from 1 to 32"},
         {"no seat", Bytes({'Z', 'N', 1, 4, 0, 0, 0, 1}), "inputs for seats the game does not have"},
+        {"a run past the ticks", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 2, 3, 0, 0, 0}), "a run of ticks 3 is not from 1 to 2"},
+        {"a run split in two", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 2, 1, 0, 0, 0, 1, 0, 0, 0}),
+         "a run of ticks goes on from the one before"},
+        {"a run of none", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 2, 0, 0, 0, 0}), "a run of ticks 0 is not from 1 to 2"},
         {"a fifth seat", Bytes({'Z', 'N', 1, 4, 0, 16, 0, 1}), "inputs for seats the game does not have"},
-        {"actions nobody has", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 1, 0x40, 0, 0}), "an input holds actions a player does not have"},
-        {"an unknown command", Bytes({'Z', 'N', 1, 5, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8}),
+        {"actions nobody has", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 1, 1, 0x40, 0, 0}), "an input holds actions a player does not have"},
+        {"an unknown command", Bytes({'Z', 'N', 1, 5, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 8}),
          "a frame holds commands the game does not know"},
         {"a number written longer than it is", Bytes({'Z', 'N', 1, 6, 0x85, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}),
          "a number is written longer than it is"},
         {"a delay of 40 ticks", Bytes({'Z', 'N', 1, 3, 40}), "the input delay 40 is not from 1 to 15"},
+        {"a lobby seat of a machine not there", Bytes({'Z', 'N', 1, 9, 1, 1, 'A', 0, 0, 0, 3, 2, 0, 0, 0}),
+         "a seat's machine is not in the lobby"},
+        {"a lobby of nobody", Bytes({'Z', 'N', 1, 9, 0, 0, 0}), "the machines in the lobby 0 is not from 1 to 16"},
+        {"a status of a fifth seat", Bytes({'Z', 'N', 1, 7, 0x10, 0}), "the seats waited for names seats the game does not have"},
+        {"a desync without parts", Bytes({'Z', 'N', 1, 8, 10, 0}), "the state's parts 0 is not from 1 to 16"},
         {"larger than any", std::vector<std::uint8_t>(NET_MAX_PACKET + 1, 'Z'), "larger than any the game sends"},
     };
     for (const Case& c : cases)

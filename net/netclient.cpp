@@ -1,0 +1,307 @@
+#include "net/netclient.h"
+
+#include "engine/random.h"
+#include "game/game.h"
+#include "game/world.h"
+#include "replays/buildinfo.h"
+#include "replays/recorder.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+constexpr std::int32_t kHashEvery = 10;
+// The parts of the state kept for the hashes a desync may ask about: the
+// host finds one within a few round trips.
+constexpr std::size_t kRecentParts = 64;
+constexpr auto kTick = std::chrono::milliseconds(10);
+// Inputs go to the host every tick (and with them again those it may have
+// lost): every other tick would halve the packets, but a packet lost would
+// then cost two ticks, and two lost in a row a stall.
+constexpr auto kSendEvery = kTick;
+} // namespace
+
+TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move(c))
+{
+    if (!config.record_dir.empty())
+        recorder = std::make_unique<TReplayRecorder>(config.record_dir, config.prune);
+    net = TNetTransport::Connect(config.host, config.port);
+    connect_start = last_heard = Clock::now();
+}
+
+TNetClient::~TNetClient()
+{
+    if (state == TNetClientState::PLAYING)
+        game.Drop();
+}
+
+void TNetClient::Fail(const std::string& why)
+{
+    if (state == TNetClientState::PLAYING) {
+        if (recorder)
+            recorder->Finish(WINNER_STOPPED);
+        game.Drop();
+    }
+    state = TNetClientState::FAILED;
+    if (report.error.empty())
+        report.error = why;
+}
+
+void TNetClient::WaitForPacket(std::uint32_t timeout_ms)
+{
+    if (state != TNetClientState::FAILED)
+        if (const std::optional<TNetEvent> e = net->Poll(timeout_ms))
+            Handle(*e);
+}
+
+void TNetClient::Go()
+{
+    if (state == TNetClientState::LOBBY && seats)
+        net->Send(0, WritePacket(TGoPacket{}), true);
+}
+
+void TNetClient::Close(std::uint32_t timeout_ms)
+{
+    if (state == TNetClientState::PLAYING && !game_over_here)
+        Fail("this machine left the game");
+    net->Close(timeout_ms);
+    report.bytes_sent = net->BytesSent();
+}
+
+std::string TNetClient::Waiting() const
+{
+    if (state != TNetClientState::PLAYING)
+        return "";
+    std::string names;
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+        if (waiting >> s & 1U) {
+            if (!names.empty())
+                names += " and ";
+            names += header.setup.players[static_cast<std::size_t>(s)].name;
+        }
+    if (names.empty() && !game_over_here && Clock::now() - last_heard > std::chrono::seconds(1))
+        names = "the host";
+    return names.empty() ? "" : "Waiting for " + names;
+}
+
+bool TNetClient::TakeGameEnded()
+{
+    return std::exchange(game_ended, false);
+}
+
+void TNetClient::Handle(const TNetEvent& e)
+{
+    if (e.kind == TNetEvent::TKind::CONNECTED) {
+        THelloPacket hello{BuildId(), config.players, config.password};
+        net->Send(0, WritePacket(hello), true);
+        hello_sent = true;
+        return;
+    }
+    if (e.kind == TNetEvent::TKind::GONE) {
+        Fail(hello_sent ? "the host " + config.host + ":" + std::to_string(config.port) + " is gone"
+                        : "no answer from " + config.host + ":" + std::to_string(config.port));
+        return;
+    }
+    const std::optional<TPacket> p = ReadPacket(e.bytes);
+    if (!p) {
+        ++report.dropped;
+        return;
+    }
+    last_heard = Clock::now();
+    if (const auto* welcome = std::get_if<TWelcomePacket>(&*p)) {
+        if (!welcome->refused.empty())
+            Fail("the host refused this machine: " + welcome->refused);
+        else if (state == TNetClientState::CONNECTING) {
+            seats = welcome->seats;
+            state = TNetClientState::LOBBY;
+        }
+    } else if (const auto* l = std::get_if<TLobbyPacket>(&*p)) {
+        lobby = *l;
+    } else if (const auto* start = std::get_if<TStartPacket>(&*p)) {
+        // A game's start waits until the game before has ended here too.
+        pending = *start;
+    } else if (const auto* ticks = std::get_if<TTicksPacket>(&*p)) {
+        if (state == TNetClientState::PLAYING) {
+            line.Add(ticks->first, ticks->frames);
+            host_has = std::max(host_has, ticks->yours);
+        }
+    } else if (const auto* status = std::get_if<TStatusPacket>(&*p)) {
+        waiting = status->waiting;
+        computer = status->computer;
+    } else if (const auto* desync = std::get_if<TDesyncPacket>(&*p)) {
+        if (state == TNetClientState::PLAYING)
+            OutOfStep(*desync);
+    } else {
+        ++report.dropped;  // the host sends nothing else
+    }
+}
+
+void TNetClient::Begin(const TStartPacket& start)
+{
+    if (state == TNetClientState::PLAYING)
+        game.Drop();
+    header = start.header;
+    game.Start(header.setup);
+    if (recorder)
+        recorder->Begin(header);
+    winner = WINNER_STOPPED;
+    line = TFrameLine(0);
+    delay = start.input_delay;
+    tick_limit = start.tick_limit;
+    produced = first_kept = host_has = 0;
+    mine.clear();
+    recent_parts.clear();
+    hashes.clear();
+    waiting = computer = 0;
+    game_over_here = false;
+    state = TNetClientState::PLAYING;
+    started = last_step = next_input = last_send = Clock::now();
+}
+
+void TNetClient::SendInputs(bool reliable)
+{
+    if (!seats) {
+        // Watching: it only tells which ticks it has.
+        net->Send(0, WritePacket(TInputPacket{0, 0, {}, line.Received() - 1}), reliable);
+        return;
+    }
+    // What the host lacks, and at least the last tick given, so that the
+    // host hears which ticks this machine has.
+    const std::int32_t from =
+        std::min(std::max({line.Received(), host_has, produced - NET_MAX_TICKS}), produced - 1);
+    if (from < first_kept || produced == 0)
+        return;
+    TInputPacket p{from, seats, {}, line.Received() - 1};
+    for (std::int32_t t = from; t < produced; ++t)
+        p.ticks.push_back(mine[static_cast<std::size_t>(t - first_kept)]);
+    net->Send(0, WritePacket(p), reliable);
+    // What the host has confirmed is never sent again.
+    while (first_kept < line.Received() - NET_MAX_TICKS && !mine.empty()) {
+        mine.pop_front();
+        ++first_kept;
+    }
+}
+
+void TNetClient::Stepped(const TInputFrame& f, std::vector<TGameEvent>& events)
+{
+    const std::vector<TGameEvent>& happened = game.Step(f);
+    events.insert(events.end(), happened.begin(), happened.end());
+    winner = std::max(winner, WinnerOf(happened));
+    if (recorder)
+        recorder->Tick(f);
+    const std::int32_t tick = line.NextTick();
+    if (tick == config.astray_at)
+        (void)Random(2);
+    if (tick % kHashEvery == 0) {
+        const std::uint64_t hash = StateHash();
+        net->Send(0, WritePacket(THashPacket{tick, hash}), true);
+        hashes.emplace_back(tick, hash);
+        recent_parts[tick] = StateHashParts();
+        if (recent_parts.size() > kRecentParts)
+            recent_parts.erase(recent_parts.begin());
+    }
+}
+
+void TNetClient::OutOfStep(const TDesyncPacket& p)
+{
+    ++report.desyncs;
+    TDesync d;
+    d.tick = p.tick;
+    if (const auto it = recent_parts.find(p.tick); it != recent_parts.end())
+        d.mine = it->second;
+    d.host = p.parts;
+    d.hashes = hashes;
+    if (recorder) {
+        recorder->Finish(WINNER_STOPPED);
+        d.replay = recorder->File();
+    }
+    desync_file = WriteDesyncReport(config.record_dir.empty() ? "." : config.record_dir, d);
+    game.Drop();
+    state = TNetClientState::FAILED;
+    report.error = DesyncMessage(d);
+}
+
+bool TNetClient::Over() const
+{
+    return END_GAME || (tick_limit > 0 && line.NextTick() >= tick_limit);
+}
+
+void TNetClient::Ended()
+{
+    // The host hears for sure that this machine has the whole game.
+    SendInputs(true);
+    net->Flush();
+    report.hashes.push_back(StateHash());
+    if (recorder)
+        recorder->Finish(winner);
+    report.play_s += std::chrono::duration<double>(Clock::now() - started).count();
+    ++report.games;
+    game_ended = true;
+    game_over_here = true;
+}
+
+std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
+{
+    std::vector<TGameEvent> events;
+    while (state != TNetClientState::FAILED)
+        if (const std::optional<TNetEvent> e = net->Poll(0))
+            Handle(*e);
+        else
+            break;
+    if (state == TNetClientState::FAILED)
+        return events;
+    if (pending && (state != TNetClientState::PLAYING || game_over_here)) {
+        Begin(*pending);
+        pending.reset();
+        return events;  // its driver seats its players before the first input
+    }
+    const Clock::time_point now = Clock::now();
+    if (state == TNetClientState::CONNECTING && now - connect_start > std::chrono::seconds(10)) {
+        Fail("no answer from " + config.host + ":" + std::to_string(config.port));
+        return events;
+    }
+    if (state != TNetClientState::PLAYING || game_over_here)
+        return events;
+
+    if (seats && !Over()) {
+        // Ticks already whole (after a return) need no input of this machine.
+        while (produced < line.NextTick()) {
+            mine.emplace_back();
+            ++produced;
+        }
+        // One tick of input each 10 ms of real time, at most the input
+        // delay ahead of the game; a tick late now is made up at the next,
+        // a long wait is not.
+        if (now >= next_input && produced < line.NextTick() + delay) {
+            mine.push_back(produce().players);
+            ++produced;
+            next_input = std::max(next_input + kTick, now - 5 * kTick);
+        }
+    }
+    // Inputs the host may have lost go again with the new ones, whatever
+    // else happens: a machine waiting for a tick still sends, and tells the
+    // ticks it has.
+    if (now - last_send >= kSendEvery) {
+        SendInputs();
+        last_send = now;
+    }
+    bool stepped = false;
+    while (!Over())
+        if (const std::optional<TInputFrame> f = line.Next()) {
+            Stepped(*f, events);
+            stepped = true;
+        } else {
+            break;
+        }
+    if (stepped) {
+        if (now - last_step > std::chrono::milliseconds(50))
+            ++report.stalls_over_50ms;
+        last_step = now;
+    } else if (now - last_step > std::chrono::milliseconds(config.silence_ms)) {
+        Fail("the host has sent no tick for " + std::to_string(config.silence_ms / 1000) + " s");
+    }
+    if (Over() && state == TNetClientState::PLAYING)
+        Ended();
+    report.bytes_sent = net->BytesSent();
+    return events;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// A machine in a network game, without a window: it says hello with the
+// players it brings, learns its seats, waits in the lobby, and in a game
+// sends its seats' input a few ticks ahead (the input delay), plays every
+// whole tick the host sends, sends the state hash of every tenth tick and
+// records the game. Whoever drives it (the window, the simulator's --join)
+// calls Pump often and gives each tick's input of its players when asked.
+
+#include "net/desyncreport.h"
+#include "net/lockstep.h"
+#include "net/netreport.h"
+#include "net/packet.h"
+#include "net/transport.h"
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TGame;
+class TReplayRecorder;
+
+struct TNetClientConfig {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 0;
+    std::string password;
+    std::vector<TPlayerData> players;  // none: it watches
+    // Where each game is recorded as a replay (and a desync's report is
+    // written); nowhere when empty. prune: keep only the newest replays.
+    std::filesystem::path record_dir;
+    bool prune = false;
+    // Gives up when a game has had no new tick for this long.
+    std::int32_t silence_ms = 30000;
+    // For tests: this machine's game goes astray after this tick.
+    std::int32_t astray_at = -1;
+};
+
+enum class TNetClientState { CONNECTING, LOBBY, PLAYING, FAILED };
+
+class TNetClient {
+public:
+    // Connects at once; Pump goes on from there. Throws TNetError when the
+    // address cannot be used.
+    TNetClient(TGame& game, TNetClientConfig config);
+    ~TNetClient();
+    TNetClient(const TNetClient&) = delete;
+    TNetClient& operator=(const TNetClient&) = delete;
+
+    // The input of this machine's seats for its next tick, each at its seat.
+    using TProduce = std::function<TInputFrame()>;
+    // Does what is due: reads what came, steps the ticks that are whole and
+    // sends. Returns what the ticks stepped now did.
+    std::vector<TGameEvent> Pump(const TProduce& produce);
+    // Waits at most timeout_ms for something to come, and reads it.
+    void WaitForPacket(std::uint32_t timeout_ms);
+    // Asks the host to start the game now (from the lobby).
+    void Go();
+    // Says goodbye, letting what is sent arrive first (at most timeout_ms).
+    void Close(std::uint32_t timeout_ms = 1000);
+
+    TNetClientState State() const { return state; }
+    // The seats this machine plays (bit s).
+    std::uint8_t Seats() const { return seats; }
+    const std::optional<TLobbyPacket>& Lobby() const { return lobby; }
+    // "Waiting for NAME" (or the host) while the game waits; "" when not.
+    std::string Waiting() const;
+    // The last game's end: whether one ended since the last call.
+    bool TakeGameEnded();
+    // Why it failed, or "".
+    const std::string& Error() const { return report.error; }
+    const TNetReport& Report() const { return report; }
+    // The last desync report written ("" when none).
+    const std::filesystem::path& DesyncFile() const { return desync_file; }
+    TReplayRecorder* Recorder() const { return recorder.get(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void Handle(const TNetEvent& e);
+    void Begin(const TStartPacket& start);
+    void SendInputs(bool reliable = false);
+    void Stepped(const TInputFrame& f, std::vector<TGameEvent>& events);
+    void Ended();
+    void OutOfStep(const TDesyncPacket& d);
+    void Fail(const std::string& why);
+    // The game has ended: won, or at the tick limit.
+    bool Over() const;
+
+    TGame& game;
+    TNetClientConfig config;
+    std::unique_ptr<TNetTransport> net;
+    TNetClientState state = TNetClientState::CONNECTING;
+    bool hello_sent = false;
+    std::uint8_t seats = 0;
+    std::optional<TLobbyPacket> lobby;
+    std::optional<TStartPacket> pending;
+    TReplayHeader header;
+    TFrameLine line;
+    std::int32_t delay = 1;
+    std::int32_t tick_limit = 0;
+    std::int32_t produced = 0;
+    std::deque<std::array<TPlayerInput, 4>> mine;  // inputs from tick first_kept on
+    std::int32_t first_kept = 0;
+    std::int32_t host_has = 0;  // the host has this machine's inputs before this tick
+    std::int32_t winner = WINNER_STOPPED;
+    bool game_ended = false, game_over_here = false;
+    std::uint8_t waiting = 0, computer = 0;
+    std::map<std::int32_t, TStateParts> recent_parts;  // by tick, the last few hashed
+    std::vector<std::pair<std::int32_t, std::uint64_t>> hashes;
+    std::unique_ptr<TReplayRecorder> recorder;
+    std::filesystem::path desync_file;
+    Clock::time_point connect_start, started, last_step, next_input, last_send, last_heard;
+    TNetReport report;
+};

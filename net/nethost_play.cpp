@@ -1,0 +1,307 @@
+// The host's game: its start, each whole tick, the seats of silent machines,
+// the hashes, and its end.
+
+#include "net/nethost.h"
+
+#include "combat/weapon.h"
+#include "engine/mytime.h"
+#include "game/game.h"
+#include "game/match.h"
+#include "game/world.h"
+#include "input/actions.h"
+#include "replays/buildinfo.h"
+#include "replays/recorder.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+constexpr std::int32_t kHashEvery = 10;
+// Machines far behind (one that has come back) get this many packets of
+// ticks at a time.
+constexpr std::int32_t kCatchUpPackets = 8;
+// The end waits this long at most for machines to confirm the last tick.
+constexpr auto kEndWait = std::chrono::seconds(10);
+} // namespace
+
+void TNetHost::StartGame()
+{
+    header = TReplayHeader{};
+    header.game_version = GameVersion();
+    header.build = BuildId();
+    InitBuiltInWeapons();
+    header.setup.seed = config.seed + static_cast<std::uint64_t>(report.games) * 0x9e3779b97f4a7c15ULL;
+    header.setup.start_clock = GAME_TIME;
+    for (std::int32_t i = 0; i < WA_SIZE; ++i)
+        header.setup.weapons.push_back(*WA[i]);
+    // The seats no machine took are the computer's.
+    computer = static_cast<std::uint8_t>(~taken & 0b1111);
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+        if (computer >> s & 1U) {
+            seat_players[static_cast<std::size_t>(s)] = DefaultPlayerData(s);
+            seat_players[static_cast<std::size_t>(s)].name = ComputerSeatName(TBotLevel::NORMAL);
+            header.seats[static_cast<std::size_t>(s)] = TSeatPlayer::NORMAL;
+        }
+    header.setup.players = seat_players;
+    header.match_first_to = MATCH.first_to;
+    header.match_wins = MATCH.wins;
+    header.date = static_cast<std::int64_t>(std::time(nullptr));
+    double longest = 0.0;
+    for (std::size_t p = 0; p < machines.size(); ++p)
+        if (machines[p].here && machines[p].seats)
+            longest = std::max(longest, net->RoundTripMs(static_cast<std::int32_t>(p)));
+    input_delay = InputDelay(longest);
+    for (std::size_t p = 0; p < machines.size(); ++p)
+        if (machines[p].here)
+            SendStart(static_cast<std::int32_t>(p));
+    net->Flush();
+    game.Start(header.setup);
+    if (recorder)
+        recorder->Begin(header);
+    winner = WINNER_STOPPED;
+    gatherer = std::make_unique<TTickGatherer>(0b1111);
+    frames.clear();
+    hashes.clear();
+    parts.clear();
+    waiting = 0;
+    playing = true;
+    go = false;
+    ReleaseAllInput();
+    DropCollectedInput();
+    SeatComputers();
+    last_tick = last_send = game_start = Clock::now();
+    ended = {};
+}
+
+void TNetHost::SendStart(std::int32_t peer)
+{
+    TMachine& m = machines[static_cast<std::size_t>(peer)];
+    m.in_game = true;
+    m.confirmed = -1;
+    m.inputs_until = m.told_until = 0;
+    Send(peer, TStartPacket{header, input_delay, config.tick_limit}, true);
+    if (computer)
+        Send(peer, TStatusPacket{waiting, computer}, true);
+}
+
+void TNetHost::SeatComputers()
+{
+    TSeats levels;
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+        if (computer >> s & 1U)
+            levels[static_cast<std::size_t>(s)] = TBotLevel::NORMAL;
+    bots.Seat(levels, header.setup.seed);
+}
+
+void TNetHost::Input(TMachine& m, const TInputPacket& input)
+{
+    // A machine gives the inputs of its own seats only.
+    if (input.seats & ~m.seats) {
+        ++report.dropped;
+        return;
+    }
+    m.confirmed = std::max(m.confirmed, std::min(input.confirmed, static_cast<std::int32_t>(frames.size()) - 1));
+    if (input.ticks.empty())
+        return;
+    const std::int32_t next = gatherer->NextTick();
+    const std::int32_t last = input.first + static_cast<std::int32_t>(input.ticks.size()) - 1;
+    if (input.first <= m.inputs_until)
+        m.inputs_until = std::max(m.inputs_until, last + 1);
+    // Seats the computer has played for this machine come back to it at the
+    // tick its inputs reach the host in time for: every machine sees the
+    // change in the frames.
+    if ((computer & input.seats) && input.first <= next && next <= last) {
+        computer &= static_cast<std::uint8_t>(~input.seats);
+        SeatComputers();
+    }
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+        if ((input.seats >> s & 1U) && !(computer >> s & 1U))
+            for (std::size_t i = 0; i < input.ticks.size(); ++i)
+                gatherer->Add(input.first + static_cast<std::int32_t>(i), s, input.ticks[i][static_cast<std::size_t>(s)]);
+}
+
+void TNetHost::Hash(std::int32_t peer, const THashPacket& hash)
+{
+    const std::int32_t k = hash.tick / kHashEvery - 1;
+    if (hash.tick % kHashEvery != 0 || k < 0 || k >= static_cast<std::int32_t>(hashes.size()) ||
+        hashes[static_cast<std::size_t>(k)] == hash.hash)
+        return;
+    ++report.desyncs;
+    TDesync d;
+    d.tick = hash.tick;
+    d.mine = parts[static_cast<std::size_t>(k)];
+    d.machine = "machine " + std::to_string(peer + 1);
+    for (std::size_t i = 0; i < hashes.size(); ++i)
+        d.hashes.emplace_back(static_cast<std::int32_t>(i + 1) * kHashEvery, hashes[i]);
+    const TDesyncPacket stop{hash.tick, std::vector<std::uint64_t>(d.mine.begin(), d.mine.end())};
+    for (std::size_t p = 0; p < machines.size(); ++p)
+        if (machines[p].here && machines[p].in_game)
+            Send(static_cast<std::int32_t>(p), stop, true);
+    net->Flush();
+    EndGame(false, Clock::now());
+    d.replay = recorder ? recorder->File() : std::filesystem::path();
+    const std::filesystem::path file = WriteDesyncReport(config.record_dir.empty() ? "." : config.record_dir, d);
+    std::fprintf(stderr, "%s\n%s\n", DesyncMessage(d).c_str(),
+                 file.empty() ? "The report could not be written." : ("The report: " + file.string()).c_str());
+    if (config.games != 0)
+        report.error = DesyncMessage(d);
+}
+
+void TNetHost::Watch(Clock::time_point now)
+{
+    std::uint8_t wait = 0;
+    const std::uint8_t before = computer;
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        if ((computer >> s & 1U) || seat_machine[i] < 0)
+            continue;
+        const TMachine& m = machines[static_cast<std::size_t>(seat_machine[i])];
+        const auto silence = now - m.heard;
+        if (!m.here || silence >= std::chrono::milliseconds(config.computer_ms)) {
+            computer |= static_cast<std::uint8_t>(1U << s);
+            silent_since[i] = m.here ? m.heard : now;
+        } else if (silence >= std::chrono::milliseconds(config.wait_ms)) {
+            wait |= static_cast<std::uint8_t>(1U << s);
+        }
+    }
+    if (computer != before)
+        SeatComputers();
+    if (wait != waiting || computer != before) {
+        waiting = wait;
+        for (std::size_t p = 0; p < machines.size(); ++p)
+            if (machines[p].here && machines[p].in_game)
+                Send(static_cast<std::int32_t>(p), TStatusPacket{waiting, computer}, true);
+    }
+}
+
+void TNetHost::Step(Clock::time_point now)
+{
+    bool stepped = false;
+    while (!Over()) {
+        // The computer plays its seats' part of the next tick, once.
+        if (const std::uint8_t its = computer & gatherer->Missing()) {
+            bots.Play();
+            const TInputFrame f = TakeInputFrame();
+            for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+                if (its >> s & 1U)
+                    gatherer->Add(gatherer->NextTick(), s, f.players[static_cast<std::size_t>(s)]);
+        }
+        const std::optional<TInputFrame> frame = gatherer->TakeWhole();
+        if (!frame)
+            break;
+        frames.push_back(*frame);
+        winner = std::max(winner, WinnerOf(game.Step(*frame)));
+        if (recorder)
+            recorder->Tick(*frame);
+        if (static_cast<std::int32_t>(frames.size()) % kHashEvery == 0) {
+            hashes.push_back(StateHash());
+            parts.push_back(StateHashParts());
+        }
+        stepped = true;
+    }
+    if (stepped) {
+        if (now - last_tick > std::chrono::milliseconds(50))
+            ++report.stalls_over_50ms;
+        last_tick = now;
+    }
+    // Every 10 ms, each machine gets the ticks it has not confirmed: the
+    // new ones, and again those a lost packet carried.
+    if (now - last_send >= std::chrono::milliseconds(10)) {
+        SendTicks(now);
+        last_send = now;
+    }
+}
+
+void TNetHost::SendTicks(Clock::time_point now)
+{
+    const auto made = static_cast<std::int32_t>(frames.size());
+    ++send_round;
+    for (std::size_t p = 0; p < machines.size(); ++p) {
+        TMachine& m = machines[p];
+        if (!m.here || !m.in_game)
+            continue;
+        // A silent machine hears of the game every tenth time only, and
+        // one far behind (one that has come back) gets more at once.
+        const bool silent = now - m.heard > std::chrono::milliseconds(config.wait_ms);
+        if (silent && send_round % 10 != 0)
+            continue;
+        const std::int32_t packets = silent || made - m.confirmed < NET_MAX_TICKS * 2 ? 1 : kCatchUpPackets;
+        const std::int32_t yours = std::max(m.inputs_until, gatherer->NextTick());
+        std::int32_t from = std::min(m.confirmed + 1, made);
+        for (std::int32_t k = 0; k < packets; ++k, from += NET_MAX_TICKS) {
+            // Even with no new tick, the machine hears which inputs came.
+            const auto count = std::min<std::int32_t>(NET_MAX_TICKS, made - from);
+            if (count <= 0 && (k > 0 || yours == m.told_until))
+                break;
+            m.told_until = yours;
+            TTicksPacket ticks{from, {frames.begin() + from, frames.begin() + from + count}, yours};
+            Send(static_cast<std::int32_t>(p), ticks, false);
+        }
+    }
+}
+
+void TNetHost::Play(Clock::time_point now)
+{
+    Watch(now);
+    const std::size_t before = frames.size();
+    Step(now);
+    bool any = false;
+    for (const TMachine& m : machines)
+        any |= m.here && m.in_game;
+    if (!any) {
+        // Every machine has gone: nobody is left to play for.
+        EndGame(false, now);
+        if (config.games != 0)
+            report.error = "every machine has left the game";
+        return;
+    }
+    if (Over()) {
+        if (ended == Clock::time_point{})
+            ended = now;
+        // Every machine has the whole game once it confirms its last tick;
+        // one silent or gone is not waited for, nor any for long.
+        bool all = true;
+        for (const TMachine& m : machines)
+            all &= !m.here || !m.in_game || now - m.heard > std::chrono::milliseconds(config.wait_ms) ||
+                   m.confirmed + 1 >= static_cast<std::int32_t>(frames.size());
+        if (all || now - ended > kEndWait)
+            EndGame(true, now);
+        return;
+    }
+    // Nothing to play: wait a moment for the machines.
+    if (frames.size() == before)
+        if (const std::optional<TNetEvent> e = net->Poll(1))
+            Receive(*e);
+}
+
+bool TNetHost::Over() const
+{
+    return END_GAME || (config.tick_limit > 0 && static_cast<std::int32_t>(frames.size()) >= config.tick_limit);
+}
+
+void TNetHost::EndGame(bool whole, Clock::time_point now)
+{
+    if (whole) {
+        report.hashes.push_back(StateHash());
+        ++report.games;
+    }
+    report.play_s += std::chrono::duration<double>(now - game_start).count();
+    if (recorder)
+        recorder->Finish(whole ? winner : WINNER_STOPPED);
+    bots.Seat({}, 0);
+    game.Drop();
+    playing = false;
+    waiting = computer = 0;
+    for (TMachine& m : machines)
+        m.in_game = false;
+    // The seats of machines that left are free for the next game.
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
+        const std::int32_t owner = seat_machine[static_cast<std::size_t>(s)];
+        if (owner >= 0 && !machines[static_cast<std::size_t>(owner)].here) {
+            seat_machine[static_cast<std::size_t>(s)] = -1;
+            taken &= static_cast<std::uint8_t>(~(1U << s));
+        }
+    }
+    lobby_changed = true;
+}
