@@ -51,20 +51,20 @@ std::int32_t TFrameLine::Add(std::int32_t first, std::span<const TInputFrame> fr
         const std::int32_t tick = first + i;
         if (tick < next || tick >= next + LOCKSTEP_WINDOW)
             continue;
-        TSlot& slot = slots[static_cast<std::size_t>(tick % LOCKSTEP_WINDOW)];
+        TSlot& slot = ring[static_cast<std::size_t>(tick % LOCKSTEP_WINDOW)];
         if (slot.have)
             continue;
         slot = {frames[static_cast<std::size_t>(i)], true};
         ++added;
     }
-    while (received < next + LOCKSTEP_WINDOW && slots[static_cast<std::size_t>(received % LOCKSTEP_WINDOW)].have)
+    while (received < next + LOCKSTEP_WINDOW && ring[static_cast<std::size_t>(received % LOCKSTEP_WINDOW)].have)
         ++received;
     return added;
 }
 
 std::optional<TInputFrame> TFrameLine::Next()
 {
-    TSlot& slot = slots[static_cast<std::size_t>(next % LOCKSTEP_WINDOW)];
+    TSlot& slot = ring[static_cast<std::size_t>(next % LOCKSTEP_WINDOW)];
     if (!slot.have)
         return std::nullopt;
     const TInputFrame frame = slot.frame;

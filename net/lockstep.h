@@ -42,13 +42,13 @@ private:
         TInputFrame frame;
         std::uint8_t have = 0;
     };
-    TSlot& At(std::int32_t tick) { return slots[static_cast<std::size_t>(tick % LOCKSTEP_WINDOW)]; }
-    const TSlot& At(std::int32_t tick) const { return slots[static_cast<std::size_t>(tick % LOCKSTEP_WINDOW)]; }
+    TSlot& At(std::int32_t tick) { return ring[static_cast<std::size_t>(tick % LOCKSTEP_WINDOW)]; }
+    const TSlot& At(std::int32_t tick) const { return ring[static_cast<std::size_t>(tick % LOCKSTEP_WINDOW)]; }
     bool InWindow(std::int32_t tick) const { return tick >= next && tick < next + LOCKSTEP_WINDOW; }
 
     std::uint8_t seats;
     std::int32_t next;
-    std::array<TSlot, LOCKSTEP_WINDOW> slots{};
+    std::array<TSlot, LOCKSTEP_WINDOW> ring{};
 };
 
 // Every machine's side: the host's frames, in tick order; a frame that
@@ -73,7 +73,7 @@ private:
     };
     std::int32_t next;
     std::int32_t received;
-    std::array<TSlot, LOCKSTEP_WINDOW> slots{};
+    std::array<TSlot, LOCKSTEP_WINDOW> ring{};
 };
 
 // The input delay for the longest measured round trip to the host: the

@@ -2,7 +2,9 @@
 
 #include "engine/random.h"
 #include "game/game.h"
+#include "game/match.h"
 #include "game/world.h"
+#include "input/actions.h"
 #include "replays/buildinfo.h"
 #include "replays/recorder.h"
 
@@ -26,13 +28,17 @@ TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move
     if (!config.record_dir.empty())
         recorder = std::make_unique<TReplayRecorder>(config.record_dir, config.prune);
     net = TNetTransport::Connect(config.host, config.port);
+    own_match = std::make_unique<TMatch>(MATCH);
     connect_start = last_heard = Clock::now();
 }
 
 TNetClient::~TNetClient()
 {
+    bots.Seat({}, 0);
     if (state == TNetClientState::PLAYING)
         game.Drop();
+    if (own_match)
+        MATCH = *own_match;
 }
 
 void TNetClient::Fail(const std::string& why)
@@ -127,6 +133,10 @@ void TNetClient::Handle(const TNetEvent& e)
         }
     } else if (const auto* status = std::get_if<TStatusPacket>(&*p)) {
         waiting = status->waiting;
+        const bool was = computer & seats, is = status->computer & seats;
+        if (is != was)
+            notes.emplace_back(is ? "The host's computer players play this machine's seats"
+                                  : "This machine plays its seats again");
         computer = status->computer;
     } else if (const auto* desync = std::get_if<TDesyncPacket>(&*p)) {
         if (state == TNetClientState::PLAYING)
@@ -141,6 +151,9 @@ void TNetClient::Begin(const TStartPacket& start)
     if (state == TNetClientState::PLAYING)
         game.Drop();
     header = start.header;
+    // The host's match is every machine's.
+    MATCH.first_to = header.match_first_to;
+    MATCH.wins = header.match_wins;
     game.Start(header.setup);
     if (recorder)
         recorder->Begin(header);
@@ -155,7 +168,34 @@ void TNetClient::Begin(const TStartPacket& start)
     waiting = computer = 0;
     game_over_here = false;
     state = TNetClientState::PLAYING;
+    // This machine's computer players take their seats afresh each game.
+    TSeats levels;
+    std::size_t i = 0;
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+        if ((seats >> s & 1U) && i < config.computer.size())
+            levels[static_cast<std::size_t>(s)] = config.computer[i++];
+    bots.Seat(levels, header.setup.seed);
+    ReleaseAllInput();
+    DropCollectedInput();
     started = last_step = next_input = last_send = Clock::now();
+}
+
+std::array<TPlayerInput, 4> TNetClient::Produce(const TProduce& produce)
+{
+    // The people's keys and pads first, by player; then the computer
+    // players, by the seats they play.
+    const TInputFrame keys = produce();
+    bots.Play();
+    const TInputFrame computed = TakeInputFrame();
+    std::array<TPlayerInput, 4> input{};
+    std::size_t i = 0;
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+        if ((seats >> s & 1U) && i < config.players.size()) {
+            const bool by_computer = i < config.computer.size() && config.computer[i];
+            input[static_cast<std::size_t>(s)] = by_computer ? computed.players[static_cast<std::size_t>(s)] : keys.players[i];
+            ++i;
+        }
+    return input;
 }
 
 void TNetClient::SendInputs(bool reliable)
@@ -253,7 +293,6 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
     if (pending && (state != TNetClientState::PLAYING || game_over_here)) {
         Begin(*pending);
         pending.reset();
-        return events;  // its driver seats its players before the first input
     }
     const Clock::time_point now = Clock::now();
     if (state == TNetClientState::CONNECTING && now - connect_start > std::chrono::seconds(10)) {
@@ -273,7 +312,7 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
         // delay ahead of the game; a tick late now is made up at the next,
         // a long wait is not.
         if (now >= next_input && produced < line.NextTick() + delay) {
-            mine.push_back(produce().players);
+            mine.push_back(Produce(produce));
             ++produced;
             next_input = std::max(next_input + kTick, now - 5 * kTick);
         }

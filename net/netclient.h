@@ -6,6 +6,7 @@
 // records the game. Whoever drives it (the window, the simulator's --join)
 // calls Pump often and gives each tick's input of its players when asked.
 
+#include "bots/computerplayers.h"
 #include "net/desyncreport.h"
 #include "net/lockstep.h"
 #include "net/netreport.h"
@@ -21,16 +22,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TGame;
 class TReplayRecorder;
+class TMatch;
 
 struct TNetClientConfig {
     std::string host = "127.0.0.1";
     std::uint16_t port = 0;
     std::string password;
     std::vector<TPlayerData> players;  // none: it watches
+    // Who plays each of those players: a computer player of this machine,
+    // or (nothing) a person, whose input the driver gives.
+    std::vector<std::optional<TBotLevel>> computer;
     // Where each game is recorded as a replay (and a desync's report is
     // written); nowhere when empty. prune: keep only the newest replays.
     std::filesystem::path record_dir;
@@ -52,7 +58,8 @@ public:
     TNetClient(const TNetClient&) = delete;
     TNetClient& operator=(const TNetClient&) = delete;
 
-    // The input of this machine's seats for its next tick, each at its seat.
+    // The input of this machine's people for its next tick: the keys and
+    // pads of its player i at players[i].
     using TProduce = std::function<TInputFrame()>;
     // Does what is due: reads what came, steps the ticks that are whole and
     // sends. Returns what the ticks stepped now did.
@@ -70,6 +77,10 @@ public:
     const std::optional<TLobbyPacket>& Lobby() const { return lobby; }
     // "Waiting for NAME" (or the host) while the game waits; "" when not.
     std::string Waiting() const;
+    // What happened to this machine's seats since the last call, in
+    // order: the host's computer players took them (it was silent too
+    // long), it plays them again.
+    std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
     // The last game's end: whether one ended since the last call.
     bool TakeGameEnded();
     // Why it failed, or "".
@@ -83,6 +94,7 @@ private:
     using Clock = std::chrono::steady_clock;
     void Handle(const TNetEvent& e);
     void Begin(const TStartPacket& start);
+    std::array<TPlayerInput, 4> Produce(const TProduce& produce);
     void SendInputs(bool reliable = false);
     void Stepped(const TInputFrame& f, std::vector<TGameEvent>& events);
     void Ended();
@@ -113,7 +125,10 @@ private:
     std::map<std::int32_t, TStateParts> recent_parts;  // by tick, the last few hashed
     std::vector<std::pair<std::int32_t, std::uint64_t>> hashes;
     std::unique_ptr<TReplayRecorder> recorder;
+    std::vector<std::string> notes;
     std::filesystem::path desync_file;
     Clock::time_point connect_start, started, last_step, next_input, last_send, last_heard;
+    TComputerPlayers bots;  // this machine's computer players
+    std::unique_ptr<TMatch> own_match;  // this machine's match, back when it leaves
     TNetReport report;
 };

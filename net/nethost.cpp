@@ -118,7 +118,7 @@ void TNetHost::Welcome(std::int32_t peer, const THelloPacket& hello)
                     const auto i = static_cast<std::size_t>(s);
                     taken |= static_cast<std::uint8_t>(1U << s);
                     welcome.seats |= static_cast<std::uint8_t>(1U << s);
-                    seat_players[i] = p;
+                    seat_players[i] = Distinct(p, s);
                     seat_machine[i] = peer;
                     break;
                 }
@@ -136,6 +136,25 @@ void TNetHost::Welcome(std::int32_t peer, const THelloPacket& hello)
     if (playing)
         SendStart(peer);
     lobby_changed = true;
+}
+
+TPlayerData TNetHost::Distinct(TPlayerData p, std::int32_t seat) const
+{
+    // Players of two machines may bring the same name and colour (each
+    // machine's first player, say): the later one takes its seat's own
+    // colour, and a number after its name.
+    bool same_colour = false;
+    std::int32_t same_name = 1;
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+        if (s != seat && (taken >> s & 1U)) {
+            same_colour |= seat_players[static_cast<std::size_t>(s)].color == p.color;
+            same_name += seat_players[static_cast<std::size_t>(s)].name == p.name;
+        }
+    if (same_colour)
+        p.color = DefaultPlayerData(seat).color;
+    if (same_name > 1)
+        p.name = p.name.substr(0, NET_MAX_NAME - 4) + " (" + std::to_string(same_name) + ")";
+    return p;
 }
 
 void TNetHost::Gone(std::int32_t peer)

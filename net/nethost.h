@@ -73,6 +73,7 @@ private:
     void Receive(const TNetEvent& e);
     void Welcome(std::int32_t peer, const THelloPacket& hello);
     void Gone(std::int32_t peer);
+    TPlayerData Distinct(TPlayerData p, std::int32_t seat) const;
     bool Flooding(TMachine& m, Clock::time_point now);
     void SendLobby();
     void Send(std::int32_t peer, const TPacket& packet, bool reliable);
@@ -86,6 +87,7 @@ private:
     void Hash(std::int32_t peer, const THashPacket& hash);
     void Watch(Clock::time_point now);
     void SeatComputers();
+    void TellStatus();
     void SendTicks(Clock::time_point now);
     void EndGame(bool whole, Clock::time_point now);
     // The game has ended: won, or at the tick limit.
@@ -112,10 +114,12 @@ private:
     std::vector<TStateParts> parts;     // the same, in parts
     std::uint8_t waiting = 0, computer = 0;  // as last told
     std::array<Clock::time_point, 4> silent_since{};
+    std::array<std::int32_t, 4> back_at{-1, -1, -1, -1};  // the tick a seat the computer plays is its machine's again
     TComputerPlayers bots;
     std::int32_t winner = WINNER_STOPPED;
     Clock::time_point game_start, last_tick, last_send, ended;
     std::int32_t send_round = 0;
+    Clock::time_point computer_due;  // when the computer may play its next tick
     std::unique_ptr<TReplayRecorder> recorder;
     TNetReport report;
 };

@@ -65,12 +65,13 @@ void TNetHost::StartGame()
     hashes.clear();
     parts.clear();
     waiting = 0;
+    back_at = {-1, -1, -1, -1};
     playing = true;
     go = false;
     ReleaseAllInput();
     DropCollectedInput();
     SeatComputers();
-    last_tick = last_send = game_start = Clock::now();
+    last_tick = last_send = game_start = computer_due = Clock::now();
     ended = {};
 }
 
@@ -108,17 +109,24 @@ void TNetHost::Input(TMachine& m, const TInputPacket& input)
     const std::int32_t last = input.first + static_cast<std::int32_t>(input.ticks.size()) - 1;
     if (input.first <= m.inputs_until)
         m.inputs_until = std::max(m.inputs_until, last + 1);
-    // Seats the computer has played for this machine come back to it at the
-    // tick its inputs reach the host in time for: every machine sees the
-    // change in the frames.
-    if ((computer & input.seats) && input.first <= next && next <= last) {
-        computer &= static_cast<std::uint8_t>(~input.seats);
-        SeatComputers();
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
+        if (!(input.seats >> s & 1U))
+            continue;
+        // A seat the computer has played for this machine comes back to it
+        // from the first tick of its inputs not yet made: every machine
+        // sees the change in the frames.
+        std::int32_t from = input.first;
+        if (computer >> s & 1U) {
+            if (last < next)
+                continue;
+            std::int32_t& back = back_at[static_cast<std::size_t>(s)];
+            if (back < 0)
+                back = std::max(next, input.first);
+            from = std::max(from, back);
+        }
+        for (std::int32_t t = from; t <= last; ++t)
+            gatherer->Add(t, s, input.ticks[static_cast<std::size_t>(t - input.first)][static_cast<std::size_t>(s)]);
     }
-    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
-        if ((input.seats >> s & 1U) && !(computer >> s & 1U))
-            for (std::size_t i = 0; i < input.ticks.size(); ++i)
-                gatherer->Add(input.first + static_cast<std::int32_t>(i), s, input.ticks[i][static_cast<std::size_t>(s)]);
 }
 
 void TNetHost::Hash(std::int32_t peer, const THashPacket& hash)
@@ -161,6 +169,7 @@ void TNetHost::Watch(Clock::time_point now)
         if (!m.here || silence >= std::chrono::milliseconds(config.computer_ms)) {
             computer |= static_cast<std::uint8_t>(1U << s);
             silent_since[i] = m.here ? m.heard : now;
+            back_at[i] = -1;
         } else if (silence >= std::chrono::milliseconds(config.wait_ms)) {
             wait |= static_cast<std::uint8_t>(1U << s);
         }
@@ -169,18 +178,42 @@ void TNetHost::Watch(Clock::time_point now)
         SeatComputers();
     if (wait != waiting || computer != before) {
         waiting = wait;
-        for (std::size_t p = 0; p < machines.size(); ++p)
-            if (machines[p].here && machines[p].in_game)
-                Send(static_cast<std::int32_t>(p), TStatusPacket{waiting, computer}, true);
+        TellStatus();
     }
+}
+
+void TNetHost::TellStatus()
+{
+    for (std::size_t p = 0; p < machines.size(); ++p)
+        if (machines[p].here && machines[p].in_game)
+            Send(static_cast<std::int32_t>(p), TStatusPacket{waiting, computer}, true);
 }
 
 void TNetHost::Step(Clock::time_point now)
 {
     bool stepped = false;
     while (!Over()) {
-        // The computer plays its seats' part of the next tick, once.
+        // Seats whose machines came back are theirs from this tick on.
+        std::uint8_t back = 0;
+        for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
+            if ((computer >> s & 1U) && back_at[static_cast<std::size_t>(s)] >= 0 &&
+                back_at[static_cast<std::size_t>(s)] <= gatherer->NextTick()) {
+                back |= static_cast<std::uint8_t>(1U << s);
+                back_at[static_cast<std::size_t>(s)] = -1;
+            }
+        if (back) {
+            computer &= static_cast<std::uint8_t>(~back);
+            SeatComputers();
+            TellStatus();
+        }
+        // The computer plays its seats' part of the next tick, once, on a
+        // clock of its own: with only computer players left, the game
+        // would otherwise race. A tick late is made up at the next, a long
+        // wait is not.
         if (const std::uint8_t its = computer & gatherer->Missing()) {
+            if (now < computer_due)
+                break;
+            computer_due = std::max(computer_due + std::chrono::milliseconds(10), now - std::chrono::milliseconds(50));
             bots.Play();
             const TInputFrame f = TakeInputFrame();
             for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
@@ -246,27 +279,26 @@ void TNetHost::Play(Clock::time_point now)
     Watch(now);
     const std::size_t before = frames.size();
     Step(now);
-    bool any = false;
-    for (const TMachine& m : machines)
-        any |= m.here && m.in_game;
-    if (!any) {
-        // Every machine has gone: nobody is left to play for.
-        EndGame(false, now);
-        if (config.games != 0)
-            report.error = "every machine has left the game";
-        return;
-    }
     if (Over()) {
         if (ended == Clock::time_point{})
             ended = now;
         // Every machine has the whole game once it confirms its last tick;
-        // one silent or gone is not waited for, nor any for long.
+        // one gone is not waited for, nor any for long.
         bool all = true;
         for (const TMachine& m : machines)
-            all &= !m.here || !m.in_game || now - m.heard > std::chrono::milliseconds(config.wait_ms) ||
-                   m.confirmed + 1 >= static_cast<std::int32_t>(frames.size());
+            all &= !m.here || !m.in_game || m.confirmed + 1 >= static_cast<std::int32_t>(frames.size());
         if (all || now - ended > kEndWait)
             EndGame(true, now);
+        return;
+    }
+    bool any = false;
+    for (const TMachine& m : machines)
+        any |= m.here && m.in_game;
+    if (!any) {
+        // Every machine has gone before the end: nobody is left to play for.
+        EndGame(false, now);
+        if (config.games != 0)
+            report.error = "every machine has left the game";
         return;
     }
     // Nothing to play: wait a moment for the machines.

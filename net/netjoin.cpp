@@ -1,9 +1,7 @@
 #include "net/netjoin.h"
 
-#include "bots/computerplayers.h"
 #include "game/game.h"
 #include "input/actions.h"
-#include "game/world.h"
 #include "net/netclient.h"
 
 #include <cstdio>
@@ -20,6 +18,7 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
         TPlayerData p = DefaultPlayerData(static_cast<std::int32_t>(i));
         p.name = ComputerSeatName(config.seats[i]);
         c.players.push_back(p);
+        c.computer.emplace_back(config.seats[i]);
     }
     std::unique_ptr<TNetClient> client;
     try {
@@ -29,31 +28,15 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
         report.error = e.what();
         return report;
     }
-    TComputerPlayers bots;
-    const auto produce = [&bots] {
-        bots.Play();
-        return TakeInputFrame();
-    };
+    // No person plays here: only the computer players press anything.
+    const auto produce = [] { return TInputFrame{}; };
     std::string told;
-    bool seated = false;
     while (true) {
         client->Pump(produce);
         if (client->Report().games >= config.games || client->State() == TNetClientState::FAILED)
             break;
-        if (client->TakeGameEnded())
-            seated = false;
-        if (client->State() == TNetClientState::PLAYING && !seated && !END_GAME) {
-            // Each game, this machine's computer players take its seats.
-            TSeats levels;
-            std::size_t next_level = 0;
-            for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
-                if (client->Seats() >> s & 1U)
-                    levels[static_cast<std::size_t>(s)] = config.seats[next_level++ % config.seats.size()];
-            bots.Seat(levels, game.Seed());
-            ReleaseAllInput();
-            DropCollectedInput();
-            seated = true;
-        }
+        for (const std::string& note : client->TakeNotes())
+            std::fprintf(stderr, "%s\n", note.c_str());
         if (const std::string waiting = client->Waiting(); waiting != told) {
             if (!waiting.empty())
                 std::fprintf(stderr, "%s\n", waiting.c_str());
@@ -61,7 +44,6 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
         }
         client->WaitForPacket(1);
     }
-    bots.Seat({}, 0);
     client->Close();
     return client->Report();
 }

@@ -10,12 +10,14 @@ TFramePainter::TFramePainter(QImage& panel_image, QImage& arena_image) : panel(p
 // Each picture starts from a new canvas's colours, as it did when every
 // frame made canvases of its own.
 
-void TFramePainter::Draw()
+void TFramePainter::Draw(const std::string& note)
 {
     panel.ResetColors();
     arena.ResetColors();
     Redraw(panel, arena);
-    if (PAUSED && !END_GAME)
+    if (!note.empty())
+        DrawArenaNote(arena, note);
+    else if (PAUSED && !END_GAME)
         DrawPausedNote(arena);
 }
 

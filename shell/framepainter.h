@@ -16,7 +16,8 @@ public:
     TFramePainter(QImage& panel_image, QImage& arena_image);
 
     // A frame of the running game (Redraw); nothing while no game runs.
-    void Draw();
+    // A note, if any, is framed over the arena (a network game waiting).
+    void Draw(const std::string& note = "");
     // The side panel while no game runs (DrawIdlePanel).
     void DrawIdle(const std::array<std::string, 4>& pads);
     void FillArena(TColor color);

@@ -84,6 +84,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Button3 = MakeButton(this, "Options");
     Button4 = MakeButton(this, "Controls");
     Button5 = MakeButton(this, "Replays");
+    Button6 = MakeButton(this, "Network");
     // Where everything sits at the window's first size; any other size
     // scales the whole picture.
     layout = std::make_unique<TScaledLayout>(this, kDesign);
@@ -92,7 +93,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->Add(Button1, QRect(528, 3, 101, 37));
     layout->Add(Button2, QRect(633, 3, 101, 37));
     layout->Add(Memo1, QRect(536, 40, 192, 36));
-    layout->Add(Button5, QRect(528, 76, 206, 28));
+    layout->Add(Button5, QRect(528, 76, 101, 28));
+    layout->Add(Button6, QRect(633, 76, 101, 28));
     layout->Add(Button3, QRect(528, 105, 101, 30));
     layout->Add(Button4, QRect(633, 105, 101, 30));
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -100,6 +102,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     MakeWatchBar();
     setAcceptDrops(true);
 
@@ -178,6 +181,7 @@ void TForm1::FormDestroy()
     // written; the game then frees the pending events without carrying
     // them out. A replay watched leaves without a trace.
     watch.reset();
+    netplay.reset();
     Guarded([this] { loop->Stop(); });
     KeepWindowSize();
     SetSoundSink(nullptr);
@@ -227,11 +231,20 @@ void TForm1::ClearLog()
 
 void TForm1::Button1Click()
 {
+    if (netplay) {
+        LeaveGame();
+        return;
+    }
     Guarded([this] { loop->Stop(); });
 }
 
 void TForm1::Button2Click()
 {
+    // In a network game, Start asks the host to begin.
+    if (netplay) {
+        netplay->Client().Go();
+        return;
+    }
     StopWatching();
     ClearLog();  // the log belongs to the game that starts
     Guarded([this] {
@@ -282,6 +295,11 @@ void TForm1::Timer3Timer()
 {
     const double elapsed = static_cast<double>(real_time.nsecsElapsed()) / 1e6;
     real_time.restart();
+    // A network game never stands still: the other machines play on.
+    if (netplay) {
+        NetTick();
+        return;
+    }
     if (standing_still)
         return;
     // Between the frames of a replay watched, its index grows.
@@ -297,7 +315,7 @@ void TForm1::Timer3Timer()
 
 void TForm1::Redraw()
 {
-    frames->Draw();
+    frames->Draw(netplay ? netplay->Client().Waiting() : std::string());
     Image2->update();
     Image1->update();
 }

@@ -10,6 +10,7 @@
 #include "bots/computerplayers.h"
 #include "input/keyrepeats.h"
 #include "shell/gamehost.h"
+#include "shell/netplay.h"
 #include "shell/settings.h"
 
 #include <QElapsedTimer>
@@ -47,6 +48,7 @@ public:
     QPushButton* Button3 = nullptr;  // "Options"
     QPushButton* Button4 = nullptr;  // "Controls"
     QPushButton* Button5 = nullptr;  // "Replays"
+    QPushButton* Button6 = nullptr;  // "Network"
     TBitmapView* Image1 = nullptr;   // the arena
     TBitmapView* Image2 = nullptr;   // the side panel
     QPlainTextEdit* Memo1 = nullptr; // the log
@@ -59,6 +61,7 @@ public:
     std::function<void()> show_options;
     std::function<void()> show_controls;
     std::function<void()> show_replays;
+    std::function<void()> show_network;
 
     // The settings of "settings.ini" in use.
     const TSettings& Settings() const { return settings; }
@@ -82,6 +85,16 @@ public:
     void Button3Click();
     void Button4Click();
     void Button5Click();
+    void Button6Click();
+
+    // Network play (particlesystemform_net.cpp): hosting or joining a game
+    // in place of the one played here, which is stopped first. Each throws
+    // with the reason when it cannot be done.
+    void HostGame(std::uint16_t port);
+    void JoinGame(const std::string& host, std::uint16_t port);
+    // Leaves the network game, if any.
+    void LeaveGame();
+    TNetPlay* Net() const { return netplay.get(); }
 
     // Watching a replay, in place of a game: the arena and the side panel
     // show it, and a transport bar takes the place of the buttons and the
@@ -155,12 +168,18 @@ private:
     void TellNotes();
     // A key while watching: Space, the arrows, Page Up and Down, Escape.
     void WatchKey(int key);
+    // The network aspect: the players this machine brings, and what the
+    // game loop's timer does in a network game.
+    TNetPlay::TLocal LocalPlayers() const;
+    void NetTick();
 
     std::unique_ptr<TFramePainter> frames;  // paints Image2 and Image1, kept from frame to frame
     std::unique_ptr<TGame> game;  // the game's state, for the window's lifetime
     std::unique_ptr<TGameLoop> loop;
     std::unique_ptr<TReplayRecorder> recorder;  // every game the loop plays
     std::unique_ptr<TReplayWatch> watch;        // the replay watched, if any
+    std::unique_ptr<TNetPlay> netplay;          // the network game, if any
+    bool in_net_tick = false;                   // a message shown by a tick runs the timers meanwhile
     std::size_t notes_shown = 0;                // of the watch's notes
     TWatchBar bar;
     QElapsedTimer real_time;  // what Timer3 feeds the loop

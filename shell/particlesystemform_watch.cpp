@@ -111,7 +111,7 @@ void TForm1::ShowWatchBar(bool shown)
                                                       bar.forward5, bar.slower, bar.speed, bar.faster, bar.slider,
                                                       bar.time})
         w->setVisible(shown);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, Button5, Memo1})
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, Button5, Button6, Memo1})
         w->setVisible(!shown);
 }
 

@@ -27,11 +27,16 @@ std::string PausedMessage()
 
 void DrawPausedNote(TCanvas& arena)
 {
+    DrawArenaNote(arena, PausedNote());
+}
+
+void DrawArenaNote(TCanvas& arena, const std::string& note)
+{
     constexpr std::int32_t kWidth = 300, kHeight = 40;
     const std::int32_t x = (arena.Width() - kWidth) / 2;
     const std::int32_t y = (arena.Height() - kHeight) / 2;
     arena.SetPenColor(0);
     arena.SetBrushColor(RGBToColor(255, 255, 255));
     arena.Rectangle(x, y, x + kWidth, y + kHeight);
-    arena.TextOut(x + 12, y + 12, PausedNote());
+    arena.TextOut(x + 12, y + 12, note);
 }

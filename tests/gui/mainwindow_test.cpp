@@ -34,8 +34,10 @@ TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
     EXPECT_EQ(form->Button3->text(), "Options");
     EXPECT_EQ(form->Button4->geometry(), QRect(633, 105, 101, 30));
     EXPECT_EQ(form->Button4->text(), "Controls");
-    EXPECT_EQ(form->Button5->geometry(), QRect(528, 76, 206, 28));
+    EXPECT_EQ(form->Button5->geometry(), QRect(528, 76, 101, 28));
     EXPECT_EQ(form->Button5->text(), "Replays");
+    EXPECT_EQ(form->Button6->geometry(), QRect(633, 76, 101, 28));
+    EXPECT_EQ(form->Button6->text(), "Network");
     EXPECT_EQ(form->Memo1->geometry(), QRect(536, 40, 192, 36));
     EXPECT_TRUE(form->Memo1->isReadOnly());
     EXPECT_EQ(form->Memo1->toPlainText(), "");

@@ -1,0 +1,239 @@
+#include "net/networkform.h"
+
+#include "shell/netplay.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox* PortBox(QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(1, 65535);
+    return box;
+}
+
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Network"));
+    auto* hosting = new QGroupBox(QStringLiteral("Host a game"), this);
+    host_port = PortBox(hosting);
+    host = new QPushButton(QStringLiteral("Host"), hosting);
+    auto* host_row = new QHBoxLayout(hosting);
+    host_row->addWidget(new QLabel(QStringLiteral("Port:"), hosting));
+    host_row->addWidget(host_port);
+    host_row->addStretch();
+    host_row->addWidget(host);
+
+    auto* joining = new QGroupBox(QStringLiteral("Join a game"), this);
+    address = new QLineEdit(joining);
+    address->setPlaceholderText(QStringLiteral("the host's address"));
+    join_port = PortBox(joining);
+    join = new QPushButton(QStringLiteral("Join"), joining);
+    auto* join_row = new QHBoxLayout(joining);
+    join_row->addWidget(new QLabel(QStringLiteral("Address:"), joining));
+    join_row->addWidget(address, 1);
+    join_row->addWidget(new QLabel(QStringLiteral("Port:"), joining));
+    join_row->addWidget(join_port);
+    join_row->addWidget(join);
+
+    players = new QSpinBox(this);
+    players->setRange(1, 4);
+    auto* players_row = new QFormLayout;
+    players_row->addRow(QStringLiteral("Players at this machine:"), players);
+
+    lobby = new QTableWidget(4, 4, this);
+    lobby->setHorizontalHeaderLabels(
+        {QStringLiteral("Player"), QStringLiteral("Colour"), QStringLiteral("Machine"), QStringLiteral("Round trip")});
+    lobby->verticalHeader()->setVisible(true);
+    lobby->setVerticalHeaderLabels({QStringLiteral("Seat 1"), QStringLiteral("Seat 2"), QStringLiteral("Seat 3"),
+                                    QStringLiteral("Seat 4")});
+    lobby->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lobby->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lobby->setSelectionMode(QAbstractItemView::NoSelection);
+    lobby->setFocusPolicy(Qt::NoFocus);
+    status = new QLabel(this);
+    status->setWordWrap(true);
+    hint = new QLabel(this);
+    hint->setWordWrap(true);
+    hint->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    host_port->setValue(TFields{}.host_port);
+    join_port->setValue(TFields{}.join_port);
+    start = new QPushButton(QStringLiteral("Start the game"), this);
+    leave = new QPushButton(QStringLiteral("Leave"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(start);
+    buttons->addWidget(leave);
+
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(hosting);
+    all->addWidget(joining);
+    all->addLayout(players_row);
+    all->addWidget(lobby);
+    all->addWidget(status);
+    all->addWidget(hint);
+    all->addLayout(buttons);
+    resize(520, 460);
+
+    connect(host, &QPushButton::clicked, this, &TNetworkForm::Host);
+    connect(join, &QPushButton::clicked, this, &TNetworkForm::Join);
+    connect(address, &QLineEdit::returnPressed, this, &TNetworkForm::Join);
+    connect(start, &QPushButton::clicked, this, &TNetworkForm::Start);
+    connect(leave, &QPushButton::clicked, this, &TNetworkForm::Leave);
+    refresh = new QTimer(this);
+    refresh->setInterval(200);
+    connect(refresh, &QTimer::timeout, this, &TNetworkForm::Refresh);
+    refresh->start();
+    Refresh();
+}
+
+void TNetworkForm::showEvent(QShowEvent* event)
+{
+    if (load_fields) {
+        const TFields f = load_fields();
+        host_port->setValue(f.host_port);
+        address->setText(Text(f.address));
+        join_port->setValue(f.join_port);
+        players->setValue(f.players);
+    }
+    Refresh();
+    QDialog::showEvent(event);
+}
+
+TNetworkForm::TFields TNetworkForm::Fields() const
+{
+    return {host_port->value(), address->text().trimmed().toStdString(), join_port->value(), players->value()};
+}
+
+void TNetworkForm::Try(const std::function<void()>& act)
+{
+    try {
+        if (keep_fields)
+            keep_fields(Fields());
+        act();
+    } catch (const std::exception& e) {
+        problem = QString::fromUtf8(e.what());
+        Refresh();
+        return;
+    }
+    problem.clear();
+    Refresh();
+}
+
+void TNetworkForm::Host()
+{
+    Try([this] {
+        if (on_host)
+            on_host(static_cast<std::uint16_t>(host_port->value()));
+    });
+}
+
+void TNetworkForm::Join()
+{
+    if (address->text().trimmed().isEmpty()) {
+        problem = QStringLiteral("Type the host's address first.");
+        Refresh();
+        return;
+    }
+    Try([this] {
+        if (on_join)
+            on_join(address->text().trimmed().toStdString(), static_cast<std::uint16_t>(join_port->value()));
+    });
+}
+
+void TNetworkForm::Start()
+{
+    if (TNetPlay* net = session ? session() : nullptr)
+        net->Client().Go();
+}
+
+void TNetworkForm::Leave()
+{
+    if (on_leave)
+        on_leave();
+    Refresh();
+}
+
+void TNetworkForm::Refresh()
+{
+    TNetPlay* net = session ? session() : nullptr;
+    const bool in = net != nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{host_port, host, address, join_port, join, players})
+        w->setEnabled(!in);
+    leave->setEnabled(in);
+    const TNetClient* client = in ? &net->Client() : nullptr;
+    const TNetClientState state = client ? client->State() : TNetClientState::FAILED;
+    start->setEnabled(in && state == TNetClientState::LOBBY && client->Seats() != 0);
+
+    const TLobbyPacket* seen = client && client->Lobby() ? &*client->Lobby() : nullptr;
+    for (std::int32_t s = 0; s < 4; ++s) {
+        QString name = QStringLiteral("(a computer player, once the game starts)"), machine, rtt;
+        QColor colour = Qt::transparent;
+        if (seen && (seen->taken >> s & 1U)) {
+            const auto i = static_cast<std::size_t>(s);
+            const TPlayerData& p = seen->players[i];
+            name = Text(p.name);
+            colour = QColor::fromRgb(p.color & 0xff, p.color >> 8 & 0xff, p.color >> 16 & 0xff);
+            const std::uint8_t m = seen->machine_of_seat[i];
+            machine = m == seen->you ? QStringLiteral("this machine") : QStringLiteral("machine %1").arg(m + 1);
+            if (m < seen->round_trip_ms.size() && m != seen->you)
+                rtt = QStringLiteral("%1 ms").arg(seen->round_trip_ms[m]);
+        } else if (!seen) {
+            name.clear();
+        }
+        auto set = [this, s](int column, const QString& text) {
+            auto* item = lobby->item(s, column);
+            if (!item)
+                lobby->setItem(s, column, item = new QTableWidgetItem);
+            item->setText(text);
+            return item;
+        };
+        set(0, name);
+        set(1, QString())->setBackground(colour);
+        set(2, machine);
+        set(3, rtt);
+    }
+
+    if (!in)
+        status->setText(problem.isEmpty() ? QStringLiteral("Host a game for friends, or join one.") : problem);
+    else if (state == TNetClientState::CONNECTING)
+        status->setText(QStringLiteral("Connecting..."));
+    else if (state == TNetClientState::LOBBY) {
+        status->setText(client->Seats() == 0 ? QStringLiteral("In the lobby, watching: every seat is taken.")
+                                             : QStringLiteral("In the lobby. The host starts the game; empty seats "
+                                                              "get computer players."));
+    } else if (state == TNetClientState::PLAYING && status->text() != QStringLiteral("Playing.")) {
+        // The game is in the main window: this one steps aside.
+        status->setText(QStringLiteral("Playing."));
+        hide();
+    }
+    if (in && net->Hosting()) {
+        QString where;
+        for (const std::string& a : TNetPlay::OwnAddresses())
+            where += (where.isEmpty() ? "" : ", ") + Text(a);
+        hint->setText(QStringLiteral("Friends join at %1, port %2. Players outside your home need UDP port %2 "
+                                     "forwarded to this machine on your router.")
+                          .arg(where.isEmpty() ? QStringLiteral("this machine's address") : where)
+                          .arg(net->Port()));
+    } else {
+        hint->clear();
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The Network window: host a game (on a port) or join one (an address and
+// a port), each remembered in the settings, with how many of this
+// machine's players take seats; then the lobby: each seat's player in
+// their colour, the machine that brought them and its round trip, the
+// address to give friends and a word on forwarding the port, and Start
+// and Leave. It is a window beside the game, which goes on meanwhile.
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTimer;
+class TNetPlay;
+
+class TNetworkForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TNetworkForm(QWidget* parent);
+
+    // What the window asks of the game; each throws with the reason when
+    // it cannot be done.
+    std::function<void(std::uint16_t port)> on_host;
+    std::function<void(const std::string& host, std::uint16_t port)> on_join;
+    std::function<void()> on_leave;
+    // The network game now, if any.
+    std::function<TNetPlay*()> session;
+    // The remembered fields: read when shown, kept on Host and Join.
+    struct TFields {
+        std::int32_t host_port = 40123;
+        std::string address;
+        std::int32_t join_port = 40123;
+        std::int32_t players = 1;
+    };
+    std::function<TFields()> load_fields;
+    std::function<void(const TFields&)> keep_fields;
+
+    void Host();
+    void Join();
+    void Start();
+    void Leave();
+    // Brings the lobby up to date with the game.
+    void Refresh();
+
+    QSpinBox* HostPort() const { return host_port; }
+    QLineEdit* Address() const { return address; }
+    QSpinBox* JoinPort() const { return join_port; }
+    QSpinBox* Players() const { return players; }
+    QPushButton* HostButton() const { return host; }
+    QPushButton* JoinButton() const { return join; }
+    QPushButton* StartButton() const { return start; }
+    QPushButton* LeaveButton() const { return leave; }
+    QTableWidget* Lobby() const { return lobby; }
+    QLabel* Status() const { return status; }
+    QLabel* Hint() const { return hint; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TFields Fields() const;
+    void Try(const std::function<void()>& act);
+
+    QSpinBox* host_port;
+    QLineEdit* address;
+    QSpinBox* join_port;
+    QSpinBox* players;
+    QPushButton* host;
+    QPushButton* join;
+    QTableWidget* lobby;
+    QLabel* status;
+    QLabel* hint;
+    QPushButton* start;
+    QPushButton* leave;
+    QTimer* refresh;  // the lobby, five times a second
+    QString problem;  // why the last Host or Join failed
+};

@@ -1,0 +1,85 @@
+#include "shell/netplay.h"
+
+#include "game/game.h"
+#include "input/actions.h"
+#include "options/options.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
+
+namespace {
+
+TNetClientConfig ClientConfig(const std::string& host, std::uint16_t port, const TNetPlay::TLocal& local,
+                              const std::filesystem::path& record_dir)
+{
+    TNetClientConfig c;
+    c.host = host;
+    c.port = port;
+    c.record_dir = record_dir;
+    c.prune = true;
+    for (std::int32_t p : local.players) {
+        c.players.push_back(OPT_PLAYER[static_cast<std::size_t>(p)] ? *OPT_PLAYER[static_cast<std::size_t>(p)]
+                                                                   : DefaultPlayerData(p));
+        c.computer.push_back(local.computer[static_cast<std::size_t>(p)]);
+    }
+    return c;
+}
+
+} // namespace
+
+TNetPlay::~TNetPlay()
+{
+    if (client)
+        client->Close(500);
+    client.reset();
+    if (server) {
+        server->terminate();
+        if (!server->waitForFinished(2000))
+            server->kill();
+    }
+}
+
+std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const TLocal& local,
+                                         const std::filesystem::path& record_dir)
+{
+    std::unique_ptr<TNetPlay> play(new TNetPlay);
+    play->port = port;
+    play->server = std::make_unique<QProcess>();
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/zozoviriroduva-server");
+    QStringList arguments = {QStringLiteral("--port"), QString::number(port), QStringLiteral("--games"),
+                             QStringLiteral("0")};
+    play->server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    play->server->start(program, arguments);
+    if (!play->server->waitForStarted(3000))
+        throw TNetError("the game's server (" + program.toStdString() + ") could not be started");
+    // The server fails at once when the port is taken.
+    if (play->server->waitForFinished(300))
+        throw TNetError("port " + std::to_string(port) + " cannot be taken (is another program using it?)");
+    play->client = std::make_unique<TNetClient>(game, ClientConfig("127.0.0.1", port, local, record_dir));
+    return play;
+}
+
+std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, const std::string& host, std::uint16_t port,
+                                         const TLocal& local, const std::filesystem::path& record_dir)
+{
+    std::unique_ptr<TNetPlay> play(new TNetPlay);
+    play->port = port;
+    play->client = std::make_unique<TNetClient>(game, ClientConfig(host, port, local, record_dir));
+    return play;
+}
+
+std::vector<TGameEvent> TNetPlay::Pump()
+{
+    // This machine's people play with the keys and pads.
+    return client->Pump([] { return TakeInputFrame(); });
+}
+
+std::vector<std::string> TNetPlay::OwnAddresses()
+{
+    std::vector<std::string> addresses;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (!a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol)
+            addresses.push_back(a.toString().toStdString());
+    return addresses;
+}
