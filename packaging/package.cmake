@@ -74,6 +74,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva.desktop.in ${ZOZO_PACKAG
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva.metainfo.xml.in
                ${ZOZO_PACKAGING_OUT}/${ZOZO_APP_ID}.metainfo.xml @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva.6.in ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva-server.6.in ${ZOZO_PACKAGING_OUT}/zozoviriroduva-server.6 @ONLY)
 # Debian compresses man pages and changelogs, without a name or a time stamp
 # in the gzip header, so that the same source gives the same package.
 #   zozo_gzip(SOURCE OUTPUT)
@@ -84,19 +85,31 @@ function(zozo_gzip source output)
     VERBATIM)
 endfunction()
 zozo_gzip(${ZOZO_PACKAGING_OUT}/zozoviriroduva.6 ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6.gz)
+zozo_gzip(${ZOZO_PACKAGING_OUT}/zozoviriroduva-server.6 ${ZOZO_PACKAGING_OUT}/zozoviriroduva-server.6.gz)
 zozo_gzip(${CMAKE_CURRENT_LIST_DIR}/changelog ${ZOZO_PACKAGING_OUT}/changelog.gz)
 add_custom_target(zozo_desktop_files ALL
-  DEPENDS ${icon_files} ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6.gz ${ZOZO_PACKAGING_OUT}/changelog.gz)
+  DEPENDS ${icon_files} ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6.gz ${ZOZO_PACKAGING_OUT}/zozoviriroduva-server.6.gz
+          ${ZOZO_PACKAGING_OUT}/changelog.gz)
 
-install(TARGETS zozoviriroduva RUNTIME DESTINATION ${ZOZO_INSTALL_GAMESDIR})
+# The game and, beside it, the headless host of network games.
+install(TARGETS zozoviriroduva zozoviriroduva-server RUNTIME DESTINATION ${ZOZO_INSTALL_GAMESDIR})
 # A stripped program (cpack, cmake --install --strip) also loses the
 # compilers' version strings, which nothing reads, as Debian's own do.
+foreach(program zozoviriroduva zozoviriroduva-server)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZOZO_INSTALL_GAMESDIR}/${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
+# The server's systemd unit, not enabled: its ExecStart names the program
+# where this install puts it, so it is written at install time.
 install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZOZO_INSTALL_GAMESDIR}/zozoviriroduva\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+  set(ZOZO_SERVER_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${ZOZO_INSTALL_GAMESDIR}/zozoviriroduva-server\")
+  configure_file(\"${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva-server.service.in\"
+                 \"${ZOZO_PACKAGING_OUT}/zozoviriroduva-server.service\" @ONLY)")
+install(FILES ${ZOZO_PACKAGING_OUT}/zozoviriroduva-server.service DESTINATION lib/systemd/system)
 # The shipped files: the defaults that a player's folder starts with.
 install(FILES data/weapons.txt data/controls.txt data/options.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zozoviriroduva)
@@ -108,7 +121,8 @@ foreach(size IN LISTS ZOZO_ICON_SIZES)
 endforeach()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ZOZO_APP_ID}.svg)
-install(FILES ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${ZOZO_PACKAGING_OUT}/zozoviriroduva.6.gz ${ZOZO_PACKAGING_OUT}/zozoviriroduva-server.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The README with its pictures, the licence in Debian's machine-readable
 # form and the changelog.
 install(FILES README.md ${CMAKE_CURRENT_LIST_DIR}/copyright ${ZOZO_PACKAGING_OUT}/changelog.gz
@@ -127,7 +141,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 through a gun, a rifle, a gravity gun and an obstacle gun. Bullets end in
 explosions, gravity wells or new obstacles; hits cost health and draw blood,
 and the last player standing wins. Players share one keyboard or use
-gamepads; computer players take empty seats.")
+gamepads; computer players take empty seats. zozoviriroduva-server hosts
+network games without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

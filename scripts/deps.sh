@@ -6,7 +6,7 @@ ZOZO_PACKAGES=(
   qt6-base-dev libgl-dev fonts-dejavu-core libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzstd-dev libenet-dev iproute2
-  qt6-svg-dev dpkg-dev desktop-file-utils appstream lintian
+  qt6-svg-dev dpkg-dev desktop-file-utils appstream lintian systemd
 )
 
 zozo_install_deps() {
