@@ -73,12 +73,20 @@ std::optional<TInputFrame> TFrameLine::Next()
     return frame;
 }
 
+std::int32_t LeadBeyondDelay(double round_trip_ms, std::int32_t delay)
+{
+    if (!(round_trip_ms > 0))
+        return 0;
+    // Within the host's window of ticks it takes inputs for.
+    const double most = LOCKSTEP_WINDOW / 2 - delay;
+    return static_cast<std::int32_t>(std::min(most, std::ceil(round_trip_ms / 2 / TICK_MS)));
+}
+
 std::int32_t InputDelay(double round_trip_ms)
 {
     if (!(round_trip_ms > 0))
         return 1;
-    // An input goes to the host and comes back in the tick's whole frame:
-    // a round trip.
-    const double ticks = round_trip_ms / TICK_MS;
+    // An input reaches the host in half a round trip.
+    const double ticks = round_trip_ms / 2 / TICK_MS;
     return static_cast<std::int32_t>(std::min(14.0, std::ceil(ticks))) + 1;
 }

@@ -76,8 +76,12 @@ private:
     std::array<TSlot, LOCKSTEP_WINDOW> ring{};
 };
 
-// The input delay for the longest measured round trip to the host: the
-// round trip in ticks, plus one, at most 15. A machine's input reaches
-// the others through the host, a whole round trip: with less, every tick
-// would wait for it.
+// The input delay for the longest measured round trip to the host: half
+// of it in ticks, plus one, at most 15: how far ahead of the host's game a
+// machine's input reaches it.
 std::int32_t InputDelay(double round_trip_ms);
+// How far a machine runs ahead of the ticks it has, besides the delay: the
+// ticks its inputs and the host's frames are on the way, half its own
+// round trip. Its input for a tick then leaves the delay's ticks before
+// the host needs it.
+std::int32_t LeadBeyondDelay(double round_trip_ms, std::int32_t delay);

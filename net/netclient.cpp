@@ -162,6 +162,7 @@ void TNetClient::Begin(const TStartPacket& start)
     winner = WINNER_STOPPED;
     line = TFrameLine(0);
     delay = start.input_delay;
+    lead = delay + LeadBeyondDelay(net->RoundTripMs(0) + 2 * net->RoundTripVarianceMs(0) + 20.0, delay);
     tick_limit = start.tick_limit;
     produced = first_kept = host_has = 0;
     mine.clear();
@@ -310,9 +311,9 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
             ++produced;
         }
         // One tick of input each 10 ms of real time, at most the input
-        // delay ahead of the game; a tick late now is made up at the next,
-        // a long wait is not.
-        if (now >= next_input && produced < line.NextTick() + delay) {
+        // delay and half a round trip ahead of the game; a tick late now is
+        // made up at the next, a long wait is not.
+        if (now >= next_input && produced < line.NextTick() + lead) {
             mine.push_back(Produce(produce));
             ++produced;
             next_input = std::max(next_input + kTick, now - 5 * kTick);

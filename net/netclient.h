@@ -114,6 +114,7 @@ private:
     TReplayHeader header;
     TFrameLine line;
     std::int32_t delay = 1;
+    std::int32_t lead = 1;  // how far ahead of the ticks it has it gives input
     std::int32_t tick_limit = 0;
     std::int32_t produced = 0;
     std::deque<std::array<TPlayerInput, 4>> mine;  // inputs from tick first_kept on

@@ -47,8 +47,8 @@ void TNetHost::StartGame()
     header.match_first_to = MATCH.first_to;
     header.match_wins = MATCH.wins;
     header.date = static_cast<std::int64_t>(std::time(nullptr));
-    // The delay covers the longest round trip as it varies, and the 10 ms
-    // each side may hold a packet before sending it.
+    // The delay follows the longest round trip as it varies, with the
+    // 10 ms each side may hold a packet before sending it.
     double longest = 0.0;
     for (std::size_t p = 0; p < machines.size(); ++p)
         if (machines[p].here && machines[p].seats) {

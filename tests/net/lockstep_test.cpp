@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <random>
 #include <vector>
@@ -139,9 +141,18 @@ TEST(LockstepTest, ThreeMachinesOverALossyShuffledWireAgreeOnEveryFrame)
             ASSERT_EQ(sent[static_cast<std::size_t>(t)].players[static_cast<std::size_t>(s)], Input(t, s)) << t;
 }
 
-TEST(LockstepTest, TheInputDelayFollowsTheRoundTripPlusATick)
+TEST(LockstepTest, TheInputDelayFollowsHalfTheRoundTripPlusATick)
 {
-    const std::pair<double, std::int32_t> cases[] = {{0, 1}, {-5, 1}, {10, 2}, {75, 9}, {131, 15}, {5000, 15}};
+    const std::pair<double, std::int32_t> cases[] = {{0, 1}, {-5, 1}, {10, 2}, {150, 9}, {262, 15}, {5000, 15}};
     for (const auto& [rtt, delay] : cases)
         EXPECT_EQ(InputDelay(rtt), delay) << rtt;
+}
+
+// The delay and the lead together cover a whole round trip, within the
+// host's window.
+TEST(LockstepTest, AMachineRunsAheadByTheRestOfItsRoundTrip)
+{
+    const std::array<std::array<double, 3>, 5> cases = {{{0, 1, 0}, {150, 9, 8}, {170, 10, 9}, {1000, 15, 17}, {-1, 3, 0}}};
+    for (const auto& [rtt, delay, lead] : cases)
+        EXPECT_EQ(LeadBeyondDelay(rtt, static_cast<std::int32_t>(delay)), static_cast<std::int32_t>(lead)) << rtt;
 }
