@@ -88,7 +88,6 @@ public:
     const TNetReport& Report() const { return report; }
     // The last desync report written ("" when none).
     const std::filesystem::path& DesyncFile() const { return desync_file; }
-    TReplayRecorder* Recorder() const { return recorder.get(); }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -241,7 +241,9 @@ TNetReport TNetHost::Run()
         else if (const std::optional<TNetEvent> e = net->Poll(5))
             Receive(*e);
     }
-    net->Flush();
+    // Goodbye once what was sent has arrived: a desync's word, or the last
+    // ticks, must reach every machine before the host is gone.
+    net->Close(1000);
     report.bytes_sent = net->BytesSent();
     return report;
 }

@@ -1,6 +1,5 @@
 #include "shell/netplay.h"
 
-#include "game/game.h"
 #include "input/actions.h"
 #include "options/options.h"
 
@@ -47,7 +46,7 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const 
     play->port = port;
     play->server = std::make_unique<QProcess>();
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/zozoviriroduva-server");
-    QStringList arguments = {QStringLiteral("--port"), QString::number(port), QStringLiteral("--games"),
+    const QStringList arguments = {QStringLiteral("--port"), QString::number(port), QStringLiteral("--games"),
                              QStringLiteral("0")};
     play->server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     play->server->start(program, arguments);

@@ -67,7 +67,9 @@ void TForm1::NetTick()
         const std::vector<TGameEvent> events = netplay->Pump();
         CarryOut(events, *this);
         if (netplay->Client().State() == TNetClientState::FAILED) {
-            const std::string why = netplay->Client().Error();
+            const std::filesystem::path report = netplay->Client().DesyncFile();
+            const std::string why =
+                netplay->Client().Error() + (report.empty() ? "" : "\nThe report: " + report.string());
             LeaveGame();
             ErrorReporter()(QString::fromStdString(why));
         }
