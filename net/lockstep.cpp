@@ -73,13 +73,45 @@ std::optional<TInputFrame> TFrameLine::Next()
     return frame;
 }
 
-std::int32_t LeadBeyondDelay(double round_trip_ms, std::int32_t delay)
+std::int32_t TResend::From(std::int32_t had, std::int32_t made, double now_ms, double patience_ms)
 {
-    if (!(round_trip_ms > 0))
-        return 0;
+    if (sent.empty() || made > sent.back().first)
+        sent.emplace_back(made, now_ms);
+    // The first packet that held the tick the other side lacks is the
+    // first that held more than it had.
+    while (!sent.empty() && sent.front().first <= had)
+        sent.pop_front();
+    // The ticks made since the packet COPIES packets ago are in fewer
+    // than COPIES packets yet.
+    const std::int32_t recent = last_made.size() < COPIES ? had : std::max(had, last_made.front());
+    last_made.push_back(made);
+    if (last_made.size() > COPIES)
+        last_made.pop_front();
+    const bool overdue = !sent.empty() && now_ms - sent.front().second >= patience_ms;
+    return overdue ? had : recent;
+}
+
+std::int32_t TPlayout::Take(double now_ms, std::int32_t ready)
+{
+    std::int32_t n = 0;
+    for (; n < ready; ++n) {
+        if (ready - n > cushion)
+            continue;  // beyond the cushion: at once, off the clock
+        if (playing && now_ms < due)
+            break;
+        // A tick late is made up at the next; after a wait the pace starts
+        // afresh, keeping what came meanwhile as the cushion.
+        due = (playing ? std::max(due, now_ms - TICK_MS) : now_ms) + TICK_MS;
+        playing = true;
+    }
+    return n;
+}
+
+std::int32_t Lead(std::int32_t delay, double round_trip_ms)
+{
+    const double beyond = round_trip_ms > 0 ? std::ceil(round_trip_ms / 2 / TICK_MS) : 0.0;
     // Within the host's window of ticks it takes inputs for.
-    const double most = LOCKSTEP_WINDOW / 2 - delay;
-    return static_cast<std::int32_t>(std::min(most, std::ceil(round_trip_ms / 2 / TICK_MS)));
+    return static_cast<std::int32_t>(std::min<double>(LOCKSTEP_WINDOW / 2, delay + PLAYOUT_CUSHION + beyond));
 }
 
 std::int32_t InputDelay(double round_trip_ms)

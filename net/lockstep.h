@@ -9,8 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
+#include <utility>
 
 // How far ahead of the next whole tick inputs are taken: a machine never
 // runs further ahead than its input delay (at most 15 ticks) plus what the
@@ -76,12 +78,57 @@ private:
     std::array<TSlot, LOCKSTEP_WINDOW> ring{};
 };
 
+// Where the ticks a packet carries begin, for a stream of ticks sent every
+// few ms to a side that says up to which tick it has them. A tick goes in
+// a few packets in a row, so that a lost packet costs nothing; one the
+// other side still lacks when it should have said it has it (a round trip
+// and its variation after it was first sent) goes again, with all after
+// it, until it is had.
+class TResend {
+public:
+    // The packets in a row a tick goes in.
+    static constexpr std::size_t COPIES = 5;
+
+    // had: the other side has every tick before it; made: the ticks there
+    // are to send; patience_ms: how long an answer may take.
+    std::int32_t From(std::int32_t had, std::int32_t made, double now_ms, double patience_ms);
+
+private:
+    // When each tick was first sent: the ticks before `made` by then.
+    std::deque<std::pair<std::int32_t, double>> sent;
+    // The ticks made at each of the last COPIES packets.
+    std::deque<std::int32_t> last_made;
+};
+
+// The most ticks a machine keeps as its cushion: enough for packets of
+// the host's that come up to 80 ms late, all that more would do is hold
+// the game back.
+inline constexpr std::int32_t PLAYOUT_CUSHION = 8;
+
+// How many of the ticks a machine has it plays now. Ticks are played at
+// the game's pace, one each 10 ms, not as they arrive: the host's packets
+// come in bunches as the network jitters, and what a bunch brings beyond
+// the next tick is a cushion for the next late packet. Ticks beyond the
+// cushion are played at once: they would only hold the game back.
+class TPlayout {
+public:
+    explicit TPlayout(std::int32_t cushion = PLAYOUT_CUSHION) : cushion(cushion) {}
+    // now_ms: a steady clock; ready: the ticks come and not yet played.
+    std::int32_t Take(double now_ms, std::int32_t ready);
+    std::int32_t Cushion() const { return cushion; }
+
+private:
+    std::int32_t cushion;
+    double due = 0;
+    bool playing = false;
+};
+
 // The input delay for the longest measured round trip to the host: half
 // of it in ticks, plus one, at most 15: how far ahead of the host's game a
 // machine's input reaches it.
 std::int32_t InputDelay(double round_trip_ms);
-// How far a machine runs ahead of the ticks it has, besides the delay: the
-// ticks its inputs and the host's frames are on the way, half its own
-// round trip. Its input for a tick then leaves the delay's ticks before
-// the host needs it.
-std::int32_t LeadBeyondDelay(double round_trip_ms, std::int32_t delay);
+// How far a machine runs ahead of the ticks it has: its input for a tick
+// leaves the delay's ticks before the host needs it, the host's frames take
+// half its own round trip (answer_ms) to come back, and then wait in its
+// cushion.
+std::int32_t Lead(std::int32_t delay, double answer_ms);

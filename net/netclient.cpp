@@ -104,8 +104,8 @@ void TNetClient::Handle(const TNetEvent& e)
         return;
     }
     if (e.kind == TNetEvent::TKind::GONE) {
-        Fail(hello_sent ? "the host " + config.host + ":" + std::to_string(config.port) + " is gone"
-                        : "no answer from " + config.host + ":" + std::to_string(config.port));
+        const std::string where = config.host + ":" + std::to_string(config.port);
+        gone = hello_sent ? "the host " + where + " is gone" : "no answer from " + where;
         return;
     }
     const std::optional<TPacket> p = ReadPacket(e.bytes);
@@ -129,7 +129,8 @@ void TNetClient::Handle(const TNetEvent& e)
         pending = *start;
         waiting = computer = 0;
     } else if (const auto* ticks = std::get_if<TTicksPacket>(&*p)) {
-        if (state == TNetClientState::PLAYING) {
+        // What comes late from the game before is of no use now.
+        if (state == TNetClientState::PLAYING && ticks->game == game_number) {
             line.Add(ticks->first, ticks->frames);
             host_has = std::max(host_has, ticks->yours);
         }
@@ -162,7 +163,10 @@ void TNetClient::Begin(const TStartPacket& start)
     winner = WINNER_STOPPED;
     line = TFrameLine(0);
     delay = start.input_delay;
-    lead = delay + LeadBeyondDelay(net->RoundTripMs(0) + 2 * net->RoundTripVarianceMs(0) + 20.0, delay);
+    game_number = start.game;
+    playout = TPlayout(PLAYOUT_CUSHION);
+    resend = TResend();
+    lead = Lead(delay, net->AnswerWithinMs(0));
     tick_limit = start.tick_limit;
     produced = first_kept = host_has = 0;
     mine.clear();
@@ -204,17 +208,18 @@ void TNetClient::SendInputs(bool reliable)
 {
     if (!seats) {
         // Watching: it only tells which ticks it has.
-        net->Send(0, WritePacket(TInputPacket{0, 0, {}, line.Received() - 1}), reliable);
+        net->Send(0, WritePacket(TInputPacket{0, 0, {}, line.Received() - 1, game_number}), reliable);
         return;
     }
     // What the host lacks, and at least the last tick given, so that the
-    // host hears which ticks this machine has.
-    const std::int32_t from =
-        std::min(std::max({line.Received(), host_has, produced - NET_MAX_TICKS}), produced - 1);
+    // host hears which ticks this machine has; the oldest first.
+    const double now_ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    const std::int32_t had = std::max(line.Received(), host_has);
+    const std::int32_t from = std::min(resend.From(had, produced, now_ms, net->AnswerWithinMs(0)), produced - 1);
     if (from < first_kept || produced == 0)
         return;
-    TInputPacket p{from, seats, {}, line.Received() - 1};
-    for (std::int32_t t = from; t < produced; ++t)
+    TInputPacket p{from, seats, {}, line.Received() - 1, game_number};
+    for (std::int32_t t = from; t < std::min(produced, from + NET_MAX_TICKS); ++t)
         p.ticks.push_back(mine[static_cast<std::size_t>(t - first_kept)]);
     net->Send(0, WritePacket(p), reliable);
     // What the host has confirmed is never sent again.
@@ -236,7 +241,7 @@ void TNetClient::Stepped(const TInputFrame& f, std::vector<TGameEvent>& events)
         (void)Random(2);
     if (tick % kHashEvery == 0) {
         const std::uint64_t hash = StateHash();
-        net->Send(0, WritePacket(THashPacket{tick, hash}), true);
+        net->Send(0, WritePacket(THashPacket{tick, hash, game_number}), true);
         hashes.emplace_back(tick, hash);
         recent_parts[tick] = StateHashParts();
         if (recent_parts.size() > kRecentParts)
@@ -292,6 +297,24 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
             break;
     if (state == TNetClientState::FAILED)
         return events;
+    if (!gone.empty()) {
+        // The ticks that came before the host left are played first: the
+        // host leaves once every machine has its game's last tick, and
+        // this one may not have played them all yet.
+        if (state == TNetClientState::PLAYING && !game_over_here) {
+            while (!Over())
+                if (const std::optional<TInputFrame> f = line.Next())
+                    Stepped(*f, events);
+                else
+                    break;
+            if (Over())
+                Ended();
+            if (game_over_here)
+                return events;
+        }
+        Fail(gone);
+        return events;
+    }
     if (pending && (state != TNetClientState::PLAYING || game_over_here)) {
         Begin(*pending);
         pending.reset();
@@ -327,15 +350,15 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
         last_send = now;
     }
     bool stepped = false;
-    while (!Over())
-        if (const std::optional<TInputFrame> f = line.Next()) {
-            Stepped(*f, events);
-            stepped = true;
-        } else {
-            break;
-        }
+    // The wait for the first tick fills the pipeline; it is no stall.
+    const bool begun = line.NextTick() > 0;
+    const double now_ms = std::chrono::duration<double, std::milli>(now - started).count();
+    for (std::int32_t n = playout.Take(now_ms, line.Received() - line.NextTick()); n > 0 && !Over(); --n) {
+        Stepped(*line.Next(), events);
+        stepped = true;
+    }
     if (stepped) {
-        if (now - last_step > std::chrono::milliseconds(50))
+        if (begun && now - last_step > std::chrono::milliseconds(50))
             ++report.stalls_over_50ms;
         last_step = now;
     } else if (now - last_step > std::chrono::milliseconds(config.silence_ms)) {

@@ -107,12 +107,16 @@ private:
     std::unique_ptr<TNetTransport> net;
     TNetClientState state = TNetClientState::CONNECTING;
     bool hello_sent = false;
+    std::string gone;  // why the host is gone, once it is
     std::uint8_t seats = 0;
     std::optional<TLobbyPacket> lobby;
     std::optional<TStartPacket> pending;
     TReplayHeader header;
     TFrameLine line;
+    TPlayout playout;
+    TResend resend;  // of this machine's inputs
     std::int32_t delay = 1;
+    std::uint8_t game_number = 0;  // the host's count of the game played
     std::int32_t lead = 1;  // how far ahead of the ticks it has it gives input
     std::int32_t tick_limit = 0;
     std::int32_t produced = 0;

@@ -64,10 +64,11 @@ void TNetHost::Receive(const TNetEvent& e)
     if (const auto* hello = std::get_if<THelloPacket>(&*packet))
         Welcome(e.peer, *hello);
     else if (const auto* input = std::get_if<TInputPacket>(&*packet)) {
-        if (playing && m.in_game)
+        // What comes late from the game before is of no use now.
+        if (playing && m.in_game && input->game == game_number)
             Input(m, *input);
     } else if (const auto* hash = std::get_if<THashPacket>(&*packet)) {
-        if (playing && m.in_game)
+        if (playing && m.in_game && hash->game == game_number)
             Hash(e.peer, *hash);
     } else if (std::holds_alternative<TGoPacket>(*packet)) {
         go |= !playing && m.seats != 0;

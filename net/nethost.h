@@ -64,6 +64,7 @@ private:
         std::int32_t confirmed = -1;  // the last whole tick it has
         std::int32_t inputs_until = 0;  // the host has its inputs for every tick before
         std::int32_t told_until = 0;    // as last told
+        TResend resend;                 // of the game's ticks to it
         Clock::time_point heard;
         Clock::time_point second;   // the flood count's second
         std::int32_t packets = 0;   // in it
@@ -108,6 +109,7 @@ private:
     bool playing = false;
     TReplayHeader header;
     std::int32_t input_delay = 1;
+    std::uint8_t game_number = 0;  // counts the games played, from 0
     std::unique_ptr<TTickGatherer> gatherer;
     std::vector<TInputFrame> frames;  // this game's whole ticks
     std::vector<std::uint64_t> hashes;  // after every tenth tick: hashes[k] after tick 10 (k + 1)

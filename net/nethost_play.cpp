@@ -47,14 +47,11 @@ void TNetHost::StartGame()
     header.match_first_to = MATCH.first_to;
     header.match_wins = MATCH.wins;
     header.date = static_cast<std::int64_t>(std::time(nullptr));
-    // The delay follows the longest round trip as it varies, with the
-    // 10 ms each side may hold a packet before sending it.
+    // The delay follows the longest round trip as it varies.
     double longest = 0.0;
     for (std::size_t p = 0; p < machines.size(); ++p)
-        if (machines[p].here && machines[p].seats) {
-            const auto n = static_cast<std::int32_t>(p);
-            longest = std::max(longest, net->RoundTripMs(n) + 2 * net->RoundTripVarianceMs(n) + 20.0);
-        }
+        if (machines[p].here && machines[p].seats)
+            longest = std::max(longest, net->AnswerWithinMs(static_cast<std::int32_t>(p)));
     input_delay = InputDelay(longest);
     for (std::size_t p = 0; p < machines.size(); ++p)
         if (machines[p].here)
@@ -85,7 +82,8 @@ void TNetHost::SendStart(std::int32_t peer)
     m.in_game = true;
     m.confirmed = -1;
     m.inputs_until = m.told_until = 0;
-    Send(peer, TStartPacket{header, input_delay, config.tick_limit}, true);
+    m.resend = TResend();
+    Send(peer, TStartPacket{header, input_delay, config.tick_limit, game_number}, true);
     if (computer)
         Send(peer, TStatusPacket{waiting, computer}, true);
 }
@@ -245,8 +243,8 @@ void TNetHost::Step(Clock::time_point now)
             ++report.stalls_over_50ms;
         last_tick = now;
     }
-    // Every 10 ms, each machine gets the ticks it has not confirmed: the
-    // new ones, and again those a lost packet carried.
+    // Every 10 ms, each machine gets the ticks it has not confirmed of the
+    // last few rounds, and again those it should have confirmed by now.
     if (now - last_send >= std::chrono::milliseconds(10)) {
         SendTicks(now);
         last_send = now;
@@ -256,6 +254,7 @@ void TNetHost::Step(Clock::time_point now)
 void TNetHost::SendTicks(Clock::time_point now)
 {
     const auto made = static_cast<std::int32_t>(frames.size());
+    const double now_ms = std::chrono::duration<double, std::milli>(now - game_start).count();
     ++send_round;
     for (std::size_t p = 0; p < machines.size(); ++p) {
         TMachine& m = machines[p];
@@ -266,17 +265,21 @@ void TNetHost::SendTicks(Clock::time_point now)
         const bool silent = now - m.heard > std::chrono::milliseconds(config.wait_ms);
         if (silent && send_round % 10 != 0)
             continue;
-        const std::int32_t packets = silent || made - m.confirmed < NET_MAX_TICKS * 2 ? 1 : kCatchUpPackets;
+        const bool behind = made - m.confirmed >= NET_MAX_TICKS * 2;
+        const std::int32_t packets = !silent && behind ? kCatchUpPackets : 1;
         const std::int32_t yours = std::max(m.inputs_until, gatherer->NextTick());
-        std::int32_t from = std::min(m.confirmed + 1, made);
+        const auto peer = static_cast<std::int32_t>(p);
+        std::int32_t from = silent || behind ? m.confirmed + 1
+                                             : m.resend.From(m.confirmed + 1, made, now_ms, net->AnswerWithinMs(peer));
+        from = std::min(from, made);
         for (std::int32_t k = 0; k < packets; ++k, from += NET_MAX_TICKS) {
             // Even with no new tick, the machine hears which inputs came.
             const auto count = std::min<std::int32_t>(NET_MAX_TICKS, made - from);
             if (count <= 0 && (k > 0 || yours == m.told_until))
                 break;
             m.told_until = yours;
-            TTicksPacket ticks{from, {frames.begin() + from, frames.begin() + from + count}, yours};
-            Send(static_cast<std::int32_t>(p), ticks, false);
+            TTicksPacket ticks{from, {frames.begin() + from, frames.begin() + from + count}, yours, game_number};
+            Send(peer, ticks, false);
         }
     }
 }
@@ -331,6 +334,7 @@ void TNetHost::EndGame(bool whole, Clock::time_point now)
     bots.Seat({}, 0);
     game.Drop();
     playing = false;
+    ++game_number;
     waiting = computer = 0;
     for (TMachine& m : machines)
         m.in_game = false;

@@ -11,21 +11,33 @@ enum TPacketType : std::uint8_t { HELLO = 1, WELCOME = 2, START = 3, INPUT = 4, 
 // Ticks a game may reach: four hours, as a replay.
 constexpr std::int64_t kMaxTick = REPLAY_MAX_TICKS;
 
+// An input in one byte when no press came with it, as is most often so:
+// the actions held, and a bit for each count of presses that follows.
+constexpr std::uint8_t kFirePresses = 0x40, kWeaponPresses = 0x80;
+static_assert(ACTION_COUNT <= 6, "the held actions share a byte with the two press bits");
+
 void WriteInput(TByteWriter& w, const TPlayerInput& in)
 {
-    w.Byte(in.held);
-    w.Byte(in.fire_presses);
-    w.Byte(in.weapon_presses);
+    w.Byte(static_cast<std::uint8_t>(in.held | (in.fire_presses ? kFirePresses : 0) |
+                                     (in.weapon_presses ? kWeaponPresses : 0)));
+    if (in.fire_presses)
+        w.Byte(in.fire_presses);
+    if (in.weapon_presses)
+        w.Byte(in.weapon_presses);
 }
 
 TPlayerInput ReadInput(TByteReader& r)
 {
     TPlayerInput in;
-    in.held = r.Byte();
+    const std::uint8_t first = r.Byte();
+    in.held = first & static_cast<std::uint8_t>(~(kFirePresses | kWeaponPresses));
     if (in.held >> ACTION_COUNT)
         r.Fail("an input holds actions a player does not have");
-    in.fire_presses = r.Byte();
-    in.weapon_presses = r.Byte();
+    // A count that follows is never 0: one input, one way to write it.
+    if (first & kFirePresses && (in.fire_presses = r.Byte()) == 0)
+        r.Fail("an input counts no presses of fire");
+    if (first & kWeaponPresses && (in.weapon_presses = r.Byte()) == 0)
+        r.Fail("an input counts no presses of change weapon");
     return in;
 }
 
@@ -106,6 +118,7 @@ struct TWriter {
     void operator()(const TStartPacket& p)
     {
         w.Byte(START);
+        w.Byte(p.game);
         w.Unsigned(static_cast<std::uint64_t>(p.input_delay));
         w.Unsigned(static_cast<std::uint64_t>(p.tick_limit));
         WriteHeader(p.header, w);
@@ -113,6 +126,7 @@ struct TWriter {
     void operator()(const TInputPacket& p)
     {
         w.Byte(INPUT);
+        w.Byte(p.game);
         w.Unsigned(static_cast<std::uint64_t>(p.first));
         w.Byte(p.seats);
         w.Signed(p.confirmed);
@@ -125,6 +139,7 @@ struct TWriter {
     void operator()(const TTicksPacket& p)
     {
         w.Byte(TICKS);
+        w.Byte(p.game);
         w.Unsigned(static_cast<std::uint64_t>(p.first));
         w.Unsigned(static_cast<std::uint64_t>(p.yours));
         w.Unsigned(p.frames.size());
@@ -137,6 +152,7 @@ struct TWriter {
     void operator()(const THashPacket& p)
     {
         w.Byte(HASH);
+        w.Byte(p.game);
         w.Unsigned(static_cast<std::uint64_t>(p.tick));
         w.Fixed64(p.hash);
     }
@@ -199,6 +215,7 @@ TPacket Read(TByteReader& r)
     }
     case START: {
         TStartPacket p;
+        p.game = r.Byte();
         p.input_delay = static_cast<std::int32_t>(r.Within(1, NET_MAX_DELAY, "the input delay"));
         p.tick_limit = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick limit"));
         p.header = ReadHeader(r);
@@ -206,6 +223,7 @@ TPacket Read(TByteReader& r)
     }
     case INPUT: {
         TInputPacket p;
+        p.game = r.Byte();
         p.first = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the first tick"));
         p.seats = r.Byte();
         if (p.seats >> FRAME_SEATS)
@@ -227,6 +245,7 @@ TPacket Read(TByteReader& r)
     }
     case TICKS: {
         TTicksPacket p;
+        p.game = r.Byte();
         p.first = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the first tick"));
         p.yours = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick the host lacks"));
         const std::int64_t count = r.Within(0, NET_MAX_TICKS, "the ticks of a packet");
@@ -245,6 +264,7 @@ TPacket Read(TByteReader& r)
     }
     case HASH: {
         THashPacket p;
+        p.game = r.Byte();
         p.tick = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the hash's tick"));
         p.hash = r.Fixed64();
         return p;

@@ -23,7 +23,7 @@
 
 // A packet begins with 'Z', 'N', the protocol and its type; machines of
 // another protocol are turned away at Hello.
-inline constexpr std::uint8_t NET_PROTOCOL = 1;
+inline constexpr std::uint8_t NET_PROTOCOL = 2;
 // The largest packet read. Inputs and ticks fit one datagram on any path;
 // the start, with the events a last game left, may take more (the transport
 // sends it reliably, in fragments).
@@ -56,6 +56,10 @@ struct TStartPacket {
     // The game ends after this many ticks, stopped, on every machine
     // alike, if no one has won by then; 0: no limit.
     std::int32_t tick_limit = 0;
+    // The games' count (from 0, after 255 again 0): the packets of a game
+    // carry it, so that one of the game before that comes late, after this
+    // one's start, is known for what it is.
+    std::uint8_t game = 0;
 };
 // The input delay's bounds: at least a tick, at most 15.
 inline constexpr std::int32_t NET_MAX_DELAY = 15;
@@ -67,6 +71,7 @@ struct TInputPacket {
     std::uint8_t seats = 0;                              // whose inputs these are
     std::vector<std::array<TPlayerInput, 4>> ticks;      // only the seats' entries count
     std::int32_t confirmed = -1;                         // the last whole tick the machine has
+    std::uint8_t game = 0;
 };
 
 // The host's whole frames for the ticks first .. first + count - 1, and
@@ -76,12 +81,14 @@ struct TTicksPacket {
     std::int32_t first = 0;
     std::vector<TInputFrame> frames;
     std::int32_t yours = 0;
+    std::uint8_t game = 0;
 };
 
 // The state hash after a tick (every tenth confirmed one).
 struct THashPacket {
     std::int32_t tick = 0;
     std::uint64_t hash = 0;
+    std::uint8_t game = 0;
 };
 
 // The host tells every machine whom the game waits for (bit s: seat s has

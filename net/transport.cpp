@@ -199,6 +199,11 @@ double TNetTransport::RoundTripVarianceMs(std::int32_t peer) const
     return p ? static_cast<double>(p->roundTripTimeVariance) : 0.0;
 }
 
+double TNetTransport::AnswerWithinMs(std::int32_t peer) const
+{
+    return RoundTripMs(peer) + 2 * RoundTripVarianceMs(peer) + 20.0;
+}
+
 std::uint64_t TNetTransport::BytesSent() const
 {
     return impl->host->totalSentData;

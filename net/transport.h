@@ -50,6 +50,9 @@ public:
     // varies (its mean deviation).
     double RoundTripMs(std::int32_t peer) const;
     double RoundTripVarianceMs(std::int32_t peer) const;
+    // How long an answer from a peer may take: the round trip, twice its
+    // variation, and the 10 ms each side may hold a packet before sending.
+    double AnswerWithinMs(std::int32_t peer) const;
     // Every byte sent so far, the transport's own included.
     std::uint64_t BytesSent() const;
 

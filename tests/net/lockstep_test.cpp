@@ -148,11 +148,47 @@ TEST(LockstepTest, TheInputDelayFollowsHalfTheRoundTripPlusATick)
         EXPECT_EQ(InputDelay(rtt), delay) << rtt;
 }
 
-// The delay and the lead together cover a whole round trip, within the
-// host's window.
-TEST(LockstepTest, AMachineRunsAheadByTheRestOfItsRoundTrip)
+// The delay, the way back and the cushion, within the host's window.
+TEST(LockstepTest, AMachineRunsAheadByItsWholeRoundTripAndItsCushion)
 {
-    const std::array<std::array<double, 3>, 5> cases = {{{0, 1, 0}, {150, 9, 8}, {170, 10, 9}, {1000, 15, 17}, {-1, 3, 0}}};
-    for (const auto& [rtt, delay, lead] : cases)
-        EXPECT_EQ(LeadBeyondDelay(rtt, static_cast<std::int32_t>(delay)), static_cast<std::int32_t>(lead)) << rtt;
+    const std::array<std::array<double, 3>, 5> cases = {{{1, 0, 9}, {9, 150, 25}, {10, 170, 27}, {15, 1000, 32}, {3, -1, 11}}};
+    for (const auto& [delay, rtt, lead] : cases)
+        EXPECT_EQ(Lead(static_cast<std::int32_t>(delay), rtt), static_cast<std::int32_t>(lead)) << rtt;
+}
+
+// Packets every 10 ms, a new tick in each: a tick goes in five packets in
+// a row; one still lacked a round trip after it was first sent goes again,
+// with all after it, until the other side has it.
+TEST(LockstepTest, ATickGoesInAFewPacketsAndAgainWhenItIsStillLacked)
+{
+    TResend resend;
+    constexpr double kPatience = 100;
+    for (std::int32_t k = 0; k < 40; ++k) {
+        const std::int32_t made = k + 1;
+        // The other side has every tick but tick 12 and those after it
+        // that it could not yet take.
+        const std::int32_t had = std::min(std::max(made - 8, 0), 12);
+        const std::int32_t from = resend.From(had, made, 10.0 * k, kPatience);
+        // Tick 12 was first sent at 120 ms.
+        const std::int32_t expected = 10.0 * k - 120 >= kPatience ? 12 : std::max(had, made - 5);
+        EXPECT_EQ(from, expected) << "at " << 10 * k << " ms";
+    }
+    // Once it is had, only the last few again.
+    EXPECT_EQ(resend.From(40, 41, 400, kPatience), 40);
+    EXPECT_EQ(resend.From(41, 41, 410, kPatience), 41);
+}
+
+// The ticks come in bunches; they are played one each 10 ms, those beyond
+// the cushion at once, and after a wait the pace starts afresh.
+TEST(LockstepTest, TicksArePlayedAtTheGamesPaceWithACushion)
+{
+    TPlayout playout(3);
+    struct Step {
+        double now_ms;
+        std::int32_t ready, played;
+    };
+    const Step steps[] = {{0, 1, 1},  {5, 0, 0},  {10, 4, 2},  {15, 2, 0}, {20, 2, 1},
+                          {30, 1, 1}, {40, 0, 0}, {100, 2, 2}, {105, 5, 2}};
+    for (const Step& s : steps)
+        EXPECT_EQ(playout.Take(s.now_ms, s.ready), s.played) << "at " << s.now_ms << " ms";
 }

@@ -40,7 +40,7 @@ TEST(PacketTest, EveryKindComesBackAsItWent)
     const auto w = std::get<TWelcomePacket>(*ReadPacket(WritePacket(TWelcomePacket{0b0110, ""})));
     EXPECT_EQ(w.seats, 0b0110);
 
-    TInputPacket input{700, 0b1010, {}, 690};
+    TInputPacket input{700, 0b1010, {}, 690, 7};
     for (int t = 0; t < 3; ++t) {
         std::array<TPlayerInput, 4> tick{};
         tick[1] = {static_cast<std::uint8_t>(t + 1), 1, 0};
@@ -51,12 +51,13 @@ TEST(PacketTest, EveryKindComesBackAsItWent)
     EXPECT_EQ(in.first, 700);
     EXPECT_EQ(in.seats, 0b1010);
     EXPECT_EQ(in.confirmed, 690);
+    EXPECT_EQ(in.game, 7);
     ASSERT_EQ(in.ticks.size(), 3u);
     EXPECT_EQ(in.ticks[2][1], input.ticks[2][1]);
     EXPECT_EQ(in.ticks[2][3], input.ticks[2][3]);
     EXPECT_EQ(in.ticks[2][0], TPlayerInput{});  // not its seat: nothing travels
 
-    TTicksPacket ticks{41, {}, 45};
+    TTicksPacket ticks{41, {}, 45, 255};
     TInputFrame f;
     f.players[2].held = 3;
     f.commands = COMMAND_PAUSE;
@@ -64,10 +65,12 @@ TEST(PacketTest, EveryKindComesBackAsItWent)
     const auto t = std::get<TTicksPacket>(*ReadPacket(WritePacket(ticks)));
     EXPECT_EQ(t.first, 41);
     EXPECT_EQ(t.yours, 45);
+    EXPECT_EQ(t.game, 255);
     EXPECT_EQ(t.frames, ticks.frames);
 
-    const auto hash = std::get<THashPacket>(*ReadPacket(WritePacket(THashPacket{990, 0xfeedbeef12345678ULL})));
+    const auto hash = std::get<THashPacket>(*ReadPacket(WritePacket(THashPacket{990, 0xfeedbeef12345678ULL, 3})));
     EXPECT_EQ(hash.tick, 990);
+    EXPECT_EQ(hash.game, 3);
     EXPECT_EQ(hash.hash, 0xfeedbeef12345678ULL);
 
     const auto status = std::get<TStatusPacket>(*ReadPacket(WritePacket(TStatusPacket{0b0100, 0b1001})));
@@ -101,12 +104,14 @@ TEST(PacketTest, EveryKindComesBackAsItWent)
 
     TStartPacket start;
     start.input_delay = 9;
+    start.game = 12;
     start.header.game_version = "0.1.0";
     start.header.setup.seed = 77;
     start.header.setup.weapons = {{"Gun", 1, 5, 300.0, 10.0, 0.7, 255, 0.06}};
     start.header.seats = {TSeatPlayer::PERSON, TSeatPlayer::HARD, TSeatPlayer::PERSON, TSeatPlayer::EASY};
     const auto s = std::get<TStartPacket>(*ReadPacket(WritePacket(start)));
     EXPECT_EQ(s.input_delay, 9);
+    EXPECT_EQ(s.game, 12);
     EXPECT_EQ(s.header.setup.seed, 77u);
     EXPECT_EQ(s.header.seats, start.header.seats);
 }
@@ -125,28 +130,29 @@ TEST(PacketTest, WhatDoesNotReadIsDroppedWithTheReason)
     };
     const std::vector<Case> cases = {
         {"empty", {}, "not a packet of the game"},
-        {"another protocol", Bytes({'Z', 'N', 9, 4}), "a packet of protocol 9, and this game speaks 1"},
-        {"an unknown kind", Bytes({'Z', 'N', 1, 99}), "a packet of an unknown kind"},
+        {"another protocol", Bytes({'Z', 'N', 9, 4}), "a packet of protocol 9, and this game speaks 2"},
+        {"an unknown kind", Bytes({'Z', 'N', 2, 99}), "a packet of an unknown kind"},
         {"cut short", cut, "it ends too early"},
         {"bytes after its end", trailing, "bytes follow the packet's end"},
-        {"too many ticks", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 33}), "the ticks of a packet 33 is not from 1 to 32"},
-        {"no seat", Bytes({'Z', 'N', 1, 4, 0, 0, 0, 1}), "inputs for seats the game does not have"},
-        {"a run past the ticks", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 2, 3, 0, 0, 0}), "a run of ticks 3 is not from 1 to 2"},
-        {"a run split in two", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 2, 1, 0, 0, 0, 1, 0, 0, 0}),
+        {"too many ticks", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 33}), "the ticks of a packet 33 is not from 1 to 32"},
+        {"no seat", Bytes({'Z', 'N', 2, 4, 0, 0, 0, 0, 1}), "inputs for seats the game does not have"},
+        {"a run past the ticks", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 2, 3, 0}), "a run of ticks 3 is not from 1 to 2"},
+        {"a run split in two", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 2, 1, 0, 1, 0}),
          "a run of ticks goes on from the one before"},
-        {"a run of none", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 2, 0, 0, 0, 0}), "a run of ticks 0 is not from 1 to 2"},
-        {"a fifth seat", Bytes({'Z', 'N', 1, 4, 0, 16, 0, 1}), "inputs for seats the game does not have"},
-        {"actions nobody has", Bytes({'Z', 'N', 1, 4, 0, 1, 0, 1, 1, 0x40, 0, 0}), "an input holds actions a player does not have"},
-        {"an unknown command", Bytes({'Z', 'N', 1, 5, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 8}),
+        {"a run of none", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 2, 0, 0}), "a run of ticks 0 is not from 1 to 2"},
+        {"a fifth seat", Bytes({'Z', 'N', 2, 4, 0, 0, 16, 0, 1}), "inputs for seats the game does not have"},
+        {"actions nobody has", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 1, 1, 0x20}), "an input holds actions a player does not have"},
+        {"a count of no presses", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 1, 1, 0x40, 0}), "an input counts no presses of fire"},
+        {"an unknown command", Bytes({'Z', 'N', 2, 5, 0, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 8}),
          "a frame holds commands the game does not know"},
-        {"a number written longer than it is", Bytes({'Z', 'N', 1, 6, 0x85, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}),
+        {"a number written longer than it is", Bytes({'Z', 'N', 2, 6, 0, 0x85, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}),
          "a number is written longer than it is"},
-        {"a delay of 40 ticks", Bytes({'Z', 'N', 1, 3, 40}), "the input delay 40 is not from 1 to 15"},
-        {"a lobby seat of a machine not there", Bytes({'Z', 'N', 1, 9, 1, 1, 'A', 0, 0, 0, 3, 2, 0, 0, 0}),
+        {"a delay of 40 ticks", Bytes({'Z', 'N', 2, 3, 0, 40}), "the input delay 40 is not from 1 to 15"},
+        {"a lobby seat of a machine not there", Bytes({'Z', 'N', 2, 9, 1, 1, 'A', 0, 0, 0, 3, 2, 0, 0, 0}),
          "a seat's machine is not in the lobby"},
-        {"a lobby of nobody", Bytes({'Z', 'N', 1, 9, 0, 0, 0}), "the machines in the lobby 0 is not from 1 to 16"},
-        {"a status of a fifth seat", Bytes({'Z', 'N', 1, 7, 0x10, 0}), "the seats waited for names seats the game does not have"},
-        {"a desync without parts", Bytes({'Z', 'N', 1, 8, 10, 0}), "the state's parts 0 is not from 1 to 16"},
+        {"a lobby of nobody", Bytes({'Z', 'N', 2, 9, 0, 0, 0}), "the machines in the lobby 0 is not from 1 to 16"},
+        {"a status of a fifth seat", Bytes({'Z', 'N', 2, 7, 0x10, 0}), "the seats waited for names seats the game does not have"},
+        {"a desync without parts", Bytes({'Z', 'N', 2, 8, 10, 0}), "the state's parts 0 is not from 1 to 16"},
         {"larger than any", std::vector<std::uint8_t>(NET_MAX_PACKET + 1, 'Z'), "larger than any the game sends"},
     };
     for (const Case& c : cases)
