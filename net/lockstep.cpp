@@ -122,3 +122,9 @@ std::int32_t InputDelay(double round_trip_ms)
     const double ticks = round_trip_ms / 2 / TICK_MS;
     return static_cast<std::int32_t>(std::min(14.0, std::ceil(ticks))) + 1;
 }
+
+std::int32_t FollowedDelay(std::int32_t delay, double round_trip_ms)
+{
+    const std::int32_t now = InputDelay(round_trip_ms);
+    return now > delay || now < delay - 1 ? now : delay;
+}

@@ -127,6 +127,10 @@ private:
 // of it in ticks, plus one, at most 15: how far ahead of the host's game a
 // machine's input reaches it.
 std::int32_t InputDelay(double round_trip_ms);
+// The delay a game goes on with as the round trips change: a longer one
+// at once, a shorter one once it is two ticks shorter, so that a round
+// trip that wavers does not change it back and forth.
+std::int32_t FollowedDelay(std::int32_t delay, double round_trip_ms);
 // How far a machine runs ahead of the ticks it has: its input for a tick
 // leaves the delay's ticks before the host needs it, the host's frames take
 // half its own round trip (answer_ms) to come back, and then wait in its

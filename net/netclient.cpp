@@ -141,6 +141,9 @@ void TNetClient::Handle(const TNetEvent& e)
             notes.emplace_back(is ? "The host's computer players play this machine's seats"
                                   : "This machine plays its seats again");
         computer = status->computer;
+    } else if (const auto* d = std::get_if<TDelayPacket>(&*p)) {
+        if (state == TNetClientState::PLAYING && d->game == game_number)
+            delay_change = *d;
     } else if (const auto* desync = std::get_if<TDesyncPacket>(&*p)) {
         if (state == TNetClientState::PLAYING)
             OutOfStep(*desync);
@@ -166,7 +169,7 @@ void TNetClient::Begin(const TStartPacket& start)
     game_number = start.game;
     playout = TPlayout(PLAYOUT_CUSHION);
     resend = TResend();
-    lead = Lead(delay, net->AnswerWithinMs(0));
+    delay_change.reset();
     tick_limit = start.tick_limit;
     produced = first_kept = host_has = 0;
     mine.clear();
@@ -327,6 +330,10 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
     if (state != TNetClientState::PLAYING || game_over_here)
         return events;
 
+    if (delay_change && line.NextTick() >= delay_change->tick) {
+        delay = delay_change->input_delay;
+        delay_change.reset();
+    }
     if (seats && !Over()) {
         // Ticks already whole (after a return) need no input of this machine.
         while (produced < line.NextTick()) {
@@ -336,7 +343,7 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
         // One tick of input each 10 ms of real time, at most the input
         // delay and half a round trip ahead of the game; a tick late now is
         // made up at the next, a long wait is not.
-        if (now >= next_input && produced < line.NextTick() + lead) {
+        if (now >= next_input && produced < line.NextTick() + Lead(delay, net->AnswerWithinMs(0))) {
             mine.push_back(Produce(produce));
             ++produced;
             next_input = std::max(next_input + kTick, now - 5 * kTick);

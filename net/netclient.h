@@ -116,8 +116,8 @@ private:
     TPlayout playout;
     TResend resend;  // of this machine's inputs
     std::int32_t delay = 1;
+    std::optional<TDelayPacket> delay_change;  // the delay from a tick to come
     std::uint8_t game_number = 0;  // the host's count of the game played
-    std::int32_t lead = 1;  // how far ahead of the ticks it has it gives input
     std::int32_t tick_limit = 0;
     std::int32_t produced = 0;
     std::deque<std::array<TPlayerInput, 4>> mine;  // inputs from tick first_kept on

@@ -87,6 +87,10 @@ private:
     void Input(TMachine& m, const TInputPacket& input);
     void Hash(std::int32_t peer, const THashPacket& hash);
     void Watch(Clock::time_point now);
+    // The input delay follows the round trips as they change.
+    void FollowRoundTrips(Clock::time_point now);
+    // The longest time an answer from a machine that plays may take.
+    double LongestAnswerMs() const;
     void SeatComputers();
     void TellStatus();
     void SendTicks(Clock::time_point now);
@@ -122,6 +126,7 @@ private:
     Clock::time_point game_start, last_tick, last_send, ended;
     std::int32_t send_round = 0;
     Clock::time_point computer_due;  // when the computer may play its next tick
+    Clock::time_point delay_checked;
     std::unique_ptr<TReplayRecorder> recorder;
     TNetReport report;
 };

@@ -21,6 +21,8 @@ constexpr std::int32_t kHashEvery = 10;
 // Machines far behind (one that has come back) get this many packets of
 // ticks at a time.
 constexpr std::int32_t kCatchUpPackets = 8;
+// How often the input delay is measured again.
+constexpr auto kDelayCheck = std::chrono::seconds(2);
 // The end waits this long at most for machines to confirm the last tick.
 constexpr auto kEndWait = std::chrono::seconds(10);
 } // namespace
@@ -47,12 +49,7 @@ void TNetHost::StartGame()
     header.match_first_to = MATCH.first_to;
     header.match_wins = MATCH.wins;
     header.date = static_cast<std::int64_t>(std::time(nullptr));
-    // The delay follows the longest round trip as it varies.
-    double longest = 0.0;
-    for (std::size_t p = 0; p < machines.size(); ++p)
-        if (machines[p].here && machines[p].seats)
-            longest = std::max(longest, net->AnswerWithinMs(static_cast<std::int32_t>(p)));
-    input_delay = InputDelay(longest);
+    input_delay = InputDelay(LongestAnswerMs());
     for (std::size_t p = 0; p < machines.size(); ++p)
         if (machines[p].here)
             SendStart(static_cast<std::int32_t>(p));
@@ -72,8 +69,35 @@ void TNetHost::StartGame()
     ReleaseAllInput();
     DropCollectedInput();
     SeatComputers();
-    last_tick = last_send = game_start = computer_due = Clock::now();
+    last_tick = last_send = game_start = computer_due = delay_checked = Clock::now();
     ended = {};
+}
+
+double TNetHost::LongestAnswerMs() const
+{
+    double longest = 0.0;
+    for (std::size_t p = 0; p < machines.size(); ++p)
+        if (machines[p].here && machines[p].seats)
+            longest = std::max(longest, net->AnswerWithinMs(static_cast<std::int32_t>(p)));
+    return longest;
+}
+
+void TNetHost::FollowRoundTrips(Clock::time_point now)
+{
+    if (now - delay_checked < kDelayCheck)
+        return;
+    delay_checked = now;
+    const std::int32_t delay = FollowedDelay(input_delay, LongestAnswerMs());
+    if (delay == input_delay)
+        return;
+    // Every machine takes it from the next tick the host makes: it hears
+    // of it before it plays that tick.
+    input_delay = delay;
+    const TDelayPacket change{gatherer->NextTick(), delay, game_number};
+    for (std::size_t p = 0; p < machines.size(); ++p)
+        if (machines[p].here && machines[p].in_game)
+            Send(static_cast<std::int32_t>(p), change, true);
+    std::fprintf(stderr, "The input delay is %d ticks from tick %d on.\n", delay, change.tick);
 }
 
 void TNetHost::SendStart(std::int32_t peer)
@@ -287,6 +311,7 @@ void TNetHost::SendTicks(Clock::time_point now)
 void TNetHost::Play(Clock::time_point now)
 {
     Watch(now);
+    FollowRoundTrips(now);
     const std::size_t before = frames.size();
     Step(now);
     if (Over()) {

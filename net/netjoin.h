@@ -16,6 +16,7 @@ struct TNetJoinConfig {
     std::string host = "127.0.0.1";
     std::uint16_t port = 0;
     std::vector<TBotLevel> seats;  // the computer players this machine brings
+    bool watch = false;            // it brings none: it watches
     std::int32_t games = 1;
     std::string password;
     // Where each game is recorded as a replay; nowhere when empty.

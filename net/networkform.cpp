@@ -55,7 +55,9 @@ TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
     join_row->addWidget(join);
 
     players = new QSpinBox(this);
-    players->setRange(1, 4);
+    players->setRange(0, 4);
+    // A machine without players watches the game.
+    players->setSpecialValueText(QStringLiteral("none: watch"));
     auto* players_row = new QFormLayout;
     players_row->addRow(QStringLiteral("Players at this machine:"), players);
 

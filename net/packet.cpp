@@ -6,7 +6,7 @@
 
 namespace {
 
-enum TPacketType : std::uint8_t { HELLO = 1, WELCOME = 2, START = 3, INPUT = 4, TICKS = 5, HASH = 6, STATUS = 7, DESYNC = 8, LOBBY = 9, GO = 10 };
+enum TPacketType : std::uint8_t { HELLO = 1, WELCOME = 2, START = 3, INPUT = 4, TICKS = 5, HASH = 6, STATUS = 7, DESYNC = 8, LOBBY = 9, GO = 10, DELAY = 11 };
 
 // Ticks a game may reach: four hours, as a replay.
 constexpr std::int64_t kMaxTick = REPLAY_MAX_TICKS;
@@ -185,6 +185,13 @@ struct TWriter {
         w.Byte(p.you);
     }
     void operator()(const TGoPacket&) { w.Byte(GO); }
+    void operator()(const TDelayPacket& p)
+    {
+        w.Byte(DELAY);
+        w.Byte(p.game);
+        w.Unsigned(static_cast<std::uint64_t>(p.tick));
+        w.Unsigned(static_cast<std::uint64_t>(p.input_delay));
+    }
 };
 
 std::uint8_t Seats(TByteReader& r, const char* what)
@@ -211,6 +218,13 @@ TPacket Read(TByteReader& r)
         TWelcomePacket p;
         p.seats = Seats(r, "a welcome");
         p.refused = r.Text(NET_MAX_NAME * 4, "the reason");
+        return p;
+    }
+    case DELAY: {
+        TDelayPacket p;
+        p.game = r.Byte();
+        p.tick = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick of the new delay"));
+        p.input_delay = static_cast<std::int32_t>(r.Within(1, NET_MAX_DELAY, "the input delay"));
         return p;
     }
     case START: {

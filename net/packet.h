@@ -124,8 +124,16 @@ inline constexpr std::size_t NET_MAX_MACHINES = 16;
 // A machine in the lobby asks the host to start the game now.
 struct TGoPacket {};
 
+// The input delay follows the round trips as they change: from the tick
+// on, every machine takes this delay.
+struct TDelayPacket {
+    std::int32_t tick = 0;
+    std::int32_t input_delay = 1;
+    std::uint8_t game = 0;
+};
+
 using TPacket = std::variant<THelloPacket, TWelcomePacket, TStartPacket, TInputPacket, TTicksPacket, THashPacket,
-                             TStatusPacket, TDesyncPacket, TLobbyPacket, TGoPacket>;
+                             TStatusPacket, TDesyncPacket, TLobbyPacket, TGoPacket, TDelayPacket>;
 
 std::vector<std::uint8_t> WritePacket(const TPacket& packet);
 // The packet in bytes, or why it is dropped (why_not).

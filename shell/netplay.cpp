@@ -7,6 +7,10 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
 
 TNetClientConfig ClientConfig(const std::string& host, std::uint16_t port, const TNetPlay::TLocal& local,
@@ -49,6 +53,13 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const 
     const QStringList arguments = {QStringLiteral("--port"), QString::number(port), QStringLiteral("--games"),
                              QStringLiteral("0")};
     play->server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server ends with the game that started it, however the game
+    // ends: a crashed game leaves no server holding the port.
+    const pid_t parent = getpid();
+    play->server->setChildProcessModifier([parent] {
+        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+            _exit(1);
+    });
     play->server->start(program, arguments);
     if (!play->server->waitForStarted(3000))
         throw TNetError("the game's server (" + program.toStdString() + ") could not be started");

@@ -203,7 +203,7 @@ TSettings LoadSettings(std::string* error)
     read(QString::fromLatin1(kNetAddressKey), "an address", [](const std::string& t) { return std::optional(t); },
          settings.net_address);
     read(QString::fromLatin1(kNetJoinPortKey), "a port from 1 to 65535", WholeFrom(1, 65535), settings.net_join_port);
-    read(QString::fromLatin1(kNetPlayersKey), "a number of players from 1 to 4", WholeFrom(1, 4),
+    read(QString::fromLatin1(kNetPlayersKey), "a number of players from 0 to 4", WholeFrom(0, 4),
          settings.net_players);
     for (std::int32_t p = 0; p < 4; ++p) {
         if (const QString key = PlayedByKey(p); file.contains(key)) {

@@ -32,7 +32,7 @@ const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
     "                          [--threads N] [--record DIR]\n"
     "       zozoviriroduva-sim --replay FILE\n"
-    "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2 [--games N] [--password W]\n"
+    "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--password W]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000); with bots, the\n"
     "                   most ticks of all games together (default: no limit)\n"
@@ -51,9 +51,9 @@ const char* const kUsage =
     "  --record DIR     records every game played as a replay file in DIR\n"
     "                   (skirmish, barrage, blast and bots)\n"
     "  --join HOST:PORT joins a network game as a machine whose seats the computer\n"
-    "                   plays at the levels of --seats (easy, normal, hard), for --games\n"
-    "                   games; one JSON line at the end, exit status 0 when they ended\n"
-    "                   normally\n"
+    "                   plays at the levels of --seats (easy, normal, hard), or that\n"
+    "                   watches (--seats none), for --games games; one JSON line at\n"
+    "                   the end, exit status 0 when they ended normally\n"
     "  --astray-at T    (for tests) with --join, this machine's game goes astray\n"
     "                   after tick T, as a desync would\n"
     "  --replay FILE    plays a replay at full speed and checks its state hashes: exit\n"
@@ -158,7 +158,8 @@ int main(int argc, char** argv)
             if (!join)
                 join.emplace();
             std::string levels = value;
-            for (std::size_t start = 0; start <= levels.size();) {
+            join->watch = levels == "none";
+            for (std::size_t start = 0; start <= levels.size() && !join->watch;) {
                 const std::size_t comma = std::min(levels.find(',', start), levels.size());
                 const std::string level = levels.substr(start, comma - start);
                 if (level == "easy")
@@ -229,7 +230,7 @@ int main(int argc, char** argv)
     }
 
     if (join) {
-        if (join->port == 0 || join->seats.empty())
+        if (join->port == 0 || (join->seats.empty() && !join->watch))
             return Fail("--join needs HOST:PORT and --seats");
         join->games = games_given ? games : 1;
         join->record_dir = config.record_dir;

@@ -87,7 +87,7 @@ TEST_F(SettingsTest, ADamagedFileIsReportedOnceKeptAndItsBadPartsTakeTheirDefaul
         {good + "[player3]\nplayedBy=expert\n", "player3/playedBy \"expert\" is not keys, easy, normal or hard"},
         {good + "[game]\nfirstTo=100\n", "game/firstTo \"100\" is not a number of wins from 0 to 99"},
         {good + "[network]\nhostPort=70000\n", "network/hostPort \"70000\" is not a port from 1 to 65535"},
-        {good + "[network]\nplayers=5\n", "network/players \"5\" is not a number of players from 1 to 4"},
+        {good + "[network]\nplayers=5\n", "network/players \"5\" is not a number of players from 0 to 4"},
         {good + "[play", "line 3 \"[play\" is not a setting"},
         {good + std::string(6, '\0'), "line 3 \"??????\" is not a setting"},
     };

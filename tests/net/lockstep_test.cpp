@@ -148,6 +148,18 @@ TEST(LockstepTest, TheInputDelayFollowsHalfTheRoundTripPlusATick)
         EXPECT_EQ(InputDelay(rtt), delay) << rtt;
 }
 
+TEST(LockstepTest, TheDelayFollowsTheRoundTripButNotItsWavering)
+{
+    struct Case {
+        std::int32_t delay;
+        double rtt;
+        std::int32_t followed;
+    };
+    const Case cases[] = {{9, 150, 9}, {9, 170, 10}, {9, 400, 15}, {9, 130, 9}, {9, 110, 7}, {15, 0, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FollowedDelay(c.delay, c.rtt), c.followed) << c.delay << " at " << c.rtt << " ms";
+}
+
 // The delay, the way back and the cushion, within the host's window.
 TEST(LockstepTest, AMachineRunsAheadByItsWholeRoundTripAndItsCushion)
 {

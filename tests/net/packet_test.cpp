@@ -97,6 +97,10 @@ TEST(PacketTest, EveryKindComesBackAsItWent)
     EXPECT_EQ(l.you, 1);
 
     EXPECT_TRUE(std::holds_alternative<TGoPacket>(*ReadPacket(WritePacket(TGoPacket{}))));
+    const auto delay = std::get<TDelayPacket>(*ReadPacket(WritePacket(TDelayPacket{3000, 12, 4})));
+    EXPECT_EQ(delay.tick, 3000);
+    EXPECT_EQ(delay.input_delay, 12);
+    EXPECT_EQ(delay.game, 4);
     // A machine that watches confirms what it has, with no seats.
     const auto confirm = std::get<TInputPacket>(*ReadPacket(WritePacket(TInputPacket{0, 0, {}, 55})));
     EXPECT_EQ(confirm.confirmed, 55);
@@ -148,6 +152,7 @@ TEST(PacketTest, WhatDoesNotReadIsDroppedWithTheReason)
         {"a number written longer than it is", Bytes({'Z', 'N', 2, 6, 0, 0x85, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}),
          "a number is written longer than it is"},
         {"a delay of 40 ticks", Bytes({'Z', 'N', 2, 3, 0, 40}), "the input delay 40 is not from 1 to 15"},
+        {"a new delay of none", Bytes({'Z', 'N', 2, 11, 0, 100, 0}), "the input delay 0 is not from 1 to 15"},
         {"a lobby seat of a machine not there", Bytes({'Z', 'N', 2, 9, 1, 1, 'A', 0, 0, 0, 3, 2, 0, 0, 0}),
          "a seat's machine is not in the lobby"},
         {"a lobby of nobody", Bytes({'Z', 'N', 2, 9, 0, 0, 0}), "the machines in the lobby 0 is not from 1 to 16"},
