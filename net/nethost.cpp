@@ -11,7 +11,7 @@ TNetHost::TNetHost(TGame& g, const TNetHostConfig& c) : game(g), config(c)
 {
     net = TNetTransport::Listen(config.port, static_cast<std::int32_t>(NET_MAX_MACHINES));
     if (!config.record_dir.empty())
-        recorder = std::make_unique<TReplayRecorder>(config.record_dir, false);
+        recorder = std::make_unique<TReplayRecorder>(config.record_dir, config.prune);
 }
 
 TNetHost::~TNetHost() = default;

@@ -37,6 +37,8 @@ struct TNetHostConfig {
     // Where each game is recorded as a replay, and a desync's report
     // written; nowhere when empty (a report then goes to the working folder).
     std::filesystem::path record_dir;
+    // Only the newest replays stay there, as in a player's replays folder.
+    bool prune = false;
     // Silences: waited for after wait_ms, played by the computer after
     // computer_ms, the seats kept for the machine's return for return_ms.
     std::int32_t wait_ms = 1000, computer_ms = 10000, return_ms = 60000;

@@ -2,7 +2,7 @@
 // who cannot host from home (behind routers): the lobby and the relay, on a
 // machine with a public address.
 //
-//   zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W] [--record DIR]
+//   zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W] [--record DIR [--prune]]
 //
 // It starts a game as soon as all four seats are taken or a machine in the
 // lobby asks, ends after N games (default: one; 0: never) and prints one
@@ -22,14 +22,16 @@ namespace {
 
 const char* const kUsage =
     "usage: zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W]\n"
-    "                             [--record DIR]\n"
+    "                             [--record DIR [--prune]]\n"
     "  --port P      the UDP port to host on (forward it on your router)\n"
     "  --games N     games to host before ending (default 1; 0: no end)\n"
     "  --seed S      the first game's seed (default 1)\n"
     "  --ticks N     each game ends after N ticks (of 10 ms) unless won before\n"
     "                (default 0: no limit)\n"
     "  --password W  machines must give it to join\n"
-    "  --record DIR  records every game as a replay in DIR\n";
+    "  --record DIR  records every game as a replay in DIR\n"
+    "  --prune       keeps only the newest 200 replays there, or as many as fit\n"
+    "                in 100 MB, whichever are fewer (never those in DIR/kept)\n";
 
 template <class T>
 std::optional<T> Whole(const char* text)
@@ -60,6 +62,10 @@ int main(int argc, char** argv)
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (arg == "--prune") {
+            config.prune = true;
+            continue;
         }
         if (!value)
             return Fail("unknown or incomplete option: " + arg);
