@@ -9,6 +9,7 @@
 #include "shell/quitsignals.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 
@@ -63,7 +64,19 @@ int main(int argc, char* argv[])
         if (const QString error = form1.ApplySettings(s); !error.isEmpty())
             TForm1::ErrorReporter()(error);
     };
-    form1.show_network = [&network] {
+    form1.show_network = [&network, &form1, placed = false]() mutable {
+        // Beside the game rather than over it, where the screen has room.
+        if (!placed) {
+            placed = true;
+            network.adjustSize();
+            const QRect game = form1.frameGeometry();
+            const QRect screen = form1.screen()->availableGeometry();
+            const int width = network.frameGeometry().width();
+            if (game.right() + width < screen.right())
+                network.move(game.right() + 1, game.top());
+            else if (game.left() - width > screen.left())
+                network.move(game.left() - width, game.top());
+        }
         network.show();
         network.raise();
         network.activateWindow();
