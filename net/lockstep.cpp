@@ -107,9 +107,9 @@ std::int32_t TPlayout::Take(double now_ms, std::int32_t ready)
     return n;
 }
 
-std::int32_t Lead(std::int32_t delay, double round_trip_ms)
+std::int32_t Lead(std::int32_t delay, double answer_ms)
 {
-    const double beyond = round_trip_ms > 0 ? std::ceil(round_trip_ms / 2 / TICK_MS) : 0.0;
+    const double beyond = answer_ms > 0 ? std::ceil(answer_ms / 2 / TICK_MS) : 0.0;
     // Within the host's window of ticks it takes inputs for.
     return static_cast<std::int32_t>(std::min<double>(LOCKSTEP_WINDOW / 2, delay + PLAYOUT_CUSHION + beyond));
 }

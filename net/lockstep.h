@@ -115,7 +115,6 @@ public:
     explicit TPlayout(std::int32_t cushion = PLAYOUT_CUSHION) : cushion(cushion) {}
     // now_ms: a steady clock; ready: the ticks come and not yet played.
     std::int32_t Take(double now_ms, std::int32_t ready);
-    std::int32_t Cushion() const { return cushion; }
 
 private:
     std::int32_t cushion;

@@ -340,9 +340,9 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
             mine.emplace_back();
             ++produced;
         }
-        // One tick of input each 10 ms of real time, at most the input
-        // delay and half a round trip ahead of the game; a tick late now is
-        // made up at the next, a long wait is not.
+        // One tick of input each 10 ms of real time, at most the lead
+        // ahead of the game; a tick late now is made up at the next, a long
+        // wait is not.
         if (now >= next_input && produced < line.NextTick() + Lead(delay, net->AnswerWithinMs(0))) {
             mine.push_back(Produce(produce));
             ++produced;

@@ -91,7 +91,8 @@ private:
     void Watch(Clock::time_point now);
     // The input delay follows the round trips as they change.
     void FollowRoundTrips(Clock::time_point now);
-    // The longest time an answer from a machine that plays may take.
+    // The longest time an answer may take from a machine whose seats are
+    // not the computer's.
     double LongestAnswerMs() const;
     void SeatComputers();
     void TellStatus();

@@ -77,7 +77,7 @@ double TNetHost::LongestAnswerMs() const
 {
     double longest = 0.0;
     for (std::size_t p = 0; p < machines.size(); ++p)
-        if (machines[p].here && machines[p].seats)
+        if (machines[p].here && (machines[p].seats & ~computer))
             longest = std::max(longest, net->AnswerWithinMs(static_cast<std::int32_t>(p)));
     return longest;
 }

@@ -188,6 +188,12 @@ TEST(LockstepTest, ATickGoesInAFewPacketsAndAgainWhenItIsStillLacked)
     // Once it is had, only the last few again.
     EXPECT_EQ(resend.From(40, 41, 400, kPatience), 40);
     EXPECT_EQ(resend.From(41, 41, 410, kPatience), 41);
+
+    // Ticks made in a bunch go in five packets too, and then no more.
+    TResend bunch;
+    for (std::int32_t k = 0; k < 5; ++k)
+        EXPECT_EQ(bunch.From(0, 3, 10.0 * k, kPatience * 10), 0) << "packet " << k;
+    EXPECT_EQ(bunch.From(0, 3, 50, kPatience * 10), 3);
 }
 
 // The ticks come in bunches; they are played one each 10 ms, those beyond
