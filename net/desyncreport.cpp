@@ -17,7 +17,7 @@ std::string FirstDifferingPart(const TStateParts& mine, const std::vector<std::u
 std::string DesyncMessage(const TDesync& d)
 {
     std::string m = "The game went out of step at tick " + std::to_string(d.tick);
-    const std::string part = FirstDifferingPart(d.mine, d.host);
+    const std::string part = d.played ? FirstDifferingPart(d.mine, d.host) : "";
     if (!part.empty())
         m += ", first in " + part;
     if (!d.machine.empty())
@@ -38,11 +38,15 @@ std::filesystem::path WriteDesyncReport(const std::filesystem::path& folder, con
     std::ofstream out(path);
     out << DesyncMessage(d) << "\n\n";
     out << "replay: " << (d.replay.empty() ? std::string("(none recorded)") : d.replay.string()) << "\n\n";
+    if (!d.played)
+        out << "This machine had not played tick " << d.tick << " when the game stopped.\n\n";
     out << "part of the state                  this machine        the host\n";
     for (std::size_t i = 0; i < d.mine.size(); ++i) {
         std::string name = STATE_PARTS[i];
         name.resize(34, ' ');
-        out << name << " " << HashText(d.mine[i]) << "  "
+        std::string mine = d.played ? HashText(d.mine[i]) : "-";
+        mine.resize(HashText(0).size(), ' ');
+        out << name << " " << mine << "  "
             << (i < d.host.size() ? HashText(d.host[i]) : std::string("-")) << "\n";
     }
     out << "\nthis machine's state hash after every tenth tick:\n";

@@ -16,6 +16,9 @@ using TStateParts = std::array<std::uint64_t, STATE_PARTS.size()>;
 
 struct TDesync {
     std::int32_t tick = 0;
+    // Whether this machine had played the tick: one behind the host may
+    // not have come so far, and has no state there to tell.
+    bool played = true;
     TStateParts mine{};
     std::vector<std::uint64_t> host;      // the host's parts; empty on the host itself
     std::string machine;                  // whose hash differed (on the host)

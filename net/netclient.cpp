@@ -255,9 +255,19 @@ void TNetClient::Stepped(const TInputFrame& f, std::vector<TGameEvent>& events)
 void TNetClient::OutOfStep(const TDesyncPacket& p)
 {
     ++report.desyncs;
+    // A machine behind the host plays the ticks it has up to the one out
+    // of step, to tell its state there.
+    std::vector<TGameEvent> unheard;
+    while (line.NextTick() < p.tick && !Over())
+        if (const std::optional<TInputFrame> f = line.Next())
+            Stepped(*f, unheard);
+        else
+            break;
     TDesync d;
     d.tick = p.tick;
-    if (const auto it = recent_parts.find(p.tick); it != recent_parts.end())
+    const auto it = recent_parts.find(p.tick);
+    d.played = it != recent_parts.end();
+    if (d.played)
         d.mine = it->second;
     d.host = p.parts;
     d.hashes = hashes;
