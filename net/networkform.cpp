@@ -33,6 +33,9 @@ QString Text(const std::string& s)
 TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Network"));
+    // Wide enough for a player's name and the computer players' line in
+    // the lobby's first column.
+    setMinimumWidth(520);
     auto* hosting = new QGroupBox(QStringLiteral("Host a game"), this);
     host_port = PortBox(hosting);
     host = new QPushButton(QStringLiteral("Host"), hosting);
@@ -219,9 +222,19 @@ void TNetworkForm::Refresh()
     else if (state == TNetClientState::CONNECTING)
         status->setText(QStringLiteral("Connecting..."));
     else if (state == TNetClientState::LOBBY) {
-        status->setText(client->Seats() == 0 ? QStringLiteral("In the lobby, watching: every seat is taken.")
-                                             : QStringLiteral("In the lobby. The host starts the game; empty seats "
-                                                              "get computer players."));
+        QString text = client->Seats() != 0 ? QStringLiteral("In the lobby. The host starts the game; empty seats "
+                                                             "get computer players.")
+                       : players->value() == 0 ? QStringLiteral("In the lobby, watching.")
+                                               : QStringLiteral("In the lobby, watching: every seat is taken.");
+        QString watching;
+        if (seen)
+            for (const std::size_t m : WatchingMachines(*seen))
+                watching += (watching.isEmpty() ? QString() : QStringLiteral(", ")) +
+                            (m == seen->you ? QStringLiteral("this machine")
+                                            : QStringLiteral("machine %1 (%2 ms)").arg(m + 1).arg(seen->round_trip_ms[m]));
+        if (!watching.isEmpty())
+            text += QStringLiteral("\nWatching: ") + watching + QLatin1Char('.');
+        status->setText(text);
     } else if (state == TNetClientState::PLAYING && status->text() != QStringLiteral("Playing.")) {
         // The game is in the main window: this one steps aside.
         status->setText(QStringLiteral("Playing."));

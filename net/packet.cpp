@@ -325,6 +325,19 @@ TPacket Read(TByteReader& r)
 
 } // namespace
 
+std::vector<std::size_t> WatchingMachines(const TLobbyPacket& lobby)
+{
+    std::vector<std::size_t> watching;
+    for (std::size_t m = 0; m < lobby.round_trip_ms.size(); ++m) {
+        bool plays = false;
+        for (std::size_t s = 0; s < lobby.machine_of_seat.size(); ++s)
+            plays |= (lobby.taken >> s & 1U) && lobby.machine_of_seat[s] == m;
+        if (!plays)
+            watching.push_back(m);
+    }
+    return watching;
+}
+
 std::vector<std::uint8_t> WritePacket(const TPacket& packet)
 {
     TByteWriter w;

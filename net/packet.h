@@ -121,6 +121,9 @@ struct TLobbyPacket {
 };
 inline constexpr std::size_t NET_MAX_MACHINES = 16;
 
+// The machines of a lobby that take no seat: they watch.
+std::vector<std::size_t> WatchingMachines(const TLobbyPacket& lobby);
+
 // A machine in the lobby asks the host to start the game now.
 struct TGoPacket {};
 

@@ -120,6 +120,17 @@ TEST(PacketTest, EveryKindComesBackAsItWent)
     EXPECT_EQ(s.header.seats, start.header.seats);
 }
 
+TEST(PacketTest, TheMachinesOfALobbyThatTakeNoSeatWatch)
+{
+    TLobbyPacket lobby;
+    lobby.taken = 0b1011;
+    lobby.machine_of_seat = {0, 2, 9, 2};  // seat 2 is not taken: its machine counts for nothing
+    lobby.round_trip_ms = {0, 40, 55, 70};
+    EXPECT_EQ(WatchingMachines(lobby), (std::vector<std::size_t>{1, 3}));
+    lobby.taken = 0;
+    EXPECT_EQ(WatchingMachines(lobby), (std::vector<std::size_t>{0, 1, 2, 3}));
+}
+
 TEST(PacketTest, WhatDoesNotReadIsDroppedWithTheReason)
 {
     const std::vector<std::uint8_t> input = WritePacket(TInputPacket{5, 0b0001, {{}}, -1});
