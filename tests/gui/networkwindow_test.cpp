@@ -1,0 +1,66 @@
+// The Network window without a network: the remembered fields come back
+// when it is shown and are kept when the player hosts or joins, a machine
+// of no players is shown to watch, and what cannot be done is said in the
+// window.
+
+#include "net/networkform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+
+TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
+{
+    TNetworkForm form(nullptr);
+    form.load_fields = [] { return TNetworkForm::TFields{40200, "10.0.0.5", 40300, 0}; };
+    std::optional<TNetworkForm::TFields> kept;
+    form.keep_fields = [&kept](const TNetworkForm::TFields& f) { kept = f; };
+    std::optional<std::uint16_t> hosted;
+    form.on_host = [&hosted](std::uint16_t port) { hosted = port; };
+    form.show();
+
+    EXPECT_EQ(form.HostPort()->value(), 40200);
+    EXPECT_EQ(form.Address()->text(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(form.JoinPort()->value(), 40300);
+    EXPECT_EQ(form.Players()->text(), QStringLiteral("none: watch"));
+    // No game yet: nothing to start or leave.
+    EXPECT_FALSE(form.StartButton()->isEnabled());
+    EXPECT_FALSE(form.LeaveButton()->isEnabled());
+
+    form.Players()->setValue(2);
+    form.HostPort()->setValue(40500);
+    QTest::mouseClick(form.HostButton(), Qt::LeftButton);
+    ASSERT_TRUE(hosted.has_value());
+    EXPECT_EQ(*hosted, 40500);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->host_port, 40500);
+    EXPECT_EQ(kept->address, "10.0.0.5");
+    EXPECT_EQ(kept->players, 2);
+}
+
+TEST(NetworkWindowTest, AJoinThatCannotBeDoneSaysWhyInTheWindow)
+{
+    TNetworkForm form(nullptr);
+    std::int32_t joins = 0;
+    form.on_join = [&joins](const std::string&, std::uint16_t) {
+        ++joins;
+        throw std::runtime_error("no answer from 10.0.0.9:40123");
+    };
+    form.show();
+
+    QTest::mouseClick(form.JoinButton(), Qt::LeftButton);
+    EXPECT_EQ(joins, 0);
+    EXPECT_EQ(form.Status()->text(), QStringLiteral("Type the host's address first."));
+
+    form.Address()->setText(QStringLiteral(" 10.0.0.9 "));
+    QTest::mouseClick(form.JoinButton(), Qt::LeftButton);
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(form.Status()->text(), QStringLiteral("no answer from 10.0.0.9:40123"));
+    EXPECT_TRUE(form.Hint()->text().isEmpty());
+}
