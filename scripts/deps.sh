@@ -2,7 +2,7 @@
 # Sourced by ./run and ./test; runs apt-get as root, or through sudo otherwise.
 
 ZOZO_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev fonts-dejavu-core libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libzstd-dev libenet-dev iproute2

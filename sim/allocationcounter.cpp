@@ -1,4 +1,5 @@
 #include "sim/allocationcounter.h"
+#include "sim/asan.h"
 
 #include <atomic>
 #include <cerrno>
@@ -28,7 +29,7 @@ std::uint64_t AllocationCount()
     return allocations.load(std::memory_order_relaxed);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if ZOZO_ASAN
 
 // AddressSanitizer has its own allocator, which replaces malloc and operator
 // new alike; it calls a hook for every block it hands out. (GCC ships no

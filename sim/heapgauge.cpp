@@ -1,10 +1,11 @@
 #include "sim/heapgauge.h"
 
 #include "engine/kinematics.h"
+#include "sim/asan.h"
 
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if ZOZO_ASAN
 #include <cstddef>
 // From the sanitizer's allocator interface, whose header g++ 12 does not
 // ship; the runtime exports it.
@@ -15,7 +16,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 std::int64_t HeapInUseBytes()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if ZOZO_ASAN
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 #else
     // Large blocks (the frames' images) are mapped apart from the arena.

@@ -89,7 +89,7 @@ TEST_F(WeaponTest, AnEmptyFilePlaysTheBuiltInWeaponsAndANoteSaysSo)
 
 TEST_F(WeaponTest, TheShippedFileHoldsTheBuiltInTable)
 {
-    std::filesystem::copy_file(std::filesystem::path(ZOZO_DATA_DIR) / "weapons.txt", "weapons.txt");
+    std::filesystem::copy_file(ShippedDataFolder() / "weapons.txt", "weapons.txt");
     EXPECT_EQ(FileErrorOf(InitWeapons), "");
     EXPECT_EQ(WA_SIZE, 4);
     EXPECT_EQ(Table(), BUILT_IN);

@@ -1,6 +1,7 @@
 // The installed SVG icon draws what the game's icon painter paints.
 
 #include "shell/appicon.h"
+#include "support/sourcetree.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,7 +14,7 @@ namespace {
 
 QImage RenderSvg(int size)
 {
-    QSvgRenderer renderer(QStringLiteral(ZOZO_ICON_SVG));
+    QSvgRenderer renderer(QString::fromStdString(IconSvgFile().string()));
     EXPECT_TRUE(renderer.isValid());
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

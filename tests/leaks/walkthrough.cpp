@@ -6,6 +6,7 @@
 #include "game/world.h"
 #include "options/optionsform.h"
 #include "shell/particlesystemform.h"
+#include "support/sourcetree.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
     if (!mkdtemp(folder.data()))
         return 2;
     for (const char* name : {"weapons.txt", "controls.txt", "options.txt"})
-        fs::copy_file(fs::path(ZOZO_DATA_DIR) / name, fs::path(folder) / name);
+        fs::copy_file(ShippedDataFolder() / name, fs::path(folder) / name);
     fs::current_path(folder);
 
     int exit_code = 0;

@@ -28,7 +28,7 @@ struct BadInput {
 
 std::string Shipped(const std::string& name)
 {
-    std::ifstream in(std::filesystem::path(ZOZO_DATA_DIR) / name, std::ios::binary);
+    std::ifstream in(ShippedDataFolder() / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -51,7 +51,7 @@ protected:
         fs::create_directories(Bin());
         fs::create_directories(Share());
         for (const std::string& name : names)
-            fs::copy_file(fs::path(ZOZO_DATA_DIR) / name, Share() / name);
+            fs::copy_file(ShippedDataFolder() / name, Share() / name);
     }
     TDataFolder Start() { return EnterDataFolder(Bin(), Xdg().c_str(), "/nonexistent-home"); }
 };

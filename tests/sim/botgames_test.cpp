@@ -11,6 +11,7 @@
 #include "options/options.h"
 #include "sim/botgames.h"
 #include "sim/frames.h"
+#include "sim/asan.h"
 #include "sim/scratchfolder.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ TEST(BotGamesTest, ReadsTheSeats)
 // and a disc that plays no part is hunted down rather than left to win.
 TEST(BotGamesTest, TheStrongerLevelWinsAndASittingDiscIsNotLeftAlone)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if ZOZO_ASAN
     // Ninety whole games take minutes under the sanitizer, and the balance
     // is the optimized build's to show; the games' memory is checked by the
     // other bot games.

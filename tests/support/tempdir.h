@@ -3,6 +3,8 @@
 // and writes its files in the working directory. The previous working
 // directory is restored and the folder removed afterwards.
 
+#include "support/sourcetree.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,25 +30,23 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-#ifdef ZOZO_DATA_DIR
     // The three files the game ships with, as the game finds them.
     static void CopyShippedFiles()
     {
         for (const char* name : {"weapons.txt", "controls.txt", "options.txt"})
-            std::filesystem::copy_file(std::filesystem::path(ZOZO_DATA_DIR) / name, name,
+            std::filesystem::copy_file(ShippedDataFolder() / name, name,
                                        std::filesystem::copy_options::overwrite_existing);
     }
     // The first k lines of a shipped file, each with its line end: a file
     // cut short.
     static std::string ShippedLines(const std::string& name, int k)
     {
-        std::ifstream in(std::filesystem::path(ZOZO_DATA_DIR) / name, std::ios::binary);
+        std::ifstream in(ShippedDataFolder() / name, std::ios::binary);
         std::string text, line;
         for (int i = 0; i < k && std::getline(in, line); ++i)
             text += line + "\n";
         return text;
     }
-#endif
     static void WriteFile(const std::string& name, const std::string& bytes)
     {
         std::ofstream out(name, std::ios::binary);
