@@ -26,7 +26,7 @@ void TPlayer::TurnRight(std::int32_t power)
 
 std::unique_ptr<TBullet> TPlayer::LaunchBullet()
 {
-    if (reload > 0)
+    if (!Reloaded())
         return nullptr;
     const TWeapon& w = *WA[weapon_id];
     TVektor start = pos;

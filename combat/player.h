@@ -3,6 +3,7 @@
 // the weapon table, with reload and recoil.
 
 #include "combat/bullet.h"
+#include "engine/constants.h"
 #include "engine/particle.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ public:
     double strength = 500.0;  // pixels per second per second of key hold
     std::int32_t weapon_id = 0;
     double rot = 0.0;         // heading; grows clockwise on screen, never wrapped
-    double reload = 0.0;      // seconds until the next shot; may fire at 0 or below
+    double reload = 0.0;      // seconds until the next shot (Reloaded)
 
     TPlayer() = default;
 
@@ -30,6 +31,13 @@ public:
     void ChangeWeapon();
     // The reload runs down by ms of game time (every tick, by the tick's).
     void RunDownReload(std::int32_t ms);
+    // Whether the weapon may fire. The reload runs down by whole ticks, and
+    // a sum of ticks' seconds is not exact in binary: 0.10 less ten times
+    // 0.01 leaves a trace above zero. What is left below half a tick counts
+    // as nothing, so that a weapon of r seconds fires every round(r / 0.01)
+    // ticks, as its number says.
+    bool Reloaded() const { return reload < RELOADED_BELOW; }
+    static constexpr double RELOADED_BELOW = TICK_MS / 2000.0;
 
     void Draw(TCanvas& img) override;
     // The disc and its heading marker at (x, y).

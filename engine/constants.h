@@ -13,3 +13,6 @@ inline constexpr double CNT_GRAVITY_POWER = 20000.0;          // strength of gra
 inline constexpr double CNT_GRAVITY_MIN_RADIUS = 100.0;       // smallest distance in the wells' force law
 inline constexpr double CNT_MAX_PARTICLE_SPEED = 1000.0;      // speed cap, pixels per second
 inline constexpr std::int32_t CNT_SPAWN_TIME_DIFF = 10000;     // game ms between periodic obstacles
+
+// Game milliseconds per tick: the game runs in steps of exactly this much.
+inline constexpr std::int32_t TICK_MS = 10;

@@ -3,15 +3,13 @@
 // frame. Only the tick changes the game; what happened in it is reported as
 // events (game/gameevents.h) for the driver to carry out after it.
 
+#include "engine/constants.h"
 #include "game/gameevents.h"
 #include "game/inputframe.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Game milliseconds per tick.
-inline constexpr std::int32_t TICK_MS = 10;
 
 // One game tick: the frame's commands, then, unless paused, the clock, the
 // winner check, the frame's presses (in player, then action order), the

@@ -29,7 +29,7 @@ void TKeyboardScript::Play()
             NewStretch(i);
         // A held fire key fires in the tick whenever the reload has run
         // out; the barrage counts those shots.
-        if (keys.fire && scenario.kind == TScenarioKind::Barrage && Player(i)->reload <= 0 &&
+        if (keys.fire && scenario.kind == TScenarioKind::Barrage && Player(i)->Reloaded() &&
             ++keys.shots >= Burst(Player(i)->weapon_id)) {
             keys.shots = 0;
             Tap(i, CONTROL_WEAPON);

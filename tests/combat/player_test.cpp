@@ -86,12 +86,12 @@ TEST_F(PlayerTest, BulletCarriesTheShootersVelocity)
     b->Discard();
 }
 
-TEST_F(PlayerTest, ReloadBlocksUntilZeroOrBelow)
+TEST_F(PlayerTest, ReloadBlocksUntilLessThanHalfATickIsLeft)
 {
     struct Case {
         double reload;
         bool fires;
-    } cases[] = {{0.01, false}, {1e-9, false}, {0.0, true}, {-0.2, true}};
+    } cases[] = {{0.01, false}, {0.006, false}, {0.004, true}, {1e-9, true}, {0.0, true}, {-0.2, true}};
     for (const auto& c : cases) {
         TPlayer p;
         p.reload = c.reload;
@@ -123,6 +123,24 @@ TEST_F(PlayerTest, ReloadRunsDownByTheTimeGivenAndNotByDrawing)
     auto next = p.LaunchBullet();
     ASSERT_NE(next, nullptr);
     next->Discard();
+}
+
+// Every reload time of the weapon file's hundredths, 0.01 to 3.00 s: one of
+// k hundredths fires again k ticks after a shot, never a tick late for a
+// sum of ticks that binary leaves just above zero (0.10, 0.13, ...).
+TEST_F(PlayerTest, AWeaponOfKHundredthsFiresEveryKTicks)
+{
+    for (std::int32_t k = 1; k <= 300; ++k) {
+        WA[0]->reload = k / 100.0;
+        TPlayer p;
+        p.LaunchBullet()->Discard();
+        std::int32_t ticks = 0;
+        while (!p.Reloaded() && ticks <= k) {
+            p.RunDownReload(TICK_MS);
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, k) << "reload " << WA[0]->reload;
+    }
 }
 
 TEST_F(PlayerTest, WeaponsCycleThroughTheTableInUse)
