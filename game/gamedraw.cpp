@@ -13,6 +13,7 @@ namespace {
 
 constexpr TColor kWhite = RGBToColor(255, 255, 255);
 constexpr std::int32_t kRowHeight = 90;
+constexpr TColor kDeadRowFrame = RGBToColor(128, 128, 128);
 
 } // namespace
 
@@ -36,7 +37,9 @@ void Redraw(TCanvas& panel, TCanvas& arena)
     for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
         const std::int32_t dy = kRowHeight * i;
         if (PLAYER_DEAD[i]) {
-            panel.SetPenColor(0);
+            // Black, framed in grey: two dead players' rows side by side
+            // are still two rows.
+            panel.SetPenColor(kDeadRowFrame);
             panel.SetBrushColor(0);
             panel.Rectangle(0, dy, panel.Width(), dy + kRowHeight);
             continue;

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Where the package installs the README, which the end of a game points to.
-const char* const kMoreInformation = "/usr/share/doc/zozoviriroduva/README.md";
-
 // The tick's phases, in the order GameTick runs them.
 
 void ApplyCommands(std::uint8_t commands)
@@ -154,21 +151,20 @@ void Fire(std::int32_t player)
     G_EXP->AddParticle(std::move(bullet));
 }
 
-std::string WinnerMessage(const std::string& winner_name, const std::string& standing)
+std::string WinnerMessage(const std::string& winner_name, const std::string& standing, const std::string& readme)
 {
     return "And the winner is: \r" + winner_name + "\rCongratulations!\r\r" + (standing.empty() ? "" : standing + "\r\r") +
-           "More information about the program can be found at \r" + kMoreInformation;
+           "More information about the program can be found at \r" + readme;
 }
 
-std::string NobodyWonMessage()
+std::string NobodyWonMessage(const std::string& readme)
 {
-    return std::string("Nobody won: the last players fell together.\r\rMore information about the program can be found at \r") +
-           kMoreInformation;
+    return "Nobody won: the last players fell together.\r\rMore information about the program can be found at \r" + readme;
 }
 
-std::string GameOverMessage(const TGameEvent& over)
+std::string GameOverMessage(const TGameEvent& over, const std::string& readme)
 {
     if (over.player < 0 || !Player(over.player))
-        return NobodyWonMessage();
-    return WinnerMessage(Player(over.player)->name, MATCH.Standing(over.player, over.match_won));
+        return NobodyWonMessage(readme);
+    return WinnerMessage(Player(over.player)->name, MATCH.Standing(over.player, over.match_won), readme);
 }

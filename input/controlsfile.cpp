@@ -8,8 +8,6 @@
 
 namespace {
 
-const std::string CONTROLS_FILE = "controls.txt";
-
 // A code line: the code in the first five columns, the key's name in the
 // next seven, the action as the rest, as the shipped file has them.
 std::string CodeLine(std::int32_t code, TControlSlot action)
@@ -158,7 +156,7 @@ void SaveControls(const TControls& c)
     // A file with an action on no key would be read without a word, and
     // that player could not play.
     if (const std::string unbound = UnboundActions(c.keys); !unbound.empty())
-        throw TTextFileError(CONTROLS_FILE + " was not saved: " + unbound);
+        throw TTextFileError(std::string(CONTROLS_FILE) + " was not saved: " + unbound);
     TTextFileWriter w(CONTROLS_FILE);
     for (std::int32_t i = 0; i < 4; ++i) {
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a)

@@ -12,6 +12,11 @@
 
 class TTextFile;
 
+inline constexpr const char* CONTROLS_FILE = "controls.txt";
+// What a player is told when the file is not there.
+inline constexpr const char* CONTROLS_MISSING_HINT =
+    "Press Controls, then Save: that writes the file with the keys shown there.";
+
 // Key codes, one row per player in the order of TControlSlot; rows 0 to 3
 // and their first five slots are used.
 using TKeyBindings = std::array<std::array<std::uint8_t, 11>, 5>;

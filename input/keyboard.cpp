@@ -6,6 +6,7 @@
 #include "input/keynames.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 TKeyBindings PLAYER_CONTROL{};
@@ -13,8 +14,17 @@ std::array<bool, 257> KEYSTATES{};
 
 void LoadKeyBindings()
 {
-    TTextFile f("controls.txt");
-    ReadControls(f, PLAYER_CONTROL);
+    try {
+        TTextFile f(CONTROLS_FILE);
+        ReadControls(f, PLAYER_CONTROL);
+    } catch (const TTextFileError& e) {
+        // A folder without the file (a copy of the game without its files,
+        // say) is told how to make one.
+        std::error_code ignored;
+        if (!std::filesystem::exists(CONTROLS_FILE, ignored))
+            throw TTextFileError(std::string(e.what()) + ". " + CONTROLS_MISSING_HINT);
+        throw;
+    }
 }
 
 bool KeyBound(std::int32_t key, const TKeyBindings& keys)

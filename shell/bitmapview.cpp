@@ -19,8 +19,11 @@ void TBitmapView::paintEvent(QPaintEvent* event)
         painter.drawImage(event->rect(), image, event->rect());
         return;
     }
-    // Each pixel becomes a block of pixels, never a blend: crisp at whole
-    // multiples (and on a high-density screen), and the cheapest scaling.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Larger, each pixel becomes a block of pixels, never a blend: crisp at
+    // whole multiples (and on a high-density screen), and the cheapest
+    // scaling. Smaller, pixels are blended: dropping every fourth row and
+    // column of a letter leaves it unreadable.
+    const bool smaller = width() < image.width() || height() < image.height();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smaller);
     painter.drawImage(rect(), image);
 }

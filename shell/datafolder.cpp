@@ -1,5 +1,8 @@
 #include "shell/datafolder.h"
 
+#include "game/gametick.h"
+
+#include <cstdint>
 #include <cstdlib>
 #include <pwd.h>
 #include <system_error>
@@ -35,6 +38,21 @@ fs::path InstalledDefaults(const fs::path& exe_dir)
         if (fs::is_regular_file(share / name, ec))
             return share.lexically_normal();
     return {};
+}
+
+fs::path ReadmeLocation(const fs::path& exe_dir)
+{
+    std::error_code ec;
+    if (!InstalledDefaults(exe_dir).empty())
+        return (exe_dir / ".." / "share" / "doc" / kFolderName / "README.md").lexically_normal();
+    // A build tree lies a folder or two below its sources.
+    fs::path folder = exe_dir;
+    for (std::int32_t up = 0; up < 3 && !folder.empty(); ++up) {
+        folder = folder.parent_path();
+        if (fs::is_regular_file(folder / "README.md", ec) && fs::is_regular_file(folder / "CMakeLists.txt", ec))
+            return folder / "README.md";
+    }
+    return INSTALLED_README;
 }
 
 fs::path PlayerFolder(const char* xdg_data_home, const char* home)

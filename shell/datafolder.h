@@ -19,6 +19,12 @@ inline constexpr std::array<const char*, 3> SHIPPED_FILES = {"weapons.txt", "con
 // share/zozoviriroduva when it holds any of them, "" otherwise (a build tree).
 std::filesystem::path InstalledDefaults(const std::filesystem::path& exe_dir);
 
+// The README the end of a game points to: beside an install, where the
+// package puts it (exe_dir/../share/doc/zozoviriroduva/README.md); beside a
+// build tree, the source tree's own (README.md beside CMakeLists.txt in a
+// folder above the program); the installed one's usual place otherwise.
+std::filesystem::path ReadmeLocation(const std::filesystem::path& exe_dir);
+
 // The player's folder: xdg_data_home/zozoviriroduva when that is an absolute
 // path, home/.local/share/zozoviriroduva otherwise; "" when there is no home
 // either. Null stands for an unset variable.

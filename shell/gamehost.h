@@ -4,6 +4,8 @@
 // window provides it; tests and the simulator provide their own, so that a
 // whole game runs without a window.
 
+#include "game/gametick.h"
+
 #include <string>
 
 class TGameHost {
@@ -21,4 +23,6 @@ public:
     virtual void BeforeTick() {}
     // Every third tick: the pictures of the game.
     virtual void Draw() {}
+    // The README the end of a game points to.
+    virtual std::string Readme() const { return INSTALLED_README; }
 };

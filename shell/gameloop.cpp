@@ -84,7 +84,7 @@ const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& hos
             break;
         case TGameEventKind::GAME_OVER:
             if (announce_end)
-                host.EasyPopup(GameOverMessage(e));
+                host.EasyPopup(GameOverMessage(e, host.Readme()));
             return &e;
         default:
             break;

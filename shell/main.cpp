@@ -4,6 +4,7 @@
 #include "replays/replayfolder.h"
 #include "replays/replaysform.h"
 #include "shell/appicon.h"
+#include "shell/commandline.h"
 #include "shell/datafolder.h"
 #include "shell/particlesystemform.h"
 #include "shell/quitsignals.h"
@@ -11,10 +12,28 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before any window, and need no display.
+    const TCommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command.action) {
+    case TCommandLine::TAction::HELP:
+        std::fputs(CommandLineUsage().c_str(), stdout);
+        return 0;
+    case TCommandLine::TAction::VERSION:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case TCommandLine::TAction::BAD:
+        std::fprintf(stderr, "zozoviriroduva: %s\n%s", command.error.c_str(), CommandLineUsage().c_str());
+        return 2;
+    case TCommandLine::TAction::PLAY:
+        break;
+    }
     QApplication app(argc, argv);
     // From here on, a logout or ^C ends the program through the windows'
     // destructors, which write the options.
@@ -84,30 +103,19 @@ int main(int argc, char* argv[])
     form1.show();
     // zozoviriroduva --host PORT or --join HOST:PORT opens the network
     // game at once, with the lobby in view.
-    const QStringList args = QApplication::arguments();
-    for (qsizetype i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == QStringLiteral("--host") || args[i] == QStringLiteral("--join")) {
-            const QString where = args[i + 1];
-            const bool hosting = args[i] == QStringLiteral("--host");
-            QTimer::singleShot(0, &form1, [&form1, &network, where, hosting] {
-                const qsizetype colon = where.lastIndexOf(QLatin1Char(':'));
-                bool ok = false;
-                const uint port = (hosting ? where : where.mid(colon + 1)).toUInt(&ok);
-                try {
-                    if (!ok || port == 0 || port > 65535 || (!hosting && colon <= 0))
-                        throw TNetError(hosting ? "--host needs a port, such as --host 40123"
-                                                : "--join needs an address and a port, such as --join 192.168.1.5:40123");
-                    if (hosting)
-                        form1.HostGame(static_cast<std::uint16_t>(port));
-                    else
-                        form1.JoinGame(where.left(colon).toStdString(), static_cast<std::uint16_t>(port));
-                } catch (const std::exception& e) {
-                    TForm1::ErrorReporter()(QString::fromUtf8(e.what()));
-                    return;
-                }
-                form1.show_network();
-            });
-        }
+    if (command.host_port != 0 || !command.join_host.empty())
+        QTimer::singleShot(0, &form1, [&form1, command] {
+            try {
+                if (command.host_port != 0)
+                    form1.HostGame(command.host_port);
+                else
+                    form1.JoinGame(command.join_host, command.join_port);
+            } catch (const std::exception& e) {
+                TForm1::ErrorReporter()(QString::fromUtf8(e.what()));
+                return;
+            }
+            form1.show_network();
+        });
     if (!data.problem.empty())
         QTimer::singleShot(0, &form1, [problem = QString::fromStdString(data.problem)] {
             TForm1::ErrorReporter()(problem);

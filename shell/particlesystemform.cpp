@@ -12,6 +12,7 @@
 #include "input/keyboard.h"
 #include "options/options.h"
 #include "shell/bitmapview.h"
+#include "shell/datafolder.h"
 #include "shell/easypopup.h"
 #include "shell/framepainter.h"
 #include "replays/recorder.h"
@@ -71,7 +72,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("ZozoviriRoduva"));
     move(356, 164);
     resize(kDesign);
-    setMinimumSize(kDesign / 2);
+    // Three quarters of it at least: smaller, the side panel's names can
+    // no longer be read.
+    setMinimumSize(kDesign * 3 / 4);
 
     Image1 = new TBitmapView(this, 1, 3, ARENA_WIDTH, ARENA_HEIGHT);
     Image2 = new TBitmapView(this, 536, 138, 192, 382);
@@ -131,6 +134,7 @@ TForm1::~TForm1()
 
 void TForm1::FormCreate()
 {
+    readme = ReadmeLocation(ExecutableFolder()).string();
     game = std::make_unique<TGame>();
     loop = std::make_unique<TGameLoop>(*game, *this, &bots);
     recorder = std::make_unique<TReplayRecorder>(ReplaysFolder());

@@ -79,6 +79,7 @@ public:
     void EasyPopup(const std::string& str) override;
     void LogLine(const std::string& line) override;
     void ClearLog() override;
+    std::string Readme() const override { return readme; }
 
     void Button1Click();
     void Button2Click();
@@ -186,6 +187,7 @@ private:
     bool standing_still = false;  // while a window of the game is open over it
     bool weapons_note_shown = false;       // Start's note is said once a run
     TSettings settings;
+    std::string readme;  // where the end of a game points to
     QSize normal_size;  // the window's size when neither full screen nor maximized
     std::unique_ptr<TGamepads> pads;
     TComputerPlayers bots;

@@ -250,7 +250,7 @@ TEST_F(GameTickTest, SidePanelRanksRowsByHealth)
     EXPECT_EQ(rows[0].brush, RGBToColor(240, 240, 180));
     EXPECT_EQ(rows[1].brush, RGBToColor(190, 190, 160));
     EXPECT_EQ(rows[2].brush, RGBToColor(190, 190, 160));
-    EXPECT_EQ(rows[3], (Figure{"rect", 0, 270, 192, 360, 0, 0, {}}));  // dead: black
+    EXPECT_EQ(rows[3], (Figure{"rect", 0, 270, 192, 360, RGBToColor(128, 128, 128), 0, {}}));  // dead: black, framed
     EXPECT_EQ(rows[1].y1, 90);
     EXPECT_EQ(rows[1].y2, 179);
 }

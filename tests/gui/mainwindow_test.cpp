@@ -236,6 +236,22 @@ TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
               OPT_PLAYER[0]->color);
 }
 
+TEST_F(MainWindowTest, TwoDeadPlayersRowsSideBySideAreTwoRows)
+{
+    form->Button2Click();
+    Player(2)->KillMe();
+    Player(3)->KillMe();
+    Tick();
+    form->Redraw();
+    const QImage& panel = form->Image2->Image();
+    const TColor frame = RGBToColor(128, 128, 128);
+    EXPECT_EQ(At(panel, 100, 225), 0);  // each black
+    EXPECT_EQ(At(panel, 100, 315), 0);
+    EXPECT_EQ(At(panel, 100, 269), frame);  // and framed where they meet
+    EXPECT_EQ(At(panel, 100, 270), frame);
+    EXPECT_EQ(At(panel, 0, 225), frame);
+}
+
 TEST_F(MainWindowTest, OptionsButtonPausesARunningGameAndResumesIt)
 {
     form->Button2Click();

@@ -134,7 +134,9 @@ std::vector<BadInput> Table()
         {"weapons.txt", "a negative reload time", weapon_1 + "0.7\n255\n-0.06\n", false,
          "weapons.txt, line 9: weapon 1's reload time must be 0 to 60 seconds"},
 
-        {"controls.txt", "missing", std::nullopt, false, "controls.txt: the file cannot be opened (No such file or directory)"},
+        {"controls.txt", "missing", std::nullopt, false,
+         "controls.txt: the file cannot be opened (No such file or directory). Press Controls, then Save: that writes "
+         "the file with the keys shown there."},
         {"controls.txt", "empty", "", false, "controls.txt, line 1: the file ends before player 1's \"Accelerate\" key"},
         {"controls.txt", "binary garbage", kGarbage, false,
          "controls.txt, line 1: player 1's \"Accelerate\" key should be a number, found \"\x89PNG\""},

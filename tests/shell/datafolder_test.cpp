@@ -1,5 +1,7 @@
 #include "shell/datafolder.h"
 
+#include "game/gametick.h"
+
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,23 @@ TEST_F(DataFolderTest, InstalledDefaultsNeedAShippedFileBesideTheBinFolder)
     WriteFile((Share() / "options.txt").string(), "Zoe\n");
     EXPECT_EQ(InstalledDefaults(Bin()), Share());
     EXPECT_EQ(InstalledDefaults(fs::path()), fs::path());
+}
+
+TEST_F(DataFolderTest, TheEndOfAGamePointsToTheReadmeOfTheInstallOrOfTheSourceTree)
+{
+    // An install: the package's documents beside its shipped files.
+    Install({"options.txt"});
+    EXPECT_EQ(ReadmeLocation(Bin()), folder / "root" / "usr" / "share" / "doc" / "zozoviriroduva" / "README.md");
+    // A build tree two folders below its sources, and one without sources
+    // above it.
+    const fs::path source = folder / "src";
+    fs::create_directories(source / "build" / "release");
+    WriteFile((source / "README.md").string(), "# The game\n");
+    EXPECT_EQ(ReadmeLocation(source / "build" / "release"), fs::path(INSTALLED_README));
+    WriteFile((source / "CMakeLists.txt").string(), "project(x)\n");
+    EXPECT_EQ(ReadmeLocation(source / "build" / "release"), source / "README.md");
+    EXPECT_EQ(ReadmeLocation(source / "build"), source / "README.md");
+    EXPECT_EQ(ReadmeLocation(folder / "elsewhere"), fs::path(INSTALLED_README));
 }
 
 TEST_F(DataFolderTest, FromABuildTreeTheGameStaysInTheWorkingDirectory)
