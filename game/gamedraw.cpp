@@ -21,6 +21,13 @@ void Redraw(TCanvas& panel, TCanvas& arena)
 {
     if (END_GAME)
         return;
+    DrawWorld(panel, arena);
+}
+
+void DrawWorld(TCanvas& panel, TCanvas& arena)
+{
+    if (!PS)
+        return;
 
     std::array<std::int32_t, 5> play_rank{};
     for (std::int32_t i = 0; i < PLAYER_NUM; ++i)

@@ -8,6 +8,9 @@
 
 // Repaints the side panel and the arena; nothing while no game runs.
 void Redraw(TCanvas& panel, TCanvas& arena);
+// The same for any world there is, an ended game's included: its last tick
+// (a replay watched to its end, a network game's last picture).
+void DrawWorld(TCanvas& panel, TCanvas& arena);
 // Beside each player's row of the side panel, the five actions of a frame:
 // a dark box for each one held (a replay being watched shows what every
 // player pressed).

@@ -62,8 +62,9 @@ QTableWidgetItem* Item(const QString& text)
 std::function<bool(const QString&)>& TReplaysForm::Confirm()
 {
     static std::function<bool(const QString&)> confirm = [](const QString& question) {
-        return QMessageBox::question(QApplication::activeWindow(), QStringLiteral("ZozoviriRoduva"), question) ==
-               QMessageBox::Yes;
+        // No unless the player says yes: Enter alone deletes nothing.
+        return QMessageBox::question(QApplication::activeWindow(), QStringLiteral("ZozoviriRoduva"), question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     return confirm;
 }
@@ -78,6 +79,10 @@ TReplaysForm::TReplaysForm(QWidget* parent, std::filesystem::path f) : QDialog(p
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
+    // Each column as wide as what it holds, and the players whatever is
+    // left: set once, so that a list filled again (after Keep, say) keeps
+    // its shape.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(PLAYERS, QHeaderView::Stretch);
     watch = new QPushButton(QStringLiteral("Watch"), this);
     keep = new QPushButton(QStringLiteral("Keep"), this);
@@ -132,7 +137,6 @@ void TReplaysForm::Reload()
         }
         table->setItem(row, KEPT, Item(f.kept ? QStringLiteral("kept") : QString()));
     }
-    table->resizeColumnsToContents();
     if (table->rowCount() > 0)
         table->selectRow(0);
     UpdateButtons();

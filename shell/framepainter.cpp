@@ -12,9 +12,16 @@ TFramePainter::TFramePainter(QImage& panel_image, QImage& arena_image) : panel(p
 
 void TFramePainter::Draw(const std::string& note)
 {
+    if (END_GAME)
+        return;
+    DrawWorld(note);
+}
+
+void TFramePainter::DrawWorld(const std::string& note)
+{
     panel.ResetColors();
     arena.ResetColors();
-    Redraw(panel, arena);
+    ::DrawWorld(panel, arena);
     if (!note.empty())
         DrawArenaNote(arena, note);
     else if (PAUSED && !END_GAME)

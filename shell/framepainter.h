@@ -18,6 +18,9 @@ public:
     // A frame of the running game (Redraw); nothing while no game runs.
     // A note, if any, is framed over the arena (a network game waiting).
     void Draw(const std::string& note = "");
+    // A frame of the world there is, a game that has ended included
+    // (DrawWorld).
+    void DrawWorld(const std::string& note = "");
     // The side panel while no game runs (DrawIdlePanel).
     void DrawIdle(const std::array<std::string, 4>& pads);
     void FillArena(TColor color);

@@ -260,6 +260,12 @@ void TForm1::Button2Click()
     });
 }
 
+void TForm1::StopPlaying()
+{
+    if (game->State() != TGameState::IDLE)
+        loop->Stop();
+}
+
 void TForm1::Button3Click()
 {
     ShowPaused(show_options);
@@ -306,12 +312,14 @@ void TForm1::Timer3Timer()
     }
     if (standing_still)
         return;
-    // Between the frames of a replay watched, its index grows.
-    constexpr double kIndexBudgetMs = 2.0;
+    // Between the frames of a replay watched, its index grows; the more
+    // while a move waits for it, yet never so long that the window does not
+    // answer.
+    constexpr double kIndexBudgetMs = 2.0, kSeekBudgetMs = 20.0;
     if (watch)
         Guarded([this, elapsed] {
             watch->Advance(elapsed);
-            watch->IndexFor(kIndexBudgetMs);
+            watch->IndexFor(watch->Seeking() ? kSeekBudgetMs : kIndexBudgetMs);
         });
     else
         Guarded([this, elapsed] { loop->Advance(elapsed); });

@@ -167,6 +167,9 @@ private:
     void RedrawWatch();
     // Says what the watch has newly found to say (TReplayWatch::Notes).
     void TellNotes();
+    // A running game ends here, its options written; nothing happens while
+    // none runs (an idle game writes no file).
+    void StopPlaying();
     // A key while watching: Space, the arrows, Page Up and Down, Escape.
     void WatchKey(int key);
     // The network aspect: the players this machine brings, and what the

@@ -125,7 +125,7 @@ bool TForm1::WatchReplay(const QString& file)
         return false;
     }
     StopWatching();
-    Guarded([this] { loop->Stop(); });  // a running game ends, and is kept as a replay
+    Guarded([this] { StopPlaying(); });  // a running game ends, and is kept as a replay
     ClearLog();
     try {
         watch = std::make_unique<TReplayWatch>(*game, *this, std::move(replay));
@@ -171,9 +171,13 @@ void TForm1::UpdateWatchBar()
     bar.speed->setText(QString::fromStdString(SpeedText(watch->Speed())));
     bar.slider->setMaximum(watch->End());  // shorter, where a hash differs
     if (!bar.slider->isSliderDown())
-        bar.slider->setValue(watch->Tick());
+        bar.slider->setValue(watch->Target());
     std::string time = TickTime(watch->Tick()) + " / " + TickTime(watch->End());
-    if (watch->AtEnd()) {
+    if (watch->Seeking()) {
+        // The way there is played between frames; Escape still stops.
+        time = "Going to " + TickTime(watch->Target()) + ": " +
+               std::to_string(static_cast<int>(watch->SeekProgress() * 100.0)) + " %";
+    } else if (watch->AtEnd()) {
         const TReplay& r = watch->Replay();
         if (watch->End() < r.Ticks())
             time += ": differs here";
@@ -202,9 +206,8 @@ void TForm1::RedrawWatch()
     if (!watch)
         return;
     UpdateWatchBar();
-    if (game->State() == TGameState::OVER)
-        return;  // the last picture stays
-    frames->Draw();
+    // Every tick reached is drawn, the last one's world included.
+    frames->DrawWorld();
     frames->DrawHeld(watch->LastFrame());
     Image2->update();
     Image1->update();

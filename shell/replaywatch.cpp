@@ -6,6 +6,7 @@
 #include "shell/gameloop.h"
 
 #include <algorithm>
+#include <optional>
 #include <chrono>
 #include <cstdio>
 
@@ -60,8 +61,11 @@ void TReplayWatch::ToIndexEnd()
 
 bool TReplayWatch::IndexFor(double budget_ms)
 {
-    if (indexed)
+    if (indexed) {
+        if (target)
+            Seek(*target);  // the index covers it now
         return false;
+    }
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(budget_ms));
@@ -79,26 +83,63 @@ bool TReplayWatch::IndexFor(double budget_ms)
     }
     RestoreSnapshot(here);
     player.Resume(watching);
+    // A target in reach now is reached.
+    if (target && (indexed || *target - KeptBefore(*target) <= AT_ONCE))
+        Seek(*target);
     return !indexed;
+}
+
+std::int32_t TReplayWatch::KeptBefore(std::int32_t tick) const
+{
+    std::int32_t kept = std::min(tick / INDEX_EVERY, IndexSize() - 1) * INDEX_EVERY;
+    if (frontier_tick > kept && frontier_tick <= tick)
+        kept = frontier_tick;
+    return kept;
+}
+
+void TReplayWatch::Reach(std::int32_t tick)
+{
+    const std::int32_t kept = KeptBefore(tick);
+    // From the nearest state kept, unless the watch stands nearer already.
+    if (tick < Tick() || kept > Tick()) {
+        if (kept == frontier_tick && kept % INDEX_EVERY != 0)
+            RestoreSnapshot(frontier);
+        else
+            RestoreSnapshot(index[static_cast<std::size_t>(kept / INDEX_EVERY)]);
+        player.Resume(kept);
+    }
+    while (Tick() < tick && player.Step())
+        Played();
 }
 
 void TReplayWatch::Seek(std::int32_t tick)
 {
     tick = std::clamp(tick, 0, end);
-    const std::int32_t kept = std::min(tick / INDEX_EVERY, IndexSize() - 1);
-    // From the nearest state kept, unless the watch stands nearer already.
-    if (tick < Tick() || kept * INDEX_EVERY > Tick()) {
-        RestoreSnapshot(index[static_cast<std::size_t>(kept)]);
-        player.Resume(kept * INDEX_EVERY);
-    }
-    while (Tick() < tick && player.Step())
-        Played();
     pending_ms = 0.0;
+    const std::int32_t from = tick >= Tick() ? std::max(KeptBefore(tick), Tick()) : KeptBefore(tick);
+    if (tick - from <= AT_ONCE || indexed) {
+        target.reset();
+        Reach(tick);
+        return;
+    }
+    // Too far to play at once: the index grows there between frames.
+    if (!target)
+        target_from = KeptBefore(tick);
+    target = tick;
+}
+
+double TReplayWatch::SeekProgress() const
+{
+    if (!target)
+        return 1.0;
+    const std::int32_t come = std::max(KeptBefore(*target), frontier_tick) - target_from;
+    const std::int32_t way = *target - target_from;
+    return way > 0 ? std::clamp(static_cast<double>(come) / way, 0.0, 1.0) : 1.0;
 }
 
 void TReplayWatch::Advance(double real_ms)
 {
-    if (Paused()) {
+    if (Paused() || target) {
         pending_ms = 0.0;
         return;
     }

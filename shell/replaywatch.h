@@ -5,9 +5,11 @@
 // or before the target and plays on from there, so that any moment of a
 // long game is reached at once. The index grows as the game is watched, and
 // in the background (IndexFor) the game is played through at full speed
-// from the furthest state kept, between the frames of the watch: opening a
-// long replay costs nothing, and a move beyond the index plays the way
-// there once, keeping states as it goes.
+// from the furthest state kept, between the frames of the watch, from the
+// moment the replay is opened. A move beyond the index never plays the way
+// there at once: it becomes the watch's target, which the index's growth
+// reaches between frames (the watch stands still meanwhile, and says how
+// far it has come), so that the window answers at every moment.
 //
 // The watch ends where the replay ends, or at the first tick whose stored
 // hash differs (the game no longer plays as recorded), and says why.
@@ -20,6 +22,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,10 @@ class TGameHost;
 class TReplayWatch {
 public:
     static constexpr std::int32_t INDEX_EVERY = 300;  // three seconds of play
+    // The farthest a move plays at once (a tenth of a second of work, or
+    // so): a move of five seconds from anywhere, and any move the index
+    // covers.
+    static constexpr std::int32_t AT_ONCE = 600;
     static constexpr std::array<double, 7> SPEEDS = {0.25, 0.5, 1, 2, 4, 8, 16};
     // The most ticks one Advance plays; a slow machine watches slower
     // rather than freezing.
@@ -54,10 +61,19 @@ public:
     void Faster();
     void Slower();
 
-    // To tick (clamped to the watch's length): the state after that many ticks.
+    // To tick (clamped to the watch's length): the state after that many
+    // ticks, at once when a state kept (or where the watch stands) is within
+    // AT_ONCE ticks before it; otherwise it is the target (Seeking), reached
+    // by IndexFor. A seek at once forgets a target.
     void Seek(std::int32_t tick);
-    // Moves by ticks (±1, or ±5 seconds as 500).
-    void Move(std::int32_t ticks) { Seek(Tick() + ticks); }
+    // Moves by ticks (±1, or ±5 seconds as 500), from the target if any.
+    void Move(std::int32_t ticks) { Seek((target ? *target : Tick()) + ticks); }
+    bool Seeking() const { return target.has_value(); }
+    // The target, or where the watch stands.
+    std::int32_t Target() const { return target ? *target : Tick(); }
+    // How far the index has come towards the target: 0 to 1 (1 when not
+    // seeking).
+    double SeekProgress() const;
 
     std::int32_t Tick() const { return player.Tick(); }
     // Where the watch ends: the replay's length, or the tick whose hash
@@ -79,6 +95,12 @@ private:
     void Played();
     // Restores the furthest state the index's play reached.
     void ToIndexEnd();
+    // The furthest tick a state kept (or the index's play) stands at, at or
+    // before tick.
+    std::int32_t KeptBefore(std::int32_t tick) const;
+    // Plays from the nearest state kept, or from where the watch stands, to
+    // tick (at most AT_ONCE ticks away).
+    void Reach(std::int32_t tick);
 
     TGameHost& host;
     TReplayPlayer player;
@@ -88,6 +110,8 @@ private:
     TSnapshot frontier;
     std::int32_t frontier_tick = 0;
     std::int32_t end = 0;
+    std::optional<std::int32_t> target;  // of a seek beyond the index
+    std::int32_t target_from = 0;        // where the index stood when it was set
     bool indexed = false;
     bool differs = false;  // a stored hash differed (at end)
     std::size_t speed = 2;  // 1x

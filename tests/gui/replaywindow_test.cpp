@@ -8,18 +8,44 @@
 #include "replays/replayfolder.h"
 #include "replays/replayreader.h"
 #include "replays/replaysform.h"
+#include "shell/bitmapview.h"
+#include "shell/framepainter.h"
 #include "shell/replaywatch.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 class ReplayWindowTest : public MainWindowTest {
 protected:
+    // The timer's work until the watch stands at its target.
+    void ReachTarget()
+    {
+        for (std::int32_t n = 0; n < 100000 && form->Watch() && form->Watch()->Seeking(); ++n)
+            form->Timer3Timer();
+        ASSERT_FALSE(form->Watch()->Seeking());
+    }
+    // The picture of the game as it stands, drawn afresh: what the window
+    // must show.
+    void ExpectTheWindowShowsTheGameAsItStands()
+    {
+        form->Timer1Timer();
+        QImage panel(form->Image2->Image().size(), form->Image2->Image().format());
+        QImage arena(form->Image1->Image().size(), form->Image1->Image().format());
+        TFramePainter fresh(panel, arena);
+        fresh.DrawWorld();
+        fresh.DrawHeld(form->Watch()->LastFrame());
+        EXPECT_TRUE(form->Image1->Image() == arena) << "the arena shows another tick";
+        EXPECT_TRUE(form->Image2->Image() == panel) << "the side panel shows another tick";
+    }
     // A game of four computer players, stopped after ticks ticks.
     void PlayAndStop(std::int32_t ticks)
     {
@@ -27,6 +53,13 @@ protected:
         s.seats = {TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::NORMAL, TBotLevel::EASY};
         ASSERT_EQ(form->ApplySettings(s), "");
         form->Button2Click();
+        // A game won ends with its message, which the test closes.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* message = QApplication::activeModalWidget())
+                message->close();
+        });
+        closer.start(20);
         for (std::int32_t t = 0; t < ticks && !END_GAME; ++t)
             Tick();
         QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -36,7 +69,7 @@ protected:
 
 TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecorded)
 {
-    PlayAndStop(900);
+    PlayAndStop(1200);
     const std::vector<TReplayFile> files = ListReplays(ReplaysFolder());
     ASSERT_EQ(files.size(), 1u);
     const TReplay replay = ReadReplayFile(files[0].path);
@@ -78,10 +111,18 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     QTest::mouseClick(bar.faster, Qt::LeftButton);
     EXPECT_EQ(bar.speed->text(), "2x");
 
-    // The slider to its end: the recorded end, bit for bit.
+    // The slider to its end, beyond the index: the bar says how far the way
+    // there has come while the timer plays it, a slice between frames; then
+    // the recorded end, bit for bit.
     bar.slider->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(form->Watch()->Tick(), 0);
     bar.slider->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_TRUE(form->Watch()->Seeking());
+    EXPECT_EQ(form->Watch()->Tick(), 0);
+    EXPECT_TRUE(bar.time->text().startsWith("Going to " + QString::fromStdString(TickTime(replay.Ticks())) + ": "))
+        << bar.time->text().toStdString();
+    EXPECT_EQ(bar.slider->value(), replay.Ticks());
+    ReachTarget();
     EXPECT_EQ(form->Watch()->Tick(), replay.Ticks());
     EXPECT_EQ(StateHash(), replay.end->state_hash);
     EXPECT_TRUE(form->Watch()->AtEnd());
@@ -93,6 +134,47 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     EXPECT_FALSE(bar.play->isVisibleTo(form.get()));
     EXPECT_EQ(form->Game().State(), TGameState::IDLE);
     EXPECT_EQ(ListReplays(ReplaysFolder()).size(), 1u);  // watching records nothing
+}
+
+// A game won: its last tick has the winner alone, and reaching it, by the
+// slider or by Page Down, draws it; the watch also stays live on the way
+// there, and Escape stops it.
+TEST_F(ReplayWindowTest, ReachingTheEndOfAWonGameDrawsItsLastTick)
+{
+    PlayAndStop(30000);
+    const TReplay replay = ReadReplayFile(ListReplays(ReplaysFolder())[0].path);
+    ASSERT_TRUE(replay.end);
+    ASSERT_GE(replay.end->winner, 0);
+    ASSERT_GT(replay.Ticks(), 2 * TReplayWatch::INDEX_EVERY);
+    ASSERT_TRUE(form->WatchReplay(QString::fromStdString(ListReplays(ReplaysFolder())[0].path.string())));
+    form->Watch()->SetPaused(true);
+
+    form->WatchBar().slider->triggerAction(QAbstractSlider::SliderToMaximum);
+    ReachTarget();
+    ASSERT_TRUE(form->Watch()->AtEnd());
+    ASSERT_EQ(form->Game().State(), TGameState::OVER);
+    ExpectTheWindowShowsTheGameAsItStands();
+    EXPECT_TRUE(form->WatchBar().time->text().endsWith(
+        QString::fromStdString(replay.header.setup.players[replay.end->winner].name) + " won"));
+
+    // Five seconds back, and Page Down to the end again.
+    Press(Qt::Key_PageUp);
+    ReachTarget();
+    ExpectTheWindowShowsTheGameAsItStands();
+    Press(Qt::Key_PageDown);
+    ReachTarget();
+    EXPECT_TRUE(form->Watch()->AtEnd());
+    ExpectTheWindowShowsTheGameAsItStands();
+
+    // On a way not yet indexed, Escape stops the watch at once.
+    form->StopWatching();
+    ASSERT_TRUE(form->WatchReplay(QString::fromStdString(ListReplays(ReplaysFolder())[0].path.string())));
+    form->WatchBar().slider->triggerAction(QAbstractSlider::SliderToMaximum);
+    ASSERT_TRUE(form->Watch()->Seeking());
+    form->Timer3Timer();
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(form->Watch(), nullptr);
+    EXPECT_EQ(form->Game().State(), TGameState::IDLE);
 }
 
 TEST_F(ReplayWindowTest, AFileThatIsNoReplayIsRefusedWithItsName)
@@ -109,9 +191,17 @@ TEST_F(ReplayWindowTest, KeepMovesAReplayOutOfReachOfThePruningAndDeleteAsksFirs
 {
     PlayAndStop(50);
     TReplaysForm list(form.get(), ReplaysFolder());
+    list.show();
     ASSERT_EQ(list.Table()->rowCount(), 1);
+    const auto players_width = [&list] { return list.Table()->columnWidth(1); };
+    const int before = players_width();
     QTest::mouseClick(list.KeepButton(), Qt::LeftButton);
     EXPECT_EQ(list.Table()->item(0, 4)->text(), "kept");
+    // The list filled again keeps its shape: the players' column as wide
+    // as before, and wide enough for every name.
+    QApplication::processEvents();
+    EXPECT_GE(players_width(), before - list.Table()->columnWidth(4));
+    EXPECT_GE(players_width(), list.Table()->cellWidget(0, 1)->sizeHint().width());
     EXPECT_EQ(list.KeepButton()->text(), "Don't keep");
     ASSERT_TRUE(ListReplays(ReplaysFolder())[0].kept);
     bool asked = false;
@@ -125,4 +215,44 @@ TEST_F(ReplayWindowTest, KeepMovesAReplayOutOfReachOfThePruningAndDeleteAsksFirs
     TReplaysForm::Confirm() = saved;
     EXPECT_EQ(list.Table()->rowCount(), 0);
     EXPECT_TRUE(ListReplays(ReplaysFolder()).empty());
+}
+
+// The question before a replay is deleted has No for the answer Enter
+// gives: a key pressed in passing deletes nothing.
+TEST_F(ReplayWindowTest, DeleteAsksWithNoForTheAnswerEnterGives)
+{
+    PlayAndStop(50);
+    TReplaysForm list(form.get(), ReplaysFolder());
+    ASSERT_EQ(list.Table()->rowCount(), 1);
+    std::optional<QMessageBox::StandardButton> answer_of_enter;
+    QTimer::singleShot(0, [&answer_of_enter] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (QWidget* other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        answer_of_enter = box->standardButton(box->defaultButton());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTest::mouseClick(list.DeleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(answer_of_enter.has_value()) << "no question was asked";
+    EXPECT_EQ(*answer_of_enter, QMessageBox::No);
+    EXPECT_EQ(list.Table()->rowCount(), 1);
+    EXPECT_EQ(ListReplays(ReplaysFolder()).size(), 1u);
+}
+
+// Watching changes no file: the options are not written again when a
+// replay is opened over an idle game, nor when it is left.
+TEST_F(ReplayWindowTest, WatchingWritesNoFile)
+{
+    PlayAndStop(50);
+    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    std::filesystem::last_write_time("options.txt", long_ago);
+    const std::string before = ReadFile("options.txt");
+    ASSERT_TRUE(form->WatchReplay(QString::fromStdString(ListReplays(ReplaysFolder())[0].path.string())));
+    form->Watch()->Advance(500.0);
+    QTest::mouseClick(form->WatchBar().stop, Qt::LeftButton);
+    EXPECT_EQ(std::filesystem::last_write_time("options.txt"), long_ago);
+    EXPECT_EQ(ReadFile("options.txt"), before);
 }

@@ -206,12 +206,43 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
 
     RecordingHost watch_host;
     {
-        // A move beyond the index plays the way there, keeping states.
+        // A move within reach of a state kept is made at once; one beyond
+        // the index becomes the target: the watch stands where it is, and
+        // the index's growth between frames takes it there, keeping states
+        // and saying how far it has come.
         TReplayWatch ahead(*session, watch_host, replay);
         EXPECT_EQ(ahead.IndexSize(), 1);
-        ahead.Seek(1200);
+        ahead.Seek(250);
+        EXPECT_FALSE(ahead.Seeking());
+        EXPECT_EQ(StateHash(), straight[250]);
+        ahead.Seek(1400);
+        EXPECT_TRUE(ahead.Seeking());
+        ahead.Seek(10);  // in reach: at once, and the target is forgotten
+        EXPECT_FALSE(ahead.Seeking());
+        EXPECT_EQ(StateHash(), straight[10]);
+        ahead.Seek(250);
+        ahead.Seek(1400);
+        ahead.Move(-200);  // from the target
+        EXPECT_TRUE(ahead.Seeking());
+        EXPECT_EQ(ahead.Target(), 1200);
+        EXPECT_EQ(ahead.Tick(), 250);
+        EXPECT_EQ(StateHash(), straight[250]);
+        EXPECT_EQ(ahead.SeekProgress(), 0.0);
+        ahead.Advance(1000.0);  // the watch does not play meanwhile
+        EXPECT_EQ(ahead.Tick(), 250);
+        double progress = 0.0;
+        std::int32_t slices = 0;
+        while (ahead.Seeking() && slices < 10000) {
+            ahead.IndexFor(0.1);
+            EXPECT_GE(ahead.SeekProgress(), progress);
+            progress = ahead.SeekProgress();
+            ++slices;
+        }
+        EXPECT_GT(slices, 2);
+        EXPECT_FALSE(ahead.Seeking());
+        EXPECT_EQ(ahead.Tick(), 1200);
         EXPECT_EQ(StateHash(), straight[1200]);
-        EXPECT_EQ(ahead.IndexSize(), 1200 / TReplayWatch::INDEX_EVERY + 1);
+        EXPECT_GE(ahead.IndexSize(), 1200 / TReplayWatch::INDEX_EVERY);
     }
     TReplayWatch watch(*session, watch_host, replay);
     EXPECT_EQ(watch.End(), replay.Ticks());
