@@ -35,7 +35,8 @@ TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move
 TNetClient::~TNetClient()
 {
     bots.Seat({}, 0);
-    if (state == TNetClientState::PLAYING)
+    // A game being played, or the last one's world, goes without a trace.
+    if (game.State() != TGameState::IDLE)
         game.Drop();
     if (own_match)
         MATCH = *own_match;
@@ -43,19 +44,56 @@ TNetClient::~TNetClient()
 
 void TNetClient::Fail(const std::string& why)
 {
-    if (state == TNetClientState::PLAYING) {
-        if (recorder)
-            recorder->Finish(WINNER_STOPPED);
+    if (state == TNetClientState::PLAYING && recorder)
+        recorder->Finish(WINNER_STOPPED);
+    if (game.State() != TGameState::IDLE)
         game.Drop();
-    }
     state = TNetClientState::FAILED;
     if (report.error.empty())
         report.error = why;
 }
 
+void TNetClient::HostGone(std::vector<TGameEvent>& events)
+{
+    // The ticks that came before the host left are played first: the host
+    // leaves once every machine has its game's last tick, and this one may
+    // not have played them all yet.
+    if (state == TNetClientState::PLAYING) {
+        while (!Over())
+            if (const std::optional<TInputFrame> f = line.Next())
+                Stepped(*f, events);
+            else
+                break;
+        if (Over()) {
+            Ended();
+            // The game is whole: what the host's going means is for the
+            // next call to say, once the driver has had the game's end.
+            if (!host_closed)
+                return;
+        }
+    }
+    if (state == TNetClientState::LOBBY && host_closed) {
+        state = TNetClientState::CLOSED;
+        farewell = "The host has closed the game.";
+        return;
+    }
+    Fail(state == TNetClientState::PLAYING && host_closed ? "the host left the game before its end" : gone);
+}
+
+double TNetClient::RoundTripMs() const
+{
+    return net->RoundTripMs(0);
+}
+
+std::int32_t TNetClient::ConnectingMs() const
+{
+    return static_cast<std::int32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - connect_start).count());
+}
+
 void TNetClient::WaitForPacket(std::uint32_t timeout_ms)
 {
-    if (state != TNetClientState::FAILED)
+    if (state != TNetClientState::FAILED && state != TNetClientState::CLOSED)
         if (const std::optional<TNetEvent> e = net->Poll(timeout_ms))
             Handle(*e);
 }
@@ -68,7 +106,7 @@ void TNetClient::Go()
 
 void TNetClient::Close(std::uint32_t timeout_ms)
 {
-    if (state == TNetClientState::PLAYING && !game_over_here)
+    if (state == TNetClientState::PLAYING)
         Fail("this machine left the game");
     net->Close(timeout_ms);
     report.bytes_sent = net->BytesSent();
@@ -104,8 +142,8 @@ void TNetClient::Handle(const TNetEvent& e)
         return;
     }
     if (e.kind == TNetEvent::TKind::GONE) {
-        const std::string where = config.host + ":" + std::to_string(config.port);
-        gone = hello_sent ? "the host " + where + " is gone" : "no answer from " + where;
+        gone = hello_sent ? "the host " + Host() + " is gone" : "no answer from " + Host();
+        host_closed = hello_sent && e.goodbye == NET_GOODBYE_CLOSED;
         return;
     }
     const std::optional<TPacket> p = ReadPacket(e.bytes);
@@ -140,7 +178,20 @@ void TNetClient::Handle(const TNetEvent& e)
         if (is != was)
             notes.emplace_back(is ? "The host's computer players play this machine's seats"
                                   : "This machine plays its seats again");
+        // Every machine hears of every seat the computer takes over, or
+        // hands back, in the game it plays (not in one that starts after);
+        // the seats it plays from the start are no news.
+        if (state == TNetClientState::PLAYING && !pending)
+            for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
+                const bool before = computer >> s & 1U, now = status->computer >> s & 1U;
+                const auto i = static_cast<std::size_t>(s);
+                if (before != now && header.seats[i] == TSeatPlayer::PERSON)
+                    announcements.push_back(now ? "The computer plays for " + header.setup.players[i].name
+                                                : header.setup.players[i].name + " plays again");
+            }
         computer = status->computer;
+        if (state == TNetClientState::PLAYING)
+            NamePlayers();
     } else if (const auto* d = std::get_if<TDelayPacket>(&*p)) {
         if (state == TNetClientState::PLAYING && d->game == game_number)
             delay_change = *d;
@@ -154,8 +205,8 @@ void TNetClient::Handle(const TNetEvent& e)
 
 void TNetClient::Begin(const TStartPacket& start)
 {
-    if (state == TNetClientState::PLAYING)
-        game.Drop();
+    if (game.State() != TGameState::IDLE)
+        game.Drop();  // the last game's world, kept for its last picture
     header = start.header;
     // The host's match is every machine's.
     MATCH.first_to = header.match_first_to;
@@ -184,9 +235,26 @@ void TNetClient::Begin(const TStartPacket& start)
         if ((seats >> s & 1U) && i < config.computer.size())
             levels[static_cast<std::size_t>(s)] = config.computer[i++];
     bots.Seat(levels, header.setup.seed);
+    NamePlayers();
     ReleaseAllInput();
     DropCollectedInput();
     started = last_step = next_input = last_send = Clock::now();
+}
+
+void TNetClient::NamePlayers()
+{
+    for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const TSeatPlayer seat = header.seats[i];
+        if (seat != TSeatPlayer::PERSON)
+            PLAYED_BY[i] = ComputerSeatName(seat == TSeatPlayer::EASY     ? TBotLevel::EASY
+                                            : seat == TSeatPlayer::HARD ? TBotLevel::HARD
+                                                                        : TBotLevel::NORMAL);
+        else if (computer >> s & 1U)
+            PLAYED_BY[i] = ComputerSeatName(TBotLevel::NORMAL);  // the host's, for a silent machine
+        else
+            PLAYED_BY[i] = bots.Seats()[i] ? ComputerSeatName(*bots.Seats()[i]) : std::string();
+    }
 }
 
 std::array<TPlayerInput, 4> TNetClient::Produce(const TProduce& produce)
@@ -298,46 +366,35 @@ void TNetClient::Ended()
     ++report.games;
     game_ended = true;
     game_over_here = true;
+    // Back in the lobby: the next game starts as the first did.
+    state = TNetClientState::LOBBY;
 }
 
 std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
 {
     std::vector<TGameEvent> events;
-    while (state != TNetClientState::FAILED)
+    const auto ended = [this] { return state == TNetClientState::FAILED || state == TNetClientState::CLOSED; };
+    while (!ended())
         if (const std::optional<TNetEvent> e = net->Poll(0))
             Handle(*e);
         else
             break;
-    if (state == TNetClientState::FAILED)
+    if (ended())
         return events;
     if (!gone.empty()) {
-        // The ticks that came before the host left are played first: the
-        // host leaves once every machine has its game's last tick, and
-        // this one may not have played them all yet.
-        if (state == TNetClientState::PLAYING && !game_over_here) {
-            while (!Over())
-                if (const std::optional<TInputFrame> f = line.Next())
-                    Stepped(*f, events);
-                else
-                    break;
-            if (Over())
-                Ended();
-            if (game_over_here)
-                return events;
-        }
-        Fail(gone);
+        HostGone(events);
         return events;
     }
-    if (pending && (state != TNetClientState::PLAYING || game_over_here)) {
+    if (pending && state != TNetClientState::PLAYING) {
         Begin(*pending);
         pending.reset();
     }
     const Clock::time_point now = Clock::now();
-    if (state == TNetClientState::CONNECTING && now - connect_start > std::chrono::seconds(10)) {
-        Fail("no answer from " + config.host + ":" + std::to_string(config.port));
+    if (state == TNetClientState::CONNECTING && ConnectingMs() > CONNECT_LIMIT_MS) {
+        Fail("no answer from " + Host() + " in " + std::to_string(CONNECT_LIMIT_MS / 1000) + " s");
         return events;
     }
-    if (state != TNetClientState::PLAYING || game_over_here)
+    if (state != TNetClientState::PLAYING)
         return events;
 
     if (delay_change && line.NextTick() >= delay_change->tick) {

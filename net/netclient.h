@@ -47,7 +47,11 @@ struct TNetClientConfig {
     std::int32_t astray_at = -1;
 };
 
-enum class TNetClientState { CONNECTING, LOBBY, PLAYING, FAILED };
+// CONNECTING until the host welcomes it; LOBBY before a game and after each
+// (the last game's world stays for its last picture until the next starts);
+// PLAYING; CLOSED when the host has said goodbye outside a game (it ended
+// its games, or left the lobby), a normal end; FAILED for anything else.
+enum class TNetClientState { CONNECTING, LOBBY, PLAYING, CLOSED, FAILED };
 
 class TNetClient {
 public:
@@ -81,10 +85,23 @@ public:
     // order: the host's computer players took them (it was silent too
     // long), it plays them again.
     std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
+    // The same for every seat, for every machine to show: "The computer
+    // plays for Ann", "Ann plays again".
+    std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements, {}); }
     // The last game's end: whether one ended since the last call.
     bool TakeGameEnded();
     // Why it failed, or "".
     const std::string& Error() const { return report.error; }
+    // Why it closed ("" unless CLOSED).
+    const std::string& Farewell() const { return farewell; }
+    // This machine's round trip to the host, in milliseconds.
+    double RoundTripMs() const;
+    // The host's address and port, "HOST:PORT".
+    std::string Host() const { return config.host + ":" + std::to_string(config.port); }
+    // How long it has tried to reach the host, while CONNECTING; and how
+    // long it tries.
+    std::int32_t ConnectingMs() const;
+    static constexpr std::int32_t CONNECT_LIMIT_MS = 10000;
     const TNetReport& Report() const { return report; }
     // The last desync report written ("" when none).
     const std::filesystem::path& DesyncFile() const { return desync_file; }
@@ -99,6 +116,12 @@ private:
     void Ended();
     void OutOfStep(const TDesyncPacket& d);
     void Fail(const std::string& why);
+    // The host has gone: the last ticks it sent are played (what they did
+    // goes to events), and the end is normal or not.
+    void HostGone(std::vector<TGameEvent>& events);
+    // Who plays each seat, for the side panel: the host's computer players
+    // and this machine's.
+    void NamePlayers();
     // The game has ended: won, or at the tick limit.
     bool Over() const;
 
@@ -108,6 +131,8 @@ private:
     TNetClientState state = TNetClientState::CONNECTING;
     bool hello_sent = false;
     std::string gone;  // why the host is gone, once it is
+    bool host_closed = false;  // it said goodbye
+    std::string farewell;
     std::uint8_t seats = 0;
     std::optional<TLobbyPacket> lobby;
     std::optional<TStartPacket> pending;
@@ -129,7 +154,7 @@ private:
     std::map<std::int32_t, TStateParts> recent_parts;  // by tick, the last few hashed
     std::vector<std::pair<std::int32_t, std::uint64_t>> hashes;
     std::unique_ptr<TReplayRecorder> recorder;
-    std::vector<std::string> notes;
+    std::vector<std::string> notes, announcements;
     std::filesystem::path desync_file;
     Clock::time_point connect_start, started, last_step, next_input, last_send, last_heard;
     TComputerPlayers bots;  // this machine's computer players

@@ -1,6 +1,7 @@
 #include "net/nethost.h"
 
 #include "game/game.h"
+#include "net/seats.h"
 #include "replays/buildinfo.h"
 #include "replays/recorder.h"
 
@@ -71,7 +72,9 @@ void TNetHost::Receive(const TNetEvent& e)
         if (playing && m.in_game && hash->game == game_number)
             Hash(e.peer, *hash);
     } else if (std::holds_alternative<TGoPacket>(*packet)) {
-        go |= !playing && m.seats != 0;
+        // A machine whose game has ended may ask for the next while the
+        // host still waits for the others to end theirs.
+        go |= (!playing || Over()) && m.seats != 0;
     } else {
         ++report.dropped;  // no machine sends the host anything else
     }
@@ -140,7 +143,7 @@ void TNetHost::Welcome(std::int32_t peer, const THelloPacket& hello)
                     const auto i = static_cast<std::size_t>(s);
                     taken |= static_cast<std::uint8_t>(1U << s);
                     welcome.seats |= static_cast<std::uint8_t>(1U << s);
-                    seat_players[i] = Distinct(p, s);
+                    seat_players[i] = DistinctPlayer(p, s, seat_players, taken);
                     seat_machine[i] = peer;
                     break;
                 }
@@ -158,25 +161,6 @@ void TNetHost::Welcome(std::int32_t peer, const THelloPacket& hello)
     if (playing)
         SendStart(peer);
     lobby_changed = true;
-}
-
-TPlayerData TNetHost::Distinct(TPlayerData p, std::int32_t seat) const
-{
-    // Players of two machines may bring the same name and colour (each
-    // machine's first player, say): the later one takes its seat's own
-    // colour, and a number after its name.
-    bool same_colour = false;
-    std::int32_t same_name = 1;
-    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
-        if (s != seat && (taken >> s & 1U)) {
-            same_colour |= seat_players[static_cast<std::size_t>(s)].color == p.color;
-            same_name += seat_players[static_cast<std::size_t>(s)].name == p.name;
-        }
-    if (same_colour)
-        p.color = DefaultPlayerData(seat).color;
-    if (same_name > 1)
-        p.name = p.name.substr(0, NET_MAX_NAME - 4) + " (" + std::to_string(same_name) + ")";
-    return p;
 }
 
 void TNetHost::Gone(std::int32_t peer)
@@ -225,9 +209,19 @@ void TNetHost::SendLobby()
     lobby_sent = Clock::now();
 }
 
+bool TNetHost::Stopped() const
+{
+    return config.stop && config.stop->load();
+}
+
 TNetReport TNetHost::Run()
 {
     while ((config.games == 0 || report.games < config.games) && report.error.empty()) {
+        if (Stopped()) {
+            if (playing)
+                EndGame(false, Clock::now());
+            break;
+        }
         while (const std::optional<TNetEvent> e = net->Poll(0))
             Receive(*e);
         const Clock::time_point now = Clock::now();
@@ -243,8 +237,9 @@ TNetReport TNetHost::Run()
             Receive(*e);
     }
     // Goodbye once what was sent has arrived: a desync's word, or the last
-    // ticks, must reach every machine before the host is gone.
-    net->Close(1000);
+    // ticks, must reach every machine before the host is gone, and each
+    // hears that the host closed rather than vanished.
+    net->Close(1000, NET_GOODBYE_CLOSED);
     report.bytes_sent = net->BytesSent();
     return report;
 }

@@ -20,10 +20,13 @@
 #include "net/transport.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TGame;
@@ -32,8 +35,14 @@ class TReplayRecorder;
 struct TNetHostConfig {
     std::uint16_t port = 0;
     std::int32_t games = 1;   // then it ends; 0: never
-    std::uint64_t seed = 1;   // the first game's; each later one its own
+    // The first game's seed (for tests); without it, every game's is
+    // fresh_seed's, as are those after the first.
+    std::optional<std::uint64_t> seed;
+    std::function<std::uint64_t()> fresh_seed;
     std::string password;
+    // Set (from a signal handler, say) to end the host at once: a game
+    // being played ends stopped, and every machine hears the goodbye.
+    const std::atomic<bool>* stop = nullptr;
     // Where each game is recorded as a replay, and a desync's report
     // written; nowhere when empty (a report then goes to the working folder).
     std::filesystem::path record_dir;
@@ -53,7 +62,8 @@ class TNetHost {
 public:
     TNetHost(TGame& game, const TNetHostConfig& config);
     ~TNetHost();
-    // Plays config.games games; the report says how they went.
+    // Plays config.games games, or until config.stop; the report says how
+    // they went.
     TNetReport Run();
 
 private:
@@ -76,7 +86,6 @@ private:
     void Receive(const TNetEvent& e);
     void Welcome(std::int32_t peer, const THelloPacket& hello);
     void Gone(std::int32_t peer);
-    TPlayerData Distinct(TPlayerData p, std::int32_t seat) const;
     bool Flooding(TMachine& m, Clock::time_point now);
     void SendLobby();
     void Send(std::int32_t peer, const TPacket& packet, bool reliable);
@@ -100,6 +109,7 @@ private:
     void EndGame(bool whole, Clock::time_point now);
     // The game has ended: won, or at the tick limit.
     bool Over() const;
+    bool Stopped() const;
 
     TGame& game;
     TNetHostConfig config;
@@ -117,6 +127,7 @@ private:
     TReplayHeader header;
     std::int32_t input_delay = 1;
     std::uint8_t game_number = 0;  // counts the games played, from 0
+    std::int32_t games_started = 0;
     std::unique_ptr<TTickGatherer> gatherer;
     std::vector<TInputFrame> frames;  // this game's whole ticks
     std::vector<std::uint64_t> hashes;  // after every tenth tick: hashes[k] after tick 10 (k + 1)

@@ -9,6 +9,7 @@
 #include "game/match.h"
 #include "game/world.h"
 #include "input/actions.h"
+#include "net/seats.h"
 #include "replays/buildinfo.h"
 #include "replays/recorder.h"
 
@@ -33,16 +34,20 @@ void TNetHost::StartGame()
     header.game_version = GameVersion();
     header.build = BuildId();
     InitBuiltInWeapons();
-    header.setup.seed = config.seed + static_cast<std::uint64_t>(report.games) * 0x9e3779b97f4a7c15ULL;
+    // Every game its own arena: a fresh seed, but for a first one given.
+    header.setup.seed = games_started == 0 && config.seed ? *config.seed : config.fresh_seed();
+    ++games_started;
     header.setup.start_clock = GAME_TIME;
     for (std::int32_t i = 0; i < WA_SIZE; ++i)
         header.setup.weapons.push_back(*WA[i]);
-    // The seats no machine took are the computer's.
+    // The seats no machine took are the computer's, each with a shipped
+    // player's name and colour that no other seat has (the side panel says
+    // the computer plays them).
     computer = static_cast<std::uint8_t>(~taken & 0b1111);
     for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
         if (computer >> s & 1U) {
-            seat_players[static_cast<std::size_t>(s)] = DefaultPlayerData(s);
-            seat_players[static_cast<std::size_t>(s)].name = ComputerSeatName(TBotLevel::NORMAL);
+            seat_players[static_cast<std::size_t>(s)] =
+                ComputerSeatPlayer(s, seat_players, static_cast<std::uint8_t>(taken | ((1U << s) - 1)));
             header.seats[static_cast<std::size_t>(s)] = TSeatPlayer::NORMAL;
         }
     header.setup.players = seat_players;
@@ -71,6 +76,10 @@ void TNetHost::StartGame()
     SeatComputers();
     last_tick = last_send = game_start = computer_due = delay_checked = Clock::now();
     ended = {};
+    // A machine says nothing in the lobby (its player may be reading the
+    // last game's message): its silence counts from the game's start.
+    for (TMachine& m : machines)
+        m.heard = last_tick;
 }
 
 double TNetHost::LongestAnswerMs() const

@@ -4,7 +4,9 @@
 #include "input/actions.h"
 #include "net/netclient.h"
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
 
 TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
 {
@@ -14,10 +16,10 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
     c.password = config.password;
     c.record_dir = config.record_dir;
     c.astray_at = config.astray_at;
+    // The machine's players are the shipped ones, as a fresh install's
+    // are; the side panel says the computer plays them.
     for (std::size_t i = 0; i < config.seats.size(); ++i) {
-        TPlayerData p = DefaultPlayerData(static_cast<std::int32_t>(i));
-        p.name = ComputerSeatName(config.seats[i]);
-        c.players.push_back(p);
+        c.players.push_back(DefaultPlayerData(static_cast<std::int32_t>(i)));
         c.computer.emplace_back(config.seats[i]);
     }
     std::unique_ptr<TNetClient> client;
@@ -31,12 +33,28 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
     // No person plays here: only the computer players press anything.
     const auto produce = [] { return TInputFrame{}; };
     std::string told;
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> in_lobby;  // since when, before the game it asks for
+    std::int32_t asked_before = -1;             // the games played when it last asked
     while (true) {
         client->Pump(produce);
-        if (client->Report().games >= config.games || client->State() == TNetClientState::FAILED)
+        const TNetClientState state = client->State();
+        if (client->Report().games >= config.games || state == TNetClientState::FAILED ||
+            state == TNetClientState::CLOSED)
             break;
+        if (state != TNetClientState::LOBBY)
+            in_lobby.reset();
+        else if (!in_lobby)
+            in_lobby = Clock::now();
+        if (config.start && in_lobby && asked_before != client->Report().games &&
+            Clock::now() - *in_lobby >= std::chrono::milliseconds(TNetJoinConfig::START_AFTER_MS)) {
+            asked_before = client->Report().games;
+            client->Go();
+        }
         for (const std::string& note : client->TakeNotes())
             std::fprintf(stderr, "%s\n", note.c_str());
+        for (const std::string& news : client->TakeAnnouncements())
+            std::fprintf(stderr, "%s\n", news.c_str());
         if (const std::string waiting = client->Waiting(); waiting != told) {
             if (!waiting.empty())
                 std::fprintf(stderr, "%s\n", waiting.c_str());
@@ -44,6 +62,8 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
         }
         client->WaitForPacket(1);
     }
+    if (client->State() == TNetClientState::CLOSED)
+        std::fprintf(stderr, "%s\n", client->Farewell().c_str());
     client->Close();
     return client->Report();
 }

@@ -18,6 +18,11 @@ struct TNetJoinConfig {
     std::vector<TBotLevel> seats;  // the computer players this machine brings
     bool watch = false;            // it brings none: it watches
     std::int32_t games = 1;
+    // In the lobby, before each game, it asks the host to begin (as a
+    // window's Start does), once it has been there START_AFTER_MS: machines
+    // that join meanwhile take their seats first.
+    bool start = false;
+    static constexpr std::int32_t START_AFTER_MS = 1000;
     std::string password;
     // Where each game is recorded as a replay; nowhere when empty.
     std::filesystem::path record_dir;

@@ -28,14 +28,26 @@ QString Text(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// A machine's round trip to the host: this machine's as it measures it, the
+// others' as the host does.
+QString RoundTrip(const TNetClient& client, const TLobbyPacket& lobby, std::size_t machine)
+{
+    if (machine == lobby.you)
+        return QStringLiteral("%1 ms").arg(static_cast<int>(client.RoundTripMs()));
+    if (machine < lobby.round_trip_ms.size())
+        return QStringLiteral("%1 ms").arg(lobby.round_trip_ms[machine]);
+    return {};
+}
+
 } // namespace
 
 TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Network"));
     // Wide enough for a player's name and the computer players' line in
-    // the lobby's first column.
-    setMinimumWidth(520);
+    // the lobby's first column, and narrow enough to stand beside the game
+    // on a screen of 1600 pixels.
+    setMinimumWidth(470);
     auto* hosting = new QGroupBox(QStringLiteral("Host a game"), this);
     host_port = PortBox(hosting);
     host = new QPushButton(QStringLiteral("Host"), hosting);
@@ -61,8 +73,15 @@ TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
     players->setRange(0, 4);
     // A machine without players watches the game.
     players->setSpecialValueText(QStringLiteral("none: watch"));
+    // Asked of every machine that joins a hosted game, given when joining;
+    // never written to the settings.
+    password = new QLineEdit(this);
+    password->setEchoMode(QLineEdit::Password);
+    password->setPlaceholderText(QStringLiteral("none"));
+    password->setMaxLength(static_cast<int>(NET_MAX_NAME));
     auto* players_row = new QFormLayout;
     players_row->addRow(QStringLiteral("Players at this machine:"), players);
+    players_row->addRow(QStringLiteral("Password (to host or join):"), password);
 
     lobby = new QTableWidget(4, 4, this);
     lobby->setHorizontalHeaderLabels(
@@ -70,7 +89,12 @@ TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
     lobby->verticalHeader()->setVisible(true);
     lobby->setVerticalHeaderLabels({QStringLiteral("Seat 1"), QStringLiteral("Seat 2"), QStringLiteral("Seat 3"),
                                     QStringLiteral("Seat 4")});
+    // The name takes what the others leave; the colour is a swatch.
     lobby->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lobby->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    lobby->horizontalHeader()->resizeSection(1, lobby->horizontalHeader()->sectionSizeHint(1));
+    lobby->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    lobby->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     lobby->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lobby->setSelectionMode(QAbstractItemView::NoSelection);
     lobby->setFocusPolicy(Qt::NoFocus);
@@ -101,6 +125,7 @@ TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
     connect(host, &QPushButton::clicked, this, &TNetworkForm::Host);
     connect(join, &QPushButton::clicked, this, &TNetworkForm::Join);
     connect(address, &QLineEdit::returnPressed, this, &TNetworkForm::Join);
+    connect(password, &QLineEdit::returnPressed, this, &TNetworkForm::Join);
     connect(start, &QPushButton::clicked, this, &TNetworkForm::Start);
     connect(leave, &QPushButton::clicked, this, &TNetworkForm::Leave);
     refresh = new QTimer(this);
@@ -147,7 +172,7 @@ void TNetworkForm::Host()
 {
     Try([this] {
         if (on_host)
-            on_host(static_cast<std::uint16_t>(host_port->value()));
+            on_host(static_cast<std::uint16_t>(host_port->value()), password->text().toStdString());
     });
 }
 
@@ -160,7 +185,8 @@ void TNetworkForm::Join()
     }
     Try([this] {
         if (on_join)
-            on_join(address->text().trimmed().toStdString(), static_cast<std::uint16_t>(join_port->value()));
+            on_join(address->text().trimmed().toStdString(), static_cast<std::uint16_t>(join_port->value()),
+                    password->text().toStdString());
     });
 }
 
@@ -181,7 +207,7 @@ void TNetworkForm::Refresh()
 {
     TNetPlay* net = session ? session() : nullptr;
     const bool in = net != nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{host_port, host, address, join_port, join, players})
+    for (QWidget* w : std::initializer_list<QWidget*>{host_port, host, address, join_port, join, players, password})
         w->setEnabled(!in);
     leave->setEnabled(in);
     const TNetClient* client = in ? &net->Client() : nullptr;
@@ -190,7 +216,7 @@ void TNetworkForm::Refresh()
 
     const TLobbyPacket* seen = client && client->Lobby() ? &*client->Lobby() : nullptr;
     for (std::int32_t s = 0; s < 4; ++s) {
-        QString name = QStringLiteral("(a computer player, once the game starts)"), machine, rtt;
+        QString name = QStringLiteral("(the computer, at the start)"), machine, rtt;
         QColor colour = Qt::transparent;
         if (seen && (seen->taken >> s & 1U)) {
             const auto i = static_cast<std::size_t>(s);
@@ -199,8 +225,7 @@ void TNetworkForm::Refresh()
             colour = QColor::fromRgb(p.color & 0xff, p.color >> 8 & 0xff, p.color >> 16 & 0xff);
             const std::uint8_t m = seen->machine_of_seat[i];
             machine = m == seen->you ? QStringLiteral("this machine") : QStringLiteral("machine %1").arg(m + 1);
-            if (m < seen->round_trip_ms.size() && m != seen->you)
-                rtt = QStringLiteral("%1 ms").arg(seen->round_trip_ms[m]);
+            rtt = RoundTrip(*client, *seen, m);
         } else if (!seen) {
             name.clear();
         }
@@ -217,10 +242,16 @@ void TNetworkForm::Refresh()
         set(3, rtt);
     }
 
+    const std::string last_word = farewell ? farewell() : std::string();
     if (!in)
-        status->setText(problem.isEmpty() ? QStringLiteral("Host a game for friends, or join one.") : problem);
+        status->setText(!problem.isEmpty()     ? problem
+                        : !last_word.empty() ? Text(last_word)
+                                             : QStringLiteral("Host a game for friends, or join one."));
     else if (state == TNetClientState::CONNECTING)
-        status->setText(QStringLiteral("Connecting..."));
+        status->setText(QStringLiteral("Connecting to %1... (%2 s, at most %3)")
+                            .arg(Text(client->Host()))
+                            .arg(client->ConnectingMs() / 1000)
+                            .arg(TNetClient::CONNECT_LIMIT_MS / 1000));
     else if (state == TNetClientState::LOBBY) {
         QString text = client->Seats() != 0 ? QStringLiteral("In the lobby. The host starts the game; empty seats "
                                                              "get computer players.")
@@ -230,8 +261,8 @@ void TNetworkForm::Refresh()
         if (seen)
             for (const std::size_t m : WatchingMachines(*seen))
                 watching += (watching.isEmpty() ? QString() : QStringLiteral(", ")) +
-                            (m == seen->you ? QStringLiteral("this machine")
-                                            : QStringLiteral("machine %1 (%2 ms)").arg(m + 1).arg(seen->round_trip_ms[m]));
+                            (m == seen->you ? QStringLiteral("this machine") : QStringLiteral("machine %1").arg(m + 1)) +
+                            QStringLiteral(" (%1)").arg(RoundTrip(*client, *seen, m));
         if (!watching.isEmpty())
             text += QStringLiteral("\nWatching: ") + watching + QLatin1Char('.');
         status->setText(text);

@@ -28,12 +28,15 @@ public:
     explicit TNetworkForm(QWidget* parent);
 
     // What the window asks of the game; each throws with the reason when
-    // it cannot be done.
-    std::function<void(std::uint16_t port)> on_host;
-    std::function<void(const std::string& host, std::uint16_t port)> on_join;
+    // it cannot be done. The password is the one typed (not remembered):
+    // what machines must give to join a hosted game, or what this one gives.
+    std::function<void(std::uint16_t port, const std::string& password)> on_host;
+    std::function<void(const std::string& host, std::uint16_t port, const std::string& password)> on_join;
     std::function<void()> on_leave;
     // The network game now, if any.
     std::function<TNetPlay*()> session;
+    // How the last network game ended, when it ended without an error.
+    std::function<std::string()> farewell;
     // The remembered fields: read when shown, kept on Host and Join.
     struct TFields {
         std::int32_t host_port = 40123;
@@ -55,6 +58,7 @@ public:
     QLineEdit* Address() const { return address; }
     QSpinBox* JoinPort() const { return join_port; }
     QSpinBox* Players() const { return players; }
+    QLineEdit* Password() const { return password; }
     QPushButton* HostButton() const { return host; }
     QPushButton* JoinButton() const { return join; }
     QPushButton* StartButton() const { return start; }
@@ -74,6 +78,7 @@ private:
     QLineEdit* address;
     QSpinBox* join_port;
     QSpinBox* players;
+    QLineEdit* password;
     QPushButton* host;
     QPushButton* join;
     QTableWidget* lobby;

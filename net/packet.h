@@ -135,6 +135,11 @@ struct TDelayPacket {
     std::uint8_t game = 0;
 };
 
+// What the host says as it leaves (the transport's goodbye): it has ended
+// its games, or it was told to stop (its window left, SIGTERM). In the lobby,
+// or once a game has ended, a machine takes it as a normal end.
+inline constexpr std::uint32_t NET_GOODBYE_CLOSED = 0x5A4E0001;
+
 using TPacket = std::variant<THelloPacket, TWelcomePacket, TStartPacket, TInputPacket, TTicksPacket, THashPacket,
                              TStatusPacket, TDesyncPacket, TLobbyPacket, TGoPacket, TDelayPacket>;
 

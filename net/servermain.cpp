@@ -5,17 +5,22 @@
 //   zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W] [--record DIR [--prune]]
 //
 // It starts a game as soon as all four seats are taken or a machine in the
-// lobby asks, ends after N games (default: one; 0: never) and prints one
-// JSON line: games, each game's last state hash, desyncs, stalls over
-// 50 ms, bytes sent. Exit status 0 when its games ended normally.
+// lobby asks, ends after N games (default: one; 0: never) or at SIGTERM or
+// SIGINT (telling every machine it closed), and prints one JSON line:
+// games, each game's last state hash, desyncs, stalls over 50 ms, bytes
+// sent. Exit status 0 when its games ended normally.
 
 #include "game/game.h"
 #include "net/nethost.h"
 
+#include <atomic>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace {
@@ -25,10 +30,11 @@ const char* const kUsage =
     "                             [--record DIR [--prune]]\n"
     "  --port P      the UDP port to host on (forward it on your router)\n"
     "  --games N     games to host before ending (default 1; 0: no end)\n"
-    "  --seed S      the first game's seed (default 1)\n"
+    "  --seed S      the first game's seed (default: each game's is fresh)\n"
     "  --ticks N     each game ends after N ticks (of 10 ms) unless won before\n"
     "                (default 0: no limit)\n"
-    "  --password W  machines must give it to join\n"
+    "  --password W  machines must give it to join (or the environment's\n"
+    "                ZOZO_SERVER_PASSWORD, which other users cannot read)\n"
     "  --record DIR  records every game as a replay in DIR\n"
     "  --prune       keeps only the newest 200 replays there, or as many as fit\n"
     "                in 100 MB, whichever are fewer (never those in DIR/kept)\n";
@@ -44,6 +50,22 @@ std::optional<T> Whole(const char* text)
     return value;
 }
 
+std::atomic<bool> stop{false};
+
+void Stop(int)
+{
+    stop = true;
+}
+
+// A seed from the system's random source.
+std::uint64_t FreshSeed()
+{
+    std::random_device device;
+    const std::uint64_t high = device();  // two draws, in this order
+    const std::uint64_t low = device();
+    return high << 32 | low;
+}
+
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "zozoviriroduva-server: %s\n%s", message.c_str(), kUsage);
@@ -55,6 +77,10 @@ int Fail(const std::string& message)
 int main(int argc, char** argv)
 {
     TNetHostConfig config;
+    config.fresh_seed = FreshSeed;
+    config.stop = &stop;
+    if (const char* password = std::getenv("ZOZO_SERVER_PASSWORD"))
+        config.password = password;
     bool port_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -101,8 +127,10 @@ int main(int argc, char** argv)
     }
     if (!port_given)
         return Fail("a port is needed");
+    std::signal(SIGTERM, Stop);
+    std::signal(SIGINT, Stop);
     try {
-        TGame game(config.seed);
+        TGame game(config.seed.value_or(0));
         TNetHost host(game, config);
         const TNetReport report = host.Run();
         std::printf("%s\n", report.Json().c_str());

@@ -131,6 +131,7 @@ std::optional<TNetEvent> TNetTransport::Poll(std::uint32_t timeout_ms)
         break;
     case ENET_EVENT_TYPE_DISCONNECT:
         out.kind = TNetEvent::TKind::GONE;
+        out.goodbye = e.data;
         impl->peers[static_cast<std::size_t>(out.peer)] = nullptr;
         e.peer->data = nullptr;  // a new connection in its place is another peer
         break;
@@ -158,18 +159,18 @@ void TNetTransport::Flush()
     enet_host_flush(impl->host);
 }
 
-void TNetTransport::Disconnect(std::int32_t peer)
+void TNetTransport::Disconnect(std::int32_t peer, std::uint32_t goodbye)
 {
     if (ENetPeer* p = impl->Peer(peer))
-        enet_peer_disconnect_later(p, 0);
+        enet_peer_disconnect_later(p, goodbye);
 }
 
-bool TNetTransport::Close(std::uint32_t timeout_ms)
+bool TNetTransport::Close(std::uint32_t timeout_ms, std::uint32_t goodbye)
 {
     std::int32_t left = 0;
     for (ENetPeer* p : impl->peers)
         if (p) {
-            enet_peer_disconnect_later(p, 0);
+            enet_peer_disconnect_later(p, goodbye);
             ++left;
         }
     const enet_uint32 until = enet_time_get() + timeout_ms;

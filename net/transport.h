@@ -23,6 +23,9 @@ struct TNetEvent {
     TKind kind = TKind::RECEIVED;
     std::int32_t peer = -1;
     std::vector<std::uint8_t> bytes;
+    // GONE: what the peer said as it left (Disconnect, Close); 0 when it
+    // said nothing (it fell silent, or never answered).
+    std::uint32_t goodbye = 0;
 };
 
 class TNetTransport {
@@ -42,10 +45,10 @@ public:
     void Send(std::int32_t peer, std::span<const std::uint8_t> bytes, bool reliable);
     // Sends what is queued now rather than at the next Poll.
     void Flush();
-    void Disconnect(std::int32_t peer);
+    void Disconnect(std::int32_t peer, std::uint32_t goodbye = 0);
     // Says goodbye to every peer once what was sent has arrived, waiting
     // at most timeout_ms; true when every peer said goodbye back.
-    bool Close(std::uint32_t timeout_ms);
+    bool Close(std::uint32_t timeout_ms, std::uint32_t goodbye = 0);
     // The measured round trip to a peer, in milliseconds, and how much it
     // varies (its mean deviation).
     double RoundTripMs(std::int32_t peer) const;

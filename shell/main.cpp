@@ -6,11 +6,11 @@
 #include "shell/appicon.h"
 #include "shell/commandline.h"
 #include "shell/datafolder.h"
+#include "shell/networkwindow.h"
 #include "shell/particlesystemform.h"
 #include "shell/quitsignals.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -66,40 +66,7 @@ int main(int argc, char* argv[])
         replays.exec();
     };
     TNetworkForm network(&form1);
-    network.on_host = [&form1](std::uint16_t port) { form1.HostGame(port); };
-    network.on_join = [&form1](const std::string& host, std::uint16_t port) { form1.JoinGame(host, port); };
-    network.on_leave = [&form1] { form1.LeaveGame(); };
-    network.session = [&form1] { return form1.Net(); };
-    network.load_fields = [&form1] {
-        const TSettings& s = form1.Settings();
-        return TNetworkForm::TFields{s.net_port, s.net_address, s.net_join_port, s.net_players};
-    };
-    network.keep_fields = [&form1](const TNetworkForm::TFields& f) {
-        TSettings s = form1.Settings();
-        s.net_port = f.host_port;
-        s.net_address = f.address;
-        s.net_join_port = f.join_port;
-        s.net_players = f.players;
-        if (const QString error = form1.ApplySettings(s); !error.isEmpty())
-            TForm1::ErrorReporter()(error);
-    };
-    form1.show_network = [&network, &form1, placed = false]() mutable {
-        // Beside the game rather than over it, where the screen has room.
-        if (!placed) {
-            placed = true;
-            network.adjustSize();
-            const QRect game = form1.frameGeometry();
-            const QRect screen = form1.screen()->availableGeometry();
-            const int width = network.frameGeometry().width();
-            if (game.right() + width < screen.right())
-                network.move(game.right() + 1, game.top());
-            else if (game.left() - width > screen.left())
-                network.move(game.left() - width, game.top());
-        }
-        network.show();
-        network.raise();
-        network.activateWindow();
-    };
+    ConnectNetworkWindow(network, form1);
     form1.show();
     // zozoviriroduva --host PORT or --join HOST:PORT opens the network
     // game at once, with the lobby in view.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QProcessEnvironment>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -13,12 +14,13 @@
 
 namespace {
 
-TNetClientConfig ClientConfig(const std::string& host, std::uint16_t port, const TNetPlay::TLocal& local,
-                              const std::filesystem::path& record_dir)
+TNetClientConfig ClientConfig(const std::string& host, std::uint16_t port, const std::string& password,
+                              const TNetPlay::TLocal& local, const std::filesystem::path& record_dir)
 {
     TNetClientConfig c;
     c.host = host;
     c.port = port;
+    c.password = password;
     c.record_dir = record_dir;
     c.prune = true;
     for (std::int32_t p : local.players) {
@@ -43,8 +45,8 @@ TNetPlay::~TNetPlay()
     }
 }
 
-std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const TLocal& local,
-                                         const std::filesystem::path& record_dir)
+std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const std::string& password,
+                                         const TLocal& local, const std::filesystem::path& record_dir)
 {
     std::unique_ptr<TNetPlay> play(new TNetPlay);
     play->port = port;
@@ -53,6 +55,13 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const 
     const QStringList arguments = {QStringLiteral("--port"), QString::number(port), QStringLiteral("--games"),
                              QStringLiteral("0")};
     play->server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The password goes by the environment, which other users cannot read
+    // (a command line they can).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ZOZO_SERVER_PASSWORD"));
+    if (!password.empty())
+        environment.insert(QStringLiteral("ZOZO_SERVER_PASSWORD"), QString::fromStdString(password));
+    play->server->setProcessEnvironment(environment);
     // The server ends with the game that started it, however the game
     // ends: a crashed game leaves no server holding the port.
     const pid_t parent = getpid();
@@ -66,16 +75,17 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const 
     // The server fails at once when the port is taken.
     if (play->server->waitForFinished(300))
         throw TNetError("port " + std::to_string(port) + " cannot be taken (is another program using it?)");
-    play->client = std::make_unique<TNetClient>(game, ClientConfig("127.0.0.1", port, local, record_dir));
+    play->client = std::make_unique<TNetClient>(game, ClientConfig("127.0.0.1", port, password, local, record_dir));
     return play;
 }
 
 std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, const std::string& host, std::uint16_t port,
-                                         const TLocal& local, const std::filesystem::path& record_dir)
+                                         const std::string& password, const TLocal& local,
+                                         const std::filesystem::path& record_dir)
 {
     std::unique_ptr<TNetPlay> play(new TNetPlay);
     play->port = port;
-    play->client = std::make_unique<TNetClient>(game, ClientConfig(host, port, local, record_dir));
+    play->client = std::make_unique<TNetClient>(game, ClientConfig(host, port, password, local, record_dir));
     return play;
 }
 

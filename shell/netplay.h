@@ -27,12 +27,14 @@ public:
         TSeats computer;
     };
 
-    // Starts the server on port and joins it; throws TNetError with the
-    // reason when it cannot.
-    static std::unique_ptr<TNetPlay> Host(TGame& game, std::uint16_t port, const TLocal& local,
-                                          const std::filesystem::path& record_dir);
-    static std::unique_ptr<TNetPlay> Join(TGame& game, const std::string& host, std::uint16_t port,
+    // Starts the server on port (with a password machines must give, if
+    // not empty) and joins it; throws TNetError with the reason when it
+    // cannot.
+    static std::unique_ptr<TNetPlay> Host(TGame& game, std::uint16_t port, const std::string& password,
                                           const TLocal& local, const std::filesystem::path& record_dir);
+    static std::unique_ptr<TNetPlay> Join(TGame& game, const std::string& host, std::uint16_t port,
+                                          const std::string& password, const TLocal& local,
+                                          const std::filesystem::path& record_dir);
     // Leaves the game, and stops the server it started.
     ~TNetPlay();
 

@@ -327,7 +327,7 @@ void TForm1::Timer3Timer()
 
 void TForm1::Redraw()
 {
-    frames->Draw(netplay ? netplay->Client().Waiting() : std::string());
+    frames->Draw(netplay ? NetNote() : std::string());
     Image2->update();
     Image1->update();
 }

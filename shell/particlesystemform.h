@@ -9,16 +9,19 @@
 
 #include "bots/computerplayers.h"
 #include "input/keyrepeats.h"
+#include "shell/easypopup.h"
 #include "shell/gamehost.h"
 #include "shell/netplay.h"
 #include "shell/settings.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -91,11 +94,17 @@ public:
     // Network play (particlesystemform_net.cpp): hosting or joining a game
     // in place of the one played here, which is stopped first. Each throws
     // with the reason when it cannot be done.
-    void HostGame(std::uint16_t port);
-    void JoinGame(const std::string& host, std::uint16_t port);
+    void HostGame(std::uint16_t port, const std::string& password = "");
+    void JoinGame(const std::string& host, std::uint16_t port, const std::string& password = "");
     // Leaves the network game, if any.
     void LeaveGame();
     TNetPlay* Net() const { return netplay.get(); }
+    // How the last network game ended without an error ("The host has
+    // closed the game."), or "" (Host and Join forget it).
+    const std::string& NetFarewell() const { return net_farewell; }
+    // The message of a network game's end, open beside the game: the network
+    // goes on while it is shown, and the next game closes it.
+    TEasyPopupDialog* NetMessage() const { return net_message; }
 
     // Watching a replay, in place of a game: the arena and the side panel
     // show it, and a transport bar takes the place of the buttons and the
@@ -183,7 +192,20 @@ private:
     std::unique_ptr<TReplayRecorder> recorder;  // every game the loop plays
     std::unique_ptr<TReplayWatch> watch;        // the replay watched, if any
     std::unique_ptr<TNetPlay> netplay;          // the network game, if any
-    bool in_net_tick = false;                   // a message shown by a tick runs the timers meanwhile
+    bool in_net_tick = false;                   // an error shown by a tick runs the timers meanwhile
+    QPointer<TEasyPopupDialog> net_message;     // the last network game's end, while open
+    std::string net_farewell;
+    // What the network game has announced over the arena (the computer
+    // taking a seat over), each shown for a few seconds.
+    struct TNetAnnouncement {
+        std::string text;
+        QElapsedTimer shown;
+    };
+    std::vector<TNetAnnouncement> net_announcements;
+    // What is said over the arena of a network game: whom it waits for,
+    // and the announcements.
+    std::string NetNote() const;
+    void ShowNetMessage(const std::string& text);
     std::size_t notes_shown = 0;                // of the watch's notes
     TWatchBar bar;
     QElapsedTimer real_time;  // what Timer3 feeds the loop

@@ -4,12 +4,23 @@
 #include "shell/particlesystemform.h"
 
 #include "game/game.h"
+#include "game/gametick.h"
 #include "replays/replayfolder.h"
 #include "shell/bitmapview.h"
+#include "shell/easypopup.h"
 #include "shell/framepainter.h"
 #include "shell/gameloop.h"
 
 #include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+// How long an announcement stays over the arena.
+constexpr qint64 kAnnouncementMs = 4000;
+
+} // namespace
 
 TNetPlay::TLocal TForm1::LocalPlayers() const
 {
@@ -20,23 +31,25 @@ TNetPlay::TLocal TForm1::LocalPlayers() const
     return local;
 }
 
-void TForm1::HostGame(std::uint16_t port)
+void TForm1::HostGame(std::uint16_t port, const std::string& password)
 {
     StopWatching();
     LeaveGame();
-    loop->Stop();
+    StopPlaying();
     ClearLog();
-    netplay = TNetPlay::Host(*game, port, LocalPlayers(), ReplaysFolder());
+    net_farewell.clear();
+    netplay = TNetPlay::Host(*game, port, password, LocalPlayers(), ReplaysFolder());
     LogLine("Hosting on port " + std::to_string(port));
 }
 
-void TForm1::JoinGame(const std::string& host, std::uint16_t port)
+void TForm1::JoinGame(const std::string& host, std::uint16_t port, const std::string& password)
 {
     StopWatching();
     LeaveGame();
-    loop->Stop();
+    StopPlaying();
     ClearLog();
-    netplay = TNetPlay::Join(*game, host, port, LocalPlayers(), ReplaysFolder());
+    net_farewell.clear();
+    netplay = TNetPlay::Join(*game, host, port, password, LocalPlayers(), ReplaysFolder());
     LogLine("Joining " + host + ":" + std::to_string(port));
 }
 
@@ -45,6 +58,9 @@ void TForm1::LeaveGame()
     if (!netplay)
         return;
     netplay.reset();  // the game goes without a trace; its replay is kept
+    if (net_message)
+        net_message->close();
+    net_announcements.clear();
     bots.Seat(bots.Seats(), game->Seed());  // who plays each seat here, as the panel names them
     frames->FillArena(RGBToColor(255, 255, 255));
     Image1->update();
@@ -57,22 +73,69 @@ void TForm1::Button6Click()
         show_network();
 }
 
+std::string TForm1::NetNote() const
+{
+    if (!netplay)
+        return {};
+    const TNetClient& client = netplay->Client();
+    // Over the last picture of a game, the way to the next.
+    if (client.State() == TNetClientState::LOBBY && client.Seats() != 0 && game->State() == TGameState::OVER)
+        return "Start begins the next game";
+    std::string note = client.Waiting();
+    for (const TNetAnnouncement& a : net_announcements)
+        if (a.shown.elapsed() < kAnnouncementMs)
+            note += (note.empty() ? "" : "\n") + a.text;
+    return note;
+}
+
 void TForm1::NetTick()
 {
-    // A tick's message (the winner) runs the timers while it is shown.
+    // An error's message, shown by a tick, runs the timers while it is shown.
     if (in_net_tick)
         return;
     in_net_tick = true;
     Guarded([this] {
+        TNetClient& client = netplay->Client();
         const std::vector<TGameEvent> events = netplay->Pump();
-        CarryOut(events, *this);
-        if (netplay->Client().State() == TNetClientState::FAILED) {
-            const std::filesystem::path report = netplay->Client().DesyncFile();
-            const std::string why =
-                netplay->Client().Error() + (report.empty() ? "" : "\nThe report: " + report.string());
+        for (std::string& text : client.TakeAnnouncements()) {
+            std::fprintf(stderr, "%s\n", text.c_str());  // and in the terminal, for the record
+            net_announcements.push_back({std::move(text), {}});
+            net_announcements.back().shown.start();
+        }
+        std::erase_if(net_announcements, [](const TNetAnnouncement& a) { return a.shown.elapsed() >= kAnnouncementMs; });
+        // A new game: the last one's message has had its time.
+        if (client.State() == TNetClientState::PLAYING && net_message)
+            net_message->close();
+        const TGameEvent* over = CarryOut(events, *this, false);
+        if (client.TakeGameEnded()) {
+            // Every machine shows the game's last tick under its end's
+            // message, and goes on answering the network while it is open.
+            frames->DrawWorld(NetNote());
+            Image2->update();
+            Image1->update();
+            if (over)
+                ShowNetMessage(GameOverMessage(*over, readme));
+        }
+        if (client.State() == TNetClientState::CLOSED) {
+            net_farewell = client.Farewell();
+            LeaveGame();
+        } else if (client.State() == TNetClientState::FAILED) {
+            const std::filesystem::path report = client.DesyncFile();
+            const std::string why = client.Error() + (report.empty() ? "" : "\nThe report: " + report.string());
             LeaveGame();
             ErrorReporter()(QString::fromStdString(why));
         }
     });
     in_net_tick = false;
+}
+
+void TForm1::ShowNetMessage(const std::string& text)
+{
+    if (net_message)
+        net_message->close();
+    auto* message = new TEasyPopupDialog(this, QString::fromStdString(text));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setModal(false);
+    net_message = message;
+    message->show();
 }

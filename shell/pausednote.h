@@ -9,5 +9,5 @@
 std::string PausedMessage();
 // Draws that note, framed, in the middle of the arena.
 void DrawPausedNote(TCanvas& arena);
-// Any note so, one line of text.
+// Any note so, a line of text for each line of note.
 void DrawArenaNote(TCanvas& arena, const std::string& note);

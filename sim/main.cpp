@@ -32,7 +32,7 @@ const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
     "                          [--threads N] [--record DIR]\n"
     "       zozoviriroduva-sim --replay FILE\n"
-    "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--password W]\n"
+    "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--start] [--password W]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000); with bots, the\n"
     "                   most ticks of all games together (default: no limit)\n"
@@ -54,6 +54,9 @@ const char* const kUsage =
     "                   plays at the levels of --seats (easy, normal, hard), or that\n"
     "                   watches (--seats none), for --games games; one JSON line at\n"
     "                   the end, exit status 0 when they ended normally\n"
+    "  --start          with --join, asks the host to begin each game once this\n"
+    "                   machine has been in the lobby for a second, as the window's\n"
+    "                   Start does\n"
     "  --astray-at T    (for tests) with --join, this machine's game goes astray\n"
     "                   after tick T, as a desync would\n"
     "  --replay FILE    plays a replay at full speed and checks its state hashes: exit\n"
@@ -175,6 +178,10 @@ int main(int argc, char** argv)
             if (join->seats.size() > 4)
                 return Fail("at most four seats: " + levels);
             ++i;
+        } else if (arg == "--start") {
+            if (!join)
+                join.emplace();
+            join->start = true;
         } else if (arg == "--password" && value) {
             if (!join)
                 join.emplace();

@@ -36,6 +36,7 @@ int RunReplayFile(const std::filesystem::path& file, std::FILE* out, std::FILE* 
 
     TJsonLine j;
     j.Text("replay", file.filename().string());
+    j.Text("seed", HashText(player.Replay().header.setup.seed));
     j.Integer("ticks", player.Tick());
     j.Text("state_hash", HashText(StateHash()));
     j.Integer("hashes_checked", player.HashesChecked());

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
 {
@@ -22,7 +23,11 @@ TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
     std::optional<TNetworkForm::TFields> kept;
     form.keep_fields = [&kept](const TNetworkForm::TFields& f) { kept = f; };
     std::optional<std::uint16_t> hosted;
-    form.on_host = [&hosted](std::uint16_t port) { hosted = port; };
+    std::string host_password;
+    form.on_host = [&](std::uint16_t port, const std::string& password) {
+        hosted = port;
+        host_password = password;
+    };
     form.show();
 
     EXPECT_EQ(form.HostPort()->value(), 40200);
@@ -35,9 +40,14 @@ TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
 
     form.Players()->setValue(2);
     form.HostPort()->setValue(40500);
+    // The password is typed, hidden, and given to the game; the fields kept
+    // have no room for it.
+    EXPECT_EQ(form.Password()->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(form.Password(), QStringLiteral("s3cret"));
     QTest::mouseClick(form.HostButton(), Qt::LeftButton);
     ASSERT_TRUE(hosted.has_value());
     EXPECT_EQ(*hosted, 40500);
+    EXPECT_EQ(host_password, "s3cret");
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->host_port, 40500);
     EXPECT_EQ(kept->address, "10.0.0.5");
@@ -48,8 +58,10 @@ TEST(NetworkWindowTest, AJoinThatCannotBeDoneSaysWhyInTheWindow)
 {
     TNetworkForm form(nullptr);
     std::int32_t joins = 0;
-    form.on_join = [&joins](const std::string&, std::uint16_t) {
+    std::string join_password;
+    form.on_join = [&](const std::string&, std::uint16_t, const std::string& password) {
         ++joins;
+        join_password = password;
         throw std::runtime_error("no answer from 10.0.0.9:40123");
     };
     form.show();
@@ -59,8 +71,10 @@ TEST(NetworkWindowTest, AJoinThatCannotBeDoneSaysWhyInTheWindow)
     EXPECT_EQ(form.Status()->text(), QStringLiteral("Type the host's address first."));
 
     form.Address()->setText(QStringLiteral(" 10.0.0.9 "));
+    form.Password()->setText(QStringLiteral("open sesame"));
     QTest::mouseClick(form.JoinButton(), Qt::LeftButton);
     EXPECT_EQ(joins, 1);
+    EXPECT_EQ(join_password, "open sesame");
     EXPECT_EQ(form.Status()->text(), QStringLiteral("no answer from 10.0.0.9:40123"));
     EXPECT_TRUE(form.Hint()->text().isEmpty());
 }

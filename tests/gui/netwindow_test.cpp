@@ -1,0 +1,107 @@
+// The Network window over loopback, with the headless server as the host
+// (ZOZO_SERVER names it); run only inside a network namespace of the test's
+// own (tests/net/in-netns). Joining says how long it has tried, a password
+// is asked and given, the lobby shows this machine's own round trip, and a
+// host that closes is a normal end, not an error.
+
+#include "gui/mainwindowfixture.h"
+#include "net/networkform.h"
+#include "shell/networkwindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+class NetworkWindowOnLoopback : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        network = std::make_unique<TNetworkForm>(form.get());
+        ConnectNetworkWindow(*network, *form);
+        form->Timer3->start();  // the network game is pumped by the game loop's timer
+    }
+    void TearDown() override
+    {
+        form->LeaveGame();
+        network.reset();
+        if (server.state() != QProcess::NotRunning) {
+            server.kill();
+            server.waitForFinished(2000);
+        }
+        MainWindowTest::TearDown();
+    }
+    // The headless server on port, with its options.
+    void StartServer(std::uint16_t port, QStringList options)
+    {
+        const char* program = std::getenv("ZOZO_SERVER");
+        ASSERT_NE(program, nullptr) << "ZOZO_SERVER names the server";
+        server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server.start(QString::fromLocal8Bit(program), QStringList{"--port", QString::number(port)} + options);
+        ASSERT_TRUE(server.waitForStarted(3000));
+        QTest::qWait(300);
+    }
+    // Waits until what holds, or ms pass; whether it held.
+    static bool Until(const std::function<bool()>& what, int ms)
+    {
+        return QTest::qWaitFor(what, ms);
+    }
+    QString Status() const { return network->Status()->text(); }
+
+    std::unique_ptr<TNetworkForm> network;
+    QProcess server;
+};
+
+} // namespace
+
+TEST_F(NetworkWindowOnLoopback, JoiningWhereNothingAnswersSaysHowLongItHasTried)
+{
+    network->show();
+    network->Address()->setText(QStringLiteral("127.0.0.1"));
+    network->JoinPort()->setValue(40999);
+    QTest::mouseClick(network->JoinButton(), Qt::LeftButton);
+    EXPECT_TRUE(Until([this] { return Status() == "Connecting to 127.0.0.1:40999... (0 s, at most 10)"; }, 500))
+        << Status().toStdString();
+    EXPECT_TRUE(Until([this] { return Status() == "Connecting to 127.0.0.1:40999... (2 s, at most 10)"; }, 3000))
+        << Status().toStdString();
+}
+
+TEST_F(NetworkWindowOnLoopback, APasswordIsAskedTheLobbyShowsOwnRoundTripAndAClosingHostIsNoError)
+{
+    StartServer(40998, {"--games", "0", "--password", "pw"});
+    network->show();
+    network->Address()->setText(QStringLiteral("127.0.0.1"));
+    network->JoinPort()->setValue(40998);
+    network->Password()->setText(QStringLiteral("wrong"));
+    QTest::mouseClick(network->JoinButton(), Qt::LeftButton);
+    ASSERT_TRUE(Until([this] { return !errors.empty(); }, 5000));
+    EXPECT_EQ(errors[0], "the host refused this machine: the password is wrong");
+    errors.clear();
+
+    network->Refresh();  // its fields open again, as they do within a fifth of a second
+    network->Password()->setText(QStringLiteral("pw"));
+    QTest::mouseClick(network->JoinButton(), Qt::LeftButton);
+    ASSERT_TRUE(Until([this] { return form->Net() && form->Net()->Client().State() == TNetClientState::LOBBY; }, 5000));
+    // This machine's row: "this machine", and its own round trip.
+    ASSERT_TRUE(Until([this] { return network->Lobby()->item(0, 2)->text() == "this machine"; }, 3000));
+    network->Refresh();
+    EXPECT_TRUE(network->Lobby()->item(0, 3)->text().endsWith(" ms")) << network->Lobby()->item(0, 3)->text().toStdString();
+
+    // The host ends (as a hosting window's server does when its player
+    // leaves): the lobby closes with a word, not an error.
+    server.terminate();
+    ASSERT_TRUE(Until([this] { return form->Net() == nullptr; }, 5000));
+    network->Refresh();
+    EXPECT_EQ(Status(), "The host has closed the game.");
+    EXPECT_TRUE(errors.empty()) << errors[0].toStdString();
+    EXPECT_TRUE(server.waitForFinished(3000));
+    EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
+}
