@@ -1,3 +1,0 @@
-#include "engine/mytime.h"
-
-std::int32_t GAME_TIME = 42;
