@@ -26,10 +26,14 @@ void ComputerPlayers(benchmark::State& state, TBotLevel level)
     game.Start(1);
     // Explosions all over the arena and a few wells; no tick runs, so
     // nothing of it dies.
-    for (std::int32_t i = 0; i < 12; ++i)
-        Explosion(G_EXP, Random(ARENA_WIDTH), Random(ARENA_HEIGHT), 40, 400);
+    TRandomStream& random = GameContext().random;
+    for (std::int32_t i = 0; i < 12; ++i) {
+        const std::int32_t x = random.Random(ARENA_WIDTH);
+        Explosion(G_EXP, x, random.Random(ARENA_HEIGHT), 40, 400);
+    }
     for (std::int32_t i = 0; i < 2; ++i) {
-        auto well = std::make_unique<TParticle>(Random(ARENA_WIDTH), Random(ARENA_HEIGHT),
+        const std::int32_t x = random.Random(ARENA_WIDTH);
+        auto well = std::make_unique<TParticle>(GameContext(), x, random.Random(ARENA_HEIGHT),
                                                 std::make_unique<TPatternCircle>(10));
         G_GRAVITY->AddParticle(std::move(well));
     }

@@ -60,7 +60,8 @@ void BusyWorld()
     // The rest is debris of the gun's explosions.
     while (PS->GetParticleDelList().Size() < kParticles) {
         const std::int32_t left = kParticles - PS->GetParticleDelList().Size();
-        Explosion(G_EXP, Random(ARENA_WIDTH), Random(ARENA_HEIGHT), std::min(left, 5), 100);
+        const std::int32_t x = GameContext().random.Random(ARENA_WIDTH);
+        Explosion(G_EXP, x, GameContext().random.Random(ARENA_HEIGHT), std::min(left, 5), 100);
     }
 }
 

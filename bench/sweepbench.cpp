@@ -5,6 +5,7 @@
 #include "benchmarks.h"
 #include "engine/sweep.h"
 #include "engine/zozoviriroduva.h"
+#include "game/world.h"
 #include "parallel/threads.h"
 #include "physics/particlechange.h"
 #include "physics/sweepshares.h"

@@ -15,7 +15,7 @@ class TComputerPlayers {
 public:
     // Who plays which seat from now on; a seat given back to a person is let
     // go of, and PLAYED_BY names who plays each. seed is the game's seed
-    // (GameSeed), so that one seed plays one game.
+    // (TWorldContext::seed), so that one seed plays one game.
     void Seat(const TSeats& seats, std::uint64_t seed);
     // The computer players' part of a tick; nothing while no game runs.
     void Play();

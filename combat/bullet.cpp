@@ -3,6 +3,7 @@
 #include "engine/constants.h"
 #include "engine/detmath.h"
 #include "engine/rounding.h"
+#include "engine/worldcontext.h"
 #include "engine/zozoviriroduva.h"
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
@@ -12,9 +13,10 @@ namespace {
 constexpr TColor kTrailColor = RGBToColor(255, 100, 100);
 } // namespace
 
-TBullet::TBullet() = default;
+TBullet::TBullet(TWorldContext& world) : TParticle(world) {}
 
-TBullet::TBullet(const TVektor& position, std::unique_ptr<TBulletInfo> bullet_info) : info(std::move(bullet_info))
+TBullet::TBullet(TWorldContext& world, const TVektor& position, std::unique_ptr<TBulletInfo> bullet_info)
+    : TParticle(world), info(std::move(bullet_info))
 {
     pos = position;
     pattern = std::make_unique<TPatternCircle>(3);
@@ -32,7 +34,7 @@ TBullet::~TBullet()
     info->y = Round32(pos.y - CNT_BULLET_DESTROY_EXP_DIFF * vel.y);
     if (info->power > 0 && Owner()) {
         Owner()->AddAlternation(std::make_unique<TAlternation>(
-            std::make_unique<TBoolForMs>(CNT_BULLET_DESTROY_MS),
+            std::make_unique<TBoolForMs>(CNT_BULLET_DESTROY_MS, Context().clock),
             std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
             std::make_unique<TChangeGravity>(info->power * CNT_BULLET_DESTROY_POWER, 1.0, std::nullopt, false)));
     }

@@ -16,10 +16,10 @@ class TBullet : public TParticle {
 public:
     std::unique_ptr<TBulletInfo> info;
 
-    TBullet();
+    explicit TBullet(TWorldContext& world);
     // The bullet starts at a copy of position, with a black-rimmed disc of
     // radius 3 and weight 0.1; it owns bullet_info until it ends.
-    TBullet(const TVektor& position, std::unique_ptr<TBulletInfo> bullet_info);
+    TBullet(TWorldContext& world, const TVektor& position, std::unique_ptr<TBulletInfo> bullet_info);
     ~TBullet() override;
 
     // The disc, and a trail of dots behind it that grows as the bullet ages.

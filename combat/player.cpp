@@ -31,7 +31,8 @@ std::unique_ptr<TBullet> TPlayer::LaunchBullet()
     const TWeapon& w = *WA[weapon_id];
     TVektor start = pos;
     start.Move_Polar(rot, 15.0);  // the muzzle
-    auto b = std::make_unique<TBullet>(start, std::make_unique<TBulletInfo>(w.explosion_id, w.explosion_power));
+    auto b = std::make_unique<TBullet>(Context(), start,
+                                       std::make_unique<TBulletInfo>(w.explosion_id, w.explosion_power));
     b->vel = vel;
     b->vel.Move_Polar(rot, w.velocity);
     vel.Move_Polar(rot + kPi8, w.recoil);

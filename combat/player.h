@@ -19,7 +19,7 @@ public:
     double rot = 0.0;         // heading; grows clockwise on screen, never wrapped
     double reload = 0.0;      // seconds until the next shot (Reloaded)
 
-    TPlayer() = default;
+    explicit TPlayer(TWorldContext& world) : TParticle(world) {}
 
     // power: the milliseconds the key was held.
     void Accelerate(std::int32_t power);

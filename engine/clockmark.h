@@ -1,40 +1,35 @@
 #pragma once
-// The game clock and the stop-watch that reads it.
+// A mark on a game's clock and the game time since it.
 //
-// GAME_TIME counts game milliseconds. Only the main window's clock timer
-// advances it, and only while a game runs, so everything timed in the game
-// (rule steps, periodic conditions, reloads, obstacle countdown) stands still
-// whenever the clock does.
+// The clock is the game's (TWorldContext::clock): it counts game
+// milliseconds and only a running game's tick advances it, so everything
+// timed in the game (rule steps, periodic conditions, reloads, the obstacle
+// countdown) stands still whenever the game does. A mark does not hold the
+// clock; whoever asks passes the time it reads now.
 
 #include <cstdint>
 
-extern std::int32_t GAME_TIME;
-
-class TMyTime {
+class TClockMark {
 public:
-    TMyTime() { ResetTime(); }
+    explicit TClockMark(std::int32_t now) : mark(now) {}
 
-    void ResetTime() { last_changed = GAME_TIME; }
+    void Reset(std::int32_t now) { mark = now; }
     // Game milliseconds since the mark.
-    std::int32_t DiffTimeMs() const { return GAME_TIME - last_changed; }
-    // Game seconds since the mark.
-    double DiffTime() const { return DiffTimeMs() / 1000.0; }
-    // Milliseconds since the previous call, restarting the measurement.
-    std::int32_t UpdateTimeMs()
+    std::int32_t SinceMs(std::int32_t now) const { return now - mark; }
+    // Milliseconds since the mark, which moves to now.
+    std::int32_t LapMs(std::int32_t now)
     {
-        const std::int32_t diff = DiffTimeMs();
-        ResetTime();
+        const std::int32_t diff = SinceMs(now);
+        mark = now;
         return diff;
     }
-    // The same in seconds.
-    double UpdateTime() { return UpdateTimeMs() / 1000.0; }
-    // Moves the mark forward by x milliseconds.
-    void AddTimeMs(std::int32_t x) { last_changed += x; }
+    // Moves the mark forward by ms milliseconds.
+    void Advance(std::int32_t ms) { mark += ms; }
 
-    std::int32_t LastChanged() const { return last_changed; }
+    std::int32_t Mark() const { return mark; }
     // Puts the mark at a game time (a saved game's clock).
-    void MarkAt(std::int32_t game_ms) { last_changed = game_ms; }
+    void MarkAt(std::int32_t game_ms) { mark = game_ms; }
 
 private:
-    std::int32_t last_changed;
+    std::int32_t mark;
 };

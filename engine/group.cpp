@@ -22,7 +22,7 @@ void TGroup::Update()
     // A group without rules (the players') has nothing to run, and leaves
     // its dead to the cleanup, which sweeps every group before it frees.
     if (dlal.Empty()) {
-        UpdateAlternations(false);
+        UpdateAlternations(*context, false);
         return;
     }
     RunRules(true);
@@ -31,7 +31,7 @@ void TGroup::Update()
 
 void TGroup::RunRules(bool dead_too)
 {
-    UpdateAlternations(!dlpa.Empty());
+    UpdateAlternations(*context, !dlpa.Empty());
     // No game time passed: no rule runs, and no condition is even asked.
     if (TimeDiff() == 0.0 || dlal.Empty())
         return;

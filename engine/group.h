@@ -18,8 +18,14 @@ using DL_PARTICLE = TDeletionList<TParticle>;
 
 class TGroup : public TAlternationManager {
 public:
-    TGroup() = default;
-    explicit TGroup(TGroup* parent_group) : p_group(parent_group) {}
+    // A group at the top of its chain (a particle system) of the game whose
+    // context world is.
+    explicit TGroup(TWorldContext& world) : TAlternationManager(world.clock), context(&world) {}
+    // A group within parent_group, of its game.
+    explicit TGroup(TGroup* parent_group)
+        : TAlternationManager(parent_group->context->clock), p_group(parent_group), context(parent_group->context)
+    {
+    }
     ~TGroup() override;
 
     // One tick of the group's rules over all its particles, dead ones
@@ -34,6 +40,7 @@ public:
     DL_PARTICLE& GetParticleDelList() { return dlpa; }
     const DL_PARTICLE& GetParticleDelList() const { return dlpa; }
     TGroup* Parent() const { return p_group; }
+    TWorldContext& Context() const { return *context; }
 
 protected:
     // Advances the group's rules and runs them for every particle of the
@@ -45,6 +52,7 @@ protected:
 
     DL_PARTICLE dlpa;
     TGroup* p_group = nullptr;
+    TWorldContext* context;
 
 private:
     TRulePlan plan;

@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-TKinematics& TKinematics::Instance()
-{
-    static TKinematics* const instance = new TKinematics();
-    return *instance;
-}
-
 std::int32_t TKinematics::Acquire()
 {
     std::int32_t slot;

@@ -23,9 +23,10 @@ public:
         TVektor vel[CHUNK];
     };
 
-    // The one store of the program; it is never freed, so that particles
-    // freed during the program's exit still find it.
-    static TKinematics& Instance();
+    // Every game has one (TWorldContext), which outlives its particles.
+    TKinematics() = default;
+    TKinematics(const TKinematics&) = delete;
+    TKinematics& operator=(const TKinematics&) = delete;
 
     // A fresh slot, its position and velocity at (0, 0).
     std::int32_t Acquire();
@@ -61,8 +62,6 @@ public:
     Chunk& ChunkAt(std::int32_t index) { return *chunks[index]; }
 
 private:
-    TKinematics() = default;
-
     std::vector<std::unique_ptr<Chunk>> chunks;
     // A heap with the lowest free slot on top, with room for every slot:
     // freeing particles never allocates, however many die at once.

@@ -1,6 +1,6 @@
 #include "engine/particle.h"
 
-#include "engine/kinematics.h"
+#include "engine/worldcontext.h"
 #include "engine/rounding.h"
 
 void TParticleLink::Attach(TParticle* p)
@@ -29,14 +29,14 @@ void TParticleLink::Detach()
     next = nullptr;
 }
 
-TParticle::TParticle()
-    : slot(TKinematics::Instance().Acquire()), pos(TKinematics::Instance().Pos(slot)),
-      vel(TKinematics::Instance().Vel(slot)), pattern(std::make_unique<TPattern>())
+TParticle::TParticle(TWorldContext& world)
+    : TAlternationManager(world.clock), slot(world.kinematics.Acquire()), pos(world.kinematics.Pos(slot)),
+      vel(world.kinematics.Vel(slot)), pattern(std::make_unique<TPattern>()), context(&world)
 {
-    ++constructed;
+    ++world.particles_made;
 }
 
-TParticle::TParticle(double x, double y, std::unique_ptr<TPattern> pat) : TParticle()
+TParticle::TParticle(TWorldContext& world, double x, double y, std::unique_ptr<TPattern> pat) : TParticle(world)
 {
     pos = TVektor(x, y);
     pattern = std::move(pat);
@@ -47,7 +47,7 @@ TParticle::~TParticle()
 {
     while (links)
         links->Detach();
-    TKinematics::Instance().Release(slot);
+    context->kinematics.Release(slot);
 }
 
 void TParticle::Draw(TCanvas& img)

@@ -17,6 +17,7 @@
 #include <memory>
 
 class TGroup;
+struct TWorldContext;
 
 enum class TParticleFlags : std::uint32_t {
     STATIC = 0,      // the movement step leaves the particle where it is
@@ -62,10 +63,12 @@ public:
     double weight = 1.0;
     std::unique_ptr<TPattern> pattern;
 
-    TParticle();
+    // A particle of the game whose context world is, at (0, 0); its clock
+    // starts at the game's time, its slot comes from the game's store.
+    explicit TParticle(TWorldContext& world);
     // Places the particle at (x, y) with the shape pat, whose outline then
     // takes its fill colour.
-    TParticle(double x, double y, std::unique_ptr<TPattern> pat);
+    TParticle(TWorldContext& world, double x, double y, std::unique_ptr<TPattern> pat);
     ~TParticle() override;
 
     bool IsDead() const { return health <= 0; }
@@ -77,7 +80,7 @@ public:
     {
         if (parent && parent->IsDead())
             parent = nullptr;
-        UpdateAlternations();
+        UpdateAlternations(*context);
         ApplyAlternations(this);
     }
     virtual void Draw(TCanvas& img);
@@ -88,16 +91,14 @@ public:
     // The particle's slot in TKinematics.
     std::int32_t Slot() const { return slot; }
 
-    // How many particles have been constructed so far; a statistic that the
-    // simulator reads to tell ticks that create particles from idle ones.
-    static std::uint64_t Constructed() { return constructed; }
+    // The game the particle belongs to.
+    TWorldContext& Context() const { return *context; }
 
 private:
-    static inline std::uint64_t constructed = 0;
-
     friend class TGroup;
     friend class TParticleLink;
 
+    TWorldContext* context;
     TGroup* owner = nullptr;
     TParticleLink* links = nullptr;  // every link that points here
 };

@@ -11,17 +11,6 @@ std::uint64_t Rotl(std::uint64_t x, int k)
     return (x << k) | (x >> (64 - k));
 }
 
-struct TWorldStream {
-    TRandomStream stream{1};
-    std::uint64_t seed = 1;
-};
-
-TWorldStream& World()
-{
-    static TWorldStream world;
-    return world;
-}
-
 } // namespace
 
 void TRandomStream::Seed(std::uint64_t seed)
@@ -76,42 +65,15 @@ double TRandomStream::Uniform()
     return static_cast<double>(Next() >> 11) * 0x1.0p-53;
 }
 
-std::int32_t Random(std::int32_t n)
-{
-    return World().stream.Random(n);
-}
-
-std::int64_t Random64(std::int64_t n)
+std::int64_t TRandomStream::Random64(std::int64_t n)
 {
     if (n <= 0)
         return 0;
-    return static_cast<std::int64_t>(World().stream.Below(static_cast<std::uint64_t>(n)));
+    return static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(n)));
 }
 
-void RandSeed(std::uint64_t seed)
-{
-    World().seed = seed;
-    World().stream.Seed(seed);
-}
-
-void Randomize()
+std::uint64_t ClockSeed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    RandSeed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-}
-
-std::uint64_t GameSeed()
-{
-    return World().seed;
-}
-
-std::array<std::uint64_t, 4> GameRandomState()
-{
-    return World().stream.State();
-}
-
-void SetGameRandomState(std::uint64_t seed, const std::array<std::uint64_t, 4>& state)
-{
-    World().seed = seed;
-    World().stream.SetState(state);
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The program's random numbers. Everything random in the game's world
-// (obstacles, explosions, blood, start positions) draws from one stream, so
-// that one seed reproduces a whole game; a part that must not disturb that
-// stream (a computer player's choices) draws from a stream of its own,
-// seeded from the game's seed.
+// Random numbers. Everything random in a game's world (obstacles,
+// explosions, blood, start positions) draws from its one stream
+// (TWorldContext::random), so that one seed reproduces a whole game; a part
+// that must not disturb that stream (a computer player's choices) draws from
+// a stream of its own, seeded from the game's seed.
 
 #include <array>
 #include <cstdint>
@@ -20,6 +20,8 @@ public:
     std::uint64_t Below(std::uint64_t bound);
     // A whole number from 0 to n - 1, uniformly; 0 when n <= 0.
     std::int32_t Random(std::int32_t n);
+    // The same over 64 bits, for spreads that may exceed the 32-bit range.
+    std::int64_t Random64(std::int64_t n);
     // Uniform in [0, 1).
     double Uniform();
     // Where the stream stands: two streams in the same state give the same
@@ -35,20 +37,5 @@ private:
     std::uint64_t s[4];
 };
 
-// The world's stream: a whole number from 0 to n - 1, uniformly; 0 when
-// n <= 0.
-std::int32_t Random(std::int32_t n);
-// The same over 64 bits, for spreads that may exceed the 32-bit range.
-std::int64_t Random64(std::int64_t n);
-
-// Restarts the world's stream from a fixed seed (tests, the simulator).
-void RandSeed(std::uint64_t seed);
-// Seeds it from the system clock, so every run plays differently.
-void Randomize();
-// The seed the world's stream last started from.
-std::uint64_t GameSeed();
-// Where the world's stream stands.
-std::array<std::uint64_t, 4> GameRandomState();
-// Puts the world's stream where it stood, with the seed it started from (a
-// saved game).
-void SetGameRandomState(std::uint64_t seed, const std::array<std::uint64_t, 4>& state);
+// A seed from the system clock, so that every run plays differently.
+std::uint64_t ClockSeed();

@@ -25,11 +25,11 @@ void TVektor::Move_Polar(double rot, double r)
     y += r * sc.sin;
 }
 
-void TVektor::Move_Polar_Random(double min, double max)
+void TVektor::Move_Polar_Random(TRandomStream& random, double min, double max)
 {
-    const double angle = Random(360000) / 1000;
+    const double angle = random.Random(360000) / 1000;
     const std::int64_t spread = RoundHalfEven((max - min) * 1000.0);
-    const double length = min + static_cast<double>(Random64(spread)) / 1000.0;
+    const double length = min + static_cast<double>(random.Random64(spread)) / 1000.0;
     Move_Polar(angle, length);
 }
 

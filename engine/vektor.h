@@ -12,6 +12,8 @@
 // the bullets' trails, not full pi.
 inline constexpr double PI_12 = 3.141592653589;
 
+class TRandomStream;
+
 class TVektor {
 public:
     double x = 0.0;
@@ -43,8 +45,8 @@ public:
     }
     void Move_Polar(double rot, double r);
     // Adds a vector in one of 360 whole-radian directions with a length from
-    // min up to just below max in steps of 0.001.
-    void Move_Polar_Random(double min, double max);
+    // min up to just below max in steps of 0.001, drawn from random.
+    void Move_Polar_Random(TRandomStream& random, double min, double max);
 
     void Scale(double r)
     {

@@ -1,8 +1,11 @@
 #include "engine/zozoviriroduva.h"
 
-#include "engine/kinematics.h"
+#include "engine/worldcontext.h"
 
-std::unique_ptr<TZozoviriRoduva> PS;
+TZozoviriRoduva::TZozoviriRoduva(TWorldContext& world) : TGroup(world)
+{
+    world.everything = this;
+}
 
 TZozoviriRoduva::~TZozoviriRoduva()
 {
@@ -13,6 +16,8 @@ TZozoviriRoduva::~TZozoviriRoduva()
     for (auto* g = lgr.B(); g; LL_GROUP::Plus(g))
         delete LL_GROUP::GetElement(g);
     lgr.Clear();
+    if (context->everything == this)
+        context->everything = nullptr;
 }
 
 void TZozoviriRoduva::Update(bool clean_up)
@@ -36,7 +41,7 @@ void TZozoviriRoduva::Cleanup()
     // every group is swept once more before anything is freed, and no group
     // list keeps a freed particle. Room for a particle in every slot of the
     // store, so that the list of the dying grows only with the store.
-    dying.reserve(static_cast<std::size_t>(TKinematics::Instance().Capacity()));
+    dying.reserve(static_cast<std::size_t>(context->kinematics.Capacity()));
     dlpa.TakeDead(dying);
     if (dying.empty())
         return;

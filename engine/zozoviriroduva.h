@@ -13,7 +13,9 @@
 
 class TZozoviriRoduva : public TGroup {
 public:
-    TZozoviriRoduva() = default;
+    // The system of the game whose context world is, which then selects
+    // among this system's particles (TWorldContext::everything).
+    explicit TZozoviriRoduva(TWorldContext& world);
     ~TZozoviriRoduva() override;
 
     // One tick: the particles' own rules, the system's rules on every living
@@ -35,6 +37,3 @@ private:
     LL_GROUP lgr;
     std::vector<TParticle*> dying;  // Cleanup's, kept for its room
 };
-
-// The world of the running game; absent while no world exists.
-extern std::unique_ptr<TZozoviriRoduva> PS;

@@ -3,8 +3,8 @@
 #include "combat/bullet.h"
 #include "combat/bulletinfo.h"
 #include "combat/weapon.h"
-#include "engine/mytime.h"
 #include "engine/random.h"
+#include "engine/worldcontext.h"
 #include "engine/zozoviriroduva.h"
 #include "game/gametick.h"
 #include "game/match.h"
@@ -15,21 +15,24 @@
 #include <cassert>
 
 namespace {
-bool game_open = false;
+// The context of the one game that exists: the rest of the game's state is
+// still kept beside it, in the globals game/world.h declares.
+TWorldContext* open_game = nullptr;
+} // namespace
+
+TWorldContext& GameContext()
+{
+    assert(open_game && "no game exists");
+    return *open_game;
 }
 
-TGame::TGame(std::optional<std::uint64_t> s)
+TGame::TGame(std::optional<std::uint64_t> s) : context(std::make_unique<TWorldContext>(s ? *s : ClockSeed()))
 {
-    assert(!game_open && "one game at a time");
-    game_open = true;
+    assert(!open_game && "one game at a time");
+    open_game = context.get();
     Clear();
     BIS = std::make_unique<TBulletInfoStack>();
-    if (s)
-        RandSeed(*s);
-    else
-        Randomize();
-    seed = GameSeed();
-    GAME_TIME = 42;
+    seed = context->seed;
     CreatePlayerData();
 }
 
@@ -38,7 +41,7 @@ TGame::~TGame()
     if (PS)
         DiscardBulletEvents(*PS);
     Clear();
-    game_open = false;
+    open_game = nullptr;
 }
 
 void TGame::Clear()
@@ -102,7 +105,7 @@ void TGame::Save(TSnapshot& into) const
 void TGame::Restore(const TSnapshot& from)
 {
     RestoreSnapshot(from);
-    seed = GameSeed();
+    seed = GameContext().seed;
 }
 
 TGameState TGame::State() const

@@ -4,7 +4,9 @@
 // driver (the window, the simulator, the soak, the tests) starts, steps and
 // stops a game through TGame; nothing but Step changes a running game.
 //
-// The game keeps its state in globals: the clock GAME_TIME, the flags
+// A TGame owns its context: the clock, the random stream and the store of
+// positions and velocities, to which its world's particles link. The rest
+// of its state is still kept in globals: the flags
 // END_GAME and PAUSED, the world PS with its groups and PLAYERS,
 // PLAYER_DEAD, who plays each seat (PLAYED_BY), the weapon table, the
 // pending bullet events BIS, the option records OPT_PLAYER and the match's
@@ -18,11 +20,13 @@
 #include "game/inputframe.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class TSnapshot;
+struct TWorldContext;
 
 enum class TGameState { IDLE, RUNNING, PAUSED, OVER };
 
@@ -68,5 +72,8 @@ public:
 private:
     static void Clear();
 
+    // The game's clock, random stream and store, which the world's
+    // particles link to; the destructor frees the world before it.
+    std::unique_ptr<TWorldContext> context;
     std::uint64_t seed = 0;
 };

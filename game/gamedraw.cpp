@@ -2,7 +2,7 @@
 
 #include "combat/mygraphics.h"
 #include "engine/constants.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "engine/zozoviriroduva.h"
 #include "game/match.h"
 #include "game/world.h"
@@ -63,7 +63,7 @@ void DrawWorld(TCanvas& panel, TCanvas& arena)
         if (!PLAYED_BY[i].empty())
             panel.TextOut(35, dy + 19, PLAYED_BY[i]);  // under the name, above the health bar
     }
-    DrawProgressBar(panel, SPAWNED_TIME + CNT_SPAWN_TIME_DIFF - GAME_TIME, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
+    DrawProgressBar(panel, SPAWNED_TIME + CNT_SPAWN_TIME_DIFF - GameContext().clock, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
                     panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
 
     arena.SetBrushColor(kWhite);

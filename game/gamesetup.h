@@ -15,7 +15,7 @@
 
 struct TGameSetup {
     std::uint64_t seed = 0;
-    // GAME_TIME at the start: the clock runs on from game to game.
+    // The game's clock at the start: the clock runs on from game to game.
     std::int32_t start_clock = 0;
     // The weapons in play, in the order change weapon cycles (1 to 4).
     std::vector<TWeapon> weapons;

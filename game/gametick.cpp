@@ -2,7 +2,7 @@
 
 #include "combat/bullet.h"
 #include "engine/constants.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "engine/zozoviriroduva.h"
 #include "game/match.h"
 #include "game/world.h"
@@ -111,11 +111,11 @@ void SteerHeldActions(const TInputFrame& frame)
 // One more obstacle every CNT_SPAWN_TIME_DIFF of game time.
 void SpawnPeriodicObstacle()
 {
-    if (SPAWNED_TIME + CNT_SPAWN_TIME_DIFF > GAME_TIME)
+    if (SPAWNED_TIME + CNT_SPAWN_TIME_DIFF > GameContext().clock)
         return;
     const TParticle* obstacle = SpawnObstacle(-1, -1);
     PostEvent({TGameEventKind::OBSTACLE_DUE, -1, obstacle->pos.x, obstacle->pos.y});
-    SPAWNED_TIME = GAME_TIME;
+    SPAWNED_TIME = GameContext().clock;
 }
 
 } // namespace
@@ -128,7 +128,7 @@ const std::vector<TGameEvent>& GameTick(const TInputFrame& frame)
     ApplyCommands(frame.commands);
     if (PAUSED)
         return TickEvents();
-    GAME_TIME += TICK_MS;
+    GameContext().clock += TICK_MS;
     if (CheckForWinner())
         return TickEvents();
     ApplyPresses(frame);

@@ -8,7 +8,7 @@
 #include "combat/weapon.h"
 #include "engine/floatmode.h"
 #include "engine/kinematics.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "game/gameevents.h"
@@ -100,12 +100,12 @@ namespace {
 // the weapons and the pending bullet events from the oldest.
 void SaveGlobals(TStateWriter& w)
 {
-    w.I32(GAME_TIME);
+    w.I32(GameContext().clock);
     w.Bool(END_GAME);
     w.Bool(PAUSED);
     w.I32(SPAWNED_TIME);
-    w.U64(GameSeed());
-    for (const std::uint64_t word : GameRandomState())
+    w.U64(GameContext().seed);
+    for (const std::uint64_t word : GameContext().random.State())
         w.U64(word);
     w.I32(MATCH.first_to);
     for (const std::int32_t wins : MATCH.wins)
@@ -122,7 +122,7 @@ void SaveGlobals(TStateWriter& w)
 // Returns how many weapon records there are.
 std::uint32_t LoadGlobals(TStateReader& r)
 {
-    GAME_TIME = r.I32();
+    GameContext().clock = r.I32();
     END_GAME = r.Bool();
     PAUSED = r.Bool();
     SPAWNED_TIME = r.I32();
@@ -130,7 +130,8 @@ std::uint32_t LoadGlobals(TStateReader& r)
     std::array<std::uint64_t, 4> random;
     for (std::uint64_t& word : random)
         word = r.U64();
-    SetGameRandomState(seed, random);
+    GameContext().seed = seed;
+    GameContext().random.SetState(random);
     MATCH.first_to = r.I32();
     for (std::int32_t& wins : MATCH.wins)
         wins = r.I32();
@@ -181,7 +182,7 @@ std::span<const std::uint8_t> StateIn(const TSnapshot& s)
 // After a failure past the frame: the game idles as after Stop.
 void LeaveIdle()
 {
-    TKinematics::Instance().EndHandOut();
+    GameContext().kinematics.EndHandOut();
     DropWorld();
     FreeWeapons();
     WA_SIZE = 4;
@@ -257,7 +258,7 @@ void RestoreSnapshot(const TSnapshot& from)
         throw std::logic_error("a snapshot is restored into a game (TGame)");
     // The rebuilt world takes exactly its old slots, so no other particle
     // may hold one.
-    if (TKinematics::Instance().InUse() != (PS ? PS->GetParticleDelList().Size() : 0))
+    if (GameContext().kinematics.InUse() != (PS ? PS->GetParticleDelList().Size() : 0))
         throw std::logic_error("particles outside the world hold kinematic slots");
     // As a game's start does: the arithmetic of the saved game ran so.
     ClearFlushToZero();

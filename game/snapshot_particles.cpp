@@ -135,13 +135,13 @@ void LoadParticle(TStateReader& r, std::span<TGroup* const> groups)
     const TStateKind kind = r.Kind();
     switch (kind) {
     case TStateKind::PARTICLE:
-        par = std::make_unique<TParticle>();
+        par = std::make_unique<TParticle>(GameContext());
         break;
     case TStateKind::PLAYER:
-        par = std::make_unique<TPlayer>();
+        par = std::make_unique<TPlayer>(GameContext());
         break;
     case TStateKind::BULLET:
-        par = std::make_unique<TBullet>();
+        par = std::make_unique<TBullet>(GameContext());
         break;
     default:
         TStateReader::Fail("kind " + std::to_string(static_cast<int>(kind)) + " is no particle");
@@ -184,7 +184,7 @@ const TWorldPlaces& PlaceWorld()
         return places;
     // Room for every slot the store has, so that the tables grow with the
     // store only.
-    const TKinematics& store = TKinematics::Instance();
+    const TKinematics& store = GameContext().kinematics;
     const auto slots = static_cast<std::size_t>(store.SlotLimit());
     places.of_slot.reserve(static_cast<std::size_t>(store.Capacity()));
     places.group_of_slot.reserve(static_cast<std::size_t>(store.Capacity()));
@@ -247,7 +247,7 @@ void LoadWorld(TStateReader& r)
     std::vector<std::int32_t> slots(count);
     for (std::int32_t& slot : slots)
         slot = r.I32In(0, kMaxSlot, "a particle's slot");
-    if (!TKinematics::Instance().HandOut(slots))
+    if (!GameContext().kinematics.HandOut(slots))
         TStateReader::Fail("two particles share a slot");
     for (std::uint32_t i = 0; i < count; ++i)
         LoadParticle(r, groups);

@@ -2,7 +2,7 @@
 
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "game/world.h"
 
 #include <bit>
@@ -78,18 +78,18 @@ std::uint64_t StateHash()
         AddParticles(h, *PS);
         AddPlayers(h);
     }
-    const std::array<std::uint64_t, 4> random = GameRandomState();
+    const std::array<std::uint64_t, 4> random = GameContext().random.State();
     h.Add(random[0], random[1]);
     h.Add(random[2], random[3]);
-    h.Add(Bits(GAME_TIME), 0);
+    h.Add(Bits(GameContext().clock), 0);
     return h.Value();
 }
 
 std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts()
 {
     std::array<THasher, STATE_PARTS.size()> h;
-    h[0].Add(Bits(GAME_TIME), 0);
-    const std::array<std::uint64_t, 4> random = GameRandomState();
+    h[0].Add(Bits(GameContext().clock), 0);
+    const std::array<std::uint64_t, 4> random = GameContext().random.State();
     h[1].Add(random[0], random[1]);
     h[1].Add(random[2], random[3]);
     if (PS) {

@@ -5,7 +5,7 @@
 #include "combat/weapon.h"
 #include "engine/constants.h"
 #include "engine/floatmode.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
 #include "engine/zozoviriroduva.h"
@@ -15,6 +15,8 @@
 #include "physics/particlepairboolfunction.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
+
+std::unique_ptr<TZozoviriRoduva> PS;
 
 bool END_GAME = true;
 bool PAUSED = false;
@@ -77,7 +79,7 @@ std::unique_ptr<TSelector> TouchingTargets()
 
 void CreateEmptyWorld()
 {
-    PS = std::make_unique<TZozoviriRoduva>();
+    PS = std::make_unique<TZozoviriRoduva>(GameContext());
     auto killing = std::make_unique<TGroup>(PS.get());
     auto exp = std::make_unique<TGroup>(PS.get());
     auto player = std::make_unique<TGroup>(PS.get());
@@ -97,8 +99,8 @@ std::string CreateWorld(const TGameSetup* given)
     std::array<TPlayerData, 4> players;
     for (std::int32_t i = 0; i < 4; ++i)
         players[i] = given ? given->players[i] : *OPT_PLAYER[i];
-    built_from.seed = GameSeed();
-    built_from.start_clock = GAME_TIME;
+    built_from.seed = GameContext().seed;
+    built_from.start_clock = GameContext().clock;
     built_from.players = players;
     InitPlayers(players);
     std::string note;
@@ -109,7 +111,7 @@ std::string CreateWorld(const TGameSetup* given)
     InitAlternations();
     for (int i = 0; i < 11; ++i)
         SpawnObstacle(-1, -1);
-    SPAWNED_TIME = GAME_TIME;
+    SPAWNED_TIME = GameContext().clock;
     return note;
 }
 
@@ -132,11 +134,11 @@ void InitPlayers(const std::array<TPlayerData, 4>& options)
         PLAYER_DEAD[i] = false;
 
     for (std::int32_t i = 0; i < 4; ++i) {
-        auto p = std::make_unique<TPlayer>();
+        auto p = std::make_unique<TPlayer>(GameContext());
         p->col_index = 2;
         p->name = options[i].name;
-        p->pos.x = Random(ARENA_WIDTH);
-        p->pos.y = Random(ARENA_HEIGHT);
+        p->pos.x = GameContext().random.Random(ARENA_WIDTH);
+        p->pos.y = GameContext().random.Random(ARENA_HEIGHT);
         p->pattern = std::make_unique<TPatternCircle>(10);  // outline stays black
         p->pattern->inards = options[i].color;
         p->agility = options[i].agility;
@@ -156,8 +158,8 @@ void InitAlternations()
     // 3: players and obstacles bounce off what they touch.
     PS->AddAlternation(Rule(std::make_unique<TBoolColIndex>(2), TouchingTargets(), std::make_unique<TChangeCollision>()));
     // 4, 5: blood, bullets and explosion particles burn out.
-    G_KILLING->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
-    G_EXP->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    G_KILLING->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    G_EXP->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
     // 6: a bullet or explosion particle that hits a player or obstacle hurts
     // it, makes it bleed and dies.
     G_EXP->AddAlternation(Rule(std::make_unique<TBoolTrue>(), TouchingTargets(), std::make_unique<TChangeDamage>(1, true, false),
@@ -167,7 +169,7 @@ void InitAlternations()
     G_OBSTACLE->AddAlternation(
         Rule(nullptr, nullptr, std::make_unique<TChangeColorDependOnHealth>(100, 200, 100, 220, 100, 100, 100, 0)));
     // 8, 9: gravity wells fade, and pull every living particle.
-    G_GRAVITY->AddAlternation(Rule(std::make_unique<TBoolEachMs>(1), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    G_GRAVITY->AddAlternation(Rule(std::make_unique<TBoolEachMs>(1, GameContext().clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
     G_GRAVITY->AddAlternation(Rule(std::make_unique<TBoolTrue>(),
                                    std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
                                    std::make_unique<TChangeGravity>(CNT_GRAVITY_POWER, CNT_GRAVITY_MIN_RADIUS, std::nullopt, true)));
@@ -176,24 +178,24 @@ void InitAlternations()
 TParticle* SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y)
 {
     if (pos_x < 0)
-        pos_x = Random(ARENA_WIDTH);
+        pos_x = GameContext().random.Random(ARENA_WIDTH);
     if (pos_y < 0)
-        pos_y = Random(ARENA_HEIGHT);
+        pos_y = GameContext().random.Random(ARENA_HEIGHT);
     std::unique_ptr<TPattern> shape;
-    if (Random(2) == 1) {
-        const std::int32_t width = Random(93) + 7;
-        const std::int32_t height = Random(93) + 7;
+    if (GameContext().random.Random(2) == 1) {
+        const std::int32_t width = GameContext().random.Random(93) + 7;
+        const std::int32_t height = GameContext().random.Random(93) + 7;
         shape = std::make_unique<TPatternRectangle>(width, height);
     } else {
-        shape = std::make_unique<TPatternCircle>(Random(46) + 4);
+        shape = std::make_unique<TPatternCircle>(GameContext().random.Random(46) + 4);
     }
     const double area = shape->Area();
-    auto par = std::make_unique<TParticle>(pos_x, pos_y, std::move(shape));
-    const std::int32_t vx = Random(81) - 40;
-    par->vel = TVektor(vx, Random(81) - 40);
+    auto par = std::make_unique<TParticle>(GameContext(), pos_x, pos_y, std::move(shape));
+    const std::int32_t vx = GameContext().random.Random(81) - 40;
+    par->vel = TVektor(vx, GameContext().random.Random(81) - 40);
     par->health = Round32(area / 50.0) + 10;
     par->pattern->border = -1;
-    par->pattern->inards = Random(16777216);
+    par->pattern->inards = GameContext().random.Random(16777216);
     par->col_index = 2;
     par->weight = area / 100.0;
     return G_OBSTACLE->AddParticle(std::move(par));
@@ -221,7 +223,7 @@ std::string StartGame(std::uint64_t seed, const TGameSetup* given)
     }
     if (given) {
         seed = given->seed;
-        GAME_TIME = given->start_clock;
+        GameContext().clock = given->start_clock;
     }
     // The events that the last game's bullets left when it was torn down
     // wait for this game's first tick: they are part of what it starts from.
@@ -230,7 +232,7 @@ std::string StartGame(std::uint64_t seed, const TGameSetup* given)
         for (const TBulletInfo& e : given->pending_events)
             BIS->Push(std::make_unique<TBulletInfo>(e));
     }
-    RandSeed(seed);
+    GameContext().Reseed(seed);
     END_GAME = false;
     PAUSED = false;
     try {

@@ -7,11 +7,20 @@
 #include "combat/player.h"
 #include "engine/group.h"
 #include "engine/particlelink.h"
+#include "engine/worldcontext.h"
+#include "engine/zozoviriroduva.h"
 #include "game/gamesetup.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+// The clock, random stream and store of the game that exists (TGame's).
+TWorldContext& GameContext();
+
+// The world of the running game; absent while no world exists.
+extern std::unique_ptr<TZozoviriRoduva> PS;
 
 // The arena's size in pixels; the rules keep particles inside it.
 inline constexpr std::int32_t ARENA_WIDTH = 527;

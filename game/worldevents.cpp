@@ -17,16 +17,16 @@ void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std:
     // and gives the smallest particles.
     const std::int32_t k = power >= 1 ? Round32(Log2(power)) : 0;
     for (std::int32_t i = 1; i <= par_number; ++i) {
-        const double w = Random(k) + 2;
+        const double w = GameContext().random.Random(k) + 2;
         TParticle* par = insert_into->AddParticle(
-            std::make_unique<TParticle>(pos_x, pos_y, std::make_unique<TPatternCircle>(Round32(w))));
-        par->vel.Move_Polar_Random(power / 4, (std::int64_t{power} * 3) / 4);
-        const std::int32_t h = Random(k * 10);
+            std::make_unique<TParticle>(GameContext(), pos_x, pos_y, std::make_unique<TPatternCircle>(Round32(w))));
+        par->vel.Move_Polar_Random(GameContext().random, power / 4, (std::int64_t{power} * 3) / 4);
+        const std::int32_t h = GameContext().random.Random(k * 10);
         par->health = h;
         par->col_index = 0;
         par->weight = w / 10.0;
         par->pattern->border = -1;
-        const std::int32_t r = power < 256 ? Random(255 - power) + power : 255;
+        const std::int32_t r = power < 256 ? GameContext().random.Random(255 - power) + power : 255;
         par->AddAlternation(std::make_unique<TAlternation>(
             nullptr, nullptr, std::make_unique<TChangeColorDependOnHealth>(r, (r * 6) / 8, r / 8, r / 2, 0, 0, h, 0)));
     }
@@ -36,7 +36,7 @@ namespace {
 
 void BlackHole(std::int32_t x, std::int32_t y)
 {
-    auto par = std::make_unique<TParticle>(x, y, std::make_unique<TPatternCircle>(10));
+    auto par = std::make_unique<TParticle>(GameContext(), x, y, std::make_unique<TPatternCircle>(10));
     par->weight = CNT_BLACK_HOLE_WEIGHT;
     par->pattern->inards = 0;
     par->pattern->border = -1;

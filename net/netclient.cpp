@@ -309,7 +309,7 @@ void TNetClient::Stepped(const TInputFrame& f, std::vector<TGameEvent>& events)
         recorder->Tick(f);
     const std::int32_t tick = line.NextTick();
     if (tick == config.astray_at)
-        (void)Random(2);
+        (void)GameContext().random.Random(2);
     if (tick % kHashEvery == 0) {
         const std::uint64_t hash = StateHash();
         net->Send(0, WritePacket(THashPacket{tick, hash, game_number}), true);

@@ -4,7 +4,7 @@
 #include "net/nethost.h"
 
 #include "combat/weapon.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "game/game.h"
 #include "game/match.h"
 #include "game/world.h"
@@ -37,7 +37,7 @@ void TNetHost::StartGame()
     // Every game its own arena: a fresh seed, but for a first one given.
     header.setup.seed = games_started == 0 && config.seed ? *config.seed : config.fresh_seed();
     ++games_started;
-    header.setup.start_clock = GAME_TIME;
+    header.setup.start_clock = GameContext().clock;
     for (std::int32_t i = 0; i < WA_SIZE; ++i)
         header.setup.weapons.push_back(*WA[i]);
     // The seats no machine took are the computer's, each with a shipped

@@ -112,12 +112,11 @@ namespace {
 
 // Sweeps the gravity rules of passes over the slots [first, end): the
 // geometry of each chunk's part once, then each rule's pull in turn.
-void SweepSlots(std::span<const TGravityPass> passes, const TSlotMask& partners, std::int32_t sender_slot,
-                std::int32_t first, std::int32_t end)
+void SweepSlots(TKinematics& k, std::span<const TGravityPass> passes, const TSlotMask& partners,
+                std::int32_t sender_slot, std::int32_t first, std::int32_t end)
 {
     // One per thread: the shares of a sweep run at once.
     thread_local std::array<double, TKinematics::CHUNK> gx, gy;
-    TKinematics& k = TKinematics::Instance();
     while (first < end) {
         const std::int32_t offset = first % TKinematics::CHUNK;
         const std::int32_t count = std::min(TKinematics::CHUNK - offset, end - first);
@@ -154,7 +153,7 @@ void TChangeGravity::ApplyToAllTogether(std::span<TAllPartnersChange* const> cha
     }
     const std::span<const TGravityPass> run(passes.data(), changes.size());
     SweepInShares(static_cast<std::int32_t>(partners.size()), [&](std::int32_t first, std::int32_t end) {
-        SweepSlots(run, partners, sender->Slot(), first, end);
+        SweepSlots(sender->Context().kinematics, run, partners, sender->Slot(), first, end);
     });
 }
 

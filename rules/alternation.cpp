@@ -12,7 +12,7 @@ TAlternation::TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_p
     : sel(std::move(sele_cl)), bfn(bool_fn ? std::move(bool_fn) : std::make_unique<TBoolTrue>())
 {
     unconditional = bfn->AlwaysTrue();
-    ++constructed;
+    constructed.fetch_add(1, std::memory_order_relaxed);
     if (ch1 || ch2 || ch3 || ch4 || ch5) {
         dlch = std::make_unique<DL_CHANGE>();
         dlch->Add(std::move(ch1));
@@ -73,23 +73,19 @@ void TAlternation::Act(TParticle* sender, double time_diff)
     sel->Deselect();
 }
 
-void TAlternation::Evaluate(bool partners_wanted)
+void TAlternation::Evaluate(const TWorldContext& world, bool partners_wanted)
 {
     if (dlch) {
         dlch->Update();
         CacheChanges();
     }
     if (bfn)
-        bfn->Evaluate();
+        bfn->Evaluate(world);
     if (sel) {
         if (partners_wanted)
-            sel->Evaluate();
+            sel->Evaluate(world);
         else
-            sel->EvaluateUnused();
+            sel->EvaluateUnused(world);
     }
 }
 
-bool TAlternation::IsDead()
-{
-    return !bfn || !dlch || dlch->Empty() || bfn->IsDead() || (sel && sel->IsDead());
-}

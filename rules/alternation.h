@@ -10,6 +10,7 @@
 #include "rules/selector.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -68,8 +69,19 @@ public:
     // Advances changes, condition and selector once per manager update. When
     // no object will run the rule before the next update (its manager has
     // none), the selector need not gather partners.
-    void Evaluate(bool partners_wanted = true);
-    bool IsDead();
+    void Evaluate(const TWorldContext& world, bool partners_wanted = true);
+    // The manager's update of the rule: a rule whose condition or selector
+    // has died at the game's time is dead from then on; any other is
+    // evaluated.
+    void Update(const TWorldContext& world, bool partners_wanted)
+    {
+        died = died || (bfn && bfn->IsDead(world)) || (sel && sel->IsDead(world));
+        if (!IsDead())
+            Evaluate(world, partners_wanted);
+    }
+    // Dead: its condition or selector died at its last update, or it has
+    // nothing left to change. Its manager frees it.
+    bool IsDead() const { return died || !bfn || !dlch || dlch->Empty(); }
 
     // The changes in order, as of the last evaluation.
     std::span<TChange* const> LiveChanges() const { return std::span(changes.data(), change_count); }
@@ -83,21 +95,23 @@ public:
     // change (game/snapshot).
     void Save(TStateWriter& w) const;
 
-    // How many rules have been constructed so far; a statistic that the
-    // simulator reads to tell ticks that create rules from idle ones.
-    static std::uint64_t Constructed() { return constructed; }
+    // How many rules have been constructed so far in this process; a
+    // statistic that the simulator reads to tell ticks that create rules
+    // from idle ones. Counted across threads, each game's from its own.
+    static std::uint64_t Constructed() { return constructed.load(std::memory_order_relaxed); }
 
 private:
     // Reads the changes and the sweep off the list; the list only changes
     // when the rule is evaluated.
     void CacheChanges();
 
-    static inline std::uint64_t constructed = 0;
+    static inline std::atomic<std::uint64_t> constructed = 0;
 
     // The live changes in order and the sweep, as CacheChanges found them:
     // the per-object walk of every tick reads these instead of the list.
     std::array<TChange*, 5> changes{};
     std::size_t change_count = 0;
+    bool died = false;
     TAllPartnersChange* sweep = nullptr;
     bool unconditional = false;  // the condition always holds
 

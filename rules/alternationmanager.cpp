@@ -1,14 +1,11 @@
 #include "rules/alternationmanager.h"
 
-void TAlternationManager::UpdateRules(bool has_senders)
+void TAlternationManager::UpdateRules(const TWorldContext& world, bool has_senders)
 {
     // As dlal.Update(): the next link is read after a rule has run, so a
     // rule added meanwhile is reached by the same walk.
-    for (auto* p = dlal.First(); p; DL_ALTERNATION::Next(p)) {
-        TAlternation* rule = DL_ALTERNATION::GetElement(p);
-        if (!rule->IsDead())
-            rule->Evaluate(has_senders);
-    }
+    for (auto* p = dlal.First(); p; DL_ALTERNATION::Next(p))
+        DL_ALTERNATION::GetElement(p)->Update(world, has_senders);
     dlal.Erase(true);
 }
 

@@ -6,7 +6,8 @@
 // runs every rule for one object with that time step.
 
 #include "engine/deletionlist.h"
-#include "engine/mytime.h"
+#include "engine/clockmark.h"
+#include "engine/worldcontext.h"
 #include "rules/alternation.h"
 
 #include <memory>
@@ -15,7 +16,8 @@ using DL_ALTERNATION = TDeletionList<TAlternation>;
 
 class TAlternationManager {
 public:
-    TAlternationManager() = default;
+    // now: the game's time, from which the first update measures.
+    explicit TAlternationManager(std::int32_t now) : t(now) {}
     virtual ~TAlternationManager() = default;
     TAlternationManager(const TAlternationManager&) = delete;
     TAlternationManager& operator=(const TAlternationManager&) = delete;
@@ -24,14 +26,14 @@ public:
     void AddAlternation(std::unique_ptr<TAlternation> a1) { dlal.Add(std::move(a1)); }
     // has_senders: whether any object will run the rules before the next
     // update; without one, the rules' selectors need not gather partners.
-    void UpdateAlternations(bool has_senders = true)
+    void UpdateAlternations(const TWorldContext& world, bool has_senders = true)
     {
         // Most particles carry no rules of their own: only the clock runs.
         if (!dlal.Empty())
-            UpdateRules(has_senders);
+            UpdateRules(world, has_senders);
         // Whole milliseconds: most particles have no rule to hand the
         // seconds to, and a division for each of them every tick shows.
-        step_ms = t.UpdateTimeMs();
+        step_ms = t.LapMs(world.clock);
     }
     void ApplyAlternations(TParticle* sender)
     {
@@ -46,7 +48,7 @@ public:
 
     // The clock's mark and the step it measured last, as a saved game keeps
     // them (game/snapshot), and putting them back.
-    std::int32_t ClockMark() const { return t.LastChanged(); }
+    std::int32_t ClockMark() const { return t.Mark(); }
     std::int32_t StepMs() const { return step_ms; }
     void RestoreClock(std::int32_t mark, std::int32_t step)
     {
@@ -56,10 +58,10 @@ public:
 
 protected:
     DL_ALTERNATION dlal;
-    TMyTime t;
+    TClockMark t;
     std::int32_t step_ms = 0;
 
 private:
-    void UpdateRules(bool has_senders);
+    void UpdateRules(const TWorldContext& world, bool has_senders);
     void RunRules(TParticle* sender);
 };

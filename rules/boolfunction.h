@@ -4,6 +4,7 @@
 // ends its rule.
 
 class TParticle;
+struct TWorldContext;
 class TStateWriter;
 
 class TBoolFunction {
@@ -13,8 +14,8 @@ public:
     TBoolFunction(const TBoolFunction&) = delete;
     TBoolFunction& operator=(const TBoolFunction&) = delete;
 
-    virtual void Evaluate() {}
-    virtual bool IsDead() { return false; }
+    virtual void Evaluate(const TWorldContext&) {}
+    virtual bool IsDead(const TWorldContext&) { return false; }
     virtual bool Value(TParticle* sender);
     // True for a condition that holds for every object at every time, which
     // a rule then need not ask.

@@ -1,12 +1,13 @@
 #include "rules/particleboolfunction.h"
 
 #include "engine/particle.h"
+#include "engine/worldcontext.h"
 
-void TBoolEachMs::Evaluate()
+void TBoolEachMs::Evaluate(const TWorldContext& world)
 {
     this_step = false;
-    if (time.DiffTimeMs() >= delay) {
-        time.AddTimeMs(delay);
+    if (time.SinceMs(world.clock) >= delay) {
+        time.Advance(delay);
         this_step = true;
     }
 }
@@ -16,14 +17,19 @@ bool TBoolEachMs::Value(TParticle*)
     return this_step;
 }
 
-bool TBoolForMs::IsDead()
+void TBoolForMs::Evaluate(const TWorldContext& world)
 {
-    return time_end < GAME_TIME;
+    evaluated_at = world.clock;
+}
+
+bool TBoolForMs::IsDead(const TWorldContext& world)
+{
+    return time_end < world.clock;
 }
 
 bool TBoolForMs::Value(TParticle*)
 {
-    return !IsDead();
+    return time_end >= evaluated_at;
 }
 
 bool TBoolColIndex::Value(TParticle* sender)

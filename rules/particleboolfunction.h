@@ -1,7 +1,7 @@
 #pragma once
 // The conditions the game's rules use.
 
-#include "engine/mytime.h"
+#include "engine/clockmark.h"
 #include "rules/boolfunction.h"
 
 #include <cstdint>
@@ -13,34 +13,39 @@ class TStateReader;
 // is paid off one period per update.
 class TBoolEachMs : public TBoolFunction {
 public:
-    explicit TBoolEachMs(std::int32_t each_ms) : delay(each_ms) {}
+    // The first period runs from now, the game's time.
+    TBoolEachMs(std::int32_t each_ms, std::int32_t now) : time(now), delay(each_ms) {}
     explicit TBoolEachMs(TStateReader& r);  // as Save wrote it
 
-    void Evaluate() override;
+    void Evaluate(const TWorldContext& world) override;
     bool Value(TParticle* sender) override;
     bool KindOnly() const override { return true; }
     void Save(TStateWriter& w) const override;
 
 private:
-    TMyTime time;
+    TClockMark time;
     std::int32_t delay;
     bool this_step = false;
 };
 
-// True for next_ms game milliseconds from its creation, then dead, which ends
-// the rule that holds it.
+// True for next_ms game milliseconds from its creation (at now, the game's
+// time), then dead, which ends the rule that holds it.
 class TBoolForMs : public TBoolFunction {
 public:
-    explicit TBoolForMs(std::int32_t next_ms) : time_end(GAME_TIME + next_ms) {}
+    TBoolForMs(std::int32_t next_ms, std::int32_t now) : time_end(now + next_ms), evaluated_at(now) {}
     explicit TBoolForMs(TStateReader& r);
 
-    bool IsDead() override;
+    void Evaluate(const TWorldContext& world) override;
+    bool IsDead(const TWorldContext& world) override;
     bool Value(TParticle* sender) override;
     bool KindOnly() const override { return true; }
     void Save(TStateWriter& w) const override;
 
 private:
     std::int32_t time_end;
+    // The game's time at the last update, which the answers of the update
+    // go by (the clock stands still between updates).
+    std::int32_t evaluated_at;
 };
 
 // True for a particle whose collision index is at least collision_index.

@@ -1,8 +1,8 @@
 #include "rules/particleselector.h"
 
-#include "engine/kinematics.h"
+#include "engine/group.h"
 #include "engine/sweep.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/worldcontext.h"
 #include "rules/kindanswer.h"
 
 #include <algorithm>
@@ -39,23 +39,23 @@ TSelectorStaticBoolFn::TSelectorStaticBoolFn(std::unique_ptr<TBoolFunction> bool
 
 TSelectorStaticBoolFn::~TSelectorStaticBoolFn() = default;
 
-void TSelectorStaticBoolFn::Evaluate()
+void TSelectorStaticBoolFn::Evaluate(const TWorldContext& world)
 {
-    bfn->Evaluate();
+    bfn->Evaluate(world);
     llpo.Clear();
     listed = false;
     // Room for every slot the store has, so that the mask grows with the
     // store's chunks only, never when the world reaches a new size.
-    const TKinematics& store = TKinematics::Instance();
+    const TKinematics& store = world.kinematics;
     in_snapshot.reserve(static_cast<std::size_t>(store.Capacity()));
     in_snapshot.assign(store.SlotLimit(), 0);
     std::int32_t end = 0;  // past the highest partner's slot
-    if (PS) {
+    all = world.everything ? &world.everything->GetParticleDelList() : nullptr;
+    if (all) {
         // A condition on kind alone gives one answer per collision index.
         const bool by_kind = bfn->KindOnly();
         TKindAnswer last_answer;
-        const DL_PARTICLE& all = PS->GetParticleDelList();
-        for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
+        for (auto* p = all->First(); p; DL_PARTICLE::Next(p)) {
             TParticle* par = DL_PARTICLE::GetElement(p);
             if (par->IsDead())
                 continue;
@@ -73,9 +73,9 @@ void TSelectorStaticBoolFn::Evaluate()
     in_snapshot.resize((end + SWEEP_LANES - 1) / SWEEP_LANES * SWEEP_LANES, 0);
 }
 
-void TSelectorStaticBoolFn::EvaluateUnused()
+void TSelectorStaticBoolFn::EvaluateUnused(const TWorldContext& world)
 {
-    bfn->Evaluate();
+    bfn->Evaluate(world);
     llpo.Clear();
     listed = true;
     in_snapshot.clear();
@@ -85,9 +85,8 @@ TLE_POINTER* TSelectorStaticBoolFn::First()
 {
     // Nothing is freed between the snapshot and the walks of the same tick,
     // so the particles of the mask are still in the world's list, in order.
-    if (!listed && PS) {
-        const DL_PARTICLE& all = PS->GetParticleDelList();
-        for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
+    if (!listed && all) {
+        for (auto* p = all->First(); p; DL_PARTICLE::Next(p)) {
             TParticle* par = DL_PARTICLE::GetElement(p);
             const auto slot = static_cast<std::size_t>(par->Slot());
             if (slot < in_snapshot.size() && in_snapshot[slot])
@@ -98,7 +97,7 @@ TLE_POINTER* TSelectorStaticBoolFn::First()
     return TSelectorStatic::First();
 }
 
-bool TSelectorStaticBoolFn::IsDead()
+bool TSelectorStaticBoolFn::IsDead(const TWorldContext& world)
 {
-    return bfn->IsDead();
+    return bfn->IsDead(world);
 }

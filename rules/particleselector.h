@@ -1,6 +1,7 @@
 #pragma once
 // The selectors the game's rules use.
 
+#include "engine/deletionlist.h"
 #include "rules/boolfunction.h"
 #include "rules/selector.h"
 
@@ -31,11 +32,11 @@ public:
                           std::unique_ptr<TPairBoolFunction> pair_function);
     ~TSelectorStaticBoolFn() override;
 
-    void Evaluate() override;
+    void Evaluate(const TWorldContext& world) override;
     // The snapshot is the costly part of an update, one question per
     // particle of the world; a rule of an empty group has no use for it.
-    void EvaluateUnused() override;
-    bool IsDead() override;
+    void EvaluateUnused(const TWorldContext& world) override;
+    bool IsDead(const TWorldContext& world) override;
     TLE_POINTER* First() override;
     const TSlotMask* SlotMask() const override { return &in_snapshot; }
     // The condition, then the pair predicate or none.
@@ -46,5 +47,8 @@ private:
     // The snapshot as a mask; the list of partners is made from it only
     // when a rule walks it, since sweeps need no list.
     TSlotMask in_snapshot;
+    // The world's list of particles the snapshot was taken of (absent
+    // without a world), in which the list of partners is made.
+    const TDeletionList<TParticle>* all = nullptr;
     bool listed = false;
 };

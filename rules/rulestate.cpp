@@ -24,17 +24,12 @@ void TBoolTrue::Save(TStateWriter& w) const
 void TBoolEachMs::Save(TStateWriter& w) const
 {
     w.Kind(TStateKind::EACH_MS);
-    w.I32(time.LastChanged());
+    w.I32(time.Mark());
     w.I32(delay);
     w.Bool(this_step);
 }
 
-TBoolEachMs::TBoolEachMs(TStateReader& r)
-{
-    time.MarkAt(r.I32());
-    delay = r.I32();
-    this_step = r.Bool();
-}
+TBoolEachMs::TBoolEachMs(TStateReader& r) : time(r.I32()), delay(r.I32()), this_step(r.Bool()) {}
 
 void TBoolForMs::Save(TStateWriter& w) const
 {
@@ -42,7 +37,9 @@ void TBoolForMs::Save(TStateWriter& w) const
     w.I32(time_end);
 }
 
-TBoolForMs::TBoolForMs(TStateReader& r) : time_end(r.I32()) {}
+// A saved game is saved between ticks; its next update comes before any
+// answer.
+TBoolForMs::TBoolForMs(TStateReader& r) : time_end(r.I32()), evaluated_at(time_end) {}
 
 void TBoolColIndex::Save(TStateWriter& w) const
 {

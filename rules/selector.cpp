@@ -4,12 +4,12 @@ TSelector::TSelector(std::unique_ptr<TPairBoolFunction> pair_function) : pair_fn
 
 TSelector::~TSelector() = default;
 
-void TSelector::Evaluate()
+void TSelector::Evaluate(const TWorldContext&)
 {
     llpo.Clear();
 }
 
-bool TSelector::IsDead()
+bool TSelector::IsDead(const TWorldContext&)
 {
     return false;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class TStateWriter;
+struct TWorldContext;
 
 class TSelector {
 public:
@@ -21,12 +22,12 @@ public:
     TSelector(const TSelector&) = delete;
     TSelector& operator=(const TSelector&) = delete;
 
-    virtual void Evaluate();
+    virtual void Evaluate(const TWorldContext& world);
     // Evaluate for an update after which nobody asks for partners (the
     // rule's manager has no object to run it for): a selector may then
     // leave its partners ungathered, but must hold no stale ones.
-    virtual void EvaluateUnused() { Evaluate(); }
-    virtual bool IsDead();
+    virtual void EvaluateUnused(const TWorldContext& world) { Evaluate(world); }
+    virtual bool IsDead(const TWorldContext& world);
     virtual void Select(TParticle* sender);
     virtual TLE_POINTER* First();
     virtual void Next(TLE_POINTER*& position);

@@ -1,7 +1,7 @@
 #include "sim/blastworld.h"
 
 #include "engine/constants.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "game/world.h"
@@ -46,18 +46,18 @@ void TBlastWorld::AddRandom(std::int32_t count)
     for (std::int32_t i = 0; i < count; ++i) {
         // Drawn in turn, not as arguments of one call, whose order is the
         // compiler's.
-        const double x = Random(ARENA_WIDTH * 100) / 100.0;
-        const double y = Random(ARENA_HEIGHT * 100) / 100.0;
-        const std::int32_t vx = Random(1601) - 800;
-        const std::int32_t vy = Random(1601) - 800;
-        TParticle* par = Add({x, y}, TVektor(vx, vy), (Random(3) + 2) / 10.0);
+        const double x = GameContext().random.Random(ARENA_WIDTH * 100) / 100.0;
+        const double y = GameContext().random.Random(ARENA_HEIGHT * 100) / 100.0;
+        const std::int32_t vx = GameContext().random.Random(1601) - 800;
+        const std::int32_t vy = GameContext().random.Random(1601) - 800;
+        TParticle* par = Add({x, y}, TVektor(vx, vy), (GameContext().random.Random(3) + 2) / 10.0);
         par->pattern->inards = kFire[i % kFire.size()];
     }
 }
 
 TParticle* TBlastWorld::Add(const TVektor& pos, const TVektor& vel, double weight)
 {
-    auto par = std::make_unique<TParticle>(pos.x, pos.y, std::make_unique<TPatternCircle>(2 + Random(2)));
+    auto par = std::make_unique<TParticle>(GameContext(), pos.x, pos.y, std::make_unique<TPatternCircle>(2 + GameContext().random.Random(2)));
     par->vel = vel;
     par->weight = weight;
     par->col_index = 0;
@@ -70,7 +70,7 @@ void TBlastWorld::AddBlast(std::int32_t power)
     // As TBullet's destructor builds it, but for a very long time.
     const double kappa = power * CNT_BULLET_DESTROY_POWER;
     PS->AddAlternation(std::make_unique<TAlternation>(
-        std::make_unique<TBoolForMs>(kBlastLifetimeMs),
+        std::make_unique<TBoolForMs>(kBlastLifetimeMs, GameContext().clock),
         std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<TChangeGravity>(kappa, 1.0, std::nullopt, false)));
     blasts.push_back({kappa, 1.0});
@@ -78,7 +78,7 @@ void TBlastWorld::AddBlast(std::int32_t power)
 
 void TBlastWorld::Tick()
 {
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);
     PS->Cleanup();
 }

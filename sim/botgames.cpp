@@ -1,6 +1,6 @@
 #include "sim/botgames.h"
 
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "game/game.h"
 #include "game/match.h"
 #include "game/world.h"
@@ -68,7 +68,7 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
     std::int64_t ticks = 0;
     for (std::int32_t n = 0; n < config.games && (config.max_ticks == 0 || ticks < config.max_ticks); ++n) {
         loop.Start(NthGameSeed(config.seed, n));
-        const std::int32_t start = GAME_TIME;
+        const std::int32_t start = GameContext().clock;
         const std::int64_t popups = host.popups;
         const auto wins = MATCH.wins;
         while (!END_GAME) {
@@ -76,12 +76,12 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
             r.state_hash = FoldHash(r.state_hash, StateHash());
             ++ticks;
             const bool out_of_ticks = config.max_ticks != 0 && ticks >= config.max_ticks;
-            if (!END_GAME && (GAME_TIME - start >= config.cap_ms || out_of_ticks)) {
+            if (!END_GAME && (GameContext().clock - start >= config.cap_ms || out_of_ticks)) {
                 loop.Stop();
                 ++r.unfinished;
             }
         }
-        r.game_s.push_back((GAME_TIME - start) / 1000.0);
+        r.game_s.push_back((GameContext().clock - start) / 1000.0);
         bool someone_won = false;
         for (std::int32_t i = 0; i < 4; ++i)
             if (MATCH.wins[i] > wins[i]) {

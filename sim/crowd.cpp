@@ -16,7 +16,7 @@ void TopUpCrowd(std::int32_t target, TScriptRandom& random)
         const std::int32_t x = random.Below(ARENA_WIDTH);
         const std::int32_t y = random.Below(ARENA_HEIGHT);
         const std::int32_t r = random.Between(2, 3);
-        auto par = std::make_unique<TParticle>(x, y, std::make_unique<TPatternCircle>(r));
+        auto par = std::make_unique<TParticle>(GameContext(), x, y, std::make_unique<TPatternCircle>(r));
         const std::int32_t vx = random.Between(-120, 120);
         const std::int32_t vy = random.Between(-120, 120);
         par->vel = TVektor(vx, vy);

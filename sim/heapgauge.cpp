@@ -1,6 +1,7 @@
 #include "sim/heapgauge.h"
 
 #include "engine/kinematics.h"
+#include "game/world.h"
 #include "sim/asan.h"
 
 #include <sys/resource.h>
@@ -27,7 +28,7 @@ std::int64_t HeapInUseBytes()
 
 std::int64_t ParticleStoreBytes()
 {
-    const std::int64_t slots = TKinematics::Instance().SlotLimit();
+    const std::int64_t slots = GameContext().kinematics.SlotLimit();
     const std::int64_t chunks = (slots + TKinematics::CHUNK - 1) / TKinematics::CHUNK;
     return chunks * static_cast<std::int64_t>(sizeof(TKinematics::Chunk)) + slots * static_cast<std::int64_t>(sizeof(std::int32_t));
 }

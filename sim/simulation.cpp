@@ -2,7 +2,7 @@
 
 #include "audio/mixer.h"
 #include "combat/weapon.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "engine/zozoviriroduva.h"
 #include "game/game.h"
 #include "game/gametick.h"
@@ -90,7 +90,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     };
     start_game();
     host.before_tick = [&script] { script.Play(); };
-    const std::int32_t start_time = GAME_TIME;
+    const std::int32_t start_time = GameContext().clock;
 
     // Room for every time from the start: growing one while a tick or a
     // frame is measured would count as its allocation.
@@ -121,7 +121,7 @@ TSimReport RunSimulation(const TSimConfig& config)
 
     for (std::int32_t t = 0; t < config.ticks; ++t) {
         steady = t >= config.ticks / 2;
-        const std::uint64_t particles_before = TParticle::Constructed();
+        const std::uint64_t particles_before = GameContext().particles_made;
         const std::uint64_t rules_before = TAlternation::Constructed();
         if (crowd) {
             TopUpCrowd(config.scenario.crowd, crowd_random);
@@ -141,7 +141,7 @@ TSimReport RunSimulation(const TSimConfig& config)
             // The tick that ends a game makes nothing either, but it writes
             // the options file and announces the winner: it is counted
             // apart from the idle ticks of play.
-            if (TParticle::Constructed() == particles_before && TAlternation::Constructed() == rules_before)
+            if (GameContext().particles_made == particles_before && TAlternation::Constructed() == rules_before)
                 (END_GAME ? game_end_allocations : idle_allocations).Add(tick_allocs);
         }
 
@@ -160,7 +160,7 @@ TSimReport RunSimulation(const TSimConfig& config)
         blasts_sum += blasts;
     }
 
-    r.game_ms = static_cast<std::int64_t>(GAME_TIME) - start_time;
+    r.game_ms = static_cast<std::int64_t>(GameContext().clock) - start_time;
     if (config.ticks > 0) {
         r.particles_mean = particles_sum / config.ticks;
         r.blasts_mean = blasts_sum / config.ticks;

@@ -2,7 +2,7 @@
 
 #include "combat/bulletinfo.h"
 #include "combat/weapon.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "game/game.h"
@@ -91,7 +91,7 @@ private:
                        const std::string& message = {}, const std::string& survivor = {});
     void Record(const TRareRecord& record);
     void Check(bool holds, const std::string& what);
-    bool TimeUp() const { return std::int64_t{GAME_TIME} - start_time >= std::int64_t{config.ticks} * TICK_MS; }
+    bool TimeUp() const { return std::int64_t{GameContext().clock} - start_time >= std::int64_t{config.ticks} * TICK_MS; }
     std::int32_t PlayTicks() { return random.Between(config.play_min, config.play_max); }
     void NoteParticles() { report.peak_particles = std::max(report.peak_particles, ParticleCount()); }
 
@@ -125,7 +125,7 @@ TSoak::TSoak(const TSoakConfig& c, const TSoakObserver& o)
 TSoakReport TSoak::Run()
 {
     const auto wall_start = std::chrono::steady_clock::now();
-    start_time = GAME_TIME;
+    start_time = GameContext().clock;
     for (std::size_t n = 0; !TimeUp(); ++n) {
         if (END_GAME)
             Start();
@@ -135,7 +135,7 @@ TSoakReport TSoak::Run()
     }
     if (!END_GAME)
         Stop();
-    report.game_ms = static_cast<std::int64_t>(GAME_TIME) - start_time;
+    report.game_ms = static_cast<std::int64_t>(GameContext().clock) - start_time;
     report.peak_rss_kb = PeakRssKb();
     report.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     return report;
@@ -269,7 +269,7 @@ void TSoak::Tick(bool scripted)
     const std::int32_t waiting = BIS->Size();
     const std::int64_t explosions = host.explosion_lines;
     const std::int32_t alive = LivingPlayers();
-    const std::int32_t time = GAME_TIME;
+    const std::int32_t time = GameContext().clock;
     if (running && scripted)
         script.Play();
     loop.Tick();
@@ -279,7 +279,7 @@ void TSoak::Tick(bool scripted)
 
     if (!running) {
         ++report.idle_ticks;
-        Check(BIS->Size() == waiting && carried == 0 && GAME_TIME == time && !PS,
+        Check(BIS->Size() == waiting && carried == 0 && GameContext().clock == time && !PS,
               "an idle tick changes nothing and runs no clock");
         return;
     }

@@ -1,6 +1,7 @@
 #include "sim/worldprobe.h"
 
 #include "engine/zozoviriroduva.h"
+#include "game/world.h"
 #include "physics/particlechange.h"
 
 std::int32_t ParticleCount()

@@ -124,14 +124,9 @@ TEST(SynthTest, PowersOutsideTheWeaponsRangePlayAsItsEnds)
               bank->Pick(TSoundKind::EXPLOSION, LOUDEST_POWER).sound);
 }
 
-TEST(SynthTest, SameSamplesEveryTimeWithoutTouchingTheGamesRandomNumbers)
+TEST(SynthTest, SameSamplesEveryTime)
 {
-    RandSeed(7);
-    const std::int32_t next = Random(1 << 30);
-    RandSeed(7);
     const TSoundBank again;
-    EXPECT_EQ(Random(1 << 30), next);
-
     const auto bank = SharedBank();
     for (std::int32_t k = 0; k < SOUND_KINDS; ++k) {
         for (const std::int32_t power : {5, 1500}) {

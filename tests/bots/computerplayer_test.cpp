@@ -86,7 +86,7 @@ TEST_F(ComputerPlayerTest, ItLeadsAMovingTarget)
 TEST_F(ComputerPlayerTest, ItMovesAwayFromAGravityWell)
 {
     Player(0)->pos = TVektor(260, 250);
-    auto well = std::make_unique<TParticle>(200, 250, std::make_unique<TPatternCircle>(10));
+    auto well = std::make_unique<TParticle>(GameContext(), 200, 250, std::make_unique<TPatternCircle>(10));
     well->health = 300;
     G_GRAVITY->AddParticle(std::move(well));
     for (std::int32_t i : {1, 2, 3})

@@ -15,12 +15,12 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>();
+        PS = std::make_unique<TZozoviriRoduva>(GameContext());
         shots = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
     }
     TBullet* Fire(TVektor at, TVektor vel, std::int32_t fn, std::int32_t power)
     {
-        auto b = std::make_unique<TBullet>(at, std::make_unique<TBulletInfo>(fn, power));
+        auto b = std::make_unique<TBullet>(GameContext(), at, std::make_unique<TBulletInfo>(fn, power));
         b->vel = vel;
         return static_cast<TBullet*>(shots->AddParticle(std::move(b)));
     }
@@ -40,7 +40,7 @@ protected:
 TEST_F(BulletTest, StartsAsASmallBlackRimmedDisc)
 {
     TVektor at(12, 34);
-    TBullet b(at, std::make_unique<TBulletInfo>(1, 5));
+    TBullet b(GameContext(), at, std::make_unique<TBulletInfo>(1, 5));
     at.x = 99;  // the bullet keeps its own copy
     EXPECT_TRUE(b.pos.Same(TVektor(12, 34)));
     EXPECT_EQ(b.pattern->ID(), 2);
@@ -85,21 +85,21 @@ TEST_F(BulletTest, BlastPushesEveryParticleApartForFiftyMilliseconds)
 {
     // Two bystanders 10 px apart; the ended bullet's blast (power 5:
     // strength 5000) makes each push the other.
-    TParticle* left = shots->AddParticle(std::make_unique<TParticle>(0.0, 0.0, std::make_unique<TPatternCircle>(1)));
-    TParticle* right = shots->AddParticle(std::make_unique<TParticle>(10.0, 0.0, std::make_unique<TPatternCircle>(1)));
+    TParticle* left = shots->AddParticle(std::make_unique<TParticle>(GameContext(), 0.0, 0.0, std::make_unique<TPatternCircle>(1)));
+    TParticle* right = shots->AddParticle(std::make_unique<TParticle>(GameContext(), 10.0, 0.0, std::make_unique<TPatternCircle>(1)));
     End(Fire({300, 300}, {0, 0}, 1, 5));
     EXPECT_EQ(BIS->Size(), 1);
     EXPECT_EQ(PS->Alternations().Size(), 1);
 
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);
     EXPECT_DOUBLE_EQ(left->vel.x, -0.5);  // 5000 * weight 1 / 10^2 * 0.01 s
     EXPECT_DOUBLE_EQ(right->vel.x, 0.5);
 
-    GAME_TIME += 40;  // 50 ms after the end: still alive
+    GameContext().clock += 40;  // 50 ms after the end: still alive
     PS->Update(false);
     EXPECT_EQ(PS->Alternations().Size(), 1);
-    GAME_TIME += 5;
+    GameContext().clock += 5;
     PS->Update(false);
     EXPECT_TRUE(PS->Alternations().Empty());
 }
@@ -120,7 +120,7 @@ TEST_F(BulletTest, DiscardedBulletsPostNothing)
 {
     Fire({40, 60}, {0, 0}, 1, 5);
     Fire({40, 60}, {0, 0}, 1, 30);
-    shots->AddParticle(std::make_unique<TParticle>());
+    shots->AddParticle(std::make_unique<TParticle>(GameContext()));
     DiscardBulletEvents(*PS);
     PS.reset();
     EXPECT_TRUE(BIS->Empty());
@@ -133,7 +133,7 @@ TEST_F(BulletTest, TrailGrowsAsTheBulletAges)
         std::vector<std::int32_t> behind;  // distance of each dot behind the centre
     } cases[] = {{100, {}}, {90, {}}, {89, {10}}, {70, {10, 15}}, {53, {10, 15, 20}}, {20, {10, 15, 20, 25}}};
     for (const auto& c : cases) {
-        TBullet b(TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
+        TBullet b(GameContext(), TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
         b.vel = TVektor(300, 0);
         b.health = c.health;
         b.Discard();
@@ -160,7 +160,7 @@ TEST_F(BulletTest, TrailPointsAwayFromTheFlightAndBehindAResting)
         std::int32_t cx, cy;
     } cases[] = {{{0, 0}, 90, 100}, {{0, 300}, 100, 90}, {{-300, 0}, 110, 100}};
     for (const auto& c : cases) {
-        TBullet b(TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
+        TBullet b(GameContext(), TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
         b.vel = c.vel;
         b.health = 80;
         b.Discard();
@@ -174,7 +174,7 @@ TEST_F(BulletTest, TrailPointsAwayFromTheFlightAndBehindAResting)
 
 TEST_F(BulletTest, ARestingBulletThatAWallReflectedKeepsItsTrailOnTheMinusXSide)
 {
-    TBullet b(TVektor(-2, 100), std::make_unique<TBulletInfo>(1, 5));
+    TBullet b(GameContext(), TVektor(-2, 100), std::make_unique<TBulletInfo>(1, 5));
     b.health = 80;
     b.Discard();
     // Reflected at the left wall: at x = 2, with a velocity of (-0, 0).

@@ -28,7 +28,7 @@ protected:
 
 TEST_F(PlayerTest, DefaultsOfANewPlayer)
 {
-    TPlayer p;
+    TPlayer p(GameContext());
     EXPECT_EQ(p.agility, 5.0);
     EXPECT_EQ(p.strength, 500.0);
     EXPECT_EQ(p.weapon_id, 0);
@@ -40,7 +40,7 @@ TEST_F(PlayerTest, DefaultsOfANewPlayer)
 
 TEST_F(PlayerTest, SteeringByKeyHold)
 {
-    TPlayer p;
+    TPlayer p(GameContext());
     p.Accelerate(10);
     EXPECT_TRUE(p.vel.Same(TVektor(5, 0)));
     p.TurnRight(10);
@@ -56,7 +56,7 @@ TEST_F(PlayerTest, SteeringByKeyHold)
 
 TEST_F(PlayerTest, FiringTheGunFromRest)
 {
-    TPlayer p;
+    TPlayer p(GameContext());
     p.pos = TVektor(100, 100);
     auto b = p.LaunchBullet();
     ASSERT_NE(b, nullptr);
@@ -75,7 +75,7 @@ TEST_F(PlayerTest, FiringTheGunFromRest)
 
 TEST_F(PlayerTest, BulletCarriesTheShootersVelocity)
 {
-    TPlayer p;
+    TPlayer p(GameContext());
     p.vel = TVektor(50, 0);
     p.weapon_id = 1;
     auto b = p.LaunchBullet();
@@ -93,7 +93,7 @@ TEST_F(PlayerTest, ReloadBlocksUntilLessThanHalfATickIsLeft)
         bool fires;
     } cases[] = {{0.01, false}, {0.006, false}, {0.004, true}, {1e-9, true}, {0.0, true}, {-0.2, true}};
     for (const auto& c : cases) {
-        TPlayer p;
+        TPlayer p(GameContext());
         p.reload = c.reload;
         auto b = p.LaunchBullet();
         EXPECT_EQ(b != nullptr, c.fires) << c.reload;
@@ -108,10 +108,10 @@ TEST_F(PlayerTest, ReloadBlocksUntilLessThanHalfATickIsLeft)
 
 TEST_F(PlayerTest, ReloadRunsDownByTheTimeGivenAndNotByDrawing)
 {
-    TPlayer p;
+    TPlayer p(GameContext());
     auto b = p.LaunchBullet();
     b->Discard();
-    GAME_TIME += 30;
+    GameContext().clock += 30;
     RecordingCanvas canvas;
     p.Draw(canvas);
     EXPECT_EQ(p.LaunchBullet(), nullptr);  // neither the clock nor drawing reloads
@@ -132,7 +132,7 @@ TEST_F(PlayerTest, AWeaponOfKHundredthsFiresEveryKTicks)
 {
     for (std::int32_t k = 1; k <= 300; ++k) {
         WA[0]->reload = k / 100.0;
-        TPlayer p;
+        TPlayer p(GameContext());
         p.LaunchBullet()->Discard();
         std::int32_t ticks = 0;
         while (!p.Reloaded() && ticks <= k) {
@@ -145,7 +145,7 @@ TEST_F(PlayerTest, AWeaponOfKHundredthsFiresEveryKTicks)
 
 TEST_F(PlayerTest, WeaponsCycleThroughTheTableInUse)
 {
-    TPlayer p;
+    TPlayer p(GameContext());
     std::vector<std::int32_t> seen;
     for (int i = 0; i < 5; ++i) {
         p.ChangeWeapon();
@@ -162,7 +162,7 @@ TEST_F(PlayerTest, WeaponsCycleThroughTheTableInUse)
 
 TEST_F(PlayerTest, DiscAndHeadingMarker)
 {
-    TPlayer p;
+    TPlayer p(GameContext());
     p.pattern = std::make_unique<TPatternCircle>(10);
     p.pattern->inards = RGBToColor(0, 0, 255);
     p.pos = TVektor(100, 100);
@@ -176,7 +176,7 @@ TEST_F(PlayerTest, DiscAndHeadingMarker)
 
 TEST_F(PlayerTest, StatusRowLayout)
 {
-    TPlayer p;
+    TPlayer p(GameContext());
     p.name = "Ada";
     p.health = 50;
     p.weapon_id = 2;

@@ -66,28 +66,28 @@ TEST_F(AllocationTest, CounterSeesEveryAllocator)
 
 TEST_F(AllocationTest, SteadyTickAllocatesNothing)
 {
-    PS = std::make_unique<TZozoviriRoduva>();
+    PS = std::make_unique<TZozoviriRoduva>(GameContext());
     TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
     for (int i = 0; i < 50; ++i) {
-        auto p = std::make_unique<TParticle>(i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2));
+        auto p = std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2));
         p->col_index = i % 3;
-        p->AddAlternation(std::make_unique<TAlternation>(std::make_unique<TBoolEachMs>(10), nullptr, std::make_unique<TChange>()));
+        p->AddAlternation(std::make_unique<TAlternation>(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChange>()));
         g->AddParticle(std::move(p));
     }
     PS->AddAlternation(std::make_unique<TAlternation>(
         nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), nullptr), std::make_unique<Nudge>()));
     g->AddAlternation(std::make_unique<TAlternation>(
-        std::make_unique<TBoolEachMs>(10), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+        std::make_unique<TBoolEachMs>(10, GameContext().clock), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<Nudge>()));
 
     for (int i = 0; i < 3; ++i) {  // reach the largest list sizes
-        GAME_TIME += 10;
+        GameContext().clock += 10;
         PS->Update(false);
         PS->Cleanup();
     }
     const std::uint64_t before = AllocationCount();
     for (int i = 0; i < 20; ++i) {
-        GAME_TIME += 10;
+        GameContext().clock += 10;
         PS->Update(false);
         PS->Cleanup();
     }
@@ -98,7 +98,7 @@ TEST_F(AllocationTest, SteadyTickAllocatesNothing)
 // partner mask of a selector grows without allocating.
 TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
 {
-    TKinematics& store = TKinematics::Instance();
+    TKinematics& store = GameContext().kinematics;
     // Take every free slot and leave room in the store, so that the
     // particles below take fresh slots without a new chunk.
     std::vector<std::int32_t> held;
@@ -108,20 +108,20 @@ TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
     while (store.Capacity() - store.SlotLimit() < 64)
         held.push_back(store.Acquire());
 
-    PS = std::make_unique<TZozoviriRoduva>();
+    PS = std::make_unique<TZozoviriRoduva>(GameContext());
     PS->AddAlternation(std::make_unique<TAlternation>(
         nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<TChangeGravity>(1.0, 1.0, std::nullopt, true)));
     const auto add = [](int count) {
         for (int i = 0; i < count; ++i)
-            PS->AddParticle(std::make_unique<TParticle>(i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2)));
+            PS->AddParticle(std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2)));
     };
     add(5);
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(true);
     add(40);
     const std::uint64_t before = AllocationCount();
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(true);
     EXPECT_EQ(AllocationCount() - before, 0u);
 
@@ -135,7 +135,7 @@ TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
 // freed here than the store ever held.
 TEST_F(AllocationTest, FreeingSlotsAllocatesNothing)
 {
-    TKinematics& store = TKinematics::Instance();
+    TKinematics& store = GameContext().kinematics;
     std::vector<std::int32_t> held(static_cast<std::size_t>(store.SlotLimit() + TKinematics::CHUNK));
     for (std::int32_t& slot : held)
         slot = store.Acquire();

@@ -1,35 +1,27 @@
-#include "engine/mytime.h"
+#include "engine/clockmark.h"
 
 #include <gtest/gtest.h>
 
-class MyTimeTest : public ::testing::Test {
-protected:
-    void SetUp() override { GAME_TIME = 1000; }
-};
-
-TEST_F(MyTimeTest, MeasuresGameTimeSinceTheMark)
+TEST(ClockMarkTest, MeasuresGameTimeSinceTheMark)
 {
-    TMyTime t;
-    GAME_TIME = 1250;
-    EXPECT_EQ(t.DiffTimeMs(), 250);
-    EXPECT_DOUBLE_EQ(t.DiffTime(), 0.25);
-    EXPECT_DOUBLE_EQ(t.UpdateTime(), 0.25);
-    EXPECT_EQ(t.UpdateTime(), 0.0);
+    TClockMark t(1000);
+    EXPECT_EQ(t.SinceMs(1250), 250);
+    EXPECT_EQ(t.LapMs(1250), 250);
+    EXPECT_EQ(t.LapMs(1250), 0);
+    EXPECT_EQ(t.Mark(), 1250);
 }
 
-TEST_F(MyTimeTest, AddTimeMsMovesTheMarkForward)
+TEST(ClockMarkTest, AdvanceMovesTheMarkForward)
 {
-    TMyTime t;
-    GAME_TIME = 1025;
-    t.AddTimeMs(10);
-    EXPECT_EQ(t.DiffTimeMs(), 15);
+    TClockMark t(1000);
+    t.Advance(10);
+    EXPECT_EQ(t.SinceMs(1025), 15);
 }
 
-TEST_F(MyTimeTest, ResetTimeRestartsAndStandsStillWithTheClock)
+TEST(ClockMarkTest, ResetRestartsAndStandsStillWithTheClock)
 {
-    TMyTime t;
-    GAME_TIME = 1300;
-    t.ResetTime();
-    EXPECT_EQ(t.DiffTimeMs(), 0);
-    EXPECT_EQ(t.LastChanged(), 1300);
+    TClockMark t(1000);
+    t.Reset(1300);
+    EXPECT_EQ(t.SinceMs(1300), 0);
+    EXPECT_EQ(t.Mark(), 1300);
 }

@@ -17,21 +17,21 @@ std::vector<std::int32_t> Take(std::int32_t n)
 {
     std::vector<std::int32_t> slots;
     for (std::int32_t i = 0; i < n; ++i)
-        slots.push_back(TKinematics::Instance().Acquire());
+        slots.push_back(GameContext().kinematics.Acquire());
     return slots;
 }
 
 void Give(const std::vector<std::int32_t>& slots)
 {
     for (const std::int32_t slot : slots)
-        TKinematics::Instance().Release(slot);
+        GameContext().kinematics.Release(slot);
 }
 
 } // namespace
 
 TEST_F(KinematicsTest, HandOutGivesItsSlotsInOrderThenTheLowestFree)
 {
-    TKinematics& store = TKinematics::Instance();
+    TKinematics& store = GameContext().kinematics;
     ASSERT_EQ(store.InUse(), 0);
     ASSERT_TRUE(store.HandOut(std::vector<std::int32_t>{5, 2, 7}));
     EXPECT_EQ(store.InUse(), 3);
@@ -43,7 +43,7 @@ TEST_F(KinematicsTest, HandOutGivesItsSlotsInOrderThenTheLowestFree)
 
 TEST_F(KinematicsTest, HandOutRefusesAndChangesNothing)
 {
-    TKinematics& store = TKinematics::Instance();
+    TKinematics& store = GameContext().kinematics;
     const struct {
         const char* what;
         std::vector<std::int32_t> slots;
@@ -65,7 +65,7 @@ TEST_F(KinematicsTest, HandOutRefusesAndChangesNothing)
 
 TEST_F(KinematicsTest, EndingAHandOutFreesWhatWasNotHandedOut)
 {
-    TKinematics& store = TKinematics::Instance();
+    TKinematics& store = GameContext().kinematics;
     ASSERT_TRUE(store.HandOut(std::vector<std::int32_t>{3, 1}));
     const std::int32_t first = store.Acquire();
     EXPECT_EQ(first, 3);

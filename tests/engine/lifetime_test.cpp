@@ -12,11 +12,11 @@ using LifetimeTest = GameStateTest;
 
 TEST_F(LifetimeTest, ParticleKilledAfterItsGroupSweptLeavesThatGroupWhenFreed)
 {
-    PS = std::make_unique<TZozoviriRoduva>();
+    PS = std::make_unique<TZozoviriRoduva>(GameContext());
     TGroup* victims = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
     TGroup* killers = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-    victims->AddParticle(std::make_unique<TParticle>());
-    TParticle* killer = killers->AddParticle(std::make_unique<TParticle>());
+    victims->AddParticle(std::make_unique<TParticle>(GameContext()));
+    TParticle* killer = killers->AddParticle(std::make_unique<TParticle>(GameContext()));
     // The later group's rule reaches the victim as a partner, after the
     // victims' group has already had its turn in this tick.
     killers->AddAlternation(MakeRule(nullptr,
@@ -26,7 +26,7 @@ TEST_F(LifetimeTest, ParticleKilledAfterItsGroupSweptLeavesThatGroupWhenFreed)
     ApplyLog log;
     victims->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "victims")));
 
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);
     PS->Cleanup();
     EXPECT_TRUE(victims->GetParticleDelList().Empty());
@@ -34,33 +34,33 @@ TEST_F(LifetimeTest, ParticleKilledAfterItsGroupSweptLeavesThatGroupWhenFreed)
     EXPECT_FALSE(killer->IsDead());
 
     log.clear();
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);  // would walk the freed victim if it were still listed
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(LifetimeTest, ParentLinkIsClearedWhenTheParentIsFreed)
 {
-    PS = std::make_unique<TZozoviriRoduva>();
+    PS = std::make_unique<TZozoviriRoduva>(GameContext());
     TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-    TParticle* parent = g->AddParticle(std::make_unique<TParticle>());
-    TParticle* child = g->AddParticle(std::make_unique<TParticle>());
+    TParticle* parent = g->AddParticle(std::make_unique<TParticle>(GameContext()));
+    TParticle* child = g->AddParticle(std::make_unique<TParticle>(GameContext()));
     child->parent = parent;
 
     parent->KillMe();
     PS->Cleanup();  // frees the parent before the child's next Evaluate
     EXPECT_EQ(child->parent.get(), nullptr);
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(true);
     EXPECT_EQ(child->parent.get(), nullptr);
 }
 
 TEST_F(LifetimeTest, LinksToEachOtherSurviveTheWorldsTeardownInAnyOrder)
 {
-    PS = std::make_unique<TZozoviriRoduva>();
+    PS = std::make_unique<TZozoviriRoduva>(GameContext());
     TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-    TParticle* first = g->AddParticle(std::make_unique<TParticle>());
-    TParticle* second = g->AddParticle(std::make_unique<TParticle>());
+    TParticle* first = g->AddParticle(std::make_unique<TParticle>(GameContext()));
+    TParticle* second = g->AddParticle(std::make_unique<TParticle>(GameContext()));
     first->parent = second;  // points forward: its target is freed after it
     second->parent = first;  // points back: its target is freed before it
     PS.reset();

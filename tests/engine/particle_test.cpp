@@ -9,7 +9,7 @@ using ParticleTest = GameStateTest;
 
 TEST_F(ParticleTest, DefaultsOfANewParticle)
 {
-    TParticle p;
+    TParticle p(GameContext());
     EXPECT_EQ(p.health, 100);
     EXPECT_EQ(p.weight, 1.0);
     EXPECT_EQ(p.col_index, 0);
@@ -29,7 +29,7 @@ TEST_F(ParticleTest, PlacedParticleTakesItsShapeWithABorderInTheFillColour)
     auto circle = std::make_unique<TPatternCircle>(4);
     circle->border = 12345;
     TPattern* shape = circle.get();
-    TParticle p(3.0, 4.0, std::move(circle));
+    TParticle p(GameContext(), 3.0, 4.0, std::move(circle));
     EXPECT_EQ(p.pattern.get(), shape);
     EXPECT_EQ(shape->border, -1);
     EXPECT_TRUE(p.pos.Same(TVektor(3, 4)));
@@ -37,7 +37,7 @@ TEST_F(ParticleTest, PlacedParticleTakesItsShapeWithABorderInTheFillColour)
 
 TEST_F(ParticleTest, HealthDecidesDeath)
 {
-    TParticle p;
+    TParticle p(GameContext());
     p.HurtMe(100);
     EXPECT_EQ(p.health, 0);
     EXPECT_TRUE(p.IsDead());
@@ -51,7 +51,7 @@ TEST_F(ParticleTest, HealthDecidesDeath)
 
 TEST_F(ParticleTest, DrawsCentredOnTheRoundedPosition)
 {
-    TParticle p(10.5, 11.5, std::make_unique<TPatternCircle>(2));
+    TParticle p(GameContext(), 10.5, 11.5, std::make_unique<TPatternCircle>(2));
     RecordingCanvas canvas;
     p.Draw(canvas);
     ASSERT_EQ(canvas.figures.size(), 1u);
@@ -74,19 +74,19 @@ TEST_F(ParticleTest, FlagsAreBitsByValue)
 TEST_F(ParticleTest, EvaluateRunsOwnRulesOnItselfWithTheTimeSinceTheLastUpdate)
 {
     ApplyLog log;
-    TParticle p;
+    TParticle p(GameContext());
     p.AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "own")));
     p.Evaluate();  // no game time has passed yet
     EXPECT_TRUE(log.empty());
-    GAME_TIME += 30;
+    GameContext().clock += 30;
     p.Evaluate();
     EXPECT_EQ(log, (ApplyLog{{"own", &p, nullptr, 0.03}}));
 }
 
 TEST_F(ParticleTest, EvaluateDropsADeadParent)
 {
-    TParticle parent;
-    TParticle child;
+    TParticle parent(GameContext());
+    TParticle child(GameContext());
     child.parent = &parent;
     child.Evaluate();
     EXPECT_EQ(child.parent.get(), &parent);
@@ -98,9 +98,9 @@ TEST_F(ParticleTest, EvaluateDropsADeadParent)
 TEST_F(ParticleTest, LinksAreClearedWhenTheirParticleIsFreed)
 {
     TParticleLink outside;
-    TParticle child;
+    TParticle child(GameContext());
     {
-        TParticle parent;
+        TParticle parent(GameContext());
         child.parent = &parent;
         outside = &parent;
         TParticleLink copy = outside;

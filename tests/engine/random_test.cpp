@@ -7,10 +7,10 @@
 
 TEST(Random, StaysInRangeAndCoversIt)
 {
-    RandSeed(7);
+    TRandomStream random(7);
     std::set<std::int32_t> seen;
     for (int i = 0; i < 2000; ++i) {
-        const std::int32_t v = Random(10);
+        const std::int32_t v = random.Random(10);
         ASSERT_GE(v, 0);
         ASSERT_LT(v, 10);
         seen.insert(v);
@@ -20,19 +20,20 @@ TEST(Random, StaysInRangeAndCoversIt)
 
 TEST(Random, ZeroAndNegativeBoundsGiveZero)
 {
-    EXPECT_EQ(Random(0), 0);
-    EXPECT_EQ(Random(-5), 0);
-    EXPECT_EQ(Random(1), 0);
-    EXPECT_EQ(Random64(0), 0);
+    TRandomStream random;
+    EXPECT_EQ(random.Random(0), 0);
+    EXPECT_EQ(random.Random(-5), 0);
+    EXPECT_EQ(random.Random(1), 0);
+    EXPECT_EQ(random.Random64(0), 0);
 }
 
 TEST(Random, SameSeedSameSequenceOtherSeedOtherSequence)
 {
     auto draw = [](std::uint64_t seed) {
-        RandSeed(seed);
+        TRandomStream random(seed);
         std::vector<std::int32_t> v;
         for (int i = 0; i < 20; ++i)
-            v.push_back(Random(1000000));
+            v.push_back(random.Random(1000000));
         return v;
     };
     EXPECT_EQ(draw(99), draw(99));
@@ -41,10 +42,10 @@ TEST(Random, SameSeedSameSequenceOtherSeedOtherSequence)
 
 TEST(Random, WideBoundReachesAbove32Bits)
 {
-    RandSeed(3);
+    TRandomStream random(3);
     bool above = false;
     for (int i = 0; i < 100 && !above; ++i)
-        above = Random64(std::int64_t{1} << 40) > (std::int64_t{1} << 32);
+        above = random.Random64(std::int64_t{1} << 40) > (std::int64_t{1} << 32);
     EXPECT_TRUE(above);
 }
 

@@ -25,11 +25,11 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>();
+        PS = std::make_unique<TZozoviriRoduva>(GameContext());
         a = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
         b = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-        p1 = a->AddParticle(std::make_unique<TParticle>());
-        p2 = b->AddParticle(std::make_unique<TParticle>());
+        p1 = a->AddParticle(std::make_unique<TParticle>(GameContext()));
+        p2 = b->AddParticle(std::make_unique<TParticle>(GameContext()));
         p1->AddAlternation(Recorder("own"));
         p2->AddAlternation(Recorder("own"));
         PS->AddAlternation(Recorder("sys"));
@@ -63,7 +63,7 @@ using Steps = std::vector<std::pair<std::string, TParticle*>>;
 
 TEST_F(SystemTest, AParticleMeetsItsOwnRulesThenTheSystemsThenItsGroups)
 {
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p1}, {"sys", p2}, {"A", p1}, {"B", p2}}));
     for (const auto& r : log)
@@ -79,7 +79,7 @@ TEST_F(SystemTest, NoRuleRunsWhenNoGameTimePassed)
 TEST_F(SystemTest, ParticleKilledByItsOwnRuleSkipsSystemRulesButMeetsItsGroupOnceMore)
 {
     p1->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<KillChange>()));
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p2}, {"A", p1}, {"B", p2}}));
     // Swept out of its group, still held (and allocated) by the system.
@@ -93,9 +93,9 @@ TEST_F(SystemTest, ParticleKilledByItsOwnRuleSkipsSystemRulesButMeetsItsGroupOnc
 TEST_F(SystemTest, UpdateWithCleanUpFreesTheDead)
 {
     int freed = 0;
-    TParticle* doomed = a->AddParticle(std::make_unique<CountedParticle>(&freed));
+    TParticle* doomed = a->AddParticle(std::make_unique<CountedParticle>(GameContext(), &freed));
     doomed->KillMe();
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(true);
     EXPECT_EQ(freed, 1);
     EXPECT_EQ(Members(*PS), (std::vector<TParticle*>{p1, p2}));
@@ -103,7 +103,7 @@ TEST_F(SystemTest, UpdateWithCleanUpFreesTheDead)
 
 TEST_F(SystemTest, AddedParticlesGoToTheTailOfGroupAndSystem)
 {
-    TParticle* p3 = a->AddParticle(std::make_unique<TParticle>());
+    TParticle* p3 = a->AddParticle(std::make_unique<TParticle>(GameContext()));
     EXPECT_EQ(Members(*a), (std::vector<TParticle*>{p1, p3}));
     EXPECT_EQ(Members(*PS), (std::vector<TParticle*>{p1, p2, p3}));
     EXPECT_EQ(p3->Owner(), PS.get());
@@ -116,8 +116,8 @@ TEST_F(SystemTest, AddedParticlesGoToTheTailOfGroupAndSystem)
 
 TEST_F(SystemTest, ParticleAddedToTheSystemDirectlyGetsNoGroupRules)
 {
-    TParticle* loose = PS->AddParticle(std::make_unique<TParticle>());
-    GAME_TIME += 10;
+    TParticle* loose = PS->AddParticle(std::make_unique<TParticle>(GameContext()));
+    GameContext().clock += 10;
     PS->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p1}, {"sys", p2}, {"sys", loose}, {"A", p1}, {"B", p2}}));
 }
@@ -132,7 +132,7 @@ TEST_F(SystemTest, ParticlesMadeDuringTheOwnRulesWalkAreReachedWithAZeroStep)
         int* freed;
         void Apply(TParticle*, TParticle*, double) override
         {
-            auto child = std::make_unique<TParticle>();
+            auto child = std::make_unique<TParticle>(GameContext());
             child->AddAlternation(
                 MakeRule(std::make_unique<CountedCondition>(freed, nullptr, evaluated), nullptr, std::make_unique<TChange>()));
             g->AddParticle(std::move(child));
@@ -143,7 +143,7 @@ TEST_F(SystemTest, ParticlesMadeDuringTheOwnRulesWalkAreReachedWithAZeroStep)
     spawner->evaluated = &evaluated;
     spawner->freed = &freed;
     p1->AddAlternation(MakeRule(nullptr, nullptr, std::move(spawner)));
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);
     // The child's own update ran in the same walk (its condition was advanced).
     EXPECT_EQ(evaluated, 1);
@@ -167,9 +167,9 @@ TEST_F(SystemTest, DrawSkipsTheDead)
 TEST_F(SystemTest, DestroyingTheSystemFreesEveryParticleGroupAndRuleOnce)
 {
     int particles = 0, changes = 0;
-    a->AddParticle(std::make_unique<CountedParticle>(&particles))->KillMe();
-    b->AddParticle(std::make_unique<CountedParticle>(&particles));
-    PS->AddParticle(std::make_unique<CountedParticle>(&particles));
+    a->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles))->KillMe();
+    b->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
+    PS->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
     PS->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
     a->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
     p1->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
@@ -181,9 +181,9 @@ TEST_F(SystemTest, DestroyingTheSystemFreesEveryParticleGroupAndRuleOnce)
 TEST_F(SystemTest, GroupsRunInTheOrderTheyWereAdded)
 {
     TGroup* c = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-    TParticle* p3 = c->AddParticle(std::make_unique<TParticle>());
+    TParticle* p3 = c->AddParticle(std::make_unique<TParticle>(GameContext()));
     c->AddAlternation(Recorder("C"));
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);
     const Steps order = Order();
     const Steps groups(order.end() - 3, order.end());

@@ -81,10 +81,10 @@ TEST(Vektor, DistancesAndMoves)
 
 TEST(Vektor, MovePolarRandomWithEqualBoundsHasExactLengthAndWholeRadianAngle)
 {
-    RandSeed(5);
+    TRandomStream random(5);
     for (int i = 0; i < 200; ++i) {
         TVektor v;
-        v.Move_Polar_Random(7.0, 7.0);
+        v.Move_Polar_Random(random, 7.0, 7.0);
         EXPECT_NEAR(v.Size(), 7.0, 1e-12);
         // The angle is a whole number of radians: rebuild it from 0..359.
         bool whole = false;
@@ -96,11 +96,11 @@ TEST(Vektor, MovePolarRandomWithEqualBoundsHasExactLengthAndWholeRadianAngle)
 
 TEST(Vektor, MovePolarRandomLengthIsInStepsFromMinToJustBelowMax)
 {
-    RandSeed(6);
+    TRandomStream random(6);
     double shortest = 1e9, longest = 0;
     for (int i = 0; i < 5000; ++i) {
         TVektor v;
-        v.Move_Polar_Random(150.0, 150.01);
+        v.Move_Polar_Random(random, 150.0, 150.01);
         const double len = v.Size();
         shortest = std::min(shortest, len);
         longest = std::max(longest, len);

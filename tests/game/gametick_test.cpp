@@ -22,22 +22,22 @@ protected:
 
 TEST_F(GameTickTest, EveryTickIsTenMillisecondsAndNoneRunsWhilePausedOrIdle)
 {
-    const std::int32_t t = GAME_TIME;
+    const std::int32_t t = GameContext().clock;
     Tick();
-    EXPECT_EQ(GAME_TIME, t + 10);
+    EXPECT_EQ(GameContext().clock, t + 10);
     TogglePause();  // the pause key: from the next tick on
     EXPECT_FALSE(PAUSED);
     Tick();
     EXPECT_TRUE(PAUSED);
     Tick();
-    EXPECT_EQ(GAME_TIME, t + 10);
+    EXPECT_EQ(GameContext().clock, t + 10);
     TogglePause();
     Tick();  // resumes, and runs
     EXPECT_FALSE(PAUSED);
-    EXPECT_EQ(GAME_TIME, t + 20);
+    EXPECT_EQ(GameContext().clock, t + 20);
     StopGame();
     Tick();
-    EXPECT_EQ(GAME_TIME, t + 20);
+    EXPECT_EQ(GameContext().clock, t + 20);
 }
 
 TEST_F(GameTickTest, PausingLetsGoOfEverythingHeld)
@@ -113,14 +113,14 @@ TEST_F(GameTickTest, TicksBehindTheOpenMessageDoNotAnnounceAgain)
     int nested = 0;
     std::int32_t time_at_message = 0;
     host.while_open = [&] {
-        time_at_message = GAME_TIME;
+        time_at_message = GameContext().clock;
         for (; nested < 5; ++nested)
             loop->Advance(10.0);  // the window's timer keeps firing
     };
     Tick();
     EXPECT_EQ(nested, 5);
     EXPECT_EQ(host.popups.size(), 1u);
-    EXPECT_EQ(GAME_TIME, time_at_message);  // nothing ran behind the message
+    EXPECT_EQ(GameContext().clock, time_at_message);  // nothing ran behind the message
     EXPECT_TRUE(END_GAME);
 }
 
@@ -218,16 +218,16 @@ TEST_F(GameTickTest, PressesBeforeStartDoNotReachTheNewGame)
 
 TEST_F(GameTickTest, AnObstacleArrivesEveryTenSecondsAndClearsTheLog)
 {
-    const std::int32_t start = GAME_TIME;
+    const std::int32_t start = GameContext().clock;
     host.LogLine("old");
     const std::int32_t obstacles = Count(G_OBSTACLE);
-    while (GAME_TIME < start + 9990)
+    while (GameContext().clock < start + 9990)
         Tick();
     EXPECT_EQ(host.clears, 0);
     Tick();  // 10 000 ms of game time
-    EXPECT_EQ(GAME_TIME, start + 10000);
+    EXPECT_EQ(GameContext().clock, start + 10000);
     EXPECT_EQ(host.clears, 1);
-    EXPECT_EQ(SPAWNED_TIME, GAME_TIME);
+    EXPECT_EQ(SPAWNED_TIME, GameContext().clock);
     EXPECT_EQ(Count(G_OBSTACLE), obstacles + 1);
     EXPECT_TRUE(host.log.empty());
 }

@@ -88,7 +88,7 @@ TEST_F(SoundEventsTest, BulletEventsSoundWhereTheyHappen)
 TEST_F(SoundEventsTest, HitsDeathsThePeriodicObstacleAndTheWinnerAreHeard)
 {
     // A bullet of player 1 lands on player 2.
-    auto bullet = std::make_unique<TBullet>(Player(1)->pos, std::make_unique<TBulletInfo>(1, 5));
+    auto bullet = std::make_unique<TBullet>(GameContext(), Player(1)->pos, std::make_unique<TBulletInfo>(1, 5));
     bullet->Discard();
     G_EXP->AddParticle(std::move(bullet));
     Tick();
@@ -96,13 +96,13 @@ TEST_F(SoundEventsTest, HitsDeathsThePeriodicObstacleAndTheWinnerAreHeard)
     EXPECT_EQ(sink.events[0].x, Player(1)->pos.x);
 
     sink.events.clear();
-    SPAWNED_TIME = GAME_TIME - 10000;
+    SPAWNED_TIME = GameContext().clock - 10000;
     Tick();
     EXPECT_EQ(Kinds(), (std::vector<K>{K::OBSTACLE}));
 
     sink.events.clear();
     Player(0)->health = 1;
-    auto last = std::make_unique<TBullet>(Player(0)->pos, std::make_unique<TBulletInfo>(1, 5));
+    auto last = std::make_unique<TBullet>(GameContext(), Player(0)->pos, std::make_unique<TBulletInfo>(1, 5));
     last->Discard();
     G_EXP->AddParticle(std::move(last));
     Player(2)->KillMe();

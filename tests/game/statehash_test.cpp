@@ -56,7 +56,7 @@ TEST_F(WorldTest, StateHashSeesEveryPartOfTheState)
         {"a player's heading", [] { return Set(Player(3)->rot, Player(3)->rot + 0.5); }},
         {"a player's reload", [] { return Set(Player(3)->reload, Player(3)->reload + 0.5); }},
         {"a player's weapon", [] { return Set(Player(3)->weapon_id, Player(3)->weapon_id + 1); }},
-        {"the game time", [] { return Set(GAME_TIME, GAME_TIME + 10); }},
+        {"the game time", [] { return Set(GameContext().clock, GameContext().clock + 10); }},
     };
     for (const auto& c : cases) {
         const std::uint64_t before = StateHash();
@@ -72,7 +72,7 @@ TEST_F(WorldTest, StateHashSeesTheRandomSource)
 {
     StartGame();
     const std::uint64_t before = StateHash();
-    Random(10);
+    GameContext().random.Random(10);
     EXPECT_NE(StateHash(), before);
 }
 
@@ -82,7 +82,7 @@ TEST_F(WorldTest, StateHashWithoutAWorld)
     ASSERT_EQ(PS, nullptr);
     const std::uint64_t before = StateHash();
     EXPECT_EQ(StateHash(), before);
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     EXPECT_NE(StateHash(), before);
 }
 

@@ -26,7 +26,7 @@ TEST_F(WorldTest, StartBuildsFifteenParticlesInFiveGroups)
     EXPECT_EQ(Count(G_PLAYER), 4);
     EXPECT_EQ(Count(G_OBSTACLE), 11);
     EXPECT_EQ((std::array<bool, 5>{false, false, false, false, true}), PLAYER_DEAD);
-    EXPECT_EQ(SPAWNED_TIME, GAME_TIME);
+    EXPECT_EQ(SPAWNED_TIME, GameContext().clock);
     EXPECT_EQ(WA_SIZE, 4);
 }
 

@@ -74,7 +74,7 @@ TEST_F(WorldEventsTest, ExplosionColourStartsAsFireOfItsPower)
     for (const auto& c : cases) {
         const std::size_t before = Members(G_EXP).size();
         Explosion(G_EXP, 200, 200, 40, c.event_power * 20);
-        GAME_TIME += 10;
+        GameContext().clock += 10;
         PS->Update(false);  // each spark's own rule colours it at its starting health
         for (TParticle* p : Added(G_EXP, before)) {
             const TColor col = p->pattern->inards;
@@ -92,7 +92,7 @@ TEST_F(WorldEventsTest, ExplosionAtPower255IsFullRed)
 {
     const std::size_t before = Members(G_EXP).size();
     Explosion(G_EXP, 50, 50, 20, 255);
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);
     for (TParticle* p : Added(G_EXP, before)) {
         if (p->health > 0 && Red(p->pattern->inards) != 0) {

@@ -51,12 +51,12 @@ TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
 TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
 {
     EXPECT_TRUE(END_GAME);
-    EXPECT_EQ(GAME_TIME, 42);
+    EXPECT_EQ(GameContext().clock, 42);
     EXPECT_EQ(PS, nullptr);
     ASSERT_NE(BIS, nullptr);
     EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");
     Tick();
-    EXPECT_EQ(GAME_TIME, 42);
+    EXPECT_EQ(GameContext().clock, 42);
     EXPECT_EQ(At(form->Image1->Image(), 10, 10), RGBToColor(255, 255, 255));
     // The side panel shows who plays: each player's disc in the player's
     // colour on the pale yellow panel.
@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, StartBuildsAWorldAndTheClockRuns)
     EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
     EXPECT_EQ(PS->Groups().Size(), 5);
     Tick();
-    EXPECT_EQ(GAME_TIME, 52);
+    EXPECT_EQ(GameContext().clock, 52);
 }
 
 TEST_F(MainWindowTest, FireAndWeaponKeysAct)
@@ -194,15 +194,15 @@ TEST_F(MainWindowTest, ABadControlsFileIsShownAndTheWindowStaysIdle)
 TEST_F(MainWindowTest, TheFirstPeriodicObstacleArrivesAfterTenSecondsAndClearsTheLog)
 {
     form->Button2Click();
-    const std::int32_t start = GAME_TIME;
+    const std::int32_t start = GameContext().clock;
     const std::int32_t obstacles = G_OBSTACLE->GetParticleDelList().Size();
     Press(Qt::Key_F1);
     Release(Qt::Key_F1);
-    while (GAME_TIME < start + 9990)
+    while (GameContext().clock < start + 9990)
         Tick();
     EXPECT_TRUE(form->Memo1->toPlainText().contains("Key id: 112"));
     Tick();
-    EXPECT_EQ(GAME_TIME - start, 10000);
+    EXPECT_EQ(GameContext().clock - start, 10000);
     EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
     EXPECT_EQ(G_OBSTACLE->GetParticleDelList().Size(), obstacles + 1);
 }
@@ -257,19 +257,19 @@ TEST_F(MainWindowTest, OptionsButtonPausesARunningGameAndResumesIt)
     form->Button2Click();
     std::int32_t clock_inside = -1;
     form->show_options = [&] {
-        const std::int32_t t = GAME_TIME;
+        const std::int32_t t = GameContext().clock;
         QTest::qWait(30);
         form->Timer3Timer();  // the loop's timer, firing behind the window
-        clock_inside = GAME_TIME - t;
+        clock_inside = GameContext().clock - t;
     };
-    const std::int32_t before = GAME_TIME;
+    const std::int32_t before = GameContext().clock;
     form->Button3Click();
     EXPECT_EQ(clock_inside, 0);
     EXPECT_FALSE(END_GAME);
-    EXPECT_EQ(GAME_TIME, before);
+    EXPECT_EQ(GameContext().clock, before);
     QTest::qWait(30);
     form->Timer3Timer();  // and the game runs on
-    EXPECT_GT(GAME_TIME, before);
+    EXPECT_GT(GameContext().clock, before);
 
     form->Button1Click();
     form->Button3Click();
@@ -401,10 +401,10 @@ TEST_F(MainWindowTest, ControlsButtonPausesARunningGameAndResumesIt)
     form->Button2Click();
     std::int32_t clock_inside = -1;
     form->show_controls = [&] {
-        const std::int32_t t = GAME_TIME;
+        const std::int32_t t = GameContext().clock;
         QTest::qWait(30);
         form->Timer3Timer();
-        clock_inside = GAME_TIME - t;
+        clock_inside = GameContext().clock - t;
     };
     form->Button4Click();
     EXPECT_EQ(clock_inside, 0);
@@ -439,9 +439,9 @@ TEST_F(MainWindowTest, ThePausedArenaSaysHowToResume)
     Press(Qt::Key_Pause);
     Tick();
     ASSERT_TRUE(PAUSED);
-    const std::int32_t time = GAME_TIME;
+    const std::int32_t time = GameContext().clock;
     Tick();
-    EXPECT_EQ(GAME_TIME, time);
+    EXPECT_EQ(GameContext().clock, time);
     form->Timer1Timer();
     // The note's white box with its black frame in the middle of the arena.
     const QImage& arena = form->Image1->Image();

@@ -1,6 +1,6 @@
 // The options window, headless, beside the main window as the program has it.
 
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "game/world.h"
 #include "gui/mainwindowfixture.h"
 #include "options/options.h"
@@ -235,18 +235,18 @@ TEST_F(OptionsWindowTest, TheGameStandsStillWhileTheWindowIsOpen)
 {
     form->Button2Click();
     Tick();
-    const std::int32_t before = GAME_TIME;
+    const std::int32_t before = GameContext().clock;
     form->Timer3->start();  // the game loop's timer keeps firing behind the window
     WhileOpen([&] {
         QTest::qWait(60);
-        EXPECT_EQ(GAME_TIME, before);
+        EXPECT_EQ(GameContext().clock, before);
         form2->reject();
     });
     form->Timer3->stop();
     EXPECT_FALSE(END_GAME);
-    EXPECT_EQ(GAME_TIME, before);
+    EXPECT_EQ(GameContext().clock, before);
     Tick();
-    EXPECT_EQ(GAME_TIME, before + 10);
+    EXPECT_EQ(GameContext().clock, before + 10);
 }
 
 TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)

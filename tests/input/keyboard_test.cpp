@@ -98,12 +98,12 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     EXPECT_FALSE(ActionHeld(0, CONTROL_ACCELERATE));
     Tick();
     ASSERT_TRUE(PAUSED);
-    const std::int32_t time = GAME_TIME;
+    const std::int32_t time = GameContext().clock;
     const TVektor pos = Player(3)->pos;
     Player(3)->vel = TVektor(100, 0);
     for (int t = 0; t < 10; ++t)
         Tick();
-    EXPECT_EQ(GAME_TIME, time);
+    EXPECT_EQ(GameContext().clock, time);
     EXPECT_TRUE(Player(3)->pos.Same(pos));
 
     RecordingCanvas arena;
@@ -114,7 +114,7 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     KeyDown(KEY_PAUSE);
     Tick();
     EXPECT_FALSE(PAUSED);
-    EXPECT_EQ(GAME_TIME, time + 10);
+    EXPECT_EQ(GameContext().clock, time + 10);
 }
 
 TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)

@@ -2,7 +2,7 @@
 // player: Start, play, Stop, Start, Options, exit. Built to run under
 // valgrind (tests/leaks/run), headless, in a scratch copy of data/.
 
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "game/world.h"
 #include "options/optionsform.h"
 #include "shell/particlesystemform.h"
@@ -92,7 +92,7 @@ int main(int argc, char* argv[])
         });
         QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
         exit_code = QApplication::exec();
-        std::printf("walkthrough done: %d ms of game time, a game %s at exit\n", GAME_TIME - 42,
+        std::printf("walkthrough done: %d ms of game time, a game %s at exit\n", GameContext().clock - 42,
                     END_GAME ? "idle" : "running");
     }
     fs::current_path(fs::temp_directory_path());

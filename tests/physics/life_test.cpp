@@ -15,7 +15,7 @@ TEST_F(LifeTest, DamageHurtsTheChosenSides)
         std::int32_t receiver, sender;
     } cases[] = {{1, true, false, 99, 100}, {5, true, true, 95, 95}, {3, false, true, 100, 97}, {2, false, false, 100, 100}};
     for (const auto& c : cases) {
-        TParticle receiver, sender;
+        TParticle receiver(GameContext()), sender(GameContext());
         TChangeDamage(c.power, c.r, c.s).Apply(&receiver, &sender, 0.01);
         EXPECT_EQ(receiver.health, c.receiver);
         EXPECT_EQ(sender.health, c.sender);
@@ -24,7 +24,7 @@ TEST_F(LifeTest, DamageHurtsTheChosenSides)
 
 TEST_F(LifeTest, KillSetsHealthToMinusOneOnTheChosenSides)
 {
-    TParticle receiver, sender;
+    TParticle receiver(GameContext()), sender(GameContext());
     TChangeKill(false, true).Apply(&receiver, &sender, 0.01);
     EXPECT_EQ(receiver.health, 100);
     EXPECT_EQ(sender.health, -1);
@@ -43,7 +43,7 @@ TEST_F(LifeTest, ColourFollowsHealthWithTruncationAndWrapAround)
         {-50, 24, 50, 100},                                               // 280 wraps to 24
     };
     for (const auto& c : cases) {
-        TParticle p(0, 0, std::make_unique<TPatternCircle>(3));
+        TParticle p(GameContext(), 0, 0, std::make_unique<TPatternCircle>(3));
         p.health = c.health;
         obstacle.Apply(&p, nullptr, 0.01);
         EXPECT_EQ(p.pattern->inards, RGBToColor(c.r, c.g, c.b)) << "health " << c.health;
@@ -53,7 +53,7 @@ TEST_F(LifeTest, ColourFollowsHealthWithTruncationAndWrapAround)
 
 TEST_F(LifeTest, ColourLeavesEqualReferencesAndShapelessParticlesAlone)
 {
-    TParticle p(0, 0, std::make_unique<TPatternCircle>(3));
+    TParticle p(GameContext(), 0, 0, std::make_unique<TPatternCircle>(3));
     p.pattern->inards = 42;
     TChangeColorDependOnHealth(1, 2, 3, 4, 5, 6, 50, 50).Apply(&p, nullptr, 0.01);
     EXPECT_EQ(p.pattern->inards, 42);
@@ -63,13 +63,13 @@ TEST_F(LifeTest, ColourLeavesEqualReferencesAndShapelessParticlesAlone)
 
 namespace {
 
-class BloodTest : public GameStateTest {
+// A system of its own with one group for the blood; the particles are the
+// test's, of the same game.
+class BloodTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>();
-        blood = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+        blood = system.AddGroup(std::make_unique<TGroup>(&system));
         wounded.flags.Include(TParticleFlags::HAS_BLOOD);
         wounded.pos = TVektor(100, 100);
         hitter.pos = TVektor(104, 97);
@@ -87,9 +87,11 @@ protected:
         return out;
     }
 
+    TWorldContext world;
+    TZozoviriRoduva system{world};
     TGroup* blood = nullptr;
-    TParticle wounded;
-    TParticle hitter;
+    TParticle wounded{world};
+    TParticle hitter{world};
 };
 
 } // namespace

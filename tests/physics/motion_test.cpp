@@ -9,7 +9,7 @@ namespace {
 
 std::unique_ptr<TParticle> At(double x, double y, double vx = 0, double vy = 0)
 {
-    auto p = std::make_unique<TParticle>();
+    auto p = std::make_unique<TParticle>(GameContext());
     p->pos = TVektor(x, y);
     p->vel = TVektor(vx, vy);
     return p;

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>();
+        PS = std::make_unique<TZozoviriRoduva>(GameContext());
         PS->AddAlternation(std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
     }
 
@@ -31,14 +31,14 @@ protected:
 
     void Tick()
     {
-        GAME_TIME += 10;
+        GameContext().clock += 10;
         PS->Update(false);
         PS->Cleanup();
     }
 
     static std::unique_ptr<TParticle> Disc(double x, double y, std::int32_t r, std::int32_t col_index)
     {
-        auto p = std::make_unique<TParticle>(x, y, std::make_unique<TPatternCircle>(r));
+        auto p = std::make_unique<TParticle>(GameContext(), x, y, std::make_unique<TPatternCircle>(r));
         p->col_index = col_index;
         return p;
     }

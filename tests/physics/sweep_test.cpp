@@ -46,9 +46,9 @@ struct Gravity {
 // system under the given gravity rules, run for a few ticks.
 Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules, int particles = 300)
 {
-    GAME_TIME = 42;
-    RandSeed(77);
-    PS = std::make_unique<TZozoviriRoduva>();
+    GameContext().clock = 42;
+    GameContext().Reseed(77);
+    PS = std::make_unique<TZozoviriRoduva>(GameContext());
     TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
     PS->AddAlternation(std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
     for (const Gravity& r : rules) {
@@ -61,18 +61,20 @@ Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules, int particles =
             nullptr, std::move(sel), std::make_unique<TChangeGravity>(r.power, r.min_dist, r.centre, r.positive)));
     }
     for (int i = 0; i < particles; ++i) {
-        auto p = std::make_unique<TParticle>(Random(60) * 0.5, Random(40), std::make_unique<TPatternCircle>(2));
+        const double x = GameContext().random.Random(60) * 0.5;
+        auto p = std::make_unique<TParticle>(GameContext(), x, GameContext().random.Random(40),
+                                             std::make_unique<TPatternCircle>(2));
         if (i % 7 == 0)
             p->pos = TVektor(10, 10);  // several on one point
-        p->vel = TVektor(Random(21) - 10, -0.0);
-        p->weight = (Random(5) + 1) * 0.3;
+        p->vel = TVektor(GameContext().random.Random(21) - 10, -0.0);
+        p->weight = (GameContext().random.Random(5) + 1) * 0.3;
         if (i % 11 == 0)
             p->KillMe();  // dead ones are no partners
         g->AddParticle(std::move(p));
     }
     Snapshot out;
     for (int t = 0; t < 4; ++t) {
-        GAME_TIME += 10;
+        GameContext().clock += 10;
         PS->Update(false);
         PS->Cleanup();
     }
@@ -161,11 +163,11 @@ TEST_F(SweepTest, EveryVectorUnitGivesTheSameBits)
 {
     std::vector<TVektor> pos(203), vel(203);
     std::vector<std::uint8_t> mask(203);
-    RandSeed(5);
+    GameContext().Reseed(5);
     for (std::size_t i = 0; i < pos.size(); ++i) {
-        pos[i] = TVektor(Random(100) * 0.25, Random(100) * 0.25);
-        vel[i] = TVektor(Random(9) - 4, i % 5 == 0 ? -0.0 : 0.5);
-        mask[i] = Random(4) != 0;
+        pos[i] = TVektor(GameContext().random.Random(100) * 0.25, GameContext().random.Random(100) * 0.25);
+        vel[i] = TVektor(GameContext().random.Random(9) - 4, i % 5 == 0 ? -0.0 : 0.5);
+        mask[i] = GameContext().random.Random(4) != 0;
     }
     const TGravityPass g{12.5, 12.5, 0.7, 5000.0, 1.0, 0.01, -1.0};
     std::vector<TVectorUnit> units = {TVectorUnit::BASELINE};
@@ -195,7 +197,7 @@ TEST_F(SweepTest, EveryVectorUnitGivesTheSameBits)
 
 TEST(Kinematics, SlotsAreReusedLowestFirstAndStartAtRest)
 {
-    TKinematics& k = TKinematics::Instance();
+    TKinematics k;
     const std::int32_t a = k.Acquire();
     const std::int32_t b = k.Acquire();
     const std::int32_t c = k.Acquire();
@@ -214,8 +216,9 @@ TEST(Kinematics, SlotsAreReusedLowestFirstAndStartAtRest)
 
 TEST(Kinematics, AParticlesPositionAndVelocityLiveInItsSlot)
 {
-    TParticle p(7, 8, std::make_unique<TPatternCircle>(1));
+    TWorldContext world;
+    TParticle p(world, 7, 8, std::make_unique<TPatternCircle>(1));
     p.vel = TVektor(1, 2);
-    EXPECT_EQ(&TKinematics::Instance().Pos(p.Slot()), &p.pos);
-    EXPECT_TRUE(TKinematics::Instance().Vel(p.Slot()).Same(TVektor(1, 2)));
+    EXPECT_EQ(&world.kinematics.Pos(p.Slot()), &p.pos);
+    EXPECT_TRUE(world.kinematics.Vel(p.Slot()).Same(TVektor(1, 2)));
 }

@@ -16,10 +16,10 @@ public:
     {
         Fill();
     }
-    void Evaluate() override { Fill(); }
+    void Evaluate(const TWorldContext&) override { Fill(); }
     void Deselect() override {}
     bool dead = false;
-    bool IsDead() override { return dead; }
+    bool IsDead(const TWorldContext&) override { return dead; }
 
 private:
     void Fill()
@@ -57,10 +57,10 @@ using AlternationTest = GameStateTest;
 TEST_F(AlternationTest, RuleWithoutChangesIsDeadAndFreedAtTheNextUpdate)
 {
     int freed = 0;
-    TAlternationManager m;
+    TAlternationManager m(GameContext().clock);
     m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed), nullptr));
     EXPECT_TRUE(m.Alternations().GetElement(m.Alternations().First())->IsDead());
-    m.UpdateAlternations();
+    m.UpdateAlternations(GameContext());
     EXPECT_TRUE(m.Alternations().Empty());
     EXPECT_EQ(freed, 1);
 }
@@ -68,7 +68,7 @@ TEST_F(AlternationTest, RuleWithoutChangesIsDeadAndFreedAtTheNextUpdate)
 TEST_F(AlternationTest, AbsentConditionIsAlwaysTrue)
 {
     ApplyLog log;
-    TParticle p;
+    TParticle p(GameContext());
     TAlternation rule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "c"));
     ASSERT_NE(rule.Condition(), nullptr);
     EXPECT_FALSE(rule.IsDead());
@@ -91,17 +91,17 @@ TEST_F(AlternationTest, NoGameTimeNoRuleAndNoQuestion)
 {
     int asked = 0, freed = 0;
     ApplyLog log;
-    TParticle p;
-    TAlternationManager m;
+    TParticle p(GameContext());
+    TAlternationManager m(GameContext().clock);
     m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
                               std::make_unique<RecordingChange>(log, "c")));
-    m.UpdateAlternations();
+    m.UpdateAlternations(GameContext());
     m.ApplyAlternations(&p);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(log.empty());
 
-    GAME_TIME += 20;
-    m.UpdateAlternations();
+    GameContext().clock += 20;
+    m.UpdateAlternations(GameContext());
     m.ApplyAlternations(&p);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(log, (ApplyLog{{"c", &p, nullptr, 0.02}}));
@@ -110,7 +110,7 @@ TEST_F(AlternationTest, NoGameTimeNoRuleAndNoQuestion)
 TEST_F(AlternationTest, AllChangesActOnOnePartnerBeforeTheNext)
 {
     ApplyLog log;
-    TParticle sender, a, b;
+    TParticle sender(GameContext()), a(GameContext()), b(GameContext());
     TAlternation rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &sender, &b}),
                       std::make_unique<RecordingChange>(log, "ch1"), nullptr,
                       std::make_unique<RecordingChange>(log, "ch3"), nullptr,
@@ -128,7 +128,7 @@ TEST_F(AlternationTest, AllChangesActOnOnePartnerBeforeTheNext)
 TEST_F(AlternationTest, PairPredicateFiltersPartners)
 {
     ApplyLog log;
-    TParticle sender, a, b;
+    TParticle sender(GameContext()), a(GameContext()), b(GameContext());
     TAlternation rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &b}, std::make_unique<OnlyReceiver>(&b)),
                       std::make_unique<RecordingChange>(log, "c"));
     rule.Execute(&sender, 0.1);
@@ -139,12 +139,12 @@ TEST_F(AlternationTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
 {
     int freed = 0;
     ApplyLog log;
-    TParticle p;
-    TAlternationManager m;
-    m.AddAlternation(MakeRule(std::make_unique<TBoolForMs>(10), nullptr, std::make_unique<RecordingChange>(log, "c"),
+    TParticle p(GameContext());
+    TAlternationManager m(GameContext().clock);
+    m.AddAlternation(MakeRule(std::make_unique<TBoolForMs>(10, GameContext().clock), nullptr, std::make_unique<RecordingChange>(log, "c"),
                               std::make_unique<CountedChange>(&freed)));
-    GAME_TIME += 11;
-    m.UpdateAlternations();
+    GameContext().clock += 11;
+    m.UpdateAlternations(GameContext());
     m.ApplyAlternations(&p);
     EXPECT_TRUE(m.Alternations().Empty());
     EXPECT_EQ(freed, 1);
@@ -153,9 +153,9 @@ TEST_F(AlternationTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
 
 TEST_F(AlternationTest, RuleThatLosesItsLastChangeIsFreedInTheSameUpdate)
 {
-    TAlternationManager m;
+    TAlternationManager m(GameContext().clock);
     m.AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<OneShotChange>()));
-    m.UpdateAlternations();
+    m.UpdateAlternations(GameContext());
     EXPECT_TRUE(m.Alternations().Empty());
 }
 
@@ -163,10 +163,10 @@ TEST_F(AlternationTest, RuleAddedBetweenUpdatesRunsBeforeItsFirstEvaluate)
 {
     int evaluated = 0, freed = 0;
     ApplyLog log;
-    TParticle p;
-    TAlternationManager m;
-    GAME_TIME += 10;
-    m.UpdateAlternations();
+    TParticle p(GameContext());
+    TAlternationManager m(GameContext().clock);
+    GameContext().clock += 10;
+    m.UpdateAlternations(GameContext());
     m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed, nullptr, &evaluated), nullptr,
                               std::make_unique<RecordingChange>(log, "late")));
     m.ApplyAlternations(&p);
@@ -176,12 +176,13 @@ TEST_F(AlternationTest, RuleAddedBetweenUpdatesRunsBeforeItsFirstEvaluate)
 
 TEST_F(AlternationTest, DeadSelectorKillsItsRule)
 {
-    TParticle a;
+    TParticle a(GameContext());
     auto sel = std::make_unique<FixedSelector>(std::vector<TParticle*>{&a});
     FixedSelector* s = sel.get();
     TAlternation rule(nullptr, std::move(sel), std::make_unique<TChange>());
     EXPECT_FALSE(rule.IsDead());
     s->dead = true;
+    rule.Update(GameContext(), true);  // its manager's next update
     EXPECT_TRUE(rule.IsDead());
 }
 
@@ -189,7 +190,7 @@ TEST_F(AlternationTest, DestroyingAManagerFreesEveryPartOnce)
 {
     int conditions = 0, selectors = 0, pairs = 0, changes = 0;
     {
-        TAlternationManager m;
+        TAlternationManager m(GameContext().clock);
         for (int i = 0; i < 2; ++i) {
             m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&conditions),
                                       std::make_unique<FixedSelector>(std::vector<TParticle*>{},

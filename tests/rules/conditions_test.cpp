@@ -1,12 +1,17 @@
 #include "engine/particle.h"
+#include "engine/worldcontext.h"
 #include "rules/particleboolfunction.h"
-#include "support/gamestate.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using ConditionsTest = GameStateTest;
+// The conditions read the time of the game they are advanced for; each
+// test has a game's context of its own.
+class ConditionsTest : public ::testing::Test {
+protected:
+    TWorldContext world;
+};
 
 namespace {
 
@@ -14,11 +19,12 @@ namespace {
 // before each, and returns which updates it was true at ("1" true, "0" false).
 std::string Pulses(std::int32_t delay, std::int32_t step, int updates)
 {
-    TBoolEachMs each(delay);
+    TWorldContext world;
+    TBoolEachMs each(delay, world.clock);
     std::string out;
     for (int i = 0; i < updates; ++i) {
-        GAME_TIME += step;
-        each.Evaluate();
+        world.clock += step;
+        each.Evaluate(world);
         out += each.Value(nullptr) ? '1' : '0';
     }
     return out;
@@ -45,38 +51,41 @@ TEST_F(ConditionsTest, EachMsFiresOncePerPeriodAndPaysOffOwedTime)
 
 TEST_F(ConditionsTest, EachMsIsFalseUntilItsFirstEvaluate)
 {
-    TBoolEachMs each(0);
+    TBoolEachMs each(0, world.clock);
     EXPECT_FALSE(each.Value(nullptr));
-    EXPECT_FALSE(each.IsDead());
+    EXPECT_FALSE(each.IsDead(world));
 }
 
 TEST_F(ConditionsTest, EachMsPaysOffABacklogOnePeriodPerUpdate)
 {
-    TBoolEachMs each(10);
-    GAME_TIME += 35;  // three periods owed
+    TBoolEachMs each(10, world.clock);
+    world.clock += 35;  // three periods owed
     std::string out;
     for (int i = 0; i < 4; ++i) {
-        each.Evaluate();
+        each.Evaluate(world);
         out += each.Value(nullptr) ? '1' : '0';
     }
     EXPECT_EQ(out, "1110");
 }
 
+// As its manager drives it: asked whether it died, advanced, then asked.
 TEST_F(ConditionsTest, ForMsHoldsUntilItsEndTimeInclusive)
 {
-    TBoolForMs zero(0);
+    TBoolForMs zero(0, world.clock);
     EXPECT_TRUE(zero.Value(nullptr));
-    EXPECT_FALSE(zero.IsDead());
-    GAME_TIME += 1;
+    EXPECT_FALSE(zero.IsDead(world));
+    world.clock += 1;
+    EXPECT_TRUE(zero.IsDead(world));
+    zero.Evaluate(world);
     EXPECT_FALSE(zero.Value(nullptr));
-    EXPECT_TRUE(zero.IsDead());
 
-    TBoolForMs fifty(50);
-    GAME_TIME += 50;
+    TBoolForMs fifty(50, world.clock);
+    world.clock += 50;
+    EXPECT_FALSE(fifty.IsDead(world));
+    fifty.Evaluate(world);
     EXPECT_TRUE(fifty.Value(nullptr));
-    EXPECT_FALSE(fifty.IsDead());
-    GAME_TIME += 5;
-    EXPECT_TRUE(fifty.IsDead());
+    world.clock += 5;
+    EXPECT_TRUE(fifty.IsDead(world));
 }
 
 TEST_F(ConditionsTest, ColIndexIsAThreshold)
@@ -87,7 +96,7 @@ TEST_F(ConditionsTest, ColIndexIsAThreshold)
         bool passes;
     } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}};
     for (const auto& c : cases) {
-        TParticle p;
+        TParticle p(world);
         p.col_index = c.col_index;
         EXPECT_EQ(two.Value(&p), c.passes) << c.col_index;
     }

@@ -36,9 +36,9 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>();
+        PS = std::make_unique<TZozoviriRoduva>(GameContext());
         for (TParticle*& p : particles) {
-            p = PS->AddParticle(std::make_unique<TParticle>());
+            p = PS->AddParticle(std::make_unique<TParticle>(GameContext()));
             p->vel = TVektor(100, 0);
         }
         particles[1]->col_index = 2;
@@ -60,7 +60,7 @@ protected:
 
     void Tick()
     {
-        GAME_TIME += 10;
+        GameContext().clock += 10;
         PS->Update(false);
     }
 
@@ -111,7 +111,7 @@ TEST_F(RulePlanTest, OnlyAGroupWithParticlesGathersPartners)
                                    std::make_unique<TChange>()));
     Tick();
     EXPECT_EQ(asked, 0);
-    other->AddParticle(std::make_unique<TParticle>());
+    other->AddParticle(std::make_unique<TParticle>(GameContext()));
     Tick();
     EXPECT_EQ(asked, 5);  // one selector, once per particle of the world
 }

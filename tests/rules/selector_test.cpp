@@ -15,13 +15,13 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>();
+        PS = std::make_unique<TZozoviriRoduva>(GameContext());
         g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
     }
 
     TParticle* Add(std::int32_t col_index = 0)
     {
-        auto p = std::make_unique<TParticle>();
+        auto p = std::make_unique<TParticle>(GameContext());
         p->col_index = col_index;
         return g->AddParticle(std::move(p));
     }
@@ -51,7 +51,7 @@ TEST_F(SelectorTest, SnapshotHoldsTheLivingThatPassTheConditionInListOrder)
     d->KillMe();
     TSelectorStaticBoolFn sel(std::make_unique<TBoolColIndex>(1), nullptr);
     EXPECT_TRUE(Partners(sel, nullptr).empty());  // nothing before the first update
-    sel.Evaluate();
+    sel.Evaluate(GameContext());
     EXPECT_EQ(Partners(sel, nullptr), (std::vector<TParticle*>{a, c}));
     (void)b;
 }
@@ -62,7 +62,7 @@ TEST_F(SelectorTest, SenderIsNeverItsOwnPartnerWhereverItStands)
     TParticle* b = Add();
     TParticle* c = Add();
     TSelectorStaticBoolFn sel(std::make_unique<TBoolTrue>(), nullptr);
-    sel.Evaluate();
+    sel.Evaluate(GameContext());
     EXPECT_EQ(Partners(sel, a), (std::vector<TParticle*>{b, c}));
     EXPECT_EQ(Partners(sel, b), (std::vector<TParticle*>{a, c}));
     EXPECT_EQ(Partners(sel, c), (std::vector<TParticle*>{a, b}));
@@ -73,12 +73,12 @@ TEST_F(SelectorTest, SnapshotSurvivesUntilTheNextUpdate)
     TParticle* a = Add();
     TParticle* b = Add();
     TSelectorStaticBoolFn sel(std::make_unique<TBoolTrue>(), nullptr);
-    sel.Evaluate();
+    sel.Evaluate(GameContext());
     b->KillMe();
     TParticle* late = Add();
     // The dead one stays listed, the newcomer is not listed yet.
     EXPECT_EQ(Partners(sel, nullptr), (std::vector<TParticle*>{a, b}));
-    sel.Evaluate();
+    sel.Evaluate(GameContext());
     EXPECT_EQ(Partners(sel, nullptr), (std::vector<TParticle*>{a, late}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(SelectorTest, RuleOfTheSystemReachesEveryOrderedPairOfLivingParticles)
     ApplyLog log;
     PS->AddAlternation(MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
                                 std::make_unique<RecordingChange>(log, "pair")));
-    GAME_TIME += 10;
+    GameContext().clock += 10;
     PS->Update(false);
     std::vector<std::pair<TParticle*, TParticle*>> pairs;  // (sender, receiver)
     for (const auto& r : log)
@@ -101,15 +101,15 @@ TEST_F(SelectorTest, RuleOfTheSystemReachesEveryOrderedPairOfLivingParticles)
 TEST_F(SelectorTest, DiesWithItsConditionAndFreesOnlyWhatItOwns)
 {
     int conditions = 0, pairs = 0, particles = 0;
-    g->AddParticle(std::make_unique<CountedParticle>(&particles));
+    g->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
     auto cond = std::make_unique<CountedCondition>(&conditions);
     CountedCondition* c = cond.get();
     {
         TSelectorStaticBoolFn sel(std::move(cond), std::make_unique<CountedPair>(&pairs));
-        sel.Evaluate();
-        EXPECT_FALSE(sel.IsDead());
+        sel.Evaluate(GameContext());
+        EXPECT_FALSE(sel.IsDead(GameContext()));
         c->dead = true;
-        EXPECT_TRUE(sel.IsDead());
+        EXPECT_TRUE(sel.IsDead(GameContext()));
     }
     EXPECT_EQ(conditions, 1);
     EXPECT_EQ(pairs, 1);
@@ -123,6 +123,6 @@ TEST_F(SelectorTest, WithoutAWorldTheSnapshotIsEmpty)
     Add();
     PS.reset();
     TSelectorStaticBoolFn sel(std::make_unique<TBoolTrue>(), nullptr);
-    sel.Evaluate();
+    sel.Evaluate(GameContext());
     EXPECT_TRUE(Partners(sel, nullptr).empty());
 }

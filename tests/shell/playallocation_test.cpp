@@ -63,7 +63,7 @@ constexpr std::int32_t kMeasuredTicks = 300;
 // slots, and grow them when it reaches a new high.
 void FillTheSlotStoreOnce()
 {
-    TKinematics& store = TKinematics::Instance();
+    TKinematics& store = GameContext().kinematics;
     std::vector<std::int32_t> held(2 * TKinematics::CHUNK);
     for (std::int32_t& slot : held)
         slot = store.Acquire();
@@ -94,15 +94,15 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
     std::int32_t idle_ticks = 0, frames_drawn = 0;
     for (std::int32_t t = 0; t < kWarmTicks + kMeasuredTicks; ++t) {
         const bool measured = t >= kWarmTicks;
-        const std::uint64_t particles = TParticle::Constructed();
+        const std::uint64_t particles = GameContext().particles_made;
         const std::uint64_t rules = TAlternation::Constructed();
         const std::uint64_t before = AllocationCount();
         play.keys(t);
         GameTick(TakeInputFrame());
         const std::uint64_t allocations = AllocationCount() - before;
         if (measured)
-            particles_made += TParticle::Constructed() - particles;
-        if (measured && TParticle::Constructed() == particles && TAlternation::Constructed() == rules) {
+            particles_made += GameContext().particles_made - particles;
+        if (measured && GameContext().particles_made == particles && TAlternation::Constructed() == rules) {
             idle_allocations += allocations;
             ++idle_ticks;
         }

@@ -4,6 +4,7 @@
 
 #include "sim/blastworld.h"
 #include "engine/zozoviriroduva.h"
+#include "game/world.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,9 @@
 // session with the random source at a fixed seed (the clock at 42, no
 // world), cleared again afterwards.
 
-#include "engine/mytime.h"
-#include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "game/game.h"
+#include "game/world.h"
 
 #include <gtest/gtest.h>
 

@@ -60,7 +60,7 @@ public:
         : DestroyCounter(destroyed), asked(asked), evaluated(evaluated)
     {
     }
-    void Evaluate() override
+    void Evaluate(const TWorldContext&) override
     {
         if (evaluated)
             ++*evaluated;
@@ -72,7 +72,7 @@ public:
         return true;
     }
     bool dead = false;
-    bool IsDead() override { return dead; }
+    bool IsDead(const TWorldContext&) override { return dead; }
 
 private:
     int* asked;
@@ -86,7 +86,7 @@ public:
 
 class CountedParticle : public TParticle, DestroyCounter {
 public:
-    explicit CountedParticle(int* destroyed) : DestroyCounter(destroyed) {}
+    CountedParticle(TWorldContext& world, int* destroyed) : TParticle(world), DestroyCounter(destroyed) {}
 };
 
 // Kills its receiver when applied.

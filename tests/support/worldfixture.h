@@ -6,7 +6,7 @@
 #include "combat/bullet.h"
 #include "combat/bulletinfo.h"
 #include "combat/weapon.h"
-#include "engine/mytime.h"
+#include "engine/worldcontext.h"
 #include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "game/game.h"
