@@ -31,7 +31,7 @@ void TParticleLink::Detach()
 
 TParticle::TParticle(TWorldContext& world)
     : TAlternationManager(world.clock), slot(world.kinematics.Acquire()), pos(world.kinematics.Pos(slot)),
-      vel(world.kinematics.Vel(slot)), pattern(std::make_unique<TPattern>()), context(&world)
+      vel(world.kinematics.Vel(slot)), context(&world), pattern(std::make_unique<TPattern>())
 {
     ++world.particles_made;
 }

@@ -57,6 +57,13 @@ public:
     // Position and velocity live in the particle's slot of TKinematics.
     TVektor& pos;
     TVektor& vel;
+
+private:
+    // Beside the references to the store, which every tick's evaluation
+    // reads with it: the game's clock comes through here.
+    TWorldContext* context;
+
+public:
     std::int32_t col_index = 0;
     TParticleFlagSet flags;
     TParticleLink parent;
@@ -98,7 +105,6 @@ private:
     friend class TGroup;
     friend class TParticleLink;
 
-    TWorldContext* context;
     TGroup* owner = nullptr;
     TParticleLink* links = nullptr;  // every link that points here
 };
