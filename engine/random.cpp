@@ -1,6 +1,6 @@
 #include "engine/random.h"
 
-#include <chrono>
+#include <random>
 
 namespace {
 
@@ -72,8 +72,10 @@ std::int64_t TRandomStream::Random64(std::int64_t n)
     return static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(n)));
 }
 
-std::uint64_t ClockSeed()
+std::uint64_t SystemSeed()
 {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    std::random_device device;
+    const std::uint64_t high = device();  // two draws, in this order
+    const std::uint64_t low = device();
+    return high << 32 | low;
 }

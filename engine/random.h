@@ -37,5 +37,6 @@ private:
     std::uint64_t s[4];
 };
 
-// A seed from the system clock, so that every run plays differently.
-std::uint64_t ClockSeed();
+// A seed from the system's random source, so that every run plays
+// differently: where a game starts, never within one.
+std::uint64_t SystemSeed();

@@ -26,7 +26,7 @@ TWorldContext& GameContext()
     return *open_game;
 }
 
-TGame::TGame(std::optional<std::uint64_t> s) : context(std::make_unique<TWorldContext>(s ? *s : ClockSeed()))
+TGame::TGame(std::optional<std::uint64_t> s) : context(std::make_unique<TWorldContext>(s ? *s : SystemSeed()))
 {
     assert(!open_game && "one game at a time");
     open_game = context.get();

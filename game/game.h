@@ -35,7 +35,7 @@ public:
     // The state of a program that has just started: an empty event stack,
     // the clock at 42, no world and no game running, four empty option
     // records (LoadGameData fills them). The random source starts from
-    // seed, or from the system clock without one.
+    // seed, or from the system's random source without one.
     explicit TGame(std::optional<std::uint64_t> seed = std::nullopt);
     // A world still there goes without a trace (its bullets post nothing and
     // the options file is not written: Stop first for that), the pending

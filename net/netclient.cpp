@@ -123,7 +123,7 @@ std::string TNetClient::Waiting() const
                 names += " and ";
             names += header.setup.players[static_cast<std::size_t>(s)].name;
         }
-    if (names.empty() && !game_over_here && Clock::now() - last_heard > std::chrono::seconds(1))
+    if (names.empty() && Clock::now() - last_heard > std::chrono::seconds(1))
         names = "the host";
     return names.empty() ? "" : "Waiting for " + names;
 }
@@ -226,7 +226,6 @@ void TNetClient::Begin(const TStartPacket& start)
     mine.clear();
     recent_parts.clear();
     hashes.clear();
-    game_over_here = false;
     state = TNetClientState::PLAYING;
     // This machine's computer players take their seats afresh each game.
     TSeats levels;
@@ -365,7 +364,6 @@ void TNetClient::Ended()
     report.play_s += std::chrono::duration<double>(Clock::now() - started).count();
     ++report.games;
     game_ended = true;
-    game_over_here = true;
     // Back in the lobby: the next game starts as the first did.
     state = TNetClientState::LOBBY;
 }

@@ -149,7 +149,7 @@ private:
     std::int32_t first_kept = 0;
     std::int32_t host_has = 0;  // the host has this machine's inputs before this tick
     std::int32_t winner = WINNER_STOPPED;
-    bool game_ended = false, game_over_here = false;
+    bool game_ended = false;
     std::uint8_t waiting = 0, computer = 0;
     std::map<std::int32_t, TStateParts> recent_parts;  // by tick, the last few hashed
     std::vector<std::pair<std::int32_t, std::uint64_t>> hashes;

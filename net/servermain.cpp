@@ -10,6 +10,7 @@
 // games, each game's last state hash, desyncs, stalls over 50 ms, bytes
 // sent. Exit status 0 when its games ended normally.
 
+#include "engine/random.h"
 #include "game/game.h"
 #include "net/nethost.h"
 
@@ -20,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <random>
 #include <string>
 
 namespace {
@@ -57,15 +57,6 @@ void Stop(int)
     stop = true;
 }
 
-// A seed from the system's random source.
-std::uint64_t FreshSeed()
-{
-    std::random_device device;
-    const std::uint64_t high = device();  // two draws, in this order
-    const std::uint64_t low = device();
-    return high << 32 | low;
-}
-
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "zozoviriroduva-server: %s\n%s", message.c_str(), kUsage);
@@ -77,7 +68,7 @@ int Fail(const std::string& message)
 int main(int argc, char** argv)
 {
     TNetHostConfig config;
-    config.fresh_seed = FreshSeed;
+    config.fresh_seed = SystemSeed;
     config.stop = &stop;
     if (const char* password = std::getenv("ZOZO_SERVER_PASSWORD"))
         config.password = password;

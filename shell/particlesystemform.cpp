@@ -3,6 +3,7 @@
 #include "audio/audiodevice.h"
 #include "audio/mixer.h"
 #include "audio/sound.h"
+#include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "game/game.h"
 #include "game/match.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <exception>
-#include <random>
 
 namespace {
 
@@ -208,12 +208,7 @@ void TForm1::Guarded(const std::function<void()>& handler)
 
 std::function<std::uint64_t()>& TForm1::SeedSource()
 {
-    static std::function<std::uint64_t()> source = [] {
-        std::random_device device;
-        const std::uint64_t high = device();  // two draws, in this order
-        const std::uint64_t low = device();
-        return high << 32 | low;
-    };
+    static std::function<std::uint64_t()> source = SystemSeed;
     return source;
 }
 

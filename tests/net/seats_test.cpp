@@ -67,19 +67,18 @@ TEST(SeatsTest, TheComputerTakesAShippedPlayerNoOtherSeatHas)
         TSeatPlayers players;
         std::uint8_t settled;
         std::int32_t seat;
-        std::string name;
+        TPlayerData shipped;  // the one it takes, name and colour
     } cases[] = {
-        {"the seat's own", {kRuby, kJade}, 0b0011, 2, "Cobalt"},
-        {"its own name taken", {kCobalt, kAmber}, 0b0011, 2, "Ruby"},
-        {"its own colour taken", {Player("Ann", kCobalt.color)}, 0b0001, 2, "Amber"},
-        {"from its own on, round", {kAmber}, 0b0001, 3, "Ruby"},
-        {"before the others came", {}, 0b0000, 1, "Jade"},
+        {"the seat's own", {kRuby, kJade}, 0b0011, 2, kCobalt},
+        {"its own name taken", {kCobalt, kAmber}, 0b0011, 2, kRuby},
+        {"its own colour taken", {Player("Ann", kCobalt.color)}, 0b0001, 2, kAmber},
+        {"from its own on, round", {kAmber}, 0b0001, 3, kRuby},
+        {"before the others came", {}, 0b0000, 1, kJade},
     };
     for (const Case& c : cases) {
         const TPlayerData p = ComputerSeatPlayer(c.seat, c.players, c.settled);
-        EXPECT_EQ(p.name, c.name) << c.what;
-        EXPECT_EQ(p.color, DefaultPlayerData(p.name == "Ruby" ? 0 : p.name == "Jade" ? 1 : p.name == "Cobalt" ? 2 : 3).color)
-            << c.what;
+        EXPECT_EQ(p.name, c.shipped.name) << c.what;
+        EXPECT_EQ(p.color, c.shipped.color) << c.what;
     }
     // Every shipped player like one of the others: the seat's own, told
     // apart.
