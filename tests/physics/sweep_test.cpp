@@ -2,6 +2,7 @@
 // rule gives partner by partner, on one thread or split between several.
 
 #include "engine/kinematics.h"
+#include "engine/random.h"
 #include "engine/zozoviriroduva.h"
 #include "physics/gravitysweep.h"
 #include "physics/particlechange.h"
@@ -163,11 +164,12 @@ TEST_F(SweepTest, EveryVectorUnitGivesTheSameBits)
 {
     std::vector<TVektor> pos(203), vel(203);
     std::vector<std::uint8_t> mask(203);
-    GameContext().Reseed(5);
+    TRandomStream random(5);
     for (std::size_t i = 0; i < pos.size(); ++i) {
-        pos[i] = TVektor(GameContext().random.Random(100) * 0.25, GameContext().random.Random(100) * 0.25);
-        vel[i] = TVektor(GameContext().random.Random(9) - 4, i % 5 == 0 ? -0.0 : 0.5);
-        mask[i] = GameContext().random.Random(4) != 0;
+        const double x = random.Random(100) * 0.25;
+        pos[i] = TVektor(x, random.Random(100) * 0.25);
+        vel[i] = TVektor(random.Random(9) - 4, i % 5 == 0 ? -0.0 : 0.5);
+        mask[i] = random.Random(4) != 0;
     }
     const TGravityPass g{12.5, 12.5, 0.7, 5000.0, 1.0, 0.01, -1.0};
     std::vector<TVectorUnit> units = {TVectorUnit::BASELINE};
