@@ -29,19 +29,19 @@ void ComputerPlayers(benchmark::State& state, TBotLevel level)
     TRandomStream& random = GameContext().random;
     for (std::int32_t i = 0; i < 12; ++i) {
         const std::int32_t x = random.Random(ARENA_WIDTH);
-        Explosion(G_EXP, x, random.Random(ARENA_HEIGHT), 40, 400);
+        Explosion(OpenGame().shots, x, random.Random(ARENA_HEIGHT), 40, 400);
     }
     for (std::int32_t i = 0; i < 2; ++i) {
         const std::int32_t x = random.Random(ARENA_WIDTH);
         auto well = std::make_unique<TParticle>(GameContext(), x, random.Random(ARENA_HEIGHT),
                                                 std::make_unique<TPatternCircle>(10));
-        G_GRAVITY->AddParticle(std::move(well));
+        OpenGame().wells->AddParticle(std::move(well));
     }
     TComputerPlayers bots;
     bots.Seat({level, level, level, level}, 1);
     for (auto _ : state)
         bots.Play();
-    state.counters["particles"] = PS->GetParticleDelList().Size();
+    state.counters["particles"] = OpenGame().world->GetParticleDelList().Size();
     state.counters["per_player"] =
         benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

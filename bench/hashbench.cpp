@@ -53,7 +53,7 @@ void StateHashShare(benchmark::State& state)
         drawn = {};
         hashes += hashed - ticked;
         state.SetIterationTime(std::chrono::duration<double>(hashed - ticked).count());
-        if (END_GAME) {
+        if (OpenGame().over) {
             loop.Start(NthGameSeed(1, games++));
             script.NewGame();
         }

@@ -37,31 +37,31 @@ void BusyWorld()
     // its explosion.
     Post(EVENT_WELL, 0, 260, 250);
     BulletInfoUpdate();
-    Player(1)->weapon_id = 1;
-    TParticle* rifle = G_EXP->AddParticle(Player(1)->LaunchBullet());
+    OpenGame().Player(1)->weapon_id = 1;
+    TParticle* rifle = OpenGame().shots->AddParticle(OpenGame().Player(1)->LaunchBullet());
     rifle->KillMe();
-    PS->Cleanup();
+    OpenGame().world->Cleanup();
     BulletInfoUpdate();
     // Wounds: blood sprays, and drops that ride on the players.
-    TParticleEmitorBlood blood(G_KILLING);
+    TParticleEmitorBlood blood(OpenGame().blood);
     for (std::int32_t i = 0; i < 4; ++i) {
-        Player(i)->health = 40;
+        OpenGame().Player(i)->health = 40;
         for (std::int32_t k = 0; k < 3; ++k)
-            blood.Emit(Player(i), Player((i + 1) % 4));
+            blood.Emit(OpenGame().Player(i), OpenGame().Player((i + 1) % 4));
     }
     // Bullets in flight, and events they left for the next tick.
     for (std::int32_t i = 0; i < 4; ++i)
         for (std::int32_t k = 0; k < 5; ++k) {
-            Player(i)->reload = 0;
-            G_EXP->AddParticle(Player(i)->LaunchBullet());
+            OpenGame().Player(i)->reload = 0;
+            OpenGame().shots->AddParticle(OpenGame().Player(i)->LaunchBullet());
         }
     Post(EVENT_EXPLOSION, 5, 100, 100);
     Post(EVENT_OBSTACLE, 40, 400, 300);
     // The rest is debris of the gun's explosions.
-    while (PS->GetParticleDelList().Size() < kParticles) {
-        const std::int32_t left = kParticles - PS->GetParticleDelList().Size();
+    while (OpenGame().world->GetParticleDelList().Size() < kParticles) {
+        const std::int32_t left = kParticles - OpenGame().world->GetParticleDelList().Size();
         const std::int32_t x = GameContext().random.Random(ARENA_WIDTH);
-        Explosion(G_EXP, x, GameContext().random.Random(ARENA_HEIGHT), std::min(left, 5), 100);
+        Explosion(OpenGame().shots, x, GameContext().random.Random(ARENA_HEIGHT), std::min(left, 5), 100);
     }
 }
 
@@ -75,7 +75,7 @@ void SnapshotSave(benchmark::State& state)
     TSnapshot s;
     for (auto _ : state)
         game.Save(s);
-    state.counters["particles"] = PS->GetParticleDelList().Size();
+    state.counters["particles"] = OpenGame().world->GetParticleDelList().Size();
     state.counters["bytes"] = static_cast<double>(s.bytes.size());
 }
 
@@ -90,7 +90,7 @@ void SnapshotRestore(benchmark::State& state)
     game.Save(s);
     for (auto _ : state)
         game.Restore(s);
-    state.counters["particles"] = PS->GetParticleDelList().Size();
+    state.counters["particles"] = OpenGame().world->GetParticleDelList().Size();
     state.counters["bytes"] = static_cast<double>(s.bytes.size());
 }
 

@@ -25,7 +25,7 @@ void Sweep(benchmark::State& state, std::int32_t slots, std::int32_t threads)
     SetSweepSplitSlots(0);
     TSlotMask partners(static_cast<std::size_t>(slots), 1);
     TChangeGravity blast(5 * 100.0, 1.0, std::nullopt, false);
-    TParticle* sender = DL_PARTICLE::GetElement(PS->GetParticleDelList().First());
+    TParticle* sender = DL_PARTICLE::GetElement(OpenGame().world->GetParticleDelList().First());
     for (auto _ : state)
         blast.ApplyToAll(partners, sender, kTickSeconds);
     SetSweepSplitSlots(SWEEP_SPLIT_SLOTS);

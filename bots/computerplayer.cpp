@@ -206,7 +206,7 @@ void TComputerPlayer::LetGo()
 void TComputerPlayer::Play(const TSight& sight)
 {
     const TSeenPlayer& me = sight.players[seat];
-    if (!me.alive || END_GAME || PAUSED) {
+    if (!me.alive || OpenGame().over || OpenGame().paused) {
         LetGo();
         return;
     }
@@ -216,7 +216,7 @@ void TComputerPlayer::Play(const TSight& sight)
     }
 
     // Facing: turn towards the plan's heading, as far as a tick takes.
-    const TPlayer& self = *Player(seat);
+    const TPlayer& self = *OpenGame().Player(seat);
     const double off = Turn(self.rot, plan.heading);
     const double step = self.agility * TICK_MS / 1000.0;
     Hold(CONTROL_LEFT, off < -step / 2);
@@ -339,7 +339,7 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
             next.weapon = *arsenal.well;
     }
 
-    const TWeapon& w = *WA[std::clamp<std::int32_t>(Player(seat)->weapon_id, 0, WA_SIZE - 1)];
+    const TWeapon& w = *WA[std::clamp<std::int32_t>(OpenGame().Player(seat)->weapon_id, 0, WA_SIZE - 1)];
     TVektor muzzle = me.pos;
     muzzle.Move_Polar(me.heading, kMuzzle);
     TVektor aim = target->pos;

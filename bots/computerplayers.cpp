@@ -10,7 +10,7 @@ void TComputerPlayers::Seat(const TSeats& seats, std::uint64_t seed)
         players[i].reset();
         if (seats[i])
             players[i].emplace(i, *seats[i], seed);
-        PLAYED_BY[i] = seats[i] ? ComputerSeatName(*seats[i]) : std::string();
+        OpenGame().played_by[i] = seats[i] ? ComputerSeatName(*seats[i]) : std::string();
     }
 }
 
@@ -21,7 +21,7 @@ void TComputerPlayers::Play()
         any |= p.has_value();
     if (!any)
         return;
-    if (!END_GAME && !PAUSED)
+    if (!OpenGame().over && !OpenGame().paused)
         sight.Look();
     for (auto& p : players)
         if (p)

@@ -14,8 +14,8 @@ using TSeats = std::array<std::optional<TBotLevel>, 4>;  // absent: a person pla
 class TComputerPlayers {
 public:
     // Who plays which seat from now on; a seat given back to a person is let
-    // go of, and PLAYED_BY names who plays each. seed is the game's seed
-    // (TWorldContext::seed), so that one seed plays one game.
+    // go of, and the game's played_by names who plays each. seed is the
+    // game's seed (TWorldContext::seed), so that one seed plays one game.
     void Seat(const TSeats& seats, std::uint64_t seed);
     // The computer players' part of a tick; nothing while no game runs.
     void Play();

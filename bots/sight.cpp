@@ -50,18 +50,18 @@ void TSight::Look()
     debris.clear();
     for (std::int32_t i = 0; i < 4; ++i) {
         TSeenPlayer& seen = players[i];
-        const TPlayer* p = PLAYER_DEAD[i] ? nullptr : Player(i);
+        const TPlayer* p = OpenGame().dead[i] ? nullptr : OpenGame().Player(i);
         seen.alive = p && !p->IsDead();
         if (!seen.alive)
             continue;
         static_cast<TSeen&>(seen) = Seen(*p);
         seen.heading = p->rot;
     }
-    if (!PS)
+    if (!OpenGame().world)
         return;
-    EachLiving(G_GRAVITY, [this](const TParticle& par) { wells.push_back(Seen(par)); });
-    EachLiving(G_OBSTACLE, [this](const TParticle& par) { obstacles.push_back(Seen(par)); });
-    EachLiving(G_EXP, [this](const TParticle& par) {
+    EachLiving(OpenGame().wells, [this](const TParticle& par) { wells.push_back(Seen(par)); });
+    EachLiving(OpenGame().obstacles, [this](const TParticle& par) { obstacles.push_back(Seen(par)); });
+    EachLiving(OpenGame().shots, [this](const TParticle& par) {
         (dynamic_cast<const TBullet*>(&par) ? bullets : debris).push_back(Seen(par));
     });
 }

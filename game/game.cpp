@@ -15,47 +15,44 @@
 #include <cassert>
 
 namespace {
-// The context of the one game that exists: the rest of the game's state is
-// still kept beside it, in the globals game/world.h declares.
-TWorldContext* open_game = nullptr;
+// The one game that exists, which the world's functions still reach through
+// OpenGame rather than being handed it.
+TGameState* open_game = nullptr;
 } // namespace
 
-TWorldContext& GameContext()
+TGameState& OpenGame()
 {
     assert(open_game && "no game exists");
     return *open_game;
 }
 
-TGame::TGame(std::optional<std::uint64_t> s) : context(std::make_unique<TWorldContext>(s ? *s : SystemSeed()))
+TWorldContext& GameContext()
+{
+    return OpenGame().context;
+}
+
+TGame::TGame(std::optional<std::uint64_t> s) : state(std::make_unique<TGameState>(s ? *s : SystemSeed()))
 {
     assert(!open_game && "one game at a time");
-    open_game = context.get();
-    Clear();
+    open_game = state.get();
+    ClearShared();
     BIS = std::make_unique<TBulletInfoStack>();
-    seed = context->seed;
+    seed = state->context.seed;
     CreatePlayerData();
 }
 
 TGame::~TGame()
 {
-    if (PS)
-        DiscardBulletEvents(*PS);
-    Clear();
+    if (state->world)
+        DiscardBulletEvents(*state->world);
+    FreeWorld();  // the players' links clear themselves
+    ClearShared();
     open_game = nullptr;
 }
 
-void TGame::Clear()
+void TGame::ClearShared()
 {
-    FreeWorld();  // the players' links clear themselves
     WA_SIZE = 4;
-    PLAYER_NUM = 4;
-    PLAYER_DEAD.fill(true);
-    PLAYED_BY.fill({});
-    SPAWNED_TIME = 0;
-    MATCH = TMatch();
-    END_GAME = true;
-    PAUSED = false;
-    ClearTickEvents();
     BIS.reset();
     FreePlayerData();
 }
@@ -79,12 +76,12 @@ void TGame::Stop()
 
 void TGame::Drop()
 {
-    if (PS)
-        DiscardBulletEvents(*PS);
+    if (state->world)
+        DiscardBulletEvents(*state->world);
     FreeWorld();
-    PLAYER_DEAD.fill(true);
-    END_GAME = true;
-    PAUSED = false;
+    state->dead.fill(true);
+    state->over = true;
+    state->paused = false;
 }
 
 TGameSetup TGame::Setup() const
@@ -105,12 +102,12 @@ void TGame::Save(TSnapshot& into) const
 void TGame::Restore(const TSnapshot& from)
 {
     RestoreSnapshot(from);
-    seed = GameContext().seed;
+    seed = state->context.seed;
 }
 
-TGameState TGame::State() const
+TGamePhase TGame::Phase() const
 {
-    if (END_GAME)
-        return PS ? TGameState::OVER : TGameState::IDLE;
-    return PAUSED ? TGameState::PAUSED : TGameState::RUNNING;
+    if (state->over)
+        return state->world ? TGamePhase::OVER : TGamePhase::IDLE;
+    return state->paused ? TGamePhase::PAUSED : TGamePhase::RUNNING;
 }

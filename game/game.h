@@ -4,13 +4,13 @@
 // driver (the window, the simulator, the soak, the tests) starts, steps and
 // stops a game through TGame; nothing but Step changes a running game.
 //
-// A TGame owns its context: the clock, the random stream and the store of
-// positions and velocities, to which its world's particles link. The rest
-// of its state is still kept in globals: the flags
-// END_GAME and PAUSED, the world PS with its groups and PLAYERS,
-// PLAYER_DEAD, who plays each seat (PLAYED_BY), the weapon table, the
-// pending bullet events BIS, the option records OPT_PLAYER and the match's
-// scores. TGame is the one place that sets them up and clears them again.
+// A TGame owns its state (TGameState): the clock, the random stream, the
+// store of positions and velocities, the world with its groups and players,
+// the flags, who plays each seat, the match and the tick's events. What is
+// still kept in globals beside it, the weapon table, the pending bullet
+// events BIS and the option records OPT_PLAYER, TGame sets up and clears
+// again, and the world's functions still reach its state through the one
+// game that exists (OpenGame).
 // The main window holds one for the program's lifetime, the simulator one
 // per run and every test fixture one per test, so that runs made one after
 // another in one process start alike. Only one exists at a time.
@@ -26,9 +26,9 @@
 #include <vector>
 
 class TSnapshot;
-struct TWorldContext;
+struct TGameState;
 
-enum class TGameState { IDLE, RUNNING, PAUSED, OVER };
+enum class TGamePhase { IDLE, RUNNING, PAUSED, OVER };
 
 class TGame {
 public:
@@ -63,17 +63,23 @@ public:
     void Save(TSnapshot& into) const;
     void Restore(const TSnapshot& from);
 
-    TGameState State() const;
+    TGamePhase Phase() const;
+    // Everything the game now is, for its drivers to read (and for tests
+    // to arrange).
+    TGameState& State() { return *state; }
+    const TGameState& State() const { return *state; }
     // The seed the current (or last) game started from.
     std::uint64_t Seed() const { return seed; }
     // What the current (or last) game started from (CurrentSetup).
     TGameSetup Setup() const;
 
 private:
-    static void Clear();
+    // What is still kept in globals beside the game: the weapon table, the
+    // pending bullet events and the option records.
+    static void ClearShared();
 
-    // The game's clock, random stream and store, which the world's
-    // particles link to; the destructor frees the world before it.
-    std::unique_ptr<TWorldContext> context;
+    // The whole state of the game, at a place of its own that the world's
+    // particles can link to.
+    std::unique_ptr<TGameState> state;
     std::uint64_t seed = 0;
 };

@@ -19,21 +19,21 @@ constexpr TColor kDeadRowFrame = RGBToColor(128, 128, 128);
 
 void Redraw(TCanvas& panel, TCanvas& arena)
 {
-    if (END_GAME)
+    if (OpenGame().over)
         return;
     DrawWorld(panel, arena);
 }
 
 void DrawWorld(TCanvas& panel, TCanvas& arena)
 {
-    if (!PS)
+    if (!OpenGame().world)
         return;
 
     std::array<std::int32_t, 5> play_rank{};
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-        play_rank[i] = PLAYER_DEAD[i] ? 0 : Player(i)->health;
-    for (std::int32_t i = 0; i < PLAYER_NUM - 1; ++i)
-        for (std::int32_t j = i + 1; j < PLAYER_NUM; ++j)
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+        play_rank[i] = OpenGame().dead[i] ? 0 : OpenGame().Player(i)->health;
+    for (std::int32_t i = 0; i < OpenGame().player_count - 1; ++i)
+        for (std::int32_t j = i + 1; j < OpenGame().player_count; ++j)
             if (play_rank[i] < play_rank[j])
                 std::swap(play_rank[i], play_rank[j]);
     const std::array<TColor, 4> play_rank_col = {RGBToColor(240, 240, 180), RGBToColor(190, 190, 160),
@@ -41,9 +41,9 @@ void DrawWorld(TCanvas& panel, TCanvas& arena)
 
     panel.SetBrushColor(kWhite);
     panel.FillRect(0, 0, panel.Width(), panel.Height());
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
         const std::int32_t dy = kRowHeight * i;
-        if (PLAYER_DEAD[i]) {
+        if (OpenGame().dead[i]) {
             // Black, framed in grey: two dead players' rows side by side
             // are still two rows.
             panel.SetPenColor(kDeadRowFrame);
@@ -51,24 +51,24 @@ void DrawWorld(TCanvas& panel, TCanvas& arena)
             panel.Rectangle(0, dy, panel.Width(), dy + kRowHeight);
             continue;
         }
-        TPlayer* p = Player(i);
-        std::int32_t rank = PLAYER_NUM - 1;
-        for (std::int32_t j = 0; j < PLAYER_NUM; ++j)
+        TPlayer* p = OpenGame().Player(i);
+        std::int32_t rank = OpenGame().player_count - 1;
+        for (std::int32_t j = 0; j < OpenGame().player_count; ++j)
             if (play_rank[j] == p->health) {
                 rank = j;
                 break;
             }
         p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank]);
-        panel.TextOut(panel.Width() - 60, dy + 65, WinsText(i));
-        if (!PLAYED_BY[i].empty())
-            panel.TextOut(35, dy + 19, PLAYED_BY[i]);  // under the name, above the health bar
+        panel.TextOut(panel.Width() - 60, dy + 65, OpenGame().match.WinsText(i));
+        if (!OpenGame().played_by[i].empty())
+            panel.TextOut(35, dy + 19, OpenGame().played_by[i]);  // under the name, above the health bar
     }
-    DrawProgressBar(panel, SPAWNED_TIME + CNT_SPAWN_TIME_DIFF - GameContext().clock, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
+    DrawProgressBar(panel, OpenGame().spawned_at + CNT_SPAWN_TIME_DIFF - GameContext().clock, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
                     panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
 
     arena.SetBrushColor(kWhite);
     arena.FillRect(0, 0, arena.Width(), arena.Height());
-    PS->Draw(arena);
+    OpenGame().world->Draw(arena);
 }
 
 void DrawHeldActions(TCanvas& panel, const TInputFrame& frame)
@@ -79,8 +79,8 @@ void DrawHeldActions(TCanvas& panel, const TInputFrame& frame)
     constexpr TColor kHeld = RGBToColor(255, 160, 40);
     constexpr TColor kLoose = RGBToColor(225, 225, 225);
     constexpr std::int32_t kStep = 13;
-    for (std::int32_t i = 0; i < PLAYER_NUM && i < FRAME_SEATS; ++i) {
-        if (PLAYER_DEAD[i])
+    for (std::int32_t i = 0; i < OpenGame().player_count && i < FRAME_SEATS; ++i) {
+        if (OpenGame().dead[i])
             continue;  // a black row: nothing it holds plays a part
         const TPlayerInput& in = frame.players[i];
         const std::int32_t y = kRowHeight * i + 4;

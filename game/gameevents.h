@@ -29,9 +29,3 @@ struct TGameEvent {
     std::int32_t power = 0;
     bool match_won = false;
 };
-
-// Adds an event to the tick's list.
-void PostEvent(const TGameEvent& event);
-// The events of the tick that ran last; GameTick starts the list afresh.
-const std::vector<TGameEvent>& TickEvents();
-void ClearTickEvents();

@@ -18,9 +18,9 @@ namespace {
 void ApplyCommands(std::uint8_t commands)
 {
     if (commands & COMMAND_PAUSE)
-        PAUSED = true;
+        OpenGame().paused = true;
     else if (commands & COMMAND_RESUME)
-        PAUSED = false;
+        OpenGame().paused = false;
 }
 
 // With at most one player alive the game is over: the win is counted and
@@ -28,8 +28,8 @@ void ApplyCommands(std::uint8_t commands)
 bool CheckForWinner()
 {
     std::int32_t alive = 0, winner = 0;
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-        if (!PLAYER_DEAD[i]) {
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+        if (!OpenGame().dead[i]) {
             ++alive;
             winner = i;
         }
@@ -38,12 +38,12 @@ bool CheckForWinner()
     TGameEvent over{TGameEventKind::GAME_OVER};
     if (alive == 1) {
         over.player = winner;
-        over.x = Player(winner)->pos.x;
-        over.y = Player(winner)->pos.y;
-        over.match_won = MATCH.Won(winner);
+        over.x = OpenGame().Player(winner)->pos.x;
+        over.y = OpenGame().Player(winner)->pos.y;
+        over.match_won = OpenGame().match.Won(winner);
     }
-    PostEvent(over);
-    END_GAME = true;
+    OpenGame().events.push_back(over);
+    OpenGame().over = true;
     return true;
 }
 
@@ -51,12 +51,12 @@ bool CheckForWinner()
 // next weapon; a dead player's presses do nothing.
 void ApplyPresses(const TInputFrame& frame)
 {
-    for (std::int32_t i = 0; i < std::min(PLAYER_NUM, FRAME_SEATS); ++i) {
+    for (std::int32_t i = 0; i < std::min(OpenGame().player_count, FRAME_SEATS); ++i) {
         const TPlayerInput& in = frame.players[i];
-        for (std::int32_t n = 0; n < in.fire_presses && !PLAYER_DEAD[i]; ++n)
+        for (std::int32_t n = 0; n < in.fire_presses && !OpenGame().dead[i]; ++n)
             Fire(i);
-        for (std::int32_t n = 0; n < in.weapon_presses && !PLAYER_DEAD[i]; ++n)
-            Player(i)->ChangeWeapon();
+        for (std::int32_t n = 0; n < in.weapon_presses && !OpenGame().dead[i]; ++n)
+            OpenGame().Player(i)->ChangeWeapon();
     }
 }
 
@@ -64,9 +64,9 @@ void ApplyPresses(const TInputFrame& frame)
 std::array<std::int32_t, 5> Healths()
 {
     std::array<std::int32_t, 5> healths{};
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-        if (!PLAYER_DEAD[i])
-            healths[i] = Player(i)->health;
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+        if (!OpenGame().dead[i])
+            healths[i] = OpenGame().Player(i)->health;
     return healths;
 }
 
@@ -75,15 +75,15 @@ std::array<std::int32_t, 5> Healths()
 // Health lost in the step is a hit, and so is a death.
 void RecordDeathsAndFree(const std::array<std::int32_t, 5>& healths_before)
 {
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
-        if (PLAYER_DEAD[i])
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
+        if (OpenGame().dead[i])
             continue;
-        const TPlayer* p = Player(i);
+        const TPlayer* p = OpenGame().Player(i);
         if (p->health < healths_before[i])
-            PostEvent({p->IsDead() ? TGameEventKind::DEATH : TGameEventKind::HIT, i, p->pos.x, p->pos.y});
-        PLAYER_DEAD[i] = p->IsDead();
+            OpenGame().events.push_back({p->IsDead() ? TGameEventKind::DEATH : TGameEventKind::HIT, i, p->pos.x, p->pos.y});
+        OpenGame().dead[i] = p->IsDead();
     }
-    PS->Cleanup();
+    OpenGame().world->Cleanup();
 }
 
 // Held actions steer the living players, each tick counting as TICK_MS of
@@ -91,10 +91,10 @@ void RecordDeathsAndFree(const std::array<std::int32_t, 5>& healths_before)
 // reloads run down by the tick's time.
 void SteerHeldActions(const TInputFrame& frame)
 {
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
-        if (PLAYER_DEAD[i])
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
+        if (OpenGame().dead[i])
             continue;
-        TPlayer* p = Player(i);
+        TPlayer* p = OpenGame().Player(i);
         const TPlayerInput in = i < FRAME_SEATS ? frame.players[i] : TPlayerInput{};
         if (in.Held(CONTROL_ACCELERATE))
             p->Accelerate(TICK_MS);
@@ -111,44 +111,44 @@ void SteerHeldActions(const TInputFrame& frame)
 // One more obstacle every CNT_SPAWN_TIME_DIFF of game time.
 void SpawnPeriodicObstacle()
 {
-    if (SPAWNED_TIME + CNT_SPAWN_TIME_DIFF > GameContext().clock)
+    if (OpenGame().spawned_at + CNT_SPAWN_TIME_DIFF > GameContext().clock)
         return;
     const TParticle* obstacle = SpawnObstacle(-1, -1);
-    PostEvent({TGameEventKind::OBSTACLE_DUE, -1, obstacle->pos.x, obstacle->pos.y});
-    SPAWNED_TIME = GameContext().clock;
+    OpenGame().events.push_back({TGameEventKind::OBSTACLE_DUE, -1, obstacle->pos.x, obstacle->pos.y});
+    OpenGame().spawned_at = GameContext().clock;
 }
 
 } // namespace
 
 const std::vector<TGameEvent>& GameTick(const TInputFrame& frame)
 {
-    ClearTickEvents();
-    if (END_GAME)
-        return TickEvents();
+    OpenGame().ClearEvents();
+    if (OpenGame().over)
+        return OpenGame().events;
     ApplyCommands(frame.commands);
-    if (PAUSED)
-        return TickEvents();
+    if (OpenGame().paused)
+        return OpenGame().events;
     GameContext().clock += TICK_MS;
     if (CheckForWinner())
-        return TickEvents();
+        return OpenGame().events;
     ApplyPresses(frame);
     BulletInfoUpdate();      // the events the last tick's bullets left
     const auto healths = Healths();
-    PS->Update(false);       // one step of every rule of the world
+    OpenGame().world->Update(false);       // one step of every rule of the world
     RecordDeathsAndFree(healths);
     SteerHeldActions(frame);
     SpawnPeriodicObstacle();
-    return TickEvents();
+    return OpenGame().events;
 }
 
 void Fire(std::int32_t player)
 {
-    TPlayer* p = Player(player);
+    TPlayer* p = OpenGame().Player(player);
     std::unique_ptr<TBullet> bullet = p->LaunchBullet();
     if (!bullet)
         return;
-    PostEvent({TGameEventKind::SHOT, player, p->pos.x, p->pos.y, bullet->info->fn_id});
-    G_EXP->AddParticle(std::move(bullet));
+    OpenGame().events.push_back({TGameEventKind::SHOT, player, p->pos.x, p->pos.y, bullet->info->fn_id});
+    OpenGame().shots->AddParticle(std::move(bullet));
 }
 
 std::string WinnerMessage(const std::string& winner_name, const std::string& standing, const std::string& readme)
@@ -164,7 +164,7 @@ std::string NobodyWonMessage(const std::string& readme)
 
 std::string GameOverMessage(const TGameEvent& over, const std::string& readme)
 {
-    if (over.player < 0 || !Player(over.player))
+    if (over.player < 0 || !OpenGame().Player(over.player))
         return NobodyWonMessage(readme);
-    return WinnerMessage(Player(over.player)->name, MATCH.Standing(over.player, over.match_won), readme);
+    return WinnerMessage(OpenGame().Player(over.player)->name, OpenGame().match.Standing(over.player, over.match_won), readme);
 }

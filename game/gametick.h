@@ -15,7 +15,7 @@
 // winner check, the frame's presses (in player, then action order), the
 // bullet events, one engine step, deaths, held actions, reloads and the
 // periodic obstacle. Returns the tick's events. Nothing happens while no
-// game runs; a game that ends is over (END_GAME) with its world kept until
+// game runs; a game that ends is over (the state's over) with its world kept until
 // StopGame.
 const std::vector<TGameEvent>& GameTick(const TInputFrame& frame);
 // The living player's shot, unless reloading: the bullet joins the world and

@@ -2,8 +2,6 @@
 
 #include "options/options.h"
 
-TMatch MATCH;
-
 namespace {
 
 std::string NameOf(std::int32_t player)
@@ -36,7 +34,7 @@ std::string TMatch::Standing(std::int32_t winner, bool took_match) const
     return "Wins: " + score + " (first to " + std::to_string(first_to) + ").";
 }
 
-std::string WinsText(std::int32_t player)
+std::string TMatch::WinsText(std::int32_t player) const
 {
-    return "Wins: " + std::to_string(MATCH.wins[player]);
+    return "Wins: " + std::to_string(wins[player]);
 }

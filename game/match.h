@@ -19,9 +19,7 @@ public:
     // What the winner message adds, after the player's win has been
     // counted: "" without a match length.
     std::string Standing(std::int32_t winner, bool took_match) const;
+    // What the side panel shows of a player's wins: "Wins: 2".
+    std::string WinsText(std::int32_t player) const;
 };
 
-extern TMatch MATCH;
-
-// What the side panel shows of a player's wins: "Wins: 2".
-std::string WinsText(std::int32_t player);

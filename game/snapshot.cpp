@@ -101,17 +101,17 @@ namespace {
 void SaveGlobals(TStateWriter& w)
 {
     w.I32(GameContext().clock);
-    w.Bool(END_GAME);
-    w.Bool(PAUSED);
-    w.I32(SPAWNED_TIME);
+    w.Bool(OpenGame().over);
+    w.Bool(OpenGame().paused);
+    w.I32(OpenGame().spawned_at);
     w.U64(GameContext().seed);
     for (const std::uint64_t word : GameContext().random.State())
         w.U64(word);
-    w.I32(MATCH.first_to);
-    for (const std::int32_t wins : MATCH.wins)
+    w.I32(OpenGame().match.first_to);
+    for (const std::int32_t wins : OpenGame().match.wins)
         w.I32(wins);
-    w.I32(PLAYER_NUM);
-    for (const bool dead : PLAYER_DEAD)
+    w.I32(OpenGame().player_count);
+    for (const bool dead : OpenGame().dead)
         w.Bool(dead);
     SaveWeapons(w);
     w.U32(static_cast<std::uint32_t>(BIS->Size()));
@@ -123,20 +123,20 @@ void SaveGlobals(TStateWriter& w)
 std::uint32_t LoadGlobals(TStateReader& r)
 {
     GameContext().clock = r.I32();
-    END_GAME = r.Bool();
-    PAUSED = r.Bool();
-    SPAWNED_TIME = r.I32();
+    OpenGame().over = r.Bool();
+    OpenGame().paused = r.Bool();
+    OpenGame().spawned_at = r.I32();
     const std::uint64_t seed = r.U64();
     std::array<std::uint64_t, 4> random;
     for (std::uint64_t& word : random)
         word = r.U64();
     GameContext().seed = seed;
     GameContext().random.SetState(random);
-    MATCH.first_to = r.I32();
-    for (std::int32_t& wins : MATCH.wins)
+    OpenGame().match.first_to = r.I32();
+    for (std::int32_t& wins : OpenGame().match.wins)
         wins = r.I32();
-    PLAYER_NUM = r.I32In(0, static_cast<std::int32_t>(MATCH.wins.size()), "the number of players");
-    for (bool& dead : PLAYER_DEAD)
+    OpenGame().player_count = r.I32In(0, static_cast<std::int32_t>(OpenGame().match.wins.size()), "the number of players");
+    for (bool& dead : OpenGame().dead)
         dead = r.Bool();
     const std::uint32_t weapons = LoadWeapons(r);
     while (!BIS->Empty())
@@ -152,12 +152,12 @@ std::uint32_t LoadGlobals(TStateReader& r)
 // What a tick takes for granted of the players and the weapons.
 void CheckPlayers(std::uint32_t weapons)
 {
-    if (PS && static_cast<std::uint32_t>(WA_SIZE) > weapons)
+    if (OpenGame().world && static_cast<std::uint32_t>(WA_SIZE) > weapons)
         TStateReader::Fail("the world plays " + std::to_string(WA_SIZE) + " weapons of " + std::to_string(weapons));
-    if (!END_GAME && !PS)
+    if (!OpenGame().over && !OpenGame().world)
         TStateReader::Fail("a game runs without a world");
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-        if (!PLAYER_DEAD[i] && !Player(i))
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+        if (!OpenGame().dead[i] && !OpenGame().Player(i))
             TStateReader::Fail("player " + std::to_string(i + 1) + " lives without a particle");
 }
 
@@ -188,9 +188,9 @@ void LeaveIdle()
     WA_SIZE = 4;
     while (!BIS->Empty())
         BIS->Pop();
-    PLAYER_DEAD.fill(true);
-    END_GAME = true;
-    PAUSED = false;
+    OpenGame().dead.fill(true);
+    OpenGame().over = true;
+    OpenGame().paused = false;
 }
 
 } // namespace
@@ -258,11 +258,11 @@ void RestoreSnapshot(const TSnapshot& from)
         throw std::logic_error("a snapshot is restored into a game (TGame)");
     // The rebuilt world takes exactly its old slots, so no other particle
     // may hold one.
-    if (GameContext().kinematics.InUse() != (PS ? PS->GetParticleDelList().Size() : 0))
+    if (GameContext().kinematics.InUse() != (OpenGame().world ? OpenGame().world->GetParticleDelList().Size() : 0))
         throw std::logic_error("particles outside the world hold kinematic slots");
     // As a game's start does: the arithmetic of the saved game ran so.
     ClearFlushToZero();
-    ClearTickEvents();
+    OpenGame().ClearEvents();
     DropWorld();
     try {
         TStateReader r(state);

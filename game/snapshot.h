@@ -12,7 +12,7 @@
 // Links are saved as places in the list. What every tick derives afresh
 // before using it is not saved: the plans the groups make of their rules
 // (rules/ruleplan), the partners a selector gathers at each update and the
-// events a tick reports. Who plays each seat (PLAYED_BY) and the computer
+// events a tick reports. Who plays each seat (played_by) and the computer
 // players are the driver's, not the game's.
 //
 // After RestoreSnapshot(s), stepping with the same input frames gives the

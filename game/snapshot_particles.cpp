@@ -170,7 +170,7 @@ void LoadParticle(TStateReader& r, std::span<TGroup* const> groups)
     } else if (kind == TStateKind::BULLET && r.Bool()) {
         static_cast<TBullet&>(*par).info = LoadBulletInfo(r);
     }
-    TGroup* into = group < 0 ? PS.get() : groups[static_cast<std::size_t>(group)];
+    TGroup* into = group < 0 ? OpenGame().world.get() : groups[static_cast<std::size_t>(group)];
     r.Placed(into->AddParticle(std::move(par)));
 }
 
@@ -180,7 +180,7 @@ const TWorldPlaces& PlaceWorld()
 {
     static TWorldPlaces places;
     places.groups.clear();
-    if (!PS)
+    if (!OpenGame().world)
         return places;
     // Room for every slot the store has, so that the tables grow with the
     // store only.
@@ -191,11 +191,11 @@ const TWorldPlaces& PlaceWorld()
     places.of_slot.assign(slots, -1);
     places.group_of_slot.assign(slots, -1);
     std::int32_t place = 0;
-    const DL_PARTICLE& all = PS->GetParticleDelList();
+    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p))
         places.of_slot[DL_PARTICLE::GetElement(p)->Slot()] = place++;
     // A particle sits in the system and in at most one group below it.
-    for (auto* g = PS->Groups().B(); g; LL_GROUP::Plus(g)) {
+    for (auto* g = OpenGame().world->Groups().B(); g; LL_GROUP::Plus(g)) {
         const auto group = static_cast<std::int32_t>(places.groups.size());
         places.groups.push_back(LL_GROUP::GetElement(g));
         const DL_PARTICLE& members = LL_GROUP::GetElement(g)->GetParticleDelList();
@@ -209,14 +209,14 @@ const TWorldPlaces& PlaceWorld()
 // laid out for them before the first one is built.
 void SaveWorld(TStateWriter& w, const TWorldPlaces& places)
 {
-    w.Bool(PS != nullptr);
-    if (!PS)
+    w.Bool(OpenGame().world != nullptr);
+    if (!OpenGame().world)
         return;
-    SaveManager(w, *PS);
+    SaveManager(w, *OpenGame().world);
     w.U32(static_cast<std::uint32_t>(places.groups.size()));
     for (const TGroup* g : places.groups)
         SaveManager(w, *g);
-    const DL_PARTICLE& all = PS->GetParticleDelList();
+    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
     w.U32(static_cast<std::uint32_t>(all.Size()));
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p))
         w.I32(DL_PARTICLE::GetElement(p)->Slot());
@@ -224,7 +224,7 @@ void SaveWorld(TStateWriter& w, const TWorldPlaces& places)
         const TParticle* par = DL_PARTICLE::GetElement(p);
         SaveParticle(w, *par, places.group_of_slot[par->Slot()]);
     }
-    for (const TParticleLink& player : PLAYERS)
+    for (const TParticleLink& player : OpenGame().players)
         w.Link(player.get());
 }
 
@@ -234,10 +234,10 @@ void LoadWorld(TStateReader& r)
         return;
     CreateEmptyWorld();
     std::vector<TGroup*> groups;
-    for (auto* g = PS->Groups().B(); g; LL_GROUP::Plus(g))
+    for (auto* g = OpenGame().world->Groups().B(); g; LL_GROUP::Plus(g))
         groups.push_back(LL_GROUP::GetElement(g));
     r.SetGroups(groups);
-    LoadManager(r, *PS);
+    LoadManager(r, *OpenGame().world);
     if (r.U32() != groups.size())
         TStateReader::Fail("a world has " + std::to_string(groups.size()) + " groups");
     for (TGroup* g : groups)
@@ -252,10 +252,10 @@ void LoadWorld(TStateReader& r)
     for (std::uint32_t i = 0; i < count; ++i)
         LoadParticle(r, groups);
 
-    for (TParticleLink& player : PLAYERS)
+    for (TParticleLink& player : OpenGame().players)
         r.Link(player);
     r.ResolveLinks();
-    for (std::size_t i = 0; i < PLAYERS.size(); ++i)
-        if (PLAYERS[i] && !dynamic_cast<TPlayer*>(PLAYERS[i].get()))
+    for (std::size_t i = 0; i < OpenGame().players.size(); ++i)
+        if (OpenGame().players[i] && !dynamic_cast<TPlayer*>(OpenGame().players[i].get()))
             TStateReader::Fail("player " + std::to_string(i + 1) + " is no player's particle");
 }

@@ -58,8 +58,8 @@ void AddParticles(THasher& h, const TZozoviriRoduva& world)
 
 void AddPlayers(THasher& h)
 {
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
-        const TPlayer* player = Player(i);
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
+        const TPlayer* player = OpenGame().Player(i);
         if (!player) {
             h.Add(0, 0);
             continue;
@@ -74,8 +74,8 @@ void AddPlayers(THasher& h)
 std::uint64_t StateHash()
 {
     THasher h;
-    if (PS) {
-        AddParticles(h, *PS);
+    if (OpenGame().world) {
+        AddParticles(h, *OpenGame().world);
         AddPlayers(h);
     }
     const std::array<std::uint64_t, 4> random = GameContext().random.State();
@@ -92,9 +92,9 @@ std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts()
     const std::array<std::uint64_t, 4> random = GameContext().random.State();
     h[1].Add(random[0], random[1]);
     h[1].Add(random[2], random[3]);
-    if (PS) {
+    if (OpenGame().world) {
         AddPlayers(h[2]);
-        const DL_PARTICLE& all = PS->GetParticleDelList();
+        const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
         for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
             const TParticle* par = DL_PARTICLE::GetElement(p);
             const std::int32_t shape = par->pattern ? par->pattern->ID() : 0;

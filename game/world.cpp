@@ -16,47 +16,19 @@
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
 
-std::unique_ptr<TZozoviriRoduva> PS;
-
-bool END_GAME = true;
-bool PAUSED = false;
-
-TGroup* G_KILLING = nullptr;
-TGroup* G_EXP = nullptr;
-TGroup* G_PLAYER = nullptr;
-TGroup* G_GRAVITY = nullptr;
-TGroup* G_OBSTACLE = nullptr;
-
-std::int32_t PLAYER_NUM = 4;
-std::array<bool, 5> PLAYER_DEAD{true, true, true, true, true};
-std::array<TParticleLink, 5> PLAYERS;
-std::array<std::string, 4> PLAYED_BY;
-std::int32_t SPAWNED_TIME = 0;
-
-namespace {
-// What the world was built from; the weapons and the waiting events are
-// read when asked.
-TGameSetup built_from;
-} // namespace
-
-TPlayer* Player(std::int32_t i)
-{
-    return static_cast<TPlayer*>(PLAYERS[i].get());
-}
-
 void DropWorld()
 {
-    if (PS)
-        DiscardBulletEvents(*PS);
-    PS.reset();
-    G_KILLING = G_EXP = G_PLAYER = G_GRAVITY = G_OBSTACLE = nullptr;
+    if (OpenGame().world)
+        DiscardBulletEvents(*OpenGame().world);
+    OpenGame().world.reset();
+    OpenGame().blood = OpenGame().shots = OpenGame().discs = OpenGame().wells = OpenGame().obstacles = nullptr;
 }
 
 void FreeWorld()
 {
-    PS.reset();
+    OpenGame().world.reset();
     FreeWeapons();
-    G_KILLING = G_EXP = G_PLAYER = G_GRAVITY = G_OBSTACLE = nullptr;
+    OpenGame().blood = OpenGame().shots = OpenGame().discs = OpenGame().wells = OpenGame().obstacles = nullptr;
 }
 
 namespace {
@@ -79,18 +51,18 @@ std::unique_ptr<TSelector> TouchingTargets()
 
 void CreateEmptyWorld()
 {
-    PS = std::make_unique<TZozoviriRoduva>(GameContext());
-    auto killing = std::make_unique<TGroup>(PS.get());
-    auto exp = std::make_unique<TGroup>(PS.get());
-    auto player = std::make_unique<TGroup>(PS.get());
-    auto obstacle = std::make_unique<TGroup>(PS.get());
-    auto gravity = std::make_unique<TGroup>(PS.get());
+    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    auto killing = std::make_unique<TGroup>(OpenGame().world.get());
+    auto exp = std::make_unique<TGroup>(OpenGame().world.get());
+    auto player = std::make_unique<TGroup>(OpenGame().world.get());
+    auto obstacle = std::make_unique<TGroup>(OpenGame().world.get());
+    auto gravity = std::make_unique<TGroup>(OpenGame().world.get());
     // The order in which the groups run their rules in every tick.
-    G_KILLING = PS->AddGroup(std::move(killing));
-    G_EXP = PS->AddGroup(std::move(exp));
-    G_PLAYER = PS->AddGroup(std::move(player));
-    G_GRAVITY = PS->AddGroup(std::move(gravity));
-    G_OBSTACLE = PS->AddGroup(std::move(obstacle));
+    OpenGame().blood = OpenGame().world->AddGroup(std::move(killing));
+    OpenGame().shots = OpenGame().world->AddGroup(std::move(exp));
+    OpenGame().discs = OpenGame().world->AddGroup(std::move(player));
+    OpenGame().wells = OpenGame().world->AddGroup(std::move(gravity));
+    OpenGame().obstacles = OpenGame().world->AddGroup(std::move(obstacle));
 }
 
 std::string CreateWorld(const TGameSetup* given)
@@ -99,9 +71,9 @@ std::string CreateWorld(const TGameSetup* given)
     std::array<TPlayerData, 4> players;
     for (std::int32_t i = 0; i < 4; ++i)
         players[i] = given ? given->players[i] : *OPT_PLAYER[i];
-    built_from.seed = GameContext().seed;
-    built_from.start_clock = GameContext().clock;
-    built_from.players = players;
+    OpenGame().built_from.seed = GameContext().seed;
+    OpenGame().built_from.start_clock = GameContext().clock;
+    OpenGame().built_from.players = players;
     InitPlayers(players);
     std::string note;
     if (given)
@@ -111,13 +83,13 @@ std::string CreateWorld(const TGameSetup* given)
     InitAlternations();
     for (int i = 0; i < 11; ++i)
         SpawnObstacle(-1, -1);
-    SPAWNED_TIME = GameContext().clock;
+    OpenGame().spawned_at = GameContext().clock;
     return note;
 }
 
 TGameSetup CurrentSetup()
 {
-    TGameSetup setup = built_from;
+    TGameSetup setup = OpenGame().built_from;
     for (std::int32_t i = 0; i < WA_SIZE; ++i)
         if (WA[i])
             setup.weapons.push_back(*WA[i]);
@@ -128,10 +100,10 @@ TGameSetup CurrentSetup()
 
 void InitPlayers(const std::array<TPlayerData, 4>& options)
 {
-    PLAYER_DEAD.fill(true);
-    PLAYER_NUM = 4;
+    OpenGame().dead.fill(true);
+    OpenGame().player_count = 4;
     for (std::int32_t i = 0; i < 4; ++i)
-        PLAYER_DEAD[i] = false;
+        OpenGame().dead[i] = false;
 
     for (std::int32_t i = 0; i < 4; ++i) {
         auto p = std::make_unique<TPlayer>(GameContext());
@@ -144,33 +116,33 @@ void InitPlayers(const std::array<TPlayerData, 4>& options)
         p->agility = options[i].agility;
         p->strength = options[i].strength;
         p->flags = TParticleFlagSet{TParticleFlags::HAS_BLOOD};
-        PLAYERS[i] = G_PLAYER->AddParticle(std::move(p));
+        OpenGame().players[i] = OpenGame().discs->AddParticle(std::move(p));
     }
 }
 
 void InitAlternations()
 {
     // 1: everything moves by its velocity.
-    PS->AddAlternation(Rule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+    OpenGame().world->AddAlternation(Rule(nullptr, nullptr, std::make_unique<TChangeMove>()));
     // 2: walls, speed limit and friction.
-    PS->AddAlternation(Rule(nullptr, nullptr, std::make_unique<TChangeStayInBox>(0, 0, ARENA_WIDTH, ARENA_HEIGHT),
+    OpenGame().world->AddAlternation(Rule(nullptr, nullptr, std::make_unique<TChangeStayInBox>(0, 0, ARENA_WIDTH, ARENA_HEIGHT),
                             std::make_unique<TChangeSpeedLimiter>(CNT_MAX_PARTICLE_SPEED, CNT_FRICTION, 0.0)));
     // 3: players and obstacles bounce off what they touch.
-    PS->AddAlternation(Rule(std::make_unique<TBoolColIndex>(2), TouchingTargets(), std::make_unique<TChangeCollision>()));
+    OpenGame().world->AddAlternation(Rule(std::make_unique<TBoolColIndex>(2), TouchingTargets(), std::make_unique<TChangeCollision>()));
     // 4, 5: blood, bullets and explosion particles burn out.
-    G_KILLING->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
-    G_EXP->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    OpenGame().blood->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    OpenGame().shots->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
     // 6: a bullet or explosion particle that hits a player or obstacle hurts
     // it, makes it bleed and dies.
-    G_EXP->AddAlternation(Rule(std::make_unique<TBoolTrue>(), TouchingTargets(), std::make_unique<TChangeDamage>(1, true, false),
-                               std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitorBlood>(G_KILLING)),
+    OpenGame().shots->AddAlternation(Rule(std::make_unique<TBoolTrue>(), TouchingTargets(), std::make_unique<TChangeDamage>(1, true, false),
+                               std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitorBlood>(OpenGame().blood)),
                                std::make_unique<TChangeKill>(false, true)));
     // 7: obstacles turn from pale green to pale red as they wear down.
-    G_OBSTACLE->AddAlternation(
+    OpenGame().obstacles->AddAlternation(
         Rule(nullptr, nullptr, std::make_unique<TChangeColorDependOnHealth>(100, 200, 100, 220, 100, 100, 100, 0)));
     // 8, 9: gravity wells fade, and pull every living particle.
-    G_GRAVITY->AddAlternation(Rule(std::make_unique<TBoolEachMs>(1, GameContext().clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
-    G_GRAVITY->AddAlternation(Rule(std::make_unique<TBoolTrue>(),
+    OpenGame().wells->AddAlternation(Rule(std::make_unique<TBoolEachMs>(1, GameContext().clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    OpenGame().wells->AddAlternation(Rule(std::make_unique<TBoolTrue>(),
                                    std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
                                    std::make_unique<TChangeGravity>(CNT_GRAVITY_POWER, CNT_GRAVITY_MIN_RADIUS, std::nullopt, true)));
 }
@@ -198,15 +170,15 @@ TParticle* SpawnObstacle(std::int32_t pos_x, std::int32_t pos_y)
     par->pattern->inards = GameContext().random.Random(16777216);
     par->col_index = 2;
     par->weight = area / 100.0;
-    return G_OBSTACLE->AddParticle(std::move(par));
+    return OpenGame().obstacles->AddParticle(std::move(par));
 }
 
 void DestroyWorld()
 {
-    if (PS) {
+    if (OpenGame().world) {
         FreeWorld();
-        for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-            PLAYER_DEAD[i] = true;
+        for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+            OpenGame().dead[i] = true;
     }
     SaveGameData();
 }
@@ -217,8 +189,8 @@ std::string StartGame(std::uint64_t seed, const TGameSetup* given)
     // since may have set. The sweeps' worker threads start from this thread
     // at the first sweep and take its mode.
     ClearFlushToZero();
-    if (PS) {
-        DiscardBulletEvents(*PS);
+    if (OpenGame().world) {
+        DiscardBulletEvents(*OpenGame().world);
         FreeWorld();
     }
     if (given) {
@@ -233,16 +205,16 @@ std::string StartGame(std::uint64_t seed, const TGameSetup* given)
             BIS->Push(std::make_unique<TBulletInfo>(e));
     }
     GameContext().Reseed(seed);
-    END_GAME = false;
-    PAUSED = false;
+    OpenGame().over = false;
+    OpenGame().paused = false;
     try {
         return CreateWorld(given);
     } catch (...) {
         // An incomplete world never runs: no bullet exists in it yet, so
         // freeing it posts nothing.
         FreeWorld();
-        PLAYER_DEAD.fill(true);
-        END_GAME = true;
+        OpenGame().dead.fill(true);
+        OpenGame().over = true;
         throw;
     }
 }
@@ -252,8 +224,8 @@ void StopGame()
     struct Idle {
         ~Idle()
         {
-            END_GAME = true;
-            PAUSED = false;
+            OpenGame().over = true;
+            OpenGame().paused = false;
         }
     } idle;
     DestroyWorld();

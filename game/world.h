@@ -10,6 +10,7 @@
 #include "engine/worldcontext.h"
 #include "engine/zozoviriroduva.h"
 #include "game/gamesetup.h"
+#include "game/gamestate.h"
 
 #include <array>
 #include <cstdint>
@@ -18,46 +19,15 @@
 
 // The clock, random stream and store of the game that exists (TGame's).
 TWorldContext& GameContext();
-
-// The world of the running game; absent while no world exists.
-extern std::unique_ptr<TZozoviriRoduva> PS;
+// The state of the game that exists (TGame's).
+TGameState& OpenGame();
 
 // The arena's size in pixels; the rules keep particles inside it.
 inline constexpr std::int32_t ARENA_WIDTH = 527;
 inline constexpr std::int32_t ARENA_HEIGHT = 517;
 
-// True while no game runs: before the first Start, after Stop, and once a
-// game is over (its world is then kept until Stop).
-extern bool END_GAME;
-// True while a running game is paused: the tick does nothing but the
-// frame's commands.
-extern bool PAUSED;
-
-// The world's groups, owned by PS; absent while no world exists.
-extern TGroup* G_KILLING;   // blood drops
-extern TGroup* G_EXP;       // bullets and explosion particles
-extern TGroup* G_PLAYER;    // the players
-extern TGroup* G_GRAVITY;   // gravity wells
-extern TGroup* G_OBSTACLE;  // obstacles
-
-extern std::int32_t PLAYER_NUM;
-// True for a player that has died or does not take part.
-extern std::array<bool, 5> PLAYER_DEAD;
-// The players of the current world. Links: a freed player reads as absent.
-extern std::array<TParticleLink, 5> PLAYERS;
-// Player i of the current world, absent once freed.
-TPlayer* Player(std::int32_t i);
-
-// Who plays each seat, as the side panel names it: "" for a person (keys
-// and pad), "Computer, Hard" and the like for the computer
-// (TComputerPlayers::Seat). Made when the seats change, so that a frame
-// builds no text.
-extern std::array<std::string, 4> PLAYED_BY;
-// Game time of the last obstacle spawn.
-extern std::int32_t SPAWNED_TIME;
-
 // The particle system with its five groups, empty and without rules, in the
-// order the groups run: sets PS and the group globals. The start of every
+// order the groups run: sets the world and its groups. The start of every
 // world, built (CreateWorld) or brought back (game/snapshot).
 void CreateEmptyWorld();
 // Builds a world: system and groups, players from the options, weapons from

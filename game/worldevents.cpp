@@ -43,21 +43,21 @@ void BlackHole(std::int32_t x, std::int32_t y)
     par->health = CNT_BLACK_HOLE_HEALTH;
     par->col_index = 0;
     par->flags = TParticleFlagSet{TParticleFlags::STATIC};
-    G_GRAVITY->AddParticle(std::move(par));
+    OpenGame().wells->AddParticle(std::move(par));
 }
 
 } // namespace
 
 void BulletInfoUpdate()
 {
-    if (END_GAME)
+    if (OpenGame().over)
         return;
     while (!BIS->Empty()) {
         const std::unique_ptr<TBulletInfo> e = BIS->Pop();
         switch (e->fn_id) {
         case EVENT_EXPLOSION:
             // Wraps like the 32-bit arithmetic it stands for.
-            Explosion(G_EXP, e->x, e->y, e->power, static_cast<std::int32_t>(std::int64_t{e->power} * 20));
+            Explosion(OpenGame().shots, e->x, e->y, e->power, static_cast<std::int32_t>(std::int64_t{e->power} * 20));
             break;
         case EVENT_WELL:
             BlackHole(e->x, e->y);
@@ -68,7 +68,7 @@ void BulletInfoUpdate()
         default:
             break;  // unknown kinds are reported and do nothing
         }
-        PostEvent({TGameEventKind::BULLET_ENDED, -1, static_cast<double>(e->x), static_cast<double>(e->y), e->fn_id,
+        OpenGame().events.push_back({TGameEventKind::BULLET_ENDED, -1, static_cast<double>(e->x), static_cast<double>(e->y), e->fn_id,
                    e->power});
     }
 }

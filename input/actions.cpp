@@ -77,7 +77,7 @@ void RequestPause(bool pause)
 
 void TogglePause()
 {
-    const bool paused_next = collecting.commands ? collecting.commands == COMMAND_PAUSE : PAUSED;
+    const bool paused_next = collecting.commands ? collecting.commands == COMMAND_PAUSE : OpenGame().paused;
     RequestPause(!paused_next);
 }
 

@@ -29,7 +29,7 @@ void LoadKeyBindings()
 
 bool KeyBound(std::int32_t key, const TKeyBindings& keys)
 {
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
             if (keys[i][a] == key)
                 return true;
@@ -56,13 +56,13 @@ bool KeyDown(std::int32_t key)
     if (recorded && KEYSTATES[key])
         return false;
     // The actions this key presses anew, before it counts as held.
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
             if (PLAYER_CONTROL[i][a] == key && !ActionHeld(i, static_cast<TControlSlot>(a)))
                 ActionPressed(i, static_cast<TControlSlot>(a));
     if (recorded)
         KEYSTATES[key] = true;
-    if (IsPauseKey(key) && !END_GAME)
+    if (IsPauseKey(key) && !OpenGame().over)
         TogglePause();
     return true;
 }

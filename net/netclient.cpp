@@ -28,7 +28,7 @@ TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move
     if (!config.record_dir.empty())
         recorder = std::make_unique<TReplayRecorder>(config.record_dir, config.prune);
     net = TNetTransport::Connect(config.host, config.port);
-    own_match = std::make_unique<TMatch>(MATCH);
+    own_match = std::make_unique<TMatch>(OpenGame().match);
     connect_start = last_heard = Clock::now();
 }
 
@@ -36,17 +36,17 @@ TNetClient::~TNetClient()
 {
     bots.Seat({}, 0);
     // A game being played, or the last one's world, goes without a trace.
-    if (game.State() != TGameState::IDLE)
+    if (game.Phase() != TGamePhase::IDLE)
         game.Drop();
     if (own_match)
-        MATCH = *own_match;
+        OpenGame().match = *own_match;
 }
 
 void TNetClient::Fail(const std::string& why)
 {
     if (state == TNetClientState::PLAYING && recorder)
         recorder->Finish(WINNER_STOPPED);
-    if (game.State() != TGameState::IDLE)
+    if (game.Phase() != TGamePhase::IDLE)
         game.Drop();
     state = TNetClientState::FAILED;
     if (report.error.empty())
@@ -205,12 +205,12 @@ void TNetClient::Handle(const TNetEvent& e)
 
 void TNetClient::Begin(const TStartPacket& start)
 {
-    if (game.State() != TGameState::IDLE)
+    if (game.Phase() != TGamePhase::IDLE)
         game.Drop();  // the last game's world, kept for its last picture
     header = start.header;
     // The host's match is every machine's.
-    MATCH.first_to = header.match_first_to;
-    MATCH.wins = header.match_wins;
+    OpenGame().match.first_to = header.match_first_to;
+    OpenGame().match.wins = header.match_wins;
     game.Start(header.setup);
     if (recorder)
         recorder->Begin(header);
@@ -246,13 +246,13 @@ void TNetClient::NamePlayers()
         const auto i = static_cast<std::size_t>(s);
         const TSeatPlayer seat = header.seats[i];
         if (seat != TSeatPlayer::PERSON)
-            PLAYED_BY[i] = ComputerSeatName(seat == TSeatPlayer::EASY     ? TBotLevel::EASY
+            OpenGame().played_by[i] = ComputerSeatName(seat == TSeatPlayer::EASY     ? TBotLevel::EASY
                                             : seat == TSeatPlayer::HARD ? TBotLevel::HARD
                                                                         : TBotLevel::NORMAL);
         else if (computer >> s & 1U)
-            PLAYED_BY[i] = ComputerSeatName(TBotLevel::NORMAL);  // the host's, for a silent machine
+            OpenGame().played_by[i] = ComputerSeatName(TBotLevel::NORMAL);  // the host's, for a silent machine
         else
-            PLAYED_BY[i] = bots.Seats()[i] ? ComputerSeatName(*bots.Seats()[i]) : std::string();
+            OpenGame().played_by[i] = bots.Seats()[i] ? ComputerSeatName(*bots.Seats()[i]) : std::string();
     }
 }
 
@@ -350,7 +350,7 @@ void TNetClient::OutOfStep(const TDesyncPacket& p)
 
 bool TNetClient::Over() const
 {
-    return END_GAME || (tick_limit > 0 && line.NextTick() >= tick_limit);
+    return OpenGame().over || (tick_limit > 0 && line.NextTick() >= tick_limit);
 }
 
 void TNetClient::Ended()

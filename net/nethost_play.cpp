@@ -51,8 +51,8 @@ void TNetHost::StartGame()
             header.seats[static_cast<std::size_t>(s)] = TSeatPlayer::NORMAL;
         }
     header.setup.players = seat_players;
-    header.match_first_to = MATCH.first_to;
-    header.match_wins = MATCH.wins;
+    header.match_first_to = OpenGame().match.first_to;
+    header.match_wins = OpenGame().match.wins;
     header.date = static_cast<std::int64_t>(std::time(nullptr));
     input_delay = InputDelay(LongestAnswerMs());
     for (std::size_t p = 0; p < machines.size(); ++p)
@@ -353,7 +353,7 @@ void TNetHost::Play(Clock::time_point now)
 
 bool TNetHost::Over() const
 {
-    return END_GAME || (config.tick_limit > 0 && static_cast<std::int32_t>(frames.size()) >= config.tick_limit);
+    return OpenGame().over || (config.tick_limit > 0 && static_cast<std::int32_t>(frames.size()) >= config.tick_limit);
 }
 
 void TNetHost::EndGame(bool whole, Clock::time_point now)

@@ -1,6 +1,7 @@
 #include "replays/replayplayer.h"
 
 #include "game/game.h"
+#include "game/gamestate.h"
 #include "game/match.h"
 #include "game/statehash.h"
 #include "replays/buildinfo.h"
@@ -8,7 +9,7 @@
 #include <string>
 
 TReplayPlayer::TReplayPlayer(TGame& g, TReplay r)
-    : game(g), replay(std::move(r)), live_match(std::make_unique<TMatch>(MATCH))
+    : game(g), replay(std::move(r)), live_match(std::make_unique<TMatch>(game.State().match))
 {
     Restart();
 }
@@ -16,13 +17,13 @@ TReplayPlayer::TReplayPlayer(TGame& g, TReplay r)
 TReplayPlayer::~TReplayPlayer()
 {
     game.Drop();
-    MATCH = *live_match;
+    game.State().match = *live_match;
 }
 
 void TReplayPlayer::Restart()
 {
-    MATCH.first_to = replay.header.match_first_to;
-    MATCH.wins = replay.header.match_wins;
+    game.State().match.first_to = replay.header.match_first_to;
+    game.State().match.wins = replay.header.match_wins;
     game.Start(replay.header.setup);
     tick = 0;
     checked = 0;

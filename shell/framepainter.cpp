@@ -12,7 +12,7 @@ TFramePainter::TFramePainter(QImage& panel_image, QImage& arena_image) : panel(p
 
 void TFramePainter::Draw(const std::string& note)
 {
-    if (END_GAME)
+    if (OpenGame().over)
         return;
     DrawWorld(note);
 }
@@ -24,7 +24,7 @@ void TFramePainter::DrawWorld(const std::string& note)
     ::DrawWorld(panel, arena);
     if (!note.empty())
         DrawArenaNote(arena, note);
-    else if (PAUSED && !END_GAME)
+    else if (OpenGame().paused && !OpenGame().over)
         DrawPausedNote(arena);
 }
 

@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "bots/computerplayers.h"
 #include "game/game.h"
+#include "game/gamestate.h"
 #include "game/gametick.h"
 #include "input/actions.h"
 #include "input/keyboard.h"
@@ -54,8 +55,8 @@ TReplayHeader HeaderOf(const TGame& game, const TComputerPlayers* bots)
     h.game_version = GameVersion();
     h.build = BuildId();
     h.setup = game.Setup();
-    h.match_first_to = MATCH.first_to;
-    h.match_wins = MATCH.wins;
+    h.match_first_to = game.State().match.first_to;
+    h.match_wins = game.State().match.wins;
     if (bots) {
         const TSeats seats = bots->Seats();
         for (std::size_t i = 0; i < seats.size(); ++i)
@@ -133,8 +134,8 @@ void TGameLoop::Record(TReplayRecorder* r)
 
 void TGameLoop::Tick()
 {
-    const TGameState state = game.State();
-    if (state != TGameState::RUNNING && state != TGameState::PAUSED)
+    const TGamePhase phase = game.Phase();
+    if (phase != TGamePhase::RUNNING && phase != TGamePhase::PAUSED)
         return;
     host.BeforeTick();
     if (bots)
@@ -166,8 +167,8 @@ void TGameLoop::Tick()
 
 std::int32_t TGameLoop::Advance(double real_ms)
 {
-    const TGameState state = game.State();
-    if (state != TGameState::RUNNING && state != TGameState::PAUSED) {
+    const TGamePhase phase = game.Phase();
+    if (phase != TGamePhase::RUNNING && phase != TGamePhase::PAUSED) {
         pending_ms = 0.0;
         return 0;
     }

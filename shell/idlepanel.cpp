@@ -33,8 +33,8 @@ void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads)
         disc.Draw(panel, 15, dy + 15);
         panel.SetBrushColor(kPanelColor);
         panel.TextOut(35, dy + 5, OPT_PLAYER[i] ? OPT_PLAYER[i]->name : "");
-        if (!PLAYED_BY[i].empty()) {
-            panel.TextOut(5, dy + 30, PLAYED_BY[i]);  // its keys are nobody's to learn
+        if (!OpenGame().played_by[i].empty()) {
+            panel.TextOut(5, dy + 30, OpenGame().played_by[i]);  // its keys are nobody's to learn
         } else {
             panel.TextOut(5, dy + 30, "Go " + Key(i, CONTROL_ACCELERATE) + "   Turn " + Key(i, CONTROL_LEFT) + " / " +
                                           Key(i, CONTROL_RIGHT));
@@ -42,7 +42,7 @@ void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads)
         }
         if (!pads[i].empty())
             panel.TextOut(5, dy + 64, "Pad: " + pads[i]);
-        panel.TextOut(panel.Width() - 60, dy + 5, WinsText(i));
+        panel.TextOut(panel.Width() - 60, dy + 5, OpenGame().match.WinsText(i));
     }
     const std::string pause = PauseKeyNames();
     panel.TextOut(5, panel.Height() - 20, pause.empty() ? "Press Start to play" : "Pause: " + pause);

@@ -1,7 +1,7 @@
 #pragma once
 // What the side panel shows while no game runs: each player's disc, name
 // and keys, so that new players see how to play before Start; for a seat
-// the computer plays, who plays it (PLAYED_BY) in place of the keys.
+// the computer plays, who plays it (the game's played_by) in place of the keys.
 
 #include "engine/canvas.h"
 

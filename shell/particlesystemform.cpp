@@ -159,7 +159,7 @@ void TForm1::FormCreate()
         setWindowState(windowState() | Qt::WindowFullScreen);
     pads = std::make_unique<TGamepads>(settings.pads);
     bots.Seat(settings.seats, game->Seed());
-    MATCH.first_to = settings.first_to;
+    OpenGame().match.first_to = settings.first_to;
     mixer = std::make_unique<TMixer>();
     mixer->SetVolume(settings.volume);
     mixer->SetMuted(settings.muted);
@@ -257,7 +257,7 @@ void TForm1::Button2Click()
 
 void TForm1::StopPlaying()
 {
-    if (game->State() != TGameState::IDLE)
+    if (game->Phase() != TGamePhase::IDLE)
         loop->Stop();
 }
 
@@ -289,10 +289,10 @@ void TForm1::Timer1Timer()
         TellNotes();
         return;
     }
-    const TGameState state = game->State();
-    if (state == TGameState::RUNNING || state == TGameState::PAUSED)
+    const TGamePhase phase = game->Phase();
+    if (phase == TGamePhase::RUNNING || phase == TGamePhase::PAUSED)
         Redraw();
-    else if (state == TGameState::IDLE)
+    else if (phase == TGamePhase::IDLE)
         RedrawIdle();
 }
 

@@ -7,7 +7,7 @@
 
 #include "audio/mixer.h"
 #include "game/game.h"
-#include "game/match.h"
+#include "game/gamestate.h"
 #include "input/actions.h"
 #include "input/gamepads.h"
 #include "input/keyboard.h"
@@ -26,7 +26,7 @@ QString TForm1::ApplySettings(const TSettings& new_settings)
         bots.Seat(new_settings.seats, game->Seed());
     settings = new_settings;
     pads->SetBindings(settings.pads.bindings);
-    MATCH.first_to = settings.first_to;
+    game->State().match.first_to = settings.first_to;
     mixer->SetVolume(settings.volume);
     mixer->SetMuted(settings.muted);
     return QString::fromStdString(SaveSettings(settings));
@@ -93,7 +93,7 @@ void TForm1::ApplicationStateChanged(Qt::ApplicationState state)
     if (state == Qt::ApplicationActive)
         return;
     ReleaseAllInput();
-    if (settings.pause_on_focus_loss && game->State() == TGameState::RUNNING)
+    if (settings.pause_on_focus_loss && game->Phase() == TGamePhase::RUNNING)
         RequestPause(true);
 }
 

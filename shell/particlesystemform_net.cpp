@@ -79,7 +79,7 @@ std::string TForm1::NetNote() const
         return {};
     const TNetClient& client = netplay->Client();
     // Over the last picture of a game, the way to the next.
-    if (client.State() == TNetClientState::LOBBY && client.Seats() != 0 && game->State() == TGameState::OVER)
+    if (client.State() == TNetClientState::LOBBY && client.Seats() != 0 && game->Phase() == TGamePhase::OVER)
         return "Start begins the next game";
     std::string note = client.Waiting();
     for (const TNetAnnouncement& a : net_announcements)

@@ -136,7 +136,7 @@ bool TForm1::WatchReplay(const QString& file)
     }
     for (std::int32_t i = 0; i < 4; ++i) {
         const TSeatPlayer seat = watch->Replay().header.seats[i];
-        PLAYED_BY[i] = seat == TSeatPlayer::PERSON ? std::string()
+        OpenGame().played_by[i] = seat == TSeatPlayer::PERSON ? std::string()
                        : seat == TSeatPlayer::EASY ? ComputerSeatName(TBotLevel::EASY)
                        : seat == TSeatPlayer::NORMAL ? ComputerSeatName(TBotLevel::NORMAL)
                                                      : ComputerSeatName(TBotLevel::HARD);

@@ -27,14 +27,14 @@ TBlastWorld::TBlastWorld(std::int32_t particles, std::int32_t blast_count, std::
 {
     LoadGameData();
     CreateWorld();
-    END_GAME = false;
+    OpenGame().over = false;
     // The rule table stays; the players and obstacles go (the side panel
     // then shows four dead players).
-    const DL_PARTICLE& all = PS->GetParticleDelList();
+    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p))
         DL_PARTICLE::GetElement(p)->KillMe();
-    PS->Cleanup();
-    PLAYER_DEAD.fill(true);
+    OpenGame().world->Cleanup();
+    OpenGame().dead.fill(true);
 
     AddRandom(particles);
     for (std::int32_t b = 0; b < blast_count; ++b)
@@ -62,14 +62,14 @@ TParticle* TBlastWorld::Add(const TVektor& pos, const TVektor& vel, double weigh
     par->weight = weight;
     par->col_index = 0;
     par->health = 1000000000;
-    return G_PLAYER->AddParticle(std::move(par));
+    return OpenGame().discs->AddParticle(std::move(par));
 }
 
 void TBlastWorld::AddBlast(std::int32_t power)
 {
     // As TBullet's destructor builds it, but for a very long time.
     const double kappa = power * CNT_BULLET_DESTROY_POWER;
-    PS->AddAlternation(std::make_unique<TAlternation>(
+    OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
         std::make_unique<TBoolForMs>(kBlastLifetimeMs, GameContext().clock),
         std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<TChangeGravity>(kappa, 1.0, std::nullopt, false)));
@@ -79,14 +79,14 @@ void TBlastWorld::AddBlast(std::int32_t power)
 void TBlastWorld::Tick()
 {
     GameContext().clock += 10;
-    PS->Update(false);
-    PS->Cleanup();
+    OpenGame().world->Update(false);
+    OpenGame().world->Cleanup();
 }
 
 TFlatWorld TBlastWorld::Flat() const
 {
     TFlatWorld flat;
-    const DL_PARTICLE& all = PS->GetParticleDelList();
+    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
         const TParticle* par = DL_PARTICLE::GetElement(p);
         flat.Add(par->pos, par->vel, par->weight);

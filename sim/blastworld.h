@@ -2,9 +2,9 @@
 // A world for measuring the engine's tick: the rule table of a real world
 // (CreateWorld in a scratch folder with the shipped files) with its players
 // and obstacles removed, particles of collision index 0 that never die in
-// G_PLAYER (a group without rules of its own), and blast rules on the
-// particle system built as an ending bullet builds them, but alive for as long
-// as any run lasts. While it exists the world is the running game's (PS).
+// the players' group (a group without rules of its own), and blast rules on
+// the particle system built as an ending bullet builds them, but alive for
+// as long as any run lasts. While it exists the world is the running game's.
 
 #include "engine/particle.h"
 #include "game/game.h"

@@ -70,13 +70,13 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
         loop.Start(NthGameSeed(config.seed, n));
         const std::int32_t start = GameContext().clock;
         const std::int64_t popups = host.popups;
-        const auto wins = MATCH.wins;
-        while (!END_GAME) {
+        const auto wins = OpenGame().match.wins;
+        while (!OpenGame().over) {
             loop.Tick();
             r.state_hash = FoldHash(r.state_hash, StateHash());
             ++ticks;
             const bool out_of_ticks = config.max_ticks != 0 && ticks >= config.max_ticks;
-            if (!END_GAME && (GameContext().clock - start >= config.cap_ms || out_of_ticks)) {
+            if (!OpenGame().over && (GameContext().clock - start >= config.cap_ms || out_of_ticks)) {
                 loop.Stop();
                 ++r.unfinished;
             }
@@ -84,7 +84,7 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
         r.game_s.push_back((GameContext().clock - start) / 1000.0);
         bool someone_won = false;
         for (std::int32_t i = 0; i < 4; ++i)
-            if (MATCH.wins[i] > wins[i]) {
+            if (OpenGame().match.wins[i] > wins[i]) {
                 ++r.wins_by_seat[i];
                 someone_won = true;
             }

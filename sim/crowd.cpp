@@ -25,13 +25,13 @@ void TopUpCrowd(std::int32_t target, TScriptRandom& random)
         par->col_index = 0;
         par->weight = 0.2;
         par->pattern->inards = kFire[random.Below(4)];
-        G_EXP->AddParticle(std::move(par));
+        OpenGame().shots->AddParticle(std::move(par));
     }
 }
 
 void EndOldestBullet()
 {
-    const DL_PARTICLE& flying = G_EXP->GetParticleDelList();
+    const DL_PARTICLE& flying = OpenGame().shots->GetParticleDelList();
     for (auto* p = flying.First(); p; DL_PARTICLE::Next(p)) {
         TParticle* par = DL_PARTICLE::GetElement(p);
         if (!par->IsDead() && dynamic_cast<TBullet*>(par)) {

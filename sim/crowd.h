@@ -1,5 +1,5 @@
 #pragma once
-// What the crowd scenario adds to the world: long-lived debris in G_EXP up
+// What the crowd scenario adds to the world: long-lived debris among the shots up
 // to a number of particles, and a bullet ended early whenever no blast is
 // alive, so that the world always has one.
 

@@ -16,25 +16,25 @@ void TKeyboardScript::Play()
 {
     if (scenario.kind == TScenarioKind::Blast) {
         // One shot of player 1's gun in each game, and nothing else.
-        if (!blasted && !PLAYER_DEAD[0])
+        if (!blasted && !OpenGame().dead[0])
             Tap(0, CONTROL_FIRE);
         blasted = true;
         return;
     }
     for (std::int32_t i = 0; i < 4; ++i) {
-        if (PLAYER_DEAD[i] || !Player(i))
+        if (OpenGame().dead[i] || !OpenGame().Player(i))
             continue;
         TPlayerKeys& keys = players[i];
         if (--keys.ticks_left <= 0)
             NewStretch(i);
         // A held fire key fires in the tick whenever the reload has run
         // out; the barrage counts those shots.
-        if (keys.fire && scenario.kind == TScenarioKind::Barrage && Player(i)->Reloaded() &&
-            ++keys.shots >= Burst(Player(i)->weapon_id)) {
+        if (keys.fire && scenario.kind == TScenarioKind::Barrage && OpenGame().Player(i)->Reloaded() &&
+            ++keys.shots >= Burst(OpenGame().Player(i)->weapon_id)) {
             keys.shots = 0;
             Tap(i, CONTROL_WEAPON);
         }
-        if (scenario.kind != TScenarioKind::Barrage && Player(i)->weapon_id != keys.weapon)
+        if (scenario.kind != TScenarioKind::Barrage && OpenGame().Player(i)->weapon_id != keys.weapon)
             Tap(i, CONTROL_WEAPON);
     }
 }

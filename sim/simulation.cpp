@@ -142,10 +142,10 @@ TSimReport RunSimulation(const TSimConfig& config)
             // the options file and announces the winner: it is counted
             // apart from the idle ticks of play.
             if (GameContext().particles_made == particles_before && TAlternation::Constructed() == rules_before)
-                (END_GAME ? game_end_allocations : idle_allocations).Add(tick_allocs);
+                (OpenGame().over ? game_end_allocations : idle_allocations).Add(tick_allocs);
         }
 
-        if (END_GAME) {
+        if (OpenGame().over) {
             // The winner message was closed at once; the next game starts.
             start_game();
             script.NewGame();

@@ -127,13 +127,13 @@ TSoakReport TSoak::Run()
     const auto wall_start = std::chrono::steady_clock::now();
     start_time = GameContext().clock;
     for (std::size_t n = 0; !TimeUp(); ++n) {
-        if (END_GAME)
+        if (OpenGame().over)
             Start();
         Play(kCycle[n % kCycle.size()]);
-        if (END_GAME)
+        if (OpenGame().over)
             Idle(random.Between(1, 30));
     }
-    if (!END_GAME)
+    if (!OpenGame().over)
         Stop();
     report.game_ms = static_cast<std::int64_t>(GameContext().clock) - start_time;
     report.peak_rss_kb = PeakRssKb();
@@ -186,19 +186,19 @@ void TSoak::Swarm()
     const std::int32_t weapon = kSwarmWeapon < WA_SIZE ? kSwarmWeapon : 0;
     // No scripted keys meanwhile: the script would change the weapons back.
     for (std::int32_t t = 0;
-         t < kSwarmTicks && !END_GAME && !TimeUp() && BIS->Size() + BulletsInFlight() <= kCapacity + kSwarmOverflow;
+         t < kSwarmTicks && !OpenGame().over && !TimeUp() && BIS->Size() + BulletsInFlight() <= kCapacity + kSwarmOverflow;
          ++t) {
         FireSwarm(weapon, kSwarmShots);
         NoteParticles();
         Tick(false);
     }
-    if (!END_GAME)
+    if (!OpenGame().over)
         Stop();
 }
 
 void TSoak::Crowd()
 {
-    for (std::int32_t t = 0; t < config.crowd_ticks && !END_GAME && !TimeUp(); ++t) {
+    for (std::int32_t t = 0; t < config.crowd_ticks && !OpenGame().over && !TimeUp(); ++t) {
         TopUpCrowd(config.crowd, crowd_random);
         if (LiveBlasts() == 0)
             EndOldestBullet();
@@ -211,8 +211,8 @@ void TSoak::Crowd()
 void TSoak::Showdown()
 {
     std::vector<std::int32_t> fallen;
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-        if (!PLAYER_DEAD[i])
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+        if (!OpenGame().dead[i])
             fallen.push_back(i);
     const std::int32_t survivor = fallen[static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(fallen.size())))];
     std::erase(fallen, survivor);
@@ -239,9 +239,9 @@ void TSoak::Fall()
 
 bool TSoak::PlayFor(std::int32_t ticks)
 {
-    for (std::int32_t t = 0; t < ticks && !END_GAME && !TimeUp(); ++t)
+    for (std::int32_t t = 0; t < ticks && !OpenGame().over && !TimeUp(); ++t)
         Tick(true);
-    return !END_GAME && !TimeUp();
+    return !OpenGame().over && !TimeUp();
 }
 
 bool TSoak::WaitUntil(const std::function<bool()>& ready)
@@ -249,7 +249,7 @@ bool TSoak::WaitUntil(const std::function<bool()>& ready)
     for (std::int32_t t = 0; t < config.game_cap && !ready(); ++t)
         if (!PlayFor(1))
             return false;
-    return !END_GAME && ready();
+    return !OpenGame().over && ready();
 }
 
 void TSoak::Idle(std::int32_t ticks)
@@ -265,7 +265,7 @@ void TSoak::Idle(std::int32_t ticks)
 
 void TSoak::Tick(bool scripted)
 {
-    const bool running = !END_GAME;
+    const bool running = !OpenGame().over;
     const std::int32_t waiting = BIS->Size();
     const std::int64_t explosions = host.explosion_lines;
     const std::int32_t alive = LivingPlayers();
@@ -279,7 +279,7 @@ void TSoak::Tick(bool scripted)
 
     if (!running) {
         ++report.idle_ticks;
-        Check(BIS->Size() == waiting && carried == 0 && GameContext().clock == time && !PS,
+        Check(BIS->Size() == waiting && carried == 0 && GameContext().clock == time && !OpenGame().world,
               "an idle tick changes nothing and runs no clock");
         return;
     }
@@ -327,7 +327,7 @@ void TSoak::EndOfGame(const TEndOfGame& end)
 
 void TSoak::Start()
 {
-    const bool running = !END_GAME;
+    const bool running = !OpenGame().over;
     const std::int32_t bullets = BulletsInFlight();
     const std::int32_t waiting = BIS->Size();
     loop.Start(NthGameSeed(config.seed, report.games));
@@ -335,7 +335,7 @@ void TSoak::Start()
     script.NewGame();
     first_tick = true;
     four_fell = false;
-    Check(!END_GAME && ParticleCount() == 15 && LivingPlayers() == 4,
+    Check(!OpenGame().over && ParticleCount() == 15 && LivingPlayers() == 4,
           "a new world holds four living players and eleven obstacles");
     Check(BIS->Size() == waiting, "Start posts no event");
     if (running && bullets > 0) {
@@ -359,7 +359,7 @@ void TSoak::Stop()
 void TSoak::AfterTeardown(std::optional<TRareThing> with_bullets, std::int32_t bullets, std::int32_t waiting,
                           const std::string& message, const std::string& survivor)
 {
-    Check(END_GAME && !PS && !G_EXP && LivingPlayers() == 0, "a teardown leaves no world");
+    Check(OpenGame().over && !OpenGame().world && !OpenGame().shots && LivingPlayers() == 0, "a teardown leaves no world");
     Check(BIS->Size() == std::min(kCapacity, waiting + bullets), "every bullet in flight at a teardown posts its event");
     // The heap right after the world is gone, with the events left waiting.
     // The particle store keeps room for the most particles the run has seen,

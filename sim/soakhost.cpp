@@ -16,9 +16,9 @@ void TSoakHost::EasyPopup(const std::string& str)
     TEndOfGame e;
     e.message = str;
     e.alive = LivingPlayers();
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-        if (!PLAYER_DEAD[i] && e.alive == 1)
-            e.survivor = Player(i)->name;
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+        if (!OpenGame().dead[i] && e.alive == 1)
+            e.survivor = OpenGame().Player(i)->name;
     e.bullets = BulletsInFlight();
     e.waiting = BIS ? BIS->Size() : 0;
     ended = std::move(e);

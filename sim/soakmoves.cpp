@@ -14,10 +14,10 @@
 
 std::int32_t BulletsInFlight()
 {
-    if (!PS)
+    if (!OpenGame().world)
         return 0;
     std::int32_t bullets = 0;
-    const DL_PARTICLE& all = PS->GetParticleDelList();
+    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
         const auto* bullet = dynamic_cast<const TBullet*>(DL_PARTICLE::GetElement(p));
         if (bullet && bullet->info)
@@ -29,8 +29,8 @@ std::int32_t BulletsInFlight()
 std::int32_t LivingPlayers()
 {
     std::int32_t alive = 0;
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i)
-        if (!PLAYER_DEAD[i])
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+        if (!OpenGame().dead[i])
             ++alive;
     return alive;
 }
@@ -38,12 +38,12 @@ std::int32_t LivingPlayers()
 void FireSwarm(std::int32_t weapon, std::int32_t shots)
 {
     // Faster than any hand: straight into the world, between two ticks.
-    for (std::int32_t i = 0; i < PLAYER_NUM; ++i) {
-        if (PLAYER_DEAD[i])
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
+        if (OpenGame().dead[i])
             continue;
-        Player(i)->weapon_id = weapon;
+        OpenGame().Player(i)->weapon_id = weapon;
         for (std::int32_t shot = 0; shot < shots; ++shot) {
-            Player(i)->reload = 0.0;
+            OpenGame().Player(i)->reload = 0.0;
             Fire(i);
         }
     }
@@ -80,13 +80,13 @@ TVektor ClearSpot(TScriptRandom& random, std::int32_t spared)
         const std::int32_t x = random.Between(kMargin, ARENA_WIDTH - kMargin);  // one draw a statement
         const TVektor spot(x, random.Between(kMargin, ARENA_HEIGHT - kMargin));
         double clearance = std::numeric_limits<double>::infinity();
-        const DL_PARTICLE& obstacles = G_OBSTACLE->GetParticleDelList();
+        const DL_PARTICLE& obstacles = OpenGame().obstacles->GetParticleDelList();
         for (auto* p = obstacles.First(); p; DL_PARTICLE::Next(p)) {
             const TParticle* obstacle = DL_PARTICLE::GetElement(p);
             clearance = std::min(clearance, Distance(spot, obstacle->pos) - Reach(*obstacle));
         }
         if (spared >= 0)
-            clearance = std::min(clearance, Distance(spot, Player(spared)->pos) - kSparedReach);
+            clearance = std::min(clearance, Distance(spot, OpenGame().Player(spared)->pos) - kSparedReach);
         if (clearance > best_clearance) {
             best_clearance = clearance;
             best = spot;
@@ -102,7 +102,7 @@ void FellTogether(std::span<const std::int32_t> players, std::int32_t x, std::in
     static constexpr std::array<std::array<std::int32_t, 2>, 4> kAround = {{{4, 0}, {0, 4}, {-4, 0}, {0, -4}}};
     std::size_t k = 0;
     for (const std::int32_t i : players) {
-        TPlayer* p = Player(i);
+        TPlayer* p = OpenGame().Player(i);
         p->health = 1;
         p->pos = TVektor(x + kAround[k % kAround.size()][0], y + kAround[k % kAround.size()][1]);
         p->vel = TVektor(0, 0);

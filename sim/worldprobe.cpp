@@ -6,15 +6,15 @@
 
 std::int32_t ParticleCount()
 {
-    return PS ? PS->GetParticleDelList().Size() : 0;
+    return OpenGame().world ? OpenGame().world->GetParticleDelList().Size() : 0;
 }
 
 std::int32_t LiveBlasts()
 {
-    if (!PS)
+    if (!OpenGame().world)
         return 0;
     std::int32_t blasts = 0;
-    const DL_ALTERNATION& rules = PS->Alternations();
+    const DL_ALTERNATION& rules = OpenGame().world->Alternations();
     for (auto* p = rules.First(); p; DL_ALTERNATION::Next(p)) {
         TAlternation* rule = DL_ALTERNATION::GetElement(p);
         const DL_CHANGE* changes = rule->Changes();

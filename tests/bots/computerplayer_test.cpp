@@ -33,7 +33,7 @@ protected:
     static std::int32_t Bullets()
     {
         std::int32_t n = 0;
-        for (TParticle* p : Members(G_EXP))
+        for (TParticle* p : Members(OpenGame().shots))
             n += dynamic_cast<TBullet*>(p) != nullptr;
         return n;
     }
@@ -46,20 +46,20 @@ protected:
 TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsActions)
 {
     // Player 1 faces away (+x) from player 2, who sits to its left.
-    Player(0)->pos = TVektor(300, 250);
-    Player(1)->pos = TVektor(150, 250);
+    OpenGame().Player(0)->pos = TVektor(300, 250);
+    OpenGame().Player(1)->pos = TVektor(150, 250);
     for (std::int32_t i : {2, 3})
-        Player(i)->KillMe();
+        OpenGame().Player(i)->KillMe();
     bots.Seat({TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
     bool turned_left = false;
-    for (std::int32_t t = 0; t < 80 && Count(G_EXP) == 0; ++t) {
+    for (std::int32_t t = 0; t < 80 && Count(OpenGame().shots) == 0; ++t) {
         PlayTick();
         turned_left |= ActionHeld(0, CONTROL_LEFT) || ActionHeld(0, CONTROL_RIGHT);
         EXPECT_FALSE(ActionHeld(1, CONTROL_FIRE));  // the other seat is a person's
     }
     EXPECT_TRUE(turned_left);
-    EXPECT_GT(Count(G_EXP), 0);
-    const double facing = std::remainder(Player(0)->rot - std::numbers::pi, 2 * std::numbers::pi);
+    EXPECT_GT(Count(OpenGame().shots), 0);
+    const double facing = std::remainder(OpenGame().Player(0)->rot - std::numbers::pi, 2 * std::numbers::pi);
     EXPECT_LT(std::abs(facing), 0.3);  // towards player 2
     // Given back to a person, the seat holds nothing the computer pressed.
     bots.Seat({}, 7);
@@ -69,33 +69,33 @@ TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsAction
 
 TEST_F(ComputerPlayerTest, ItLeadsAMovingTarget)
 {
-    Player(0)->pos = TVektor(100, 250);
-    Player(0)->rot = 0;
-    Player(1)->pos = TVektor(400, 150);
-    Player(1)->vel = TVektor(0, 150);  // crossing downwards
+    OpenGame().Player(0)->pos = TVektor(100, 250);
+    OpenGame().Player(0)->rot = 0;
+    OpenGame().Player(1)->pos = TVektor(400, 150);
+    OpenGame().Player(1)->vel = TVektor(0, 150);  // crossing downwards
     for (std::int32_t i : {2, 3})
-        Player(i)->KillMe();
+        OpenGame().Player(i)->KillMe();
     bots.Seat({TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
     for (std::int32_t t = 0; t < 40 && Bullets() == 0; ++t)
         PlayTick();
     ASSERT_GT(Bullets(), 0);
     // Aimed ahead of where the target was: below the line to it.
-    EXPECT_GT(Player(0)->rot, std::atan2(150.0 - 250.0, 300.0) + 0.1);
+    EXPECT_GT(OpenGame().Player(0)->rot, std::atan2(150.0 - 250.0, 300.0) + 0.1);
 }
 
 TEST_F(ComputerPlayerTest, ItMovesAwayFromAGravityWell)
 {
-    Player(0)->pos = TVektor(260, 250);
+    OpenGame().Player(0)->pos = TVektor(260, 250);
     auto well = std::make_unique<TParticle>(GameContext(), 200, 250, std::make_unique<TPatternCircle>(10));
     well->health = 300;
-    G_GRAVITY->AddParticle(std::move(well));
+    OpenGame().wells->AddParticle(std::move(well));
     for (std::int32_t i : {1, 2, 3})
-        Player(i)->pos = TVektor(480, 60 + 120 * i);
+        OpenGame().Player(i)->pos = TVektor(480, 60 + 120 * i);
     bots.Seat({TBotLevel::NORMAL, std::nullopt, std::nullopt, std::nullopt}, 7);
     std::int32_t thrusting_away = 0;
     for (std::int32_t t = 0; t < 40; ++t) {
         PlayTick();
-        if (ActionHeld(0, CONTROL_ACCELERATE) && std::cos(Player(0)->rot) > 0.8)
+        if (ActionHeld(0, CONTROL_ACCELERATE) && std::cos(OpenGame().Player(0)->rot) > 0.8)
             ++thrusting_away;
     }
     EXPECT_GT(thrusting_away, 5);

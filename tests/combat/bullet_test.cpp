@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>(GameContext());
-        shots = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+        shots = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     }
     TBullet* Fire(TVektor at, TVektor vel, std::int32_t fn, std::int32_t power)
     {
@@ -29,7 +29,7 @@ protected:
     void End(TBullet* b)
     {
         b->KillMe();
-        PS->Cleanup();
+        OpenGame().world->Cleanup();
     }
 
     TGroup* shots = nullptr;
@@ -78,7 +78,7 @@ TEST_F(BulletTest, EventWithoutPowerIsPostedWithoutABlast)
 {
     End(Fire({10, 10}, {0, 0}, 2, 0));
     EXPECT_EQ(BIS->Size(), 1);
-    EXPECT_TRUE(PS->Alternations().Empty());
+    EXPECT_TRUE(OpenGame().world->Alternations().Empty());
 }
 
 TEST_F(BulletTest, BlastPushesEveryParticleApartForFiftyMilliseconds)
@@ -89,25 +89,25 @@ TEST_F(BulletTest, BlastPushesEveryParticleApartForFiftyMilliseconds)
     TParticle* right = shots->AddParticle(std::make_unique<TParticle>(GameContext(), 10.0, 0.0, std::make_unique<TPatternCircle>(1)));
     End(Fire({300, 300}, {0, 0}, 1, 5));
     EXPECT_EQ(BIS->Size(), 1);
-    EXPECT_EQ(PS->Alternations().Size(), 1);
+    EXPECT_EQ(OpenGame().world->Alternations().Size(), 1);
 
     GameContext().clock += 10;
-    PS->Update(false);
+    OpenGame().world->Update(false);
     EXPECT_DOUBLE_EQ(left->vel.x, -0.5);  // 5000 * weight 1 / 10^2 * 0.01 s
     EXPECT_DOUBLE_EQ(right->vel.x, 0.5);
 
     GameContext().clock += 40;  // 50 ms after the end: still alive
-    PS->Update(false);
-    EXPECT_EQ(PS->Alternations().Size(), 1);
+    OpenGame().world->Update(false);
+    EXPECT_EQ(OpenGame().world->Alternations().Size(), 1);
     GameContext().clock += 5;
-    PS->Update(false);
-    EXPECT_TRUE(PS->Alternations().Empty());
+    OpenGame().world->Update(false);
+    EXPECT_TRUE(OpenGame().world->Alternations().Empty());
 }
 
 TEST_F(BulletTest, BulletStillFlyingWhenTheWorldIsFreedPostsItsEvent)
 {
     Fire({40, 60}, {0, 0}, 3, 40);
-    PS.reset();
+    OpenGame().world.reset();
     ASSERT_EQ(BIS->Size(), 1);
     auto e = BIS->Pop();
     EXPECT_EQ(e->fn_id, 3);
@@ -121,8 +121,8 @@ TEST_F(BulletTest, DiscardedBulletsPostNothing)
     Fire({40, 60}, {0, 0}, 1, 5);
     Fire({40, 60}, {0, 0}, 1, 30);
     shots->AddParticle(std::make_unique<TParticle>(GameContext()));
-    DiscardBulletEvents(*PS);
-    PS.reset();
+    DiscardBulletEvents(*OpenGame().world);
+    OpenGame().world.reset();
     EXPECT_TRUE(BIS->Empty());
 }
 

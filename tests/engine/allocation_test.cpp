@@ -66,15 +66,15 @@ TEST_F(AllocationTest, CounterSeesEveryAllocator)
 
 TEST_F(AllocationTest, SteadyTickAllocatesNothing)
 {
-    PS = std::make_unique<TZozoviriRoduva>(GameContext());
-    TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     for (int i = 0; i < 50; ++i) {
         auto p = std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2));
         p->col_index = i % 3;
         p->AddAlternation(std::make_unique<TAlternation>(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChange>()));
         g->AddParticle(std::move(p));
     }
-    PS->AddAlternation(std::make_unique<TAlternation>(
+    OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
         nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), nullptr), std::make_unique<Nudge>()));
     g->AddAlternation(std::make_unique<TAlternation>(
         std::make_unique<TBoolEachMs>(10, GameContext().clock), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
@@ -82,14 +82,14 @@ TEST_F(AllocationTest, SteadyTickAllocatesNothing)
 
     for (int i = 0; i < 3; ++i) {  // reach the largest list sizes
         GameContext().clock += 10;
-        PS->Update(false);
-        PS->Cleanup();
+        OpenGame().world->Update(false);
+        OpenGame().world->Cleanup();
     }
     const std::uint64_t before = AllocationCount();
     for (int i = 0; i < 20; ++i) {
         GameContext().clock += 10;
-        PS->Update(false);
-        PS->Cleanup();
+        OpenGame().world->Update(false);
+        OpenGame().world->Cleanup();
     }
     EXPECT_EQ(AllocationCount() - before, 0u);
 }
@@ -108,24 +108,24 @@ TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
     while (store.Capacity() - store.SlotLimit() < 64)
         held.push_back(store.Acquire());
 
-    PS = std::make_unique<TZozoviriRoduva>(GameContext());
-    PS->AddAlternation(std::make_unique<TAlternation>(
+    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
         nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<TChangeGravity>(1.0, 1.0, std::nullopt, true)));
     const auto add = [](int count) {
         for (int i = 0; i < count; ++i)
-            PS->AddParticle(std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2)));
+            OpenGame().world->AddParticle(std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2)));
     };
     add(5);
     GameContext().clock += 10;
-    PS->Update(true);
+    OpenGame().world->Update(true);
     add(40);
     const std::uint64_t before = AllocationCount();
     GameContext().clock += 10;
-    PS->Update(true);
+    OpenGame().world->Update(true);
     EXPECT_EQ(AllocationCount() - before, 0u);
 
-    PS.reset();
+    OpenGame().world.reset();
     for (const std::int32_t slot : held)
         store.Release(slot);
 }

@@ -12,9 +12,9 @@ using LifetimeTest = GameStateTest;
 
 TEST_F(LifetimeTest, ParticleKilledAfterItsGroupSweptLeavesThatGroupWhenFreed)
 {
-    PS = std::make_unique<TZozoviriRoduva>(GameContext());
-    TGroup* victims = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-    TGroup* killers = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    TGroup* victims = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+    TGroup* killers = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     victims->AddParticle(std::make_unique<TParticle>(GameContext()));
     TParticle* killer = killers->AddParticle(std::make_unique<TParticle>(GameContext()));
     // The later group's rule reaches the victim as a partner, after the
@@ -27,41 +27,41 @@ TEST_F(LifetimeTest, ParticleKilledAfterItsGroupSweptLeavesThatGroupWhenFreed)
     victims->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "victims")));
 
     GameContext().clock += 10;
-    PS->Update(false);
-    PS->Cleanup();
+    OpenGame().world->Update(false);
+    OpenGame().world->Cleanup();
     EXPECT_TRUE(victims->GetParticleDelList().Empty());
-    EXPECT_EQ(PS->GetParticleDelList().Size(), 1);
+    EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 1);
     EXPECT_FALSE(killer->IsDead());
 
     log.clear();
     GameContext().clock += 10;
-    PS->Update(false);  // would walk the freed victim if it were still listed
+    OpenGame().world->Update(false);  // would walk the freed victim if it were still listed
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(LifetimeTest, ParentLinkIsClearedWhenTheParentIsFreed)
 {
-    PS = std::make_unique<TZozoviriRoduva>(GameContext());
-    TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TParticle* parent = g->AddParticle(std::make_unique<TParticle>(GameContext()));
     TParticle* child = g->AddParticle(std::make_unique<TParticle>(GameContext()));
     child->parent = parent;
 
     parent->KillMe();
-    PS->Cleanup();  // frees the parent before the child's next Evaluate
+    OpenGame().world->Cleanup();  // frees the parent before the child's next Evaluate
     EXPECT_EQ(child->parent.get(), nullptr);
     GameContext().clock += 10;
-    PS->Update(true);
+    OpenGame().world->Update(true);
     EXPECT_EQ(child->parent.get(), nullptr);
 }
 
 TEST_F(LifetimeTest, LinksToEachOtherSurviveTheWorldsTeardownInAnyOrder)
 {
-    PS = std::make_unique<TZozoviriRoduva>(GameContext());
-    TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TParticle* first = g->AddParticle(std::make_unique<TParticle>(GameContext()));
     TParticle* second = g->AddParticle(std::make_unique<TParticle>(GameContext()));
     first->parent = second;  // points forward: its target is freed after it
     second->parent = first;  // points back: its target is freed before it
-    PS.reset();
+    OpenGame().world.reset();
 }

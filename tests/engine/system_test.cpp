@@ -25,14 +25,14 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>(GameContext());
-        a = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-        b = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+        a = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+        b = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
         p1 = a->AddParticle(std::make_unique<TParticle>(GameContext()));
         p2 = b->AddParticle(std::make_unique<TParticle>(GameContext()));
         p1->AddAlternation(Recorder("own"));
         p2->AddAlternation(Recorder("own"));
-        PS->AddAlternation(Recorder("sys"));
+        OpenGame().world->AddAlternation(Recorder("sys"));
         a->AddAlternation(Recorder("A"));
         b->AddAlternation(Recorder("B"));
     }
@@ -64,7 +64,7 @@ using Steps = std::vector<std::pair<std::string, TParticle*>>;
 TEST_F(SystemTest, AParticleMeetsItsOwnRulesThenTheSystemsThenItsGroups)
 {
     GameContext().clock += 10;
-    PS->Update(false);
+    OpenGame().world->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p1}, {"sys", p2}, {"A", p1}, {"B", p2}}));
     for (const auto& r : log)
         EXPECT_DOUBLE_EQ(r.time_diff, 0.01);
@@ -72,7 +72,7 @@ TEST_F(SystemTest, AParticleMeetsItsOwnRulesThenTheSystemsThenItsGroups)
 
 TEST_F(SystemTest, NoRuleRunsWhenNoGameTimePassed)
 {
-    PS->Update(false);
+    OpenGame().world->Update(false);
     EXPECT_TRUE(log.empty());
 }
 
@@ -80,14 +80,14 @@ TEST_F(SystemTest, ParticleKilledByItsOwnRuleSkipsSystemRulesButMeetsItsGroupOnc
 {
     p1->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<KillChange>()));
     GameContext().clock += 10;
-    PS->Update(false);
+    OpenGame().world->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p2}, {"A", p1}, {"B", p2}}));
     // Swept out of its group, still held (and allocated) by the system.
     EXPECT_TRUE(Members(*a).empty());
-    EXPECT_EQ(Members(*PS), (std::vector<TParticle*>{p1, p2}));
+    EXPECT_EQ(Members(*OpenGame().world), (std::vector<TParticle*>{p1, p2}));
 
-    PS->Cleanup();
-    EXPECT_EQ(Members(*PS), (std::vector<TParticle*>{p2}));
+    OpenGame().world->Cleanup();
+    EXPECT_EQ(Members(*OpenGame().world), (std::vector<TParticle*>{p2}));
 }
 
 TEST_F(SystemTest, UpdateWithCleanUpFreesTheDead)
@@ -96,29 +96,29 @@ TEST_F(SystemTest, UpdateWithCleanUpFreesTheDead)
     TParticle* doomed = a->AddParticle(std::make_unique<CountedParticle>(GameContext(), &freed));
     doomed->KillMe();
     GameContext().clock += 10;
-    PS->Update(true);
+    OpenGame().world->Update(true);
     EXPECT_EQ(freed, 1);
-    EXPECT_EQ(Members(*PS), (std::vector<TParticle*>{p1, p2}));
+    EXPECT_EQ(Members(*OpenGame().world), (std::vector<TParticle*>{p1, p2}));
 }
 
 TEST_F(SystemTest, AddedParticlesGoToTheTailOfGroupAndSystem)
 {
     TParticle* p3 = a->AddParticle(std::make_unique<TParticle>(GameContext()));
     EXPECT_EQ(Members(*a), (std::vector<TParticle*>{p1, p3}));
-    EXPECT_EQ(Members(*PS), (std::vector<TParticle*>{p1, p2, p3}));
-    EXPECT_EQ(p3->Owner(), PS.get());
+    EXPECT_EQ(Members(*OpenGame().world), (std::vector<TParticle*>{p1, p2, p3}));
+    EXPECT_EQ(p3->Owner(), OpenGame().world.get());
 
     EXPECT_EQ(a->AddParticle(nullptr), nullptr);
-    EXPECT_EQ(PS->AddGroup(nullptr), nullptr);
-    EXPECT_EQ(Members(*PS).size(), 3u);
-    EXPECT_EQ(PS->Groups().Size(), 2);
+    EXPECT_EQ(OpenGame().world->AddGroup(nullptr), nullptr);
+    EXPECT_EQ(Members(*OpenGame().world).size(), 3u);
+    EXPECT_EQ(OpenGame().world->Groups().Size(), 2);
 }
 
 TEST_F(SystemTest, ParticleAddedToTheSystemDirectlyGetsNoGroupRules)
 {
-    TParticle* loose = PS->AddParticle(std::make_unique<TParticle>(GameContext()));
+    TParticle* loose = OpenGame().world->AddParticle(std::make_unique<TParticle>(GameContext()));
     GameContext().clock += 10;
-    PS->Update(false);
+    OpenGame().world->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p1}, {"sys", p2}, {"sys", loose}, {"A", p1}, {"B", p2}}));
 }
 
@@ -144,12 +144,12 @@ TEST_F(SystemTest, ParticlesMadeDuringTheOwnRulesWalkAreReachedWithAZeroStep)
     spawner->freed = &freed;
     p1->AddAlternation(MakeRule(nullptr, nullptr, std::move(spawner)));
     GameContext().clock += 10;
-    PS->Update(false);
+    OpenGame().world->Update(false);
     // The child's own update ran in the same walk (its condition was advanced).
     EXPECT_EQ(evaluated, 1);
-    ASSERT_EQ(Members(*PS).size(), 3u);
-    EXPECT_EQ(Members(*PS)[2]->TimeDiff(), 0.0);
-    PS.reset();
+    ASSERT_EQ(Members(*OpenGame().world).size(), 3u);
+    EXPECT_EQ(Members(*OpenGame().world)[2]->TimeDiff(), 0.0);
+    OpenGame().world.reset();
     EXPECT_EQ(freed, 1);
 }
 
@@ -159,7 +159,7 @@ TEST_F(SystemTest, DrawSkipsTheDead)
     p2->pattern = std::make_unique<TPatternCircle>(3);
     p2->KillMe();
     RecordingCanvas canvas;
-    PS->Draw(canvas);
+    OpenGame().world->Draw(canvas);
     ASSERT_EQ(canvas.figures.size(), 1u);
     EXPECT_EQ(canvas.figures[0].x1, -3);
 }
@@ -169,22 +169,22 @@ TEST_F(SystemTest, DestroyingTheSystemFreesEveryParticleGroupAndRuleOnce)
     int particles = 0, changes = 0;
     a->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles))->KillMe();
     b->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
-    PS->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
-    PS->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
+    OpenGame().world->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
+    OpenGame().world->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
     a->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
     p1->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
-    PS.reset();
+    OpenGame().world.reset();
     EXPECT_EQ(particles, 3);
     EXPECT_EQ(changes, 3);
 }
 
 TEST_F(SystemTest, GroupsRunInTheOrderTheyWereAdded)
 {
-    TGroup* c = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    TGroup* c = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TParticle* p3 = c->AddParticle(std::make_unique<TParticle>(GameContext()));
     c->AddAlternation(Recorder("C"));
     GameContext().clock += 10;
-    PS->Update(false);
+    OpenGame().world->Update(false);
     const Steps order = Order();
     const Steps groups(order.end() - 3, order.end());
     EXPECT_EQ(groups, (Steps{{"A", p1}, {"B", p2}, {"C", p3}}));

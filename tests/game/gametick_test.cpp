@@ -26,14 +26,14 @@ TEST_F(GameTickTest, EveryTickIsTenMillisecondsAndNoneRunsWhilePausedOrIdle)
     Tick();
     EXPECT_EQ(GameContext().clock, t + 10);
     TogglePause();  // the pause key: from the next tick on
-    EXPECT_FALSE(PAUSED);
+    EXPECT_FALSE(OpenGame().paused);
     Tick();
-    EXPECT_TRUE(PAUSED);
+    EXPECT_TRUE(OpenGame().paused);
     Tick();
     EXPECT_EQ(GameContext().clock, t + 10);
     TogglePause();
     Tick();  // resumes, and runs
-    EXPECT_FALSE(PAUSED);
+    EXPECT_FALSE(OpenGame().paused);
     EXPECT_EQ(GameContext().clock, t + 20);
     StopGame();
     Tick();
@@ -49,35 +49,35 @@ TEST_F(GameTickTest, PausingLetsGoOfEverythingHeld)
     Tick();
     RequestPause(false);
     Tick();
-    EXPECT_EQ(Player(0)->vel.x, 0.0);
+    EXPECT_EQ(OpenGame().Player(0)->vel.x, 0.0);
 }
 
 TEST_F(GameTickTest, TwoPlayersLeftIsNoWinnerYet)
 {
-    Player(2)->KillMe();
-    Player(3)->KillMe();
+    OpenGame().Player(2)->KillMe();
+    OpenGame().Player(3)->KillMe();
     Tick();
     Tick();
     EXPECT_TRUE(host.popups.empty());
-    EXPECT_FALSE(END_GAME);
-    EXPECT_EQ((std::array<bool, 5>{false, false, true, true, true}), PLAYER_DEAD);
+    EXPECT_FALSE(OpenGame().over);
+    EXPECT_EQ((std::array<bool, 5>{false, false, true, true, true}), OpenGame().dead);
 }
 
 TEST_F(GameTickTest, TheLastOneStandingIsAnnouncedAtTheNextTickAndTheGameEnds)
 {
-    Player(0)->KillMe();
-    Player(1)->KillMe();
-    Player(3)->KillMe();
+    OpenGame().Player(0)->KillMe();
+    OpenGame().Player(1)->KillMe();
+    OpenGame().Player(3)->KillMe();
     std::filesystem::remove("options.txt");
     Tick();  // the deaths are recorded and the dead freed
     EXPECT_TRUE(host.popups.empty());
-    EXPECT_EQ(Player(0), nullptr);
+    EXPECT_EQ(OpenGame().Player(0), nullptr);
     Tick();
     ASSERT_EQ(host.popups.size(), 1u);
     EXPECT_EQ(host.popups[0], WinnerMessage("Cobalt"));
     EXPECT_EQ(host.popups[0].substr(0, 29), "And the winner is: \rCobalt\rCo");
-    EXPECT_TRUE(END_GAME);
-    EXPECT_EQ(PS, nullptr);
+    EXPECT_TRUE(OpenGame().over);
+    EXPECT_EQ(OpenGame().world, nullptr);
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
     Tick();
     EXPECT_EQ(host.popups.size(), 1u);
@@ -96,19 +96,19 @@ TEST_F(GameTickTest, TheEndMessagesPointToTheInstalledReadme)
 TEST_F(GameTickTest, PlayersFallingTogetherMeansNobodyWon)
 {
     for (std::int32_t i = 0; i < 4; ++i)
-        Player(i)->KillMe();
+        OpenGame().Player(i)->KillMe();
     Tick();
     Tick();
     ASSERT_EQ(host.popups.size(), 1u);
     EXPECT_EQ(host.popups[0], NobodyWonMessage());
     EXPECT_NE(host.popups[0].find("Nobody won"), std::string::npos);
-    EXPECT_TRUE(END_GAME);
+    EXPECT_TRUE(OpenGame().over);
 }
 
 TEST_F(GameTickTest, TicksBehindTheOpenMessageDoNotAnnounceAgain)
 {
     for (std::int32_t i = 1; i < 4; ++i)
-        Player(i)->KillMe();
+        OpenGame().Player(i)->KillMe();
     Tick();
     int nested = 0;
     std::int32_t time_at_message = 0;
@@ -121,7 +121,7 @@ TEST_F(GameTickTest, TicksBehindTheOpenMessageDoNotAnnounceAgain)
     EXPECT_EQ(nested, 5);
     EXPECT_EQ(host.popups.size(), 1u);
     EXPECT_EQ(GameContext().clock, time_at_message);  // nothing ran behind the message
-    EXPECT_TRUE(END_GAME);
+    EXPECT_TRUE(OpenGame().over);
 }
 
 TEST_F(GameTickTest, HeldKeysSteerTenMillisecondsPerTick)
@@ -129,51 +129,51 @@ TEST_F(GameTickTest, HeldKeysSteerTenMillisecondsPerTick)
     Calm();
     KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]] = true;
     Tick();
-    EXPECT_NEAR(Player(0)->vel.x, 5.0, 1e-12);  // 500 px/s^2 for 10 ms, heading 0
+    EXPECT_NEAR(OpenGame().Player(0)->vel.x, 5.0, 1e-12);  // 500 px/s^2 for 10 ms, heading 0
     KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]] = false;
     KEYSTATES[PLAYER_CONTROL[1][CONTROL_RIGHT]] = true;
     Tick();
     Tick();
-    EXPECT_DOUBLE_EQ(Player(1)->rot, 0.1);
+    EXPECT_DOUBLE_EQ(OpenGame().Player(1)->rot, 0.1);
     KEYSTATES[PLAYER_CONTROL[1][CONTROL_LEFT]] = true;  // both: they cancel
     Tick();
-    EXPECT_DOUBLE_EQ(Player(1)->rot, 0.1);
+    EXPECT_DOUBLE_EQ(OpenGame().Player(1)->rot, 0.1);
 }
 
 TEST_F(GameTickTest, DeadPlayersAreNeitherSteeredNorFire)
 {
     Calm();
-    Player(2)->health = 0;
+    OpenGame().Player(2)->health = 0;
     Tick();
-    EXPECT_TRUE(PLAYER_DEAD[2]);
-    EXPECT_EQ(Player(2), nullptr);  // freed in the same tick
+    EXPECT_TRUE(OpenGame().dead[2]);
+    EXPECT_EQ(OpenGame().Player(2), nullptr);  // freed in the same tick
     KEYSTATES[PLAYER_CONTROL[2][CONTROL_ACCELERATE]] = true;
     KeyDown(PLAYER_CONTROL[2][CONTROL_FIRE]);
     KeyDown(PLAYER_CONTROL[2][CONTROL_WEAPON]);
     Tick();
-    EXPECT_EQ(Count(G_EXP), 0);
+    EXPECT_EQ(Count(OpenGame().shots), 0);
 }
 
 TEST_F(GameTickTest, FireAndChangeWeaponKeysActAtTheNextTick)
 {
     Calm();
     KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]);
-    EXPECT_EQ(Count(G_EXP), 0);  // nothing changes between ticks
+    EXPECT_EQ(Count(OpenGame().shots), 0);  // nothing changes between ticks
     KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
     Tick();  // pressed and let go before it: still one shot
-    EXPECT_EQ(Count(G_EXP), 1);
+    EXPECT_EQ(Count(OpenGame().shots), 1);
     KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]);
     Tick();  // reloading: nothing
-    EXPECT_EQ(Count(G_EXP), 1);
+    EXPECT_EQ(Count(OpenGame().shots), 1);
     KeyDown(PLAYER_CONTROL[0][CONTROL_WEAPON]);
     KeyUp(PLAYER_CONTROL[0][CONTROL_WEAPON]);
     KeyDown(PLAYER_CONTROL[0][CONTROL_WEAPON]);
-    EXPECT_EQ(Player(0)->weapon_id, 0);
+    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 0);
     Tick();  // two presses, two weapons on
-    EXPECT_EQ(Player(0)->weapon_id, 2);
+    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 2);
     EXPECT_TRUE(KEYSTATES[PLAYER_CONTROL[0][CONTROL_WEAPON]]);
     Tick();  // held: no press
-    EXPECT_EQ(Player(0)->weapon_id, 2);
+    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 2);
 }
 
 TEST_F(GameTickTest, TheReloadRunsDownInTheTickAndNotInTheDrawing)
@@ -182,15 +182,15 @@ TEST_F(GameTickTest, TheReloadRunsDownInTheTickAndNotInTheDrawing)
     KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]);
     KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
     Tick();
-    const double after_shot = Player(0)->reload;
+    const double after_shot = OpenGame().Player(0)->reload;
     EXPECT_DOUBLE_EQ(after_shot, WA[0]->reload - 0.01);
     for (int i = 0; i < 5; ++i) {
         RecordingCanvas panel(192, 382), arena;
         Redraw(panel, arena);
     }
-    EXPECT_EQ(Player(0)->reload, after_shot);
+    EXPECT_EQ(OpenGame().Player(0)->reload, after_shot);
     Tick();
-    EXPECT_DOUBLE_EQ(Player(0)->reload, WA[0]->reload - 0.02);
+    EXPECT_DOUBLE_EQ(OpenGame().Player(0)->reload, WA[0]->reload - 0.02);
 }
 
 TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
@@ -199,9 +199,9 @@ TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
     PLAYER_CONTROL[1][CONTROL_WEAPON] = PLAYER_CONTROL[1][CONTROL_FIRE];
     KeyDown(PLAYER_CONTROL[1][CONTROL_FIRE]);
     Tick();
-    ASSERT_EQ(Count(G_EXP), 1);
-    EXPECT_EQ(Members(G_EXP)[0]->pattern->inards, RGBToColor(255, 0, 0));  // the gun's bullet
-    EXPECT_EQ(Player(1)->weapon_id, 1);
+    ASSERT_EQ(Count(OpenGame().shots), 1);
+    EXPECT_EQ(Members(OpenGame().shots)[0]->pattern->inards, RGBToColor(255, 0, 0));  // the gun's bullet
+    EXPECT_EQ(OpenGame().Player(1)->weapon_id, 1);
 }
 
 TEST_F(GameTickTest, PressesBeforeStartDoNotReachTheNewGame)
@@ -213,32 +213,32 @@ TEST_F(GameTickTest, PressesBeforeStartDoNotReachTheNewGame)
     StartGame();
     Calm();
     Tick();
-    EXPECT_EQ(Count(G_EXP), 0);
+    EXPECT_EQ(Count(OpenGame().shots), 0);
 }
 
 TEST_F(GameTickTest, AnObstacleArrivesEveryTenSecondsAndClearsTheLog)
 {
     const std::int32_t start = GameContext().clock;
     host.LogLine("old");
-    const std::int32_t obstacles = Count(G_OBSTACLE);
+    const std::int32_t obstacles = Count(OpenGame().obstacles);
     while (GameContext().clock < start + 9990)
         Tick();
     EXPECT_EQ(host.clears, 0);
     Tick();  // 10 000 ms of game time
     EXPECT_EQ(GameContext().clock, start + 10000);
     EXPECT_EQ(host.clears, 1);
-    EXPECT_EQ(SPAWNED_TIME, GameContext().clock);
-    EXPECT_EQ(Count(G_OBSTACLE), obstacles + 1);
+    EXPECT_EQ(OpenGame().spawned_at, GameContext().clock);
+    EXPECT_EQ(Count(OpenGame().obstacles), obstacles + 1);
     EXPECT_TRUE(host.log.empty());
 }
 
 TEST_F(GameTickTest, SidePanelRanksRowsByHealth)
 {
     Calm();
-    Player(0)->health = 100;
-    Player(1)->health = 60;
-    Player(2)->health = 60;
-    Player(3)->KillMe();
+    OpenGame().Player(0)->health = 100;
+    OpenGame().Player(1)->health = 60;
+    OpenGame().Player(2)->health = 60;
+    OpenGame().Player(3)->KillMe();
     Tick();
     RecordingCanvas panel(192, 382), arena;
     Redraw(panel, arena);
@@ -310,9 +310,9 @@ TEST_F(GameTickTest, ArenaIsClearedThenEveryLivingParticleDrawn)
         discs += f.kind == "ellipse" || f.kind == "rect";
     EXPECT_EQ(discs, 4u * 2 + 11);  // players draw a disc and a marker each
 
-    END_GAME = true;
+    OpenGame().over = true;
     RecordingCanvas idle_panel, idle_arena;
     Redraw(idle_panel, idle_arena);
     EXPECT_TRUE(idle_arena.figures.empty());
-    END_GAME = false;
+    OpenGame().over = false;
 }

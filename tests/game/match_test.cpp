@@ -16,7 +16,7 @@ protected:
         StartGame();
         for (std::int32_t i = 0; i < 4; ++i)
             if (i != winner)
-                Player(i)->KillMe();
+                OpenGame().Player(i)->KillMe();
         Tick();
         Tick();
     }
@@ -26,30 +26,30 @@ protected:
 
 TEST_F(MatchTest, WinsAreCountedAndTheFirstToNTakesTheMatch)
 {
-    MATCH.first_to = 2;
-    EXPECT_FALSE(MATCH.Won(1));
-    EXPECT_EQ(MATCH.wins, (std::array<std::int32_t, 4>{0, 1, 0, 0}));
-    EXPECT_EQ(MATCH.Standing(1, false), "Wins: Ruby 0, Jade 1, Cobalt 0, Amber 0 (first to 2).");
-    EXPECT_FALSE(MATCH.Won(3));
-    EXPECT_TRUE(MATCH.Won(1));
-    EXPECT_EQ(MATCH.wins, (std::array<std::int32_t, 4>{}));  // a new match
-    EXPECT_EQ(MATCH.Standing(1, true), "Jade wins the match, the first to 2 wins! A new match begins.");
+    OpenGame().match.first_to = 2;
+    EXPECT_FALSE(OpenGame().match.Won(1));
+    EXPECT_EQ(OpenGame().match.wins, (std::array<std::int32_t, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(OpenGame().match.Standing(1, false), "Wins: Ruby 0, Jade 1, Cobalt 0, Amber 0 (first to 2).");
+    EXPECT_FALSE(OpenGame().match.Won(3));
+    EXPECT_TRUE(OpenGame().match.Won(1));
+    EXPECT_EQ(OpenGame().match.wins, (std::array<std::int32_t, 4>{}));  // a new match
+    EXPECT_EQ(OpenGame().match.Standing(1, true), "Jade wins the match, the first to 2 wins! A new match begins.");
 
-    MATCH.first_to = 0;  // no match: wins are still counted
+    OpenGame().match.first_to = 0;  // no match: wins are still counted
     for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(MATCH.Won(0));
-    EXPECT_EQ(MATCH.wins[0], 5);
-    EXPECT_EQ(MATCH.Standing(0, false), "");
+        EXPECT_FALSE(OpenGame().match.Won(0));
+    EXPECT_EQ(OpenGame().match.wins[0], 5);
+    EXPECT_EQ(OpenGame().match.Standing(0, false), "");
 }
 
 TEST_F(MatchTest, AWonGameCountsShowsInThePanelAndEndsTheMatch)
 {
-    MATCH.first_to = 2;
-    MATCH.wins = {0, 0, 1, 0};
+    OpenGame().match.first_to = 2;
+    OpenGame().match.wins = {0, 0, 1, 0};
     Win(2);
     ASSERT_EQ(host.popups.size(), 1u);
     EXPECT_NE(host.popups[0].find("Cobalt wins the match, the first to 2 wins!"), std::string::npos);
-    EXPECT_EQ(MATCH.wins, (std::array<std::int32_t, 4>{}));
+    EXPECT_EQ(OpenGame().match.wins, (std::array<std::int32_t, 4>{}));
 
     Win(0);
     ASSERT_EQ(host.popups.size(), 2u);
@@ -68,5 +68,5 @@ TEST_F(MatchTest, WithoutAMatchTheWinnerMessageIsAsEver)
     Win(3);
     ASSERT_EQ(host.popups.size(), 1u);
     EXPECT_EQ(host.popups[0], WinnerMessage("Amber"));
-    EXPECT_EQ(MATCH.wins[3], 1);
+    EXPECT_EQ(OpenGame().match.wins[3], 1);
 }

@@ -68,7 +68,7 @@ TInputFrame Script(std::int32_t tick)
 struct Seen {
     std::uint64_t hash;
     std::array<std::int32_t, 4> wins;
-    TGameState state;
+    TGamePhase phase;
     std::uint64_t saved;
     bool operator==(const Seen&) const = default;
 };
@@ -76,18 +76,18 @@ struct Seen {
 std::ostream& operator<<(std::ostream& out, const Seen& s)
 {
     return out << "hash " << HashText(s.hash) << ", wins " << s.wins[0] << " " << s.wins[1] << " " << s.wins[2] << " "
-               << s.wins[3] << ", state " << static_cast<int>(s.state) << ", saved " << HashText(s.saved);
+               << s.wins[3] << ", state " << static_cast<int>(s.phase) << ", saved " << HashText(s.saved);
 }
 
 Seen Look(const TGame& game, TSnapshot& scratch)
 {
     game.Save(scratch);
-    return {StateHash(), MATCH.wins, game.State(), SnapshotChecksum(scratch.bytes)};
+    return {StateHash(), OpenGame().match.wins, game.Phase(), SnapshotChecksum(scratch.bytes)};
 }
 
 bool HasBlast()
 {
-    for (auto* p = PS->Alternations().First(); p; DL_ALTERNATION::Next(p))
+    for (auto* p = OpenGame().world->Alternations().First(); p; DL_ALTERNATION::Next(p))
         if (dynamic_cast<TBoolForMs*>(DL_ALTERNATION::GetElement(p)->Condition()))
             return true;
     return false;
@@ -105,7 +105,7 @@ bool AnyIn(const TGroup* g, Test test)
 
 bool Running()
 {
-    return PS && !END_GAME;
+    return OpenGame().world && !OpenGame().over;
 }
 
 struct Moment {
@@ -118,27 +118,27 @@ struct Moment {
 
 const Moment kMoments[] = {
     {"a blast on the world", [] { return Running() && HasBlast(); }},
-    {"a gravity well pulling", [] { return Running() && G_GRAVITY->GetParticleDelList().Size() > 0; }},
+    {"a gravity well pulling", [] { return Running() && OpenGame().wells->GetParticleDelList().Size() > 0; }},
     {"bullets in flight",
      [] {
-         return Running() && AnyIn(G_EXP, [](const TParticle& p) {
+         return Running() && AnyIn(OpenGame().shots, [](const TParticle& p) {
                     const auto* b = dynamic_cast<const TBullet*>(&p);
                     return b && b->info;
                 });
      }},
     {"blood riding on a wound",
      [] {
-         return Running() && AnyIn(G_KILLING, [](const TParticle& p) {
+         return Running() && AnyIn(OpenGame().blood, [](const TParticle& p) {
                     return dynamic_cast<const TPlayer*>(p.parent.get()) && !p.Alternations().Empty();
                 });
      }},
     {"bullet events waiting", [] { return Running() && !BIS->Empty() && BIS->Size() < 100; }},
     {"a full bullet-event stack", [] { return Running() && BIS->Size() == TBulletInfoStack::CAPACITY; }},
-    {"paused", [] { return Running() && PAUSED; }},
-    {"a player dead, the game on", [] { return Running() && (PLAYER_DEAD[0] || PLAYER_DEAD[1] || PLAYER_DEAD[2] || PLAYER_DEAD[3]); }},
+    {"paused", [] { return Running() && OpenGame().paused; }},
+    {"a player dead, the game on", [] { return Running() && (OpenGame().dead[0] || OpenGame().dead[1] || OpenGame().dead[2] || OpenGame().dead[3]); }},
     {"a player about to die", nullptr, TGameEventKind::DEATH},
     {"the game about to end", nullptr, TGameEventKind::GAME_OVER},
-    {"the game over", [] { return END_GAME && PS != nullptr; }},
+    {"the game over", [] { return OpenGame().over && OpenGame().world != nullptr; }},
 };
 constexpr std::size_t kMomentCount = std::size(kMoments);
 
@@ -165,14 +165,14 @@ protected:
     {
         session->Start(seed);
         for (std::int32_t i = 0; i < 4; ++i)
-            Player(i)->health = kStartHealth;
+            OpenGame().Player(i)->health = kStartHealth;
     }
 
     // The straight run: from Start to the end of the game and kReplayTicks
     // beyond, saving each moment the first time it holds.
     void RunStraight()
     {
-        MATCH.wins = {1, 0, 2, 0};
+        OpenGame().match.wins = {1, 0, 2, 0};
         StartScripted(kSeed);
         seen.push_back(Look(*session, scratch));
         std::deque<Saved> last;
@@ -191,9 +191,9 @@ protected:
                 if (moment.holds ? moment.holds() : Reports(events, moment.ahead))
                     saved[m] = moment.holds ? last.back() : last.front();
             }
-            if (END_GAME && game_over == 0)
+            if (OpenGame().over && game_over == 0)
                 game_over = t + 1;
-            if (END_GAME && t + 1 >= game_over + kReplayTicks)
+            if (OpenGame().over && t + 1 >= game_over + kReplayTicks)
                 return;
         }
     }
@@ -351,14 +351,14 @@ TEST_F(SnapshotTest, StatesThatDescribeNoGameLeaveItIdle)
         } catch (const TSnapshotError& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
         }
-        EXPECT_EQ(session->State(), TGameState::IDLE) << c.what;
+        EXPECT_EQ(session->Phase(), TGamePhase::IDLE) << c.what;
         EXPECT_TRUE(BIS->Empty()) << c.what;
-        EXPECT_EQ(PLAYER_DEAD, (std::array<bool, 5>{true, true, true, true, true})) << c.what;
+        EXPECT_EQ(OpenGame().dead, (std::array<bool, 5>{true, true, true, true, true})) << c.what;
     }
     // An idle game starts and plays as any other.
     session->Start(kSeed);
     session->Step(Script(0));
-    EXPECT_EQ(session->State(), TGameState::RUNNING);
+    EXPECT_EQ(session->Phase(), TGamePhase::RUNNING);
 }
 
 // Every byte of a small state spoiled in turn, in a sound frame: the game is
@@ -383,7 +383,7 @@ TEST_F(SnapshotTest, EverySpoiltByteIsRestoredOrRefused)
             session->Save(again);
         } catch (const TSnapshotError&) {
             ++refused;
-            ASSERT_EQ(session->State(), TGameState::IDLE) << "byte " << i;
+            ASSERT_EQ(session->Phase(), TGamePhase::IDLE) << "byte " << i;
         }
     }
     EXPECT_GT(restored, 0);

@@ -59,9 +59,9 @@ TEST_F(SoundEventsTest, EachWeaponsShotSoundsLikeWhatItLeaves)
     };
     double x = 0.0;  // where the last shot is fired: before that tick's step
     for (std::int32_t weapon = 0; weapon < 4; ++weapon) {
-        Player(1)->weapon_id = weapon;
-        Player(1)->reload = 0;
-        x = Player(1)->pos.x;
+        OpenGame().Player(1)->weapon_id = weapon;
+        OpenGame().Player(1)->reload = 0;
+        x = OpenGame().Player(1)->pos.x;
         press_fire();
     }
     press_fire();  // reloading: no shot, no sound
@@ -88,25 +88,25 @@ TEST_F(SoundEventsTest, BulletEventsSoundWhereTheyHappen)
 TEST_F(SoundEventsTest, HitsDeathsThePeriodicObstacleAndTheWinnerAreHeard)
 {
     // A bullet of player 1 lands on player 2.
-    auto bullet = std::make_unique<TBullet>(GameContext(), Player(1)->pos, std::make_unique<TBulletInfo>(1, 5));
+    auto bullet = std::make_unique<TBullet>(GameContext(), OpenGame().Player(1)->pos, std::make_unique<TBulletInfo>(1, 5));
     bullet->Discard();
-    G_EXP->AddParticle(std::move(bullet));
+    OpenGame().shots->AddParticle(std::move(bullet));
     Tick();
     ASSERT_EQ(Kinds(), (std::vector<K>{K::HIT}));
-    EXPECT_EQ(sink.events[0].x, Player(1)->pos.x);
+    EXPECT_EQ(sink.events[0].x, OpenGame().Player(1)->pos.x);
 
     sink.events.clear();
-    SPAWNED_TIME = GameContext().clock - 10000;
+    OpenGame().spawned_at = GameContext().clock - 10000;
     Tick();
     EXPECT_EQ(Kinds(), (std::vector<K>{K::OBSTACLE}));
 
     sink.events.clear();
-    Player(0)->health = 1;
-    auto last = std::make_unique<TBullet>(GameContext(), Player(0)->pos, std::make_unique<TBulletInfo>(1, 5));
+    OpenGame().Player(0)->health = 1;
+    auto last = std::make_unique<TBullet>(GameContext(), OpenGame().Player(0)->pos, std::make_unique<TBulletInfo>(1, 5));
     last->Discard();
-    G_EXP->AddParticle(std::move(last));
-    Player(2)->KillMe();
-    Player(3)->KillMe();
+    OpenGame().shots->AddParticle(std::move(last));
+    OpenGame().Player(2)->KillMe();
+    OpenGame().Player(3)->KillMe();
     Tick();  // player 1 dies of the hit: only player 2 is left
     Tick();
     EXPECT_EQ(Kinds(), (std::vector<K>{K::DEATH, K::WINNER}));

@@ -24,7 +24,7 @@ std::function<void()> Set(T& part, T value)
 TParticle* Last()
 {
     TParticle* last = nullptr;
-    const DL_PARTICLE& all = PS->GetParticleDelList();
+    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p))
         last = DL_PARTICLE::GetElement(p);
     return last;
@@ -53,9 +53,9 @@ TEST_F(WorldTest, StateHashSeesEveryPartOfTheState)
         {"the sign of a zero speed", [] { return Set(Last()->vel.x, -0.0); }},
         {"a particle's speed along y", [] { return Set(Last()->vel.y, Last()->vel.y + 1); }},
         {"a particle's health", [] { return Set(Last()->health, Last()->health + 1); }},
-        {"a player's heading", [] { return Set(Player(3)->rot, Player(3)->rot + 0.5); }},
-        {"a player's reload", [] { return Set(Player(3)->reload, Player(3)->reload + 0.5); }},
-        {"a player's weapon", [] { return Set(Player(3)->weapon_id, Player(3)->weapon_id + 1); }},
+        {"a player's heading", [] { return Set(OpenGame().Player(3)->rot, OpenGame().Player(3)->rot + 0.5); }},
+        {"a player's reload", [] { return Set(OpenGame().Player(3)->reload, OpenGame().Player(3)->reload + 0.5); }},
+        {"a player's weapon", [] { return Set(OpenGame().Player(3)->weapon_id, OpenGame().Player(3)->weapon_id + 1); }},
         {"the game time", [] { return Set(GameContext().clock, GameContext().clock + 10); }},
     };
     for (const auto& c : cases) {
@@ -79,7 +79,7 @@ TEST_F(WorldTest, StateHashSeesTheRandomSource)
 TEST_F(WorldTest, StateHashWithoutAWorld)
 {
     // Without a world the clock and the random source still count.
-    ASSERT_EQ(PS, nullptr);
+    ASSERT_EQ(OpenGame().world, nullptr);
     const std::uint64_t before = StateHash();
     EXPECT_EQ(StateHash(), before);
     GameContext().clock += 10;

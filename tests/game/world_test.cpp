@@ -14,19 +14,19 @@
 TEST_F(WorldTest, StartBuildsFifteenParticlesInFiveGroups)
 {
     StartGame();
-    EXPECT_FALSE(END_GAME);
-    ASSERT_NE(PS, nullptr);
-    EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
-    EXPECT_EQ(PS->Groups().Size(), 5);
-    const std::vector<TGroup*> order = {G_KILLING, G_EXP, G_PLAYER, G_GRAVITY, G_OBSTACLE};
+    EXPECT_FALSE(OpenGame().over);
+    ASSERT_NE(OpenGame().world, nullptr);
+    EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
+    EXPECT_EQ(OpenGame().world->Groups().Size(), 5);
+    const std::vector<TGroup*> order = {OpenGame().blood, OpenGame().shots, OpenGame().discs, OpenGame().wells, OpenGame().obstacles};
     std::vector<TGroup*> groups;
-    for (auto* g = PS->Groups().B(); g; LL_GROUP::Plus(g))
+    for (auto* g = OpenGame().world->Groups().B(); g; LL_GROUP::Plus(g))
         groups.push_back(LL_GROUP::GetElement(g));
     EXPECT_EQ(groups, order);
-    EXPECT_EQ(Count(G_PLAYER), 4);
-    EXPECT_EQ(Count(G_OBSTACLE), 11);
-    EXPECT_EQ((std::array<bool, 5>{false, false, false, false, true}), PLAYER_DEAD);
-    EXPECT_EQ(SPAWNED_TIME, GameContext().clock);
+    EXPECT_EQ(Count(OpenGame().discs), 4);
+    EXPECT_EQ(Count(OpenGame().obstacles), 11);
+    EXPECT_EQ((std::array<bool, 5>{false, false, false, false, true}), OpenGame().dead);
+    EXPECT_EQ(OpenGame().spawned_at, GameContext().clock);
     EXPECT_EQ(WA_SIZE, 4);
 }
 
@@ -46,19 +46,19 @@ TEST_F(WorldTest, StartComputesWithSubnormals)
 TEST_F(WorldTest, RuleTableHasItsNineRulesWithTheirOwners)
 {
     StartGame();
-    EXPECT_EQ(PS->Alternations().Size(), 3);
-    EXPECT_EQ(G_KILLING->Alternations().Size(), 1);
-    EXPECT_EQ(G_EXP->Alternations().Size(), 2);
-    EXPECT_EQ(G_PLAYER->Alternations().Size(), 0);
-    EXPECT_EQ(G_GRAVITY->Alternations().Size(), 2);
-    EXPECT_EQ(G_OBSTACLE->Alternations().Size(), 1);
+    EXPECT_EQ(OpenGame().world->Alternations().Size(), 3);
+    EXPECT_EQ(OpenGame().blood->Alternations().Size(), 1);
+    EXPECT_EQ(OpenGame().shots->Alternations().Size(), 2);
+    EXPECT_EQ(OpenGame().discs->Alternations().Size(), 0);
+    EXPECT_EQ(OpenGame().wells->Alternations().Size(), 2);
+    EXPECT_EQ(OpenGame().obstacles->Alternations().Size(), 1);
 }
 
 TEST_F(WorldTest, PlayersTakeTheirOptions)
 {
     StartGame();
     for (std::int32_t i = 0; i < 4; ++i) {
-        TPlayer* p = Player(i);
+        TPlayer* p = OpenGame().Player(i);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->name, OPT_PLAYER[i]->name);
         EXPECT_EQ(p->strength, OPT_PLAYER[i]->strength);
@@ -74,7 +74,7 @@ TEST_F(WorldTest, PlayersTakeTheirOptions)
         EXPECT_GE(p->pos.y, 0);
         EXPECT_LT(p->pos.y, ARENA_HEIGHT);
     }
-    EXPECT_EQ(Player(0)->name, "Ruby");
+    EXPECT_EQ(OpenGame().Player(0)->name, "Ruby");
 }
 
 TEST_F(WorldTest, ControlsAreReadInBlocksOfSixLines)
@@ -115,7 +115,7 @@ TEST_F(WorldTest, ObstacleAtAGivenPlace)
 {
     StartGame();
     SpawnObstacle(100, 200);
-    TParticle* o = Members(G_OBSTACLE).back();
+    TParticle* o = Members(OpenGame().obstacles).back();
     EXPECT_TRUE(o->pos.Same(TVektor(100, 200)));
 }
 
@@ -124,7 +124,7 @@ TEST_F(WorldTest, RandomObstaclesStayWithinTheirRanges)
     StartGame();
     for (int i = 0; i < 300; ++i)
         SpawnObstacle(-1, -1);
-    for (TParticle* o : Members(G_OBSTACLE)) {
+    for (TParticle* o : Members(OpenGame().obstacles)) {
         EXPECT_GE(o->pos.x, 0);
         EXPECT_LE(o->pos.x, 526);
         EXPECT_GE(o->pos.y, 0);
@@ -165,7 +165,7 @@ TEST_F(WorldTest, ObstacleNumbersFromItsShape)
         SpawnObstacle(-1, -1);
     for (const auto& c : cases) {
         bool seen = false;
-        for (TParticle* o : Members(G_OBSTACLE))
+        for (TParticle* o : Members(OpenGame().obstacles))
             if (std::abs(o->pattern->Area() - c.area) < 1e-9) {
                 seen = true;
                 EXPECT_EQ(o->health, c.health) << c.area;
@@ -182,9 +182,9 @@ TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
     StartGame();
     std::filesystem::remove("options.txt");
     StopGame();
-    EXPECT_TRUE(END_GAME);
-    EXPECT_EQ(PS, nullptr);
-    EXPECT_EQ((std::array<bool, 5>{true, true, true, true, true}), PLAYER_DEAD);
+    EXPECT_TRUE(OpenGame().over);
+    EXPECT_EQ(OpenGame().world, nullptr);
+    EXPECT_EQ((std::array<bool, 5>{true, true, true, true, true}), OpenGame().dead);
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
     std::filesystem::remove("options.txt");
     StopGame();  // nothing to free; writes again
@@ -194,7 +194,7 @@ TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
 TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
 {
     StartGame();
-    G_EXP->AddParticle(Player(0)->LaunchBullet());
+    OpenGame().shots->AddParticle(OpenGame().Player(0)->LaunchBullet());
     StopGame();
     ASSERT_EQ(BIS->Size(), 1);
     StartGame();
@@ -207,14 +207,14 @@ TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
 TEST_F(WorldTest, StartWhileRunningDropsTheOldWorldWithoutATrace)
 {
     StartGame();
-    G_EXP->AddParticle(Player(0)->LaunchBullet());
-    G_EXP->AddParticle(Player(1)->LaunchBullet());
+    OpenGame().shots->AddParticle(OpenGame().Player(0)->LaunchBullet());
+    OpenGame().shots->AddParticle(OpenGame().Player(1)->LaunchBullet());
     std::filesystem::remove("options.txt");
     StartGame();
     EXPECT_TRUE(BIS->Empty());                               // its bullets posted nothing
     EXPECT_FALSE(std::filesystem::exists("options.txt"));  // and nothing was written
-    EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
-    EXPECT_FALSE(END_GAME);
+    EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
+    EXPECT_FALSE(OpenGame().over);
 }
 
 TEST_F(WorldTest, AFileErrorLeavesTheGameIdleWithNoWorldAndWritesNothing)
@@ -248,12 +248,12 @@ TEST_F(WorldTest, AFileErrorLeavesTheGameIdleWithNoWorldAndWritesNothing)
         } catch (const TTextFileError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
-        EXPECT_TRUE(END_GAME);
-        EXPECT_EQ(PS, nullptr);
-        EXPECT_EQ(G_EXP, nullptr);
+        EXPECT_TRUE(OpenGame().over);
+        EXPECT_EQ(OpenGame().world, nullptr);
+        EXPECT_EQ(OpenGame().shots, nullptr);
         EXPECT_FALSE(std::filesystem::exists("options.txt"));
         Tick();  // a tick after the failure does nothing
-        EXPECT_EQ(PS, nullptr);
+        EXPECT_EQ(OpenGame().world, nullptr);
     }
 }
 
@@ -261,8 +261,8 @@ TEST_F(WorldTest, MissingControlsFileIsReported)
 {
     std::filesystem::remove("controls.txt");
     EXPECT_THROW(StartGame(), TTextFileError);
-    EXPECT_TRUE(END_GAME);
-    EXPECT_EQ(PS, nullptr);
+    EXPECT_TRUE(OpenGame().over);
+    EXPECT_EQ(OpenGame().world, nullptr);
 }
 
 TEST_F(WorldTest, AFailedOptionsWriteStillEndsTheGame)
@@ -271,7 +271,7 @@ TEST_F(WorldTest, AFailedOptionsWriteStillEndsTheGame)
     std::filesystem::remove("options.txt");
     std::filesystem::create_directories("options.txt/in-the-way");
     EXPECT_THROW(StopGame(), TTextFileError);
-    EXPECT_TRUE(END_GAME);
-    EXPECT_EQ(PS, nullptr);
+    EXPECT_TRUE(OpenGame().over);
+    EXPECT_EQ(OpenGame().world, nullptr);
     Tick();
 }

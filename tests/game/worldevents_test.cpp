@@ -25,9 +25,9 @@ protected:
     // line of each bullet's end, as the game loop writes it.
     void CarryOutBulletEvents()
     {
-        ClearTickEvents();
+        OpenGame().ClearEvents();
         BulletInfoUpdate();
-        for (const TGameEvent& e : TickEvents())
+        for (const TGameEvent& e : OpenGame().events)
             if (e.kind == TGameEventKind::BULLET_ENDED)
                 host.LogLine(LogLineOf(e));
     }
@@ -47,7 +47,7 @@ TEST_F(WorldEventsTest, ExplosionEventBurstsPowerParticlesFromItsPoint)
     Post(1, 5, 120, 45);
     CarryOutBulletEvents();
     EXPECT_EQ(host.log, (std::vector<std::string>{"Explosion [120, 45]"}));
-    const auto sparks = Added(G_EXP, 0);
+    const auto sparks = Added(OpenGame().shots, 0);
     ASSERT_EQ(sparks.size(), 5u);
     for (TParticle* p : sparks) {
         EXPECT_TRUE(p->pos.Same(TVektor(120, 45)));
@@ -72,11 +72,11 @@ TEST_F(WorldEventsTest, ExplosionColourStartsAsFireOfItsPower)
         std::int32_t red_min, red_max;
     } cases[] = {{13, 255, 255}, {30, 255, 255}, {12, 240, 254}, {5, 100, 254}};
     for (const auto& c : cases) {
-        const std::size_t before = Members(G_EXP).size();
-        Explosion(G_EXP, 200, 200, 40, c.event_power * 20);
+        const std::size_t before = Members(OpenGame().shots).size();
+        Explosion(OpenGame().shots, 200, 200, 40, c.event_power * 20);
         GameContext().clock += 10;
-        PS->Update(false);  // each spark's own rule colours it at its starting health
-        for (TParticle* p : Added(G_EXP, before)) {
+        OpenGame().world->Update(false);  // each spark's own rule colours it at its starting health
+        for (TParticle* p : Added(OpenGame().shots, before)) {
             const TColor col = p->pattern->inards;
             const std::int32_t red = Red(col);
             if (p->health <= 0 || red == 0)
@@ -84,17 +84,17 @@ TEST_F(WorldEventsTest, ExplosionColourStartsAsFireOfItsPower)
             EXPECT_GE(red, c.red_min) << c.event_power;
             EXPECT_LE(red, c.red_max) << c.event_power;
         }
-        PS->Cleanup();
+        OpenGame().world->Cleanup();
     }
 }
 
 TEST_F(WorldEventsTest, ExplosionAtPower255IsFullRed)
 {
-    const std::size_t before = Members(G_EXP).size();
-    Explosion(G_EXP, 50, 50, 20, 255);
+    const std::size_t before = Members(OpenGame().shots).size();
+    Explosion(OpenGame().shots, 50, 50, 20, 255);
     GameContext().clock += 10;
-    PS->Update(false);
-    for (TParticle* p : Added(G_EXP, before)) {
+    OpenGame().world->Update(false);
+    for (TParticle* p : Added(OpenGame().shots, before)) {
         if (p->health > 0 && Red(p->pattern->inards) != 0) {
             EXPECT_EQ(p->pattern->inards, RGBToColor(255, 191, 31));  // (R, 6R/8, R/8)
         }
@@ -105,7 +105,7 @@ TEST_F(WorldEventsTest, BlackHoleEventMakesAStaticWellWhateverItsPower)
 {
     Post(2, 77, 300, 310);
     CarryOutBulletEvents();
-    const auto wells = Members(G_GRAVITY);
+    const auto wells = Members(OpenGame().wells);
     ASSERT_EQ(wells.size(), 1u);
     TParticle* w = wells[0];
     EXPECT_TRUE(w->pos.Same(TVektor(300, 310)));
@@ -122,8 +122,8 @@ TEST_F(WorldEventsTest, ObstacleEventSpawnsAnObstacleThere)
 {
     Post(3, 40, 17, 19);
     CarryOutBulletEvents();
-    ASSERT_EQ(Count(G_OBSTACLE), 12);
-    EXPECT_TRUE(Members(G_OBSTACLE).back()->pos.Same(TVektor(17, 19)));
+    ASSERT_EQ(Count(OpenGame().obstacles), 12);
+    EXPECT_TRUE(Members(OpenGame().obstacles).back()->pos.Same(TVektor(17, 19)));
 }
 
 TEST_F(WorldEventsTest, EventsAreCarriedOutNewestFirstAndUnknownKindsOnlyLogged)
@@ -134,19 +134,19 @@ TEST_F(WorldEventsTest, EventsAreCarriedOutNewestFirstAndUnknownKindsOnlyLogged)
     CarryOutBulletEvents();
     EXPECT_EQ(host.log, (std::vector<std::string>{"Explosion [3, 3]", "Explosion [2, 2]", "Explosion [1, 1]"}));
     EXPECT_TRUE(BIS->Empty());
-    EXPECT_EQ(Count(G_GRAVITY), 1);
-    EXPECT_EQ(Count(G_OBSTACLE), 12);
-    EXPECT_EQ(Count(G_EXP), 0);
+    EXPECT_EQ(Count(OpenGame().wells), 1);
+    EXPECT_EQ(Count(OpenGame().obstacles), 12);
+    EXPECT_EQ(Count(OpenGame().shots), 0);
 }
 
 TEST_F(WorldEventsTest, NothingHappensWhileNoGameRuns)
 {
     Post(1, 5, 10, 10);
-    END_GAME = true;
+    OpenGame().over = true;
     CarryOutBulletEvents();
     EXPECT_TRUE(host.log.empty());
     EXPECT_EQ(BIS->Size(), 1);
-    END_GAME = false;
+    OpenGame().over = false;
 }
 
 TEST_F(WorldEventsTest, ExplosionWithoutPowerMakesNothing)
@@ -155,5 +155,5 @@ TEST_F(WorldEventsTest, ExplosionWithoutPowerMakesNothing)
     Post(1, -3, 10, 10);
     CarryOutBulletEvents();
     EXPECT_EQ(host.log.size(), 2u);
-    EXPECT_EQ(Count(G_EXP), 0);
+    EXPECT_EQ(Count(OpenGame().shots), 0);
 }

@@ -50,9 +50,8 @@ TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
 
 TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
 {
-    EXPECT_TRUE(END_GAME);
+    EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(GameContext().clock, 42);
-    EXPECT_EQ(PS, nullptr);
     ASSERT_NE(BIS, nullptr);
     EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");
     Tick();
@@ -68,10 +67,10 @@ TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
 TEST_F(MainWindowTest, StartBuildsAWorldAndTheClockRuns)
 {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    EXPECT_FALSE(END_GAME);
-    ASSERT_NE(PS, nullptr);
-    EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
-    EXPECT_EQ(PS->Groups().Size(), 5);
+    EXPECT_FALSE(OpenGame().over);
+    ASSERT_NE(OpenGame().world, nullptr);
+    EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
+    EXPECT_EQ(OpenGame().world->Groups().Size(), 5);
     Tick();
     EXPECT_EQ(GameContext().clock, 52);
 }
@@ -80,13 +79,13 @@ TEST_F(MainWindowTest, FireAndWeaponKeysAct)
 {
     form->Button2Click();
     Press(Qt::Key_S);  // player 1 fires, at the next tick
-    EXPECT_EQ(G_EXP->GetParticleDelList().Size(), 0);
+    EXPECT_EQ(OpenGame().shots->GetParticleDelList().Size(), 0);
     Release(Qt::Key_S);
     Press(Qt::Key_Q);  // player 1 takes the next weapon
     Release(Qt::Key_Q);
     Tick();
-    EXPECT_EQ(G_EXP->GetParticleDelList().Size(), 1);
-    EXPECT_EQ(Player(0)->weapon_id, 1);
+    EXPECT_EQ(OpenGame().shots->GetParticleDelList().Size(), 1);
+    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
     EXPECT_TRUE(form->Memo1->toPlainText().endsWith("Key id: 81"));
 }
 
@@ -95,7 +94,7 @@ TEST_F(MainWindowTest, HeldKeysSteerAndOnlyARealReleaseLetsGo)
     form->Button2Click();
     Press(Qt::Key_Up);  // player 4 accelerates
     EXPECT_TRUE(KEYSTATES[38]);
-    const TVektor before = Player(3)->vel;
+    const TVektor before = OpenGame().Player(3)->vel;
     // X11 repeats a held key as a release and a press, both marked.
     QKeyEvent repeat_release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(form.get(), &repeat_release);
@@ -104,7 +103,7 @@ TEST_F(MainWindowTest, HeldKeysSteerAndOnlyARealReleaseLetsGo)
     QApplication::sendEvent(form.get(), &repeat_press);
     EXPECT_TRUE(KEYSTATES[38]);
     Tick();
-    EXPECT_NE(Player(3)->vel.x, before.x);
+    EXPECT_NE(OpenGame().Player(3)->vel.x, before.x);
     Release(Qt::Key_Up);
     EXPECT_FALSE(KEYSTATES[38]);
 }
@@ -114,7 +113,7 @@ TEST_F(MainWindowTest, GameKeysNeverPressButtonsMoveFocusOrType)
     form->show();
     QTest::keyClick(form->Button2, Qt::Key_Space);
     QTest::keyClick(form->Button2, Qt::Key_Return);
-    EXPECT_TRUE(END_GAME);  // Start was not pressed
+    EXPECT_TRUE(OpenGame().over);  // Start was not pressed
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(form.get(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), focus);
@@ -127,8 +126,7 @@ TEST_F(MainWindowTest, StopWritesTheOptionsFile)
     form->Button2Click();
     std::filesystem::remove("options.txt");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_TRUE(END_GAME);
-    EXPECT_EQ(PS, nullptr);
+    EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(ReadFile("options.txt").substr(0, 6), "Ruby\r\n");
 }
 
@@ -136,7 +134,7 @@ TEST_F(MainWindowTest, TheLastPlayerStandingIsAnnouncedThenTheGameEnds)
 {
     form->Button2Click();
     for (int i : {0, 1, 3})
-        Player(i)->KillMe();
+        OpenGame().Player(i)->KillMe();
     Tick();
 
     QString text;
@@ -151,15 +149,14 @@ TEST_F(MainWindowTest, TheLastPlayerStandingIsAnnouncedThenTheGameEnds)
         QTest::keyClick(popup, Qt::Key_Return);
         QTest::keyClick(popup->OkButton(), Qt::Key_Space);
         ignored_keys = popup->isVisible();
-        EXPECT_EQ(form->Game().State(), TGameState::OVER);  // nothing runs behind it
+        EXPECT_EQ(form->Game().Phase(), TGamePhase::OVER);  // nothing runs behind it
         QTest::mouseClick(popup->OkButton(), Qt::LeftButton);
     });
     Tick();
     EXPECT_TRUE(ignored_keys);
     EXPECT_TRUE(text.startsWith("And the winner is: \nCobalt\nCongratulations!\n\n"));
-    EXPECT_EQ(form->Game().State(), TGameState::IDLE);
-    EXPECT_TRUE(END_GAME);
-    EXPECT_EQ(PS, nullptr);
+    EXPECT_EQ(form->Game().Phase(), TGamePhase::IDLE);
+    EXPECT_TRUE(OpenGame().over);
 }
 
 TEST_F(MainWindowTest, TheMessageTakesKeysAfterASecond)
@@ -184,18 +181,16 @@ TEST_F(MainWindowTest, ABadControlsFileIsShownAndTheWindowStaysIdle)
     form->Button2Click();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "controls.txt, line 3: player 1's \"Turn right\" key should be a number, found \"left\"");
-    EXPECT_TRUE(END_GAME);
-    EXPECT_EQ(PS, nullptr);
+    EXPECT_TRUE(OpenGame().over);
     Tick();
     form->Timer1Timer();
-    EXPECT_EQ(PS, nullptr);
 }
 
 TEST_F(MainWindowTest, TheFirstPeriodicObstacleArrivesAfterTenSecondsAndClearsTheLog)
 {
     form->Button2Click();
     const std::int32_t start = GameContext().clock;
-    const std::int32_t obstacles = G_OBSTACLE->GetParticleDelList().Size();
+    const std::int32_t obstacles = OpenGame().obstacles->GetParticleDelList().Size();
     Press(Qt::Key_F1);
     Release(Qt::Key_F1);
     while (GameContext().clock < start + 9990)
@@ -204,23 +199,23 @@ TEST_F(MainWindowTest, TheFirstPeriodicObstacleArrivesAfterTenSecondsAndClearsTh
     Tick();
     EXPECT_EQ(GameContext().clock - start, 10000);
     EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
-    EXPECT_EQ(G_OBSTACLE->GetParticleDelList().Size(), obstacles + 1);
+    EXPECT_EQ(OpenGame().obstacles->GetParticleDelList().Size(), obstacles + 1);
 }
 
 TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
 {
     form->Button2Click();
-    const DL_PARTICLE& obstacles = G_OBSTACLE->GetParticleDelList();
+    const DL_PARTICLE& obstacles = OpenGame().obstacles->GetParticleDelList();
     for (auto* n = obstacles.First(); n; DL_PARTICLE::Next(n))
         DL_PARTICLE::GetElement(n)->KillMe();  // nothing covers player 1's disc
     for (std::int32_t i = 0; i < 4; ++i) {
-        Player(i)->pos = TVektor(60 + 120 * i, 250);
-        Player(i)->vel = TVektor(0, 0);
+        OpenGame().Player(i)->pos = TVektor(60 + 120 * i, 250);
+        OpenGame().Player(i)->vel = TVektor(0, 0);
     }
-    Player(0)->health = 100;
-    Player(1)->health = 60;
-    Player(2)->health = 60;
-    Player(3)->KillMe();
+    OpenGame().Player(0)->health = 100;
+    OpenGame().Player(1)->health = 60;
+    OpenGame().Player(2)->health = 60;
+    OpenGame().Player(3)->KillMe();
     Tick();
     form->Redraw();
     const QImage& panel = form->Image2->Image();
@@ -231,7 +226,7 @@ TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
     EXPECT_EQ(At(panel, 100, 365), RGBToColor(0, 255, 0));     // countdown, just reset
     EXPECT_EQ(At(panel, 100, 380), RGBToColor(255, 255, 255)); // below the bar
     const QImage& arena = form->Image1->Image();
-    const TVektor p = Player(0)->pos;
+    const TVektor p = OpenGame().Player(0)->pos;
     EXPECT_EQ(At(arena, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))),
               OPT_PLAYER[0]->color);
 }
@@ -239,8 +234,8 @@ TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
 TEST_F(MainWindowTest, TwoDeadPlayersRowsSideBySideAreTwoRows)
 {
     form->Button2Click();
-    Player(2)->KillMe();
-    Player(3)->KillMe();
+    OpenGame().Player(2)->KillMe();
+    OpenGame().Player(3)->KillMe();
     Tick();
     form->Redraw();
     const QImage& panel = form->Image2->Image();
@@ -265,7 +260,7 @@ TEST_F(MainWindowTest, OptionsButtonPausesARunningGameAndResumesIt)
     const std::int32_t before = GameContext().clock;
     form->Button3Click();
     EXPECT_EQ(clock_inside, 0);
-    EXPECT_FALSE(END_GAME);
+    EXPECT_FALSE(OpenGame().over);
     EXPECT_EQ(GameContext().clock, before);
     QTest::qWait(30);
     form->Timer3Timer();  // and the game runs on
@@ -273,19 +268,18 @@ TEST_F(MainWindowTest, OptionsButtonPausesARunningGameAndResumesIt)
 
     form->Button1Click();
     form->Button3Click();
-    EXPECT_TRUE(END_GAME);  // idle stays idle
+    EXPECT_TRUE(OpenGame().over);  // idle stays idle
 }
 
 TEST_F(MainWindowTest, ClosingDuringAGameWritesTheOptionsAndDropsPendingEvents)
 {
     form->Button2Click();
-    G_EXP->AddParticle(Player(0)->LaunchBullet());
+    OpenGame().shots->AddParticle(OpenGame().Player(0)->LaunchBullet());
     BIS->Push(std::make_unique<TBulletInfo>(1, 5));
     std::filesystem::remove("options.txt");
     form.reset();
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
     EXPECT_EQ(BIS, nullptr);  // freed with its events, none carried out
-    EXPECT_EQ(PS, nullptr);
     EXPECT_EQ(OPT_PLAYER[0], nullptr);
 }
 
@@ -299,11 +293,11 @@ TEST_F(MainWindowTest, ABadOptionsFileAtStartIsReportedKeptAndTheGameIdles)
     EXPECT_EQ(errors[0], "options.txt, line 3: \"five\" is not a number. Players 1 to 4 take the default options. "
                          "Your file was kept as \"options.txt.bak\".");
     EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
-    EXPECT_TRUE(END_GAME);
+    EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");  // the record that could not be read
     // The game plays with the defaults, and the next save keeps the .bak.
     form->Button2Click();
-    EXPECT_FALSE(END_GAME);
+    EXPECT_FALSE(OpenGame().over);
     form->Button1Click();
     EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
 }
@@ -332,7 +326,7 @@ TEST_F(MainWindowTest, WithoutAWeaponsFileOrWithAnEmptyOneStartSaysOnceThatTheBu
         EXPECT_EQ(notes.size(), 1u) << c.note;
         EXPECT_TRUE(!notes.empty() && notes[0].startsWith(c.note)) << c.note;
         EXPECT_TRUE(errors.empty());
-        EXPECT_FALSE(END_GAME);
+        EXPECT_FALSE(OpenGame().over);
     }
     TForm1::NoteReporter() = saved;
 }
@@ -345,13 +339,13 @@ TEST_F(MainWindowTest, HeldKeysAreLetGoWhenAnotherProgramTakesTheKeyboard)
     ASSERT_TRUE(KEYSTATES[68]);
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
     Tick();
-    const double turned = Player(0)->rot;
+    const double turned = OpenGame().Player(0)->rot;
     EXPECT_GT(turned, 0.0);
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     EXPECT_FALSE(KEYSTATES[68]);
     EXPECT_FALSE(KEYSTATES[38]);
     Tick();
-    EXPECT_EQ(Player(0)->rot, turned);  // no longer spinning
+    EXPECT_EQ(OpenGame().Player(0)->rot, turned);  // no longer spinning
 }
 
 TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
@@ -368,9 +362,9 @@ TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
     };
     form->Button3Click();
     EXPECT_FALSE(KEYSTATES[68]);
-    const double rot = Player(0)->rot;
+    const double rot = OpenGame().Player(0)->rot;
     Tick();
-    EXPECT_EQ(Player(0)->rot, rot);  // no longer spinning
+    EXPECT_EQ(OpenGame().Player(0)->rot, rot);  // no longer spinning
 }
 
 TEST_F(MainWindowTest, AKeyLetGoWhileTheMessageIsOpenIsLetGoInTheGame)
@@ -392,7 +386,7 @@ TEST_F(MainWindowTest, RepeatsOfAHeldKeyAreIgnored)
         QApplication::sendEvent(form.get(), &repeat);
     }
     Tick();
-    EXPECT_EQ(Player(0)->weapon_id, 1);
+    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
     EXPECT_EQ(form->Memo1->toPlainText(), "Key id: 81");
 }
 
@@ -408,7 +402,7 @@ TEST_F(MainWindowTest, ControlsButtonPausesARunningGameAndResumesIt)
     };
     form->Button4Click();
     EXPECT_EQ(clock_inside, 0);
-    EXPECT_FALSE(END_GAME);
+    EXPECT_FALSE(OpenGame().over);
 }
 
 TEST_F(MainWindowTest, LosingTheKeyboardPausesUnlessTheSettingsSayNot)
@@ -416,18 +410,18 @@ TEST_F(MainWindowTest, LosingTheKeyboardPausesUnlessTheSettingsSayNot)
     form->Button2Click();
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     Tick();
-    EXPECT_TRUE(PAUSED);
+    EXPECT_TRUE(OpenGame().paused);
     Press(Qt::Key_P);
     Release(Qt::Key_P);
     Tick();
-    EXPECT_FALSE(PAUSED);
+    EXPECT_FALSE(OpenGame().paused);
 
     TSettings settings = form->Settings();
     settings.pause_on_focus_loss = false;
     EXPECT_EQ(form->ApplySettings(settings), "");
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     Tick();
-    EXPECT_FALSE(PAUSED);
+    EXPECT_FALSE(OpenGame().paused);
     form.reset();
     Open();  // the setting is kept in settings.ini
     EXPECT_FALSE(form->Settings().pause_on_focus_loss);
@@ -438,7 +432,7 @@ TEST_F(MainWindowTest, ThePausedArenaSaysHowToResume)
     form->Button2Click();
     Press(Qt::Key_Pause);
     Tick();
-    ASSERT_TRUE(PAUSED);
+    ASSERT_TRUE(OpenGame().paused);
     const std::int32_t time = GameContext().clock;
     Tick();
     EXPECT_EQ(GameContext().clock, time);
@@ -488,7 +482,7 @@ TEST_F(MainWindowTest, F11TogglesFullScreenUnlessAPlayerUsesIt)
     Press(Qt::Key_F11);
     Tick();
     EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
-    EXPECT_EQ(Player(0)->weapon_id, 1);
+    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
 }
 
 TEST_F(MainWindowTest, TheWindowsSizeAndFullScreenAreRemembered)

@@ -243,7 +243,7 @@ TEST_F(OptionsWindowTest, TheGameStandsStillWhileTheWindowIsOpen)
         form2->reject();
     });
     form->Timer3->stop();
-    EXPECT_FALSE(END_GAME);
+    EXPECT_FALSE(OpenGame().over);
     EXPECT_EQ(GameContext().clock, before);
     Tick();
     EXPECT_EQ(GameContext().clock, before + 10);
@@ -262,5 +262,5 @@ TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)
         form2->reject();
     });
     EXPECT_EQ(form->Memo1->toPlainText(), log);
-    EXPECT_EQ(G_EXP->GetParticleDelList().Size(), 0);  // "s" fired nothing
+    EXPECT_EQ(OpenGame().shots->GetParticleDelList().Size(), 0);  // "s" fired nothing
 }

@@ -60,10 +60,10 @@ protected:
                 message->close();
         });
         closer.start(20);
-        for (std::int32_t t = 0; t < ticks && !END_GAME; ++t)
+        for (std::int32_t t = 0; t < ticks && !OpenGame().over; ++t)
             Tick();
         QTest::mouseClick(form->Button1, Qt::LeftButton);
-        ASSERT_TRUE(END_GAME);
+        ASSERT_TRUE(OpenGame().over);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     EXPECT_FALSE(form->Button2->isVisibleTo(form.get()));
     EXPECT_EQ(form->Watch()->Tick(), 0);
     EXPECT_EQ(bar.time->text(), "0:00 / " + QString::fromStdString(TickTime(replay.Ticks())));
-    EXPECT_EQ(PLAYED_BY[0], "Computer, Hard");
+    EXPECT_EQ(OpenGame().played_by[0], "Computer, Hard");
 
     // Space pauses and plays; played, real time moves it on.
     form->Watch()->Advance(200.0);
@@ -132,7 +132,7 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     EXPECT_EQ(form->Watch(), nullptr);
     EXPECT_TRUE(form->Button2->isVisibleTo(form.get()));
     EXPECT_FALSE(bar.play->isVisibleTo(form.get()));
-    EXPECT_EQ(form->Game().State(), TGameState::IDLE);
+    EXPECT_EQ(form->Game().Phase(), TGamePhase::IDLE);
     EXPECT_EQ(ListReplays(ReplaysFolder()).size(), 1u);  // watching records nothing
 }
 
@@ -152,7 +152,7 @@ TEST_F(ReplayWindowTest, ReachingTheEndOfAWonGameDrawsItsLastTick)
     form->WatchBar().slider->triggerAction(QAbstractSlider::SliderToMaximum);
     ReachTarget();
     ASSERT_TRUE(form->Watch()->AtEnd());
-    ASSERT_EQ(form->Game().State(), TGameState::OVER);
+    ASSERT_EQ(form->Game().Phase(), TGamePhase::OVER);
     ExpectTheWindowShowsTheGameAsItStands();
     EXPECT_TRUE(form->WatchBar().time->text().endsWith(
         QString::fromStdString(replay.header.setup.players[replay.end->winner].name) + " won"));
@@ -174,7 +174,7 @@ TEST_F(ReplayWindowTest, ReachingTheEndOfAWonGameDrawsItsLastTick)
     form->Timer3Timer();
     Press(Qt::Key_Escape);
     EXPECT_EQ(form->Watch(), nullptr);
-    EXPECT_EQ(form->Game().State(), TGameState::IDLE);
+    EXPECT_EQ(form->Game().Phase(), TGamePhase::IDLE);
 }
 
 TEST_F(ReplayWindowTest, AFileThatIsNoReplayIsRefusedWithItsName)

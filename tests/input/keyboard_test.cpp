@@ -29,9 +29,9 @@ protected:
         for (std::int32_t t = 0; t < n; ++t) {
             if (each)
                 each(t);
-            const double before = Player(i)->reload;
+            const double before = OpenGame().Player(i)->reload;
             Tick();
-            if (Player(i)->reload > before)
+            if (OpenGame().Player(i)->reload > before)
                 ++shots;
         }
         return shots;
@@ -46,7 +46,7 @@ TEST_F(KeyboardTest, AHeldFireKeyFiresWheneverReloadedWhateverElseIsPressed)
 {
     KeyDown(Key(0, CONTROL_FIRE));
     Tick();
-    EXPECT_DOUBLE_EQ(Player(0)->reload, 0.05);  // the press fired, and a tick ran down
+    EXPECT_DOUBLE_EQ(OpenGame().Player(0)->reload, 0.05);  // the press fired, and a tick ran down
     // One second of the gun (reload 0.06 s, run down by every tick) while
     // the other players press and let go of their keys.
     const std::int32_t shots = ShotsOver(0, 100, [this](std::int32_t t) {
@@ -68,11 +68,11 @@ TEST_F(KeyboardTest, ARepeatedPressOfAHeldKeyDoesNothing)
     KeyDown(Key(0, CONTROL_WEAPON));
     KeyDown(Key(0, CONTROL_WEAPON));
     Tick();
-    EXPECT_EQ(Player(0)->weapon_id, 1);
+    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
     KeyUp(Key(0, CONTROL_WEAPON));
     KeyDown(Key(0, CONTROL_WEAPON));
     Tick();
-    EXPECT_EQ(Player(0)->weapon_id, 2);
+    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 2);
 
     KeyDown(Key(1, CONTROL_FIRE));
     KeyDown(Key(1, CONTROL_FIRE));  // a repeat: no second press
@@ -84,7 +84,7 @@ TEST_F(KeyboardTest, AnActionHeldByTwoSourcesActsOnceAndStaysHeldUntilBothLetGo)
     KeyDown(Key(2, CONTROL_WEAPON));
     PressAction(2, CONTROL_WEAPON, TInputSource::PAD);
     Tick();
-    EXPECT_EQ(Player(2)->weapon_id, 1);
+    EXPECT_EQ(OpenGame().Player(2)->weapon_id, 1);
     KeyUp(Key(2, CONTROL_WEAPON));
     EXPECT_TRUE(ActionHeld(2, CONTROL_WEAPON));
     ReleaseSource(2, TInputSource::PAD);
@@ -97,14 +97,14 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     KeyDown(KEY_P);
     EXPECT_FALSE(ActionHeld(0, CONTROL_ACCELERATE));
     Tick();
-    ASSERT_TRUE(PAUSED);
+    ASSERT_TRUE(OpenGame().paused);
     const std::int32_t time = GameContext().clock;
-    const TVektor pos = Player(3)->pos;
-    Player(3)->vel = TVektor(100, 0);
+    const TVektor pos = OpenGame().Player(3)->pos;
+    OpenGame().Player(3)->vel = TVektor(100, 0);
     for (int t = 0; t < 10; ++t)
         Tick();
     EXPECT_EQ(GameContext().clock, time);
-    EXPECT_TRUE(Player(3)->pos.Same(pos));
+    EXPECT_TRUE(OpenGame().Player(3)->pos.Same(pos));
 
     RecordingCanvas arena;
     DrawPausedNote(arena);
@@ -113,7 +113,7 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     KeyUp(KEY_P);
     KeyDown(KEY_PAUSE);
     Tick();
-    EXPECT_FALSE(PAUSED);
+    EXPECT_FALSE(OpenGame().paused);
     EXPECT_EQ(GameContext().clock, time + 10);
 }
 
@@ -122,12 +122,12 @@ TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)
     PLAYER_CONTROL[1][CONTROL_FIRE] = KEY_P;
     KeyDown(KEY_P);
     Tick();
-    EXPECT_FALSE(PAUSED);
-    EXPECT_EQ(Count(G_EXP), 1);
+    EXPECT_FALSE(OpenGame().paused);
+    EXPECT_EQ(Count(OpenGame().shots), 1);
     EXPECT_EQ(PausedMessage(), "Paused: press Pause to resume");
     KeyDown(KEY_PAUSE);
     Tick();
-    EXPECT_TRUE(PAUSED);
+    EXPECT_TRUE(OpenGame().paused);
 }
 
 // The note is kept from frame to frame, and made again when the keys change
@@ -148,12 +148,12 @@ TEST_F(KeyboardTest, NoPauseWithoutAGameAndNoneLeftAfterStop)
 {
     KeyDown(KEY_P);
     Tick();
-    ASSERT_TRUE(PAUSED);
+    ASSERT_TRUE(OpenGame().paused);
     StopGame();
-    EXPECT_FALSE(PAUSED);
+    EXPECT_FALSE(OpenGame().paused);
     KeyUp(KEY_P);
     KeyDown(KEY_P);
     Tick();
-    EXPECT_FALSE(PAUSED);
+    EXPECT_FALSE(OpenGame().paused);
     EXPECT_EQ(TakeInputFrame().commands, 0);  // asked nothing of the idle game
 }

@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
         QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
         exit_code = QApplication::exec();
         std::printf("walkthrough done: %d ms of game time, a game %s at exit\n", GameContext().clock - 42,
-                    END_GAME ? "idle" : "running");
+                    OpenGame().over ? "idle" : "running");
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);

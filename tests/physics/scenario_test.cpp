@@ -17,13 +17,13 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>(GameContext());
-        PS->AddAlternation(std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
+        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+        OpenGame().world->AddAlternation(std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
     }
 
     void AddCollisionRule()
     {
-        PS->AddAlternation(std::make_unique<TAlternation>(
+        OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
             std::make_unique<TBoolColIndex>(2),
             std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), std::make_unique<TBoolCollision>()),
             std::make_unique<TChangeCollision>()));
@@ -32,8 +32,8 @@ protected:
     void Tick()
     {
         GameContext().clock += 10;
-        PS->Update(false);
-        PS->Cleanup();
+        OpenGame().world->Update(false);
+        OpenGame().world->Cleanup();
     }
 
     static std::unique_ptr<TParticle> Disc(double x, double y, std::int32_t r, std::int32_t col_index)
@@ -49,7 +49,7 @@ protected:
 TEST_F(ScenarioTest, DiscsOnACollisionCourseExchangeVelocitiesAndSeparate)
 {
     AddCollisionRule();
-    TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TParticle* a = g->AddParticle(Disc(100, 100, 10, 2));
     TParticle* b = g->AddParticle(Disc(140, 100, 10, 2));
     a->vel = TVektor(100, 0);
@@ -69,9 +69,9 @@ TEST_F(ScenarioTest, DiscsOnACollisionCourseExchangeVelocitiesAndSeparate)
 
 TEST_F(ScenarioTest, LargeBloodDropRidesOnItsParentAndStaysOnceItIsGone)
 {
-    TGroup* blood = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-    TGroup* shots = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-    TGroup* players = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    TGroup* blood = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+    TGroup* shots = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+    TGroup* players = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     // The hit rule of the bullet group: hurt, bleed, die.
     shots->AddAlternation(std::make_unique<TAlternation>(
         std::make_unique<TBoolTrue>(),

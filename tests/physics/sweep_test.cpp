@@ -49,16 +49,16 @@ Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules, int particles =
 {
     GameContext().clock = 42;
     GameContext().Reseed(77);
-    PS = std::make_unique<TZozoviriRoduva>(GameContext());
-    TGroup* g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-    PS->AddAlternation(std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
+    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+    OpenGame().world->AddAlternation(std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
     for (const Gravity& r : rules) {
         std::unique_ptr<TSelector> sel;
         if (sweep)
             sel = std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr);
         else
             sel = std::make_unique<OneByOne>();
-        PS->AddAlternation(std::make_unique<TAlternation>(
+        OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
             nullptr, std::move(sel), std::make_unique<TChangeGravity>(r.power, r.min_dist, r.centre, r.positive)));
     }
     for (int i = 0; i < particles; ++i) {
@@ -76,15 +76,15 @@ Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules, int particles =
     Snapshot out;
     for (int t = 0; t < 4; ++t) {
         GameContext().clock += 10;
-        PS->Update(false);
-        PS->Cleanup();
+        OpenGame().world->Update(false);
+        OpenGame().world->Cleanup();
     }
-    const DL_PARTICLE& all = PS->GetParticleDelList();
+    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
     for (auto* n = all.First(); n; DL_PARTICLE::Next(n)) {
         out.pos.push_back(DL_PARTICLE::GetElement(n)->pos);
         out.vel.push_back(DL_PARTICLE::GetElement(n)->vel);
     }
-    PS.reset();
+    OpenGame().world.reset();
     return out;
 }
 

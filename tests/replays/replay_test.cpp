@@ -40,7 +40,7 @@ protected:
     // Plays until the game ends or ticks have passed.
     void Play(std::int32_t ticks)
     {
-        for (std::int32_t t = 0; t < ticks && !END_GAME; ++t)
+        for (std::int32_t t = 0; t < ticks && !OpenGame().over; ++t)
             Tick();
     }
 
@@ -60,11 +60,11 @@ protected:
 
 TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
 {
-    MATCH.first_to = 5;
-    MATCH.wins = {1, 2, 0, 0};
+    OpenGame().match.first_to = 5;
+    OpenGame().match.wins = {1, 2, 0, 0};
     StartGame();
     Play(4000);  // computer players end a game well within this
-    ASSERT_TRUE(END_GAME);
+    ASSERT_TRUE(OpenGame().over);
     ASSERT_EQ(Files().size(), 1u);
     const TReplay replay = ReadReplayFile(Files()[0]);
     ASSERT_TRUE(replay.end);
@@ -77,7 +77,7 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
     EXPECT_EQ(replay.header.match_wins, (std::array<std::int32_t, 4>{1, 2, 0, 0}));
     EXPECT_EQ(replay.header.seats,
               (std::array<TSeatPlayer, 4>{TSeatPlayer::NORMAL, TSeatPlayer::HARD, TSeatPlayer::EASY, TSeatPlayer::PERSON}));
-    const auto live_wins = MATCH.wins;
+    const auto live_wins = OpenGame().match.wins;
 
     // The player's options change meanwhile: the replay keeps its own.
     OPT_PLAYER[2]->name = "Someone else";
@@ -85,26 +85,26 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
     std::filesystem::remove("options.txt");
     {
         TReplayPlayer player(*session, replay);
-        EXPECT_EQ(Player(2)->name, replay.header.setup.players[2].name);
+        EXPECT_EQ(OpenGame().Player(2)->name, replay.header.setup.players[2].name);
         while (player.Step()) {
         }
         EXPECT_EQ(player.Tick(), replay.end->ticks);
         EXPECT_FALSE(player.Mismatch());
         EXPECT_EQ(player.HashesChecked(), replay.end->ticks / REPLAY_HASH_EVERY + (replay.end->ticks % 100 != 0));
         EXPECT_EQ(StateHash(), replay.end->state_hash);
-        EXPECT_EQ(MATCH.wins[replay.end->winner], replay.header.match_wins[replay.end->winner] + 1);
+        EXPECT_EQ(OpenGame().match.wins[replay.end->winner], replay.header.match_wins[replay.end->winner] + 1);
     }
     // Watching changed nothing of the player's: the match, the options file.
-    EXPECT_EQ(MATCH.wins, live_wins);
+    EXPECT_EQ(OpenGame().match.wins, live_wins);
     EXPECT_FALSE(std::filesystem::exists("options.txt"));
-    EXPECT_EQ(session->State(), TGameState::IDLE);
+    EXPECT_EQ(session->Phase(), TGamePhase::IDLE);
 }
 
 TEST_F(ReplayTest, WatchedToItsEndAGameLogsAsPlayedButAnnouncesNoWinner)
 {
     StartGame();
     Play(4000);
-    ASSERT_TRUE(END_GAME);
+    ASSERT_TRUE(OpenGame().over);
     const TReplay replay = ReadReplayFile(Files()[0]);
     RecordingHost watch_host;
     TReplayWatch watch(*session, watch_host, replay);
@@ -113,7 +113,7 @@ TEST_F(ReplayTest, WatchedToItsEndAGameLogsAsPlayedButAnnouncesNoWinner)
     while (!watch.AtEnd())
         watch.Advance(50.0);
     EXPECT_EQ(watch.Tick(), replay.Ticks());
-    EXPECT_EQ(session->State(), TGameState::OVER);
+    EXPECT_EQ(session->Phase(), TGamePhase::OVER);
     EXPECT_FALSE(watch_host.log.empty() && watch_host.clears == 0);  // explosions and obstacles, as in the game
     EXPECT_TRUE(watch_host.popups.empty());  // the bar says who won
 }
@@ -286,7 +286,7 @@ TEST_F(ReplayTest, AGameThatCannotBeRecordedPlaysOnAndSaysSoOnce)
     std::ofstream("replays") << "a file where the folder should be\n";
     StartGame();
     Play(300);
-    ASSERT_FALSE(END_GAME);
+    ASSERT_FALSE(OpenGame().over);
     const auto said = std::count_if(host.log.begin(), host.log.end(),
                                     [](const std::string& line) { return line.starts_with("The game is not recorded: "); });
     EXPECT_EQ(said, 1);

@@ -36,18 +36,18 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>(GameContext());
+        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
         for (TParticle*& p : particles) {
-            p = PS->AddParticle(std::make_unique<TParticle>(GameContext()));
+            p = OpenGame().world->AddParticle(std::make_unique<TParticle>(GameContext()));
             p->vel = TVektor(100, 0);
         }
         particles[1]->col_index = 2;
-        PS->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+        OpenGame().world->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
     }
 
     void WhenIndexTwo(std::function<void()> act)
     {
-        PS->AddAlternation(MakeRule(std::make_unique<TBoolColIndex>(2), nullptr, std::make_unique<WorldChange>(std::move(act))));
+        OpenGame().world->AddAlternation(MakeRule(std::make_unique<TBoolColIndex>(2), nullptr, std::make_unique<WorldChange>(std::move(act))));
     }
 
     std::vector<double> Xs() const
@@ -61,7 +61,7 @@ protected:
     void Tick()
     {
         GameContext().clock += 10;
-        PS->Update(false);
+        OpenGame().world->Update(false);
     }
 
     std::array<TParticle*, 4> particles{};
@@ -93,7 +93,7 @@ TEST_F(RulePlanTest, ARuleAddedDuringTheStepRunsForEveryParticleAfter)
     bool added = false;
     WhenIndexTwo([&added] {
         if (!added)
-            PS->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+            OpenGame().world->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
         added = true;
     });
     Tick();
@@ -103,8 +103,8 @@ TEST_F(RulePlanTest, ARuleAddedDuringTheStepRunsForEveryParticleAfter)
 
 TEST_F(RulePlanTest, OnlyAGroupWithParticlesGathersPartners)
 {
-    TGroup* empty = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
-    TGroup* other = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+    TGroup* empty = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+    TGroup* other = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     for (TGroup* g : {empty, other})
         g->AddAlternation(MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(
                                                 std::make_unique<CountedCondition>(nullptr, &asked), nullptr),

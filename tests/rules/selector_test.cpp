@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        PS = std::make_unique<TZozoviriRoduva>(GameContext());
-        g = PS->AddGroup(std::make_unique<TGroup>(PS.get()));
+        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+        g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     }
 
     TParticle* Add(std::int32_t col_index = 0)
@@ -88,10 +88,10 @@ TEST_F(SelectorTest, RuleOfTheSystemReachesEveryOrderedPairOfLivingParticles)
     TParticle* b = Add();
     TParticle* c = Add();
     ApplyLog log;
-    PS->AddAlternation(MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+    OpenGame().world->AddAlternation(MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
                                 std::make_unique<RecordingChange>(log, "pair")));
     GameContext().clock += 10;
-    PS->Update(false);
+    OpenGame().world->Update(false);
     std::vector<std::pair<TParticle*, TParticle*>> pairs;  // (sender, receiver)
     for (const auto& r : log)
         pairs.emplace_back(r.sender, r.receiver);
@@ -114,14 +114,14 @@ TEST_F(SelectorTest, DiesWithItsConditionAndFreesOnlyWhatItOwns)
     EXPECT_EQ(conditions, 1);
     EXPECT_EQ(pairs, 1);
     EXPECT_EQ(particles, 0);
-    PS.reset();  // while the counter still lives
+    OpenGame().world.reset();  // while the counter still lives
     EXPECT_EQ(particles, 1);
 }
 
 TEST_F(SelectorTest, WithoutAWorldTheSnapshotIsEmpty)
 {
     Add();
-    PS.reset();
+    OpenGame().world.reset();
     TSelectorStaticBoolFn sel(std::make_unique<TBoolTrue>(), nullptr);
     sel.Evaluate(GameContext());
     EXPECT_TRUE(Partners(sel, nullptr).empty());

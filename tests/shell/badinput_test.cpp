@@ -250,8 +250,8 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
             const std::string before = ReadFile("options.txt");
             error = FileErrorOf([this] { StartGame(); });
             EXPECT_EQ(ReadFile("options.txt"), before);  // a failed Start writes nothing
-            EXPECT_EQ(PS == nullptr, !error.empty());
-            EXPECT_EQ(END_GAME, !error.empty());
+            EXPECT_EQ(OpenGame().world == nullptr, !error.empty());
+            EXPECT_EQ(OpenGame().over, !error.empty());
         }
         if (c.error.empty()) {
             EXPECT_EQ(error, "");
@@ -282,7 +282,7 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
         std::filesystem::remove_all(c.file);
         CopyShippedFiles();
         StartGame();
-        EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
+        EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
         Tick();
         StopGame();
     }

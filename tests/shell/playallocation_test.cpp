@@ -115,7 +115,7 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
             }
         }
     }
-    ASSERT_FALSE(END_GAME);  // one game throughout
+    ASSERT_FALSE(OpenGame().over);  // one game throughout
     EXPECT_EQ(particles_made > 0, play.makes_particles);
     EXPECT_GT(idle_ticks, kMeasuredTicks / 2);
     EXPECT_EQ(frames_drawn, kMeasuredTicks / 3);

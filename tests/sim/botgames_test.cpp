@@ -35,7 +35,7 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
     if (bots_play)
         bots.Seat({TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
     game.Start(3);
-    for (std::size_t t = 0; t < 600 && !END_GAME; ++t) {
+    for (std::size_t t = 0; t < 600 && !OpenGame().over; ++t) {
         if (bots_play) {
             bots.Play();
             frames.push_back(TakeInputFrame());

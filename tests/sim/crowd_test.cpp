@@ -22,7 +22,7 @@ TEST(Crowd, DrawsEachNumberInTurn)
     TopUpCrowd(ParticleCount() + 1, random);
 
     const TParticle* added = nullptr;
-    const DL_PARTICLE& flying = G_EXP->GetParticleDelList();
+    const DL_PARTICLE& flying = OpenGame().shots->GetParticleDelList();
     for (auto* p = flying.First(); p; DL_PARTICLE::Next(p))
         added = DL_PARTICLE::GetElement(p);
     ASSERT_NE(added, nullptr);

@@ -33,7 +33,7 @@ bool Same(double a, double b)
 // Where the engine and the flat world first differ; empty when they agree.
 std::string FirstDifference(const TFlatWorld& flat)
 {
-    const DL_PARTICLE& all = PS->GetParticleDelList();
+    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
     if (all.Size() != flat.Size())
         return "particle count " + std::to_string(all.Size()) + " against " + std::to_string(flat.Size());
     std::int32_t i = 0;

@@ -50,9 +50,9 @@ TEST(SoakTest, MeetsEveryRareThingAndTheGameKeepsItsRules)
             // The dropped world's bullets posted nothing; a fresh world runs.
             EXPECT_GT(e.bullets, 0);
             EXPECT_EQ(BIS->Size(), e.waiting_before);
-            ASSERT_TRUE(PS);
-            EXPECT_FALSE(END_GAME);
-            EXPECT_EQ(PS->GetParticleDelList().Size(), 15);
+            ASSERT_TRUE(OpenGame().world);
+            EXPECT_FALSE(OpenGame().over);
+            EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
             break;
         case TRareThing::WinnerWithBullets:
             EXPECT_FALSE(e.survivor.empty());
@@ -62,15 +62,15 @@ TEST(SoakTest, MeetsEveryRareThingAndTheGameKeepsItsRules)
             // Every bullet in flight posted its event; no world is left.
             EXPECT_GT(e.bullets, 0);
             EXPECT_EQ(BIS->Size(), std::min(kCapacity, e.waiting_before + e.bullets));
-            EXPECT_FALSE(PS);
-            EXPECT_TRUE(END_GAME);
+            EXPECT_FALSE(OpenGame().world);
+            EXPECT_TRUE(OpenGame().over);
             left_waiting = BIS->Size();
             break;
         case TRareThing::AllDeadTogether:
             EXPECT_EQ(e.message, NobodyWonMessage());
-            EXPECT_FALSE(PS);
-            EXPECT_TRUE(END_GAME);
-            EXPECT_TRUE(std::all_of(PLAYER_DEAD.begin(), PLAYER_DEAD.begin() + 4, [](bool dead) { return dead; }));
+            EXPECT_FALSE(OpenGame().world);
+            EXPECT_TRUE(OpenGame().over);
+            EXPECT_TRUE(std::all_of(OpenGame().dead.begin(), OpenGame().dead.begin() + 4, [](bool dead) { return dead; }));
             break;
         case TRareThing::BisFull:
             EXPECT_GT(e.waiting_before + e.bullets, kCapacity);

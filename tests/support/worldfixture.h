@@ -78,12 +78,12 @@ protected:
     static void Calm()
     {
         for (std::int32_t i = 0; i < 4; ++i) {
-            Player(i)->pos = TVektor(60 + 120 * i, 480);
-            Player(i)->vel = TVektor(0, 0);
+            OpenGame().Player(i)->pos = TVektor(60 + 120 * i, 480);
+            OpenGame().Player(i)->vel = TVektor(0, 0);
         }
-        for (TParticle* o : Members(G_OBSTACLE))
+        for (TParticle* o : Members(OpenGame().obstacles))
             o->KillMe();
-        PS->Cleanup();
+        OpenGame().world->Cleanup();
     }
 
     static std::int32_t Count(const TGroup* g) { return g->GetParticleDelList().Size(); }

@@ -1,0 +1,82 @@
+#pragma once
+// Everything one game is between two ticks: its context (clock, random
+// stream, store of positions and velocities), the world of particles with
+// its five groups, the players, the flags, the match and the events of the
+// tick that ran last. A TGame owns one; two in one process share nothing.
+
+#include "combat/player.h"
+#include "engine/group.h"
+#include "engine/particlelink.h"
+#include "engine/worldcontext.h"
+#include "engine/zozoviriroduva.h"
+#include "game/gameevents.h"
+#include "game/gamesetup.h"
+#include "game/match.h"
+#include "game/snapshotparts.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TGameState {
+    explicit TGameState(std::uint64_t seed) : context(seed) {}
+    TGameState(const TGameState&) = delete;
+    TGameState& operator=(const TGameState&) = delete;
+
+    // Player i of the current world, absent once freed.
+    TPlayer* Player(std::int32_t i) const { return static_cast<TPlayer*>(players[i].get()); }
+    // Starts the tick's list of events afresh, keeping its room.
+    void ClearEvents()
+    {
+        events.clear();
+        events.reserve(256);
+    }
+
+    // Declared first, so that it outlives the world whose particles link to
+    // it.
+    TWorldContext context;
+    // The world of particles; absent while no world exists.
+    std::unique_ptr<TZozoviriRoduva> world;
+    // Its groups, in the order they run their rules; absent with it.
+    TGroup* blood = nullptr;      // blood drops
+    TGroup* shots = nullptr;      // bullets and explosion particles
+    TGroup* discs = nullptr;      // the players
+    TGroup* wells = nullptr;      // gravity wells
+    TGroup* obstacles = nullptr;  // obstacles
+
+    // True while no game runs: before the first Start, after Stop, and once
+    // a game is over (its world is then kept until Stop).
+    bool over = true;
+    // True while a running game is paused: the tick does nothing but the
+    // frame's commands.
+    bool paused = false;
+
+    std::int32_t player_count = 4;
+    // True for a player that has died or does not take part.
+    std::array<bool, 5> dead{true, true, true, true, true};
+    // The players of the current world. Links: a freed player reads as
+    // absent.
+    std::array<TParticleLink, 5> players;
+    // Who plays each seat, as the side panel names it: "" for a person
+    // (keys and pad), "Computer, Hard" and the like for the computer
+    // (TComputerPlayers::Seat). Made when the seats change, so that a frame
+    // builds no text.
+    std::array<std::string, 4> played_by;
+    // Game time of the last obstacle spawn.
+    std::int32_t spawned_at = 0;
+    // What the world was built from; the weapons and the waiting events are
+    // read when asked (CurrentSetup).
+    TGameSetup built_from;
+    // Every player's wins since the game object was made.
+    TMatch match;
+    // What the tick that ran last reported. Keeps its room from tick to
+    // tick, so that a tick allocates nothing for it.
+    std::vector<TGameEvent> events;
+
+    // Room kept between snapshots, so that saving one allocates nothing
+    // once the game has been saved before.
+    TWorldPlaces places;
+    std::vector<std::uint8_t> frame;
+};
