@@ -27,7 +27,7 @@ void Post(std::int32_t kind, std::int32_t power, std::int32_t x, std::int32_t y)
     auto e = std::make_unique<TBulletInfo>(kind, power);
     e->x = x;
     e->y = y;
-    BIS->Push(std::move(e));
+    OpenGame().bullet_events.Push(std::move(e));
 }
 
 // The running game's world, grown to kParticles; no tick runs.
@@ -38,7 +38,7 @@ void BusyWorld()
     Post(EVENT_WELL, 0, 260, 250);
     BulletInfoUpdate();
     OpenGame().Player(1)->weapon_id = 1;
-    TParticle* rifle = OpenGame().shots->AddParticle(OpenGame().Player(1)->LaunchBullet());
+    TParticle* rifle = OpenGame().shots->AddParticle(OpenGame().LaunchBullet(1));
     rifle->KillMe();
     OpenGame().world->Cleanup();
     BulletInfoUpdate();
@@ -53,7 +53,7 @@ void BusyWorld()
     for (std::int32_t i = 0; i < 4; ++i)
         for (std::int32_t k = 0; k < 5; ++k) {
             OpenGame().Player(i)->reload = 0;
-            OpenGame().shots->AddParticle(OpenGame().Player(i)->LaunchBullet());
+            OpenGame().shots->AddParticle(OpenGame().LaunchBullet(i));
         }
     Post(EVENT_EXPLOSION, 5, 100, 100);
     Post(EVENT_OBSTACLE, 40, 400, 300);

@@ -76,8 +76,8 @@ TArsenal Arsenal()
 {
     TArsenal a;
     double quickest = 1e9, farthest = -1.0;
-    for (std::int32_t i = 0; i < WA_SIZE; ++i) {
-        const TWeapon& w = *WA[i];
+    for (std::int32_t i = 0; i < OpenGame().weapons.in_play; ++i) {
+        const TWeapon& w = OpenGame().weapons.records[i];
         if (w.explosion_id == 2 && !a.well)
             a.well = i;
         if (w.explosion_id != 1)
@@ -328,7 +328,7 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
     const bool sitting = target_passive && target->vel.Size() < 40;
     // Weapon: the rifle for the far ones, a well where they crowd; never a
     // blast whose debris would fly back at the shooter.
-    if (dist > BlastReach(*WA[arsenal.rifle]) / 2 + 40 && !sitting)
+    if (dist > BlastReach(OpenGame().weapons.records[arsenal.rifle]) / 2 + 40 && !sitting)
         next.weapon = arsenal.rifle;
     if (traits.uses_wells && arsenal.well) {
         std::int32_t crowd = 0;
@@ -339,7 +339,7 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
             next.weapon = *arsenal.well;
     }
 
-    const TWeapon& w = *WA[std::clamp<std::int32_t>(OpenGame().Player(seat)->weapon_id, 0, WA_SIZE - 1)];
+    const TWeapon& w = OpenGame().weapons.records[std::clamp<std::int32_t>(OpenGame().Player(seat)->weapon_id, 0, OpenGame().weapons.in_play - 1)];
     TVektor muzzle = me.pos;
     muzzle.Move_Polar(me.heading, kMuzzle);
     TVektor aim = target->pos;

@@ -13,10 +13,11 @@ namespace {
 constexpr TColor kTrailColor = RGBToColor(255, 100, 100);
 } // namespace
 
-TBullet::TBullet(TWorldContext& world) : TParticle(world) {}
+TBullet::TBullet(TWorldContext& world, TBulletInfoStack* post_to) : TParticle(world), post_to(post_to) {}
 
-TBullet::TBullet(TWorldContext& world, const TVektor& position, std::unique_ptr<TBulletInfo> bullet_info)
-    : TParticle(world), info(std::move(bullet_info))
+TBullet::TBullet(TWorldContext& world, TBulletInfoStack* post_to, const TVektor& position,
+                 std::unique_ptr<TBulletInfo> bullet_info)
+    : TParticle(world), info(std::move(bullet_info)), post_to(post_to)
 {
     pos = position;
     pattern = std::make_unique<TPatternCircle>(3);
@@ -38,8 +39,8 @@ TBullet::~TBullet()
             std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
             std::make_unique<TChangeGravity>(info->power * CNT_BULLET_DESTROY_POWER, 1.0, std::nullopt, false)));
     }
-    if (BIS)
-        BIS->Push(std::move(info));
+    if (post_to)
+        post_to->Push(std::move(info));
 }
 
 void TBullet::Draw(TCanvas& img)

@@ -1,7 +1,5 @@
 #include "combat/bulletinfo.h"
 
-std::unique_ptr<TBulletInfoStack> BIS;
-
 void TBulletInfoStack::Push(std::unique_ptr<TBulletInfo> b)
 {
     if (b && size < CAPACITY)

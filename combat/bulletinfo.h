@@ -41,7 +41,3 @@ private:
     std::array<std::unique_ptr<TBulletInfo>, CAPACITY> s;
     std::int32_t size = 0;
 };
-
-// The pending events; the main window creates it and keeps it for the
-// program's lifetime.
-extern std::unique_ptr<TBulletInfoStack> BIS;

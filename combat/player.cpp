@@ -1,7 +1,6 @@
 #include "combat/player.h"
 
 #include "combat/mygraphics.h"
-#include "combat/weapon.h"
 #include "engine/detmath.h"
 #include "engine/rounding.h"
 
@@ -24,14 +23,13 @@ void TPlayer::TurnRight(std::int32_t power)
     rot += power / 1000.0 * agility;
 }
 
-std::unique_ptr<TBullet> TPlayer::LaunchBullet()
+std::unique_ptr<TBullet> TPlayer::LaunchBullet(const TWeapon& w, TBulletInfoStack* post_to)
 {
     if (!Reloaded())
         return nullptr;
-    const TWeapon& w = *WA[weapon_id];
     TVektor start = pos;
     start.Move_Polar(rot, 15.0);  // the muzzle
-    auto b = std::make_unique<TBullet>(Context(), start,
+    auto b = std::make_unique<TBullet>(Context(), post_to, start,
                                        std::make_unique<TBulletInfo>(w.explosion_id, w.explosion_power));
     b->vel = vel;
     b->vel.Move_Polar(rot, w.velocity);
@@ -42,9 +40,9 @@ std::unique_ptr<TBullet> TPlayer::LaunchBullet()
     return b;
 }
 
-void TPlayer::ChangeWeapon()
+void TPlayer::ChangeWeapon(std::int32_t in_play)
 {
-    weapon_id = (weapon_id + 1) % WA_SIZE;
+    weapon_id = (weapon_id + 1) % in_play;
 }
 
 void TPlayer::RunDownReload(std::int32_t ms)
@@ -69,7 +67,7 @@ void TPlayer::DrawPlayer(TCanvas& img, double x, double y)
     img.Ellipse(mx - 2, my - 2, mx + 2, my + 2);
 }
 
-void TPlayer::DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color)
+void TPlayer::DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color, const std::string& weapon)
 {
     const std::int32_t W = img.Width();
     img.SetPenColor(0);
@@ -87,5 +85,5 @@ void TPlayer::DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_
 
     img.SetPenColor(0);
     img.SetBrushColor(bg_color);
-    img.TextOut(5, dy + 65, WA[weapon_id]->name);
+    img.TextOut(5, dy + 65, weapon);
 }

@@ -3,6 +3,7 @@
 // the weapon table, with reload and recoil.
 
 #include "combat/bullet.h"
+#include "combat/weapon.h"
 #include "engine/constants.h"
 #include "engine/particle.h"
 
@@ -25,10 +26,12 @@ public:
     void Accelerate(std::int32_t power);
     void TurnLeft(std::int32_t power);
     void TurnRight(std::int32_t power);
-    // A new bullet of the current weapon from the muzzle, or nothing while
-    // reloading. The caller puts it into the world.
-    std::unique_ptr<TBullet> LaunchBullet();
-    void ChangeWeapon();
+    // A new bullet of the weapon (the current one) from the muzzle, or
+    // nothing while reloading; its event goes to post_to when it ends. The
+    // caller puts it into the world.
+    std::unique_ptr<TBullet> LaunchBullet(const TWeapon& weapon, TBulletInfoStack* post_to);
+    // The next of the weapons in play.
+    void ChangeWeapon(std::int32_t in_play);
     // The reload runs down by ms of game time (every tick, by the tick's).
     void RunDownReload(std::int32_t ms);
     // Whether the weapon may fire. The reload runs down by whole ticks, and
@@ -42,6 +45,7 @@ public:
     void Draw(TCanvas& img) override;
     // The disc and its heading marker at (x, y).
     void DrawPlayer(TCanvas& img, double x, double y);
-    // One row of the side panel: disc, name, health and reload bars, weapon.
-    void DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color);
+    // One row of the side panel: disc, name, health and reload bars, the
+    // weapon's name.
+    void DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color, const std::string& weapon);
 };

@@ -10,16 +10,11 @@
 #include <system_error>
 #include <type_traits>
 
-std::array<std::unique_ptr<TWeapon>, 129> WA;
-std::int32_t WA_SIZE = 4;
-
 namespace {
 
 const std::string WEAPONS_FILE = "weapons.txt";
 
-// Weapon changing takes the next index modulo the count, and only four
-// records exist.
-constexpr std::int32_t WEAPON_RECORDS = 4;
+constexpr std::int32_t WEAPON_RECORDS = TWeaponTable::RECORDS;
 
 // A limit as the player would write it: 16777215, 0.5, -10000.
 std::string Number(double x)
@@ -31,11 +26,11 @@ std::string Number(double x)
 
 // Reads one weapon's eight lines in file order. Each value replaces the
 // built-in one at once, so an error leaves the fields read so far in place.
-void ReadWeapon(TTextFile& f, TWeapon& w, std::int32_t index)
+void ReadWeapon(TTextFile& f, TWeapon& w, std::int32_t index, std::int32_t count)
 {
     const std::string weapon = "weapon " + std::to_string(index + 1);
     const auto incomplete = [&](const char* field) {
-        return f.Error(weapon + " of " + std::to_string(WA_SIZE) + " is incomplete: the file ends before its " +
+        return f.Error(weapon + " of " + std::to_string(count) + " is incomplete: the file ends before its " +
                        field);
     };
     const auto line = [&](const TWeaponRange& range, auto& to) {
@@ -68,29 +63,28 @@ void ReadWeapon(TTextFile& f, TWeapon& w, std::int32_t index)
 
 } // namespace
 
-void InitBuiltInWeapons()
+void InitBuiltInWeapons(TWeaponTable& table)
 {
-    WA_SIZE = WEAPON_RECORDS;
+    table.in_play = WEAPON_RECORDS;
     const TWeapon built_in[WEAPON_RECORDS] = {
         {"Gun", 1, 5, 300.0, 10.0, 0.7, RGBToColor(255, 0, 0), 0.06},
         {"Rifle", 1, 30, 1000.0, 100.0, 1.0, RGBToColor(0, 255, 0), 1.0},
         {"Gravity gun", 2, 0, 40.0, 250.0, 2.0, RGBToColor(0, 0, 0), 2.0},
         {"Obstacle gun", 3, 40, 1000.0, 500.0, 0.2, RGBToColor(0, 0, 255), 2.0},
     };
-    for (std::int32_t i = 0; i < WEAPON_RECORDS; ++i)
-        WA[i] = std::make_unique<TWeapon>(built_in[i]);
+    table.records.assign(std::begin(built_in), std::end(built_in));
 }
 
-std::string InitWeapons()
+std::string InitWeapons(TWeaponTable& table)
 {
-    InitBuiltInWeapons();
+    InitBuiltInWeapons(table);
     const std::string built_in = ": the game plays with its built-in weapons (Gun, Rifle, Gravity gun and Obstacle gun).";
     std::error_code ec;
     if (!std::filesystem::exists(WEAPONS_FILE, ec) && !ec)
         return WEAPONS_FILE + " was not found" + built_in;
     try {
         TTextFile f(WEAPONS_FILE);
-        if (!ReadWeapons(f))
+        if (!ReadWeapons(f, table))
             return WEAPONS_FILE + " is empty" + built_in;
     } catch (const TTextFileError& e) {
         // The way back to a game that plays, whatever the mistake.
@@ -99,7 +93,7 @@ std::string InitWeapons()
     return {};
 }
 
-bool ReadWeapons(TTextFile& f)
+bool ReadWeapons(TTextFile& f, TWeaponTable& table)
 {
     if (f.EofBeforeNumber())
         return false;
@@ -107,22 +101,16 @@ bool ReadWeapons(TTextFile& f)
     if (count < 1 || count > WEAPON_RECORDS)
         throw f.Error("the weapon count must be 1 to " + std::to_string(WEAPON_RECORDS));
     f.SkipLine();
-    WA_SIZE = count;
-    for (std::int32_t i = 0; i < WA_SIZE; ++i)
-        ReadWeapon(f, *WA[i], i);
+    table.in_play = count;
+    for (std::int32_t i = 0; i < count; ++i)
+        ReadWeapon(f, table.records[static_cast<std::size_t>(i)], i, count);
     return true;
 }
 
-void SetWeapons(const std::vector<TWeapon>& weapons)
+void SetWeapons(TWeaponTable& table, const std::vector<TWeapon>& weapons)
 {
-    InitBuiltInWeapons();
-    WA_SIZE = std::clamp(static_cast<std::int32_t>(weapons.size()), 1, WEAPON_RECORDS);
-    for (std::int32_t i = 0; i < WA_SIZE && i < static_cast<std::int32_t>(weapons.size()); ++i)
-        *WA[i] = weapons[i];
-}
-
-void FreeWeapons()
-{
-    for (auto& w : WA)
-        w.reset();
+    InitBuiltInWeapons(table);
+    table.in_play = std::clamp(static_cast<std::int32_t>(weapons.size()), 1, WEAPON_RECORDS);
+    for (std::int32_t i = 0; i < table.in_play && i < static_cast<std::int32_t>(weapons.size()); ++i)
+        table.records[static_cast<std::size_t>(i)] = weapons[static_cast<std::size_t>(i)];
 }

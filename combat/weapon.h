@@ -3,9 +3,9 @@
 // creation: four built-in weapons, overlaid by "weapons.txt" from the working
 // directory, so edits to the file take effect at the next Start.
 
-#include <array>
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,9 +23,24 @@ public:
     double reload = 0.0;               // seconds until the next shot
 };
 
-// Only WA[0] to WA[WA_SIZE - 1] are in play; at most four records exist.
-extern std::array<std::unique_ptr<TWeapon>, 129> WA;
-extern std::int32_t WA_SIZE;
+// A world's weapons: the four records that the built-in weapons and the
+// file make, of which the first in_play are cycled through. No record
+// exists while no world does.
+struct TWeaponTable {
+    // Weapon changing takes the next index modulo in_play, and only four
+    // records exist.
+    static constexpr std::int32_t RECORDS = 4;
+
+    std::vector<TWeapon> records;
+    std::int32_t in_play = RECORDS;
+
+    const TWeapon& InPlay(std::int32_t i) const { return records[static_cast<std::size_t>(i)]; }
+    // The weapons in play, as a setup or a replay keeps them.
+    std::vector<TWeapon> Played() const
+    {
+        return {records.begin(), records.begin() + std::min<std::ptrdiff_t>(in_play, std::ssize(records))};
+    }
+};
 
 // What a weapon's value may be: the range that keeps the game playable.
 // The largest event power is the one whose blast still keeps a tick within
@@ -45,24 +60,21 @@ inline constexpr TWeaponRange FLIGHT_TIME{"flight time", 0, 10, " seconds"};
 inline constexpr TWeaponRange COLOUR{"colour", 0, 16777215, ""};
 inline constexpr TWeaponRange RELOAD_TIME{"reload time", 0, 60, " seconds"};
 
-// Fills WA[0] to WA[3] with new records holding the built-in weapons and
-// sets WA_SIZE to 4.
-void InitBuiltInWeapons();
+// The four records of the built-in weapons, all in play.
+void InitBuiltInWeapons(TWeaponTable& table);
 // The built-in weapons (InitBuiltInWeapons), then reads "weapons.txt"
 // over them. Without the file, or with one that holds nothing but blanks
 // and line ends, the built-in weapons play, and the returned note says so
 // ("" otherwise). Throws TTextFileError when the file cannot be read or
 // holds a mistake, its message ending in how to get the built-in weapons
 // back; the table then holds the built-in weapons overwritten up to the
-// error, and WA_SIZE is 4 unless a valid count had been read.
-std::string InitWeapons();
+// error, and four are in play unless a valid count had been read.
+std::string InitWeapons(TWeaponTable& table);
 // What InitWeapons reads, taken from f: the count and the records over the
 // four records as they stand, with the same errors and partial results. A
 // value out of its range is an error and replaces nothing. Returns false,
 // and changes nothing, when f holds nothing but blanks and line ends.
-bool ReadWeapons(TTextFile& f);
+bool ReadWeapons(TTextFile& f, TWeaponTable& table);
 // Takes the table given (1 to 4 weapons, as a setup or a replay keeps it)
 // instead of reading the file.
-void SetWeapons(const std::vector<TWeapon>& weapons);
-// Frees every weapon record; world teardown calls it.
-void FreeWeapons();
+void SetWeapons(TWeaponTable& table, const std::vector<TWeapon>& weapons);

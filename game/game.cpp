@@ -35,8 +35,6 @@ TGame::TGame(std::optional<std::uint64_t> s) : state(std::make_unique<TGameState
 {
     assert(!open_game && "one game at a time");
     open_game = state.get();
-    ClearShared();
-    BIS = std::make_unique<TBulletInfoStack>();
     seed = state->context.seed;
     CreatePlayerData();
 }
@@ -46,15 +44,8 @@ TGame::~TGame()
     if (state->world)
         DiscardBulletEvents(*state->world);
     FreeWorld();  // the players' links clear themselves
-    ClearShared();
-    open_game = nullptr;
-}
-
-void TGame::ClearShared()
-{
-    WA_SIZE = 4;
-    BIS.reset();
     FreePlayerData();
+    open_game = nullptr;
 }
 
 std::string TGame::Start(std::uint64_t game_seed)

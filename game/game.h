@@ -5,12 +5,11 @@
 // stops a game through TGame; nothing but Step changes a running game.
 //
 // A TGame owns its state (TGameState): the clock, the random stream, the
-// store of positions and velocities, the world with its groups and players,
-// the flags, who plays each seat, the match and the tick's events. What is
-// still kept in globals beside it, the weapon table, the pending bullet
-// events BIS and the option records OPT_PLAYER, TGame sets up and clears
-// again, and the world's functions still reach its state through the one
-// game that exists (OpenGame).
+// store of positions and velocities, the weapons, the bullets' pending
+// events, the world with its groups and players, the flags, who plays each
+// seat, the match and the tick's events. The option records OPT_PLAYER,
+// still kept in a global, it sets up and frees again; the world's functions
+// still reach its state through the one game that exists (OpenGame).
 // The main window holds one for the program's lifetime, the simulator one
 // per run and every test fixture one per test, so that runs made one after
 // another in one process start alike. Only one exists at a time.
@@ -74,10 +73,6 @@ public:
     TGameSetup Setup() const;
 
 private:
-    // What is still kept in globals beside the game: the weapon table, the
-    // pending bullet events and the option records.
-    static void ClearShared();
-
     // The whole state of the game, at a place of its own that the world's
     // particles can link to.
     std::unique_ptr<TGameState> state;

@@ -58,7 +58,7 @@ void DrawWorld(TCanvas& panel, TCanvas& arena)
                 rank = j;
                 break;
             }
-        p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank]);
+        p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank], OpenGame().WeaponOf(i).name);
         panel.TextOut(panel.Width() - 60, dy + 65, OpenGame().match.WinsText(i));
         if (!OpenGame().played_by[i].empty())
             panel.TextOut(35, dy + 19, OpenGame().played_by[i]);  // under the name, above the health bar

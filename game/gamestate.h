@@ -1,10 +1,12 @@
 #pragma once
 // Everything one game is between two ticks: its context (clock, random
-// stream, store of positions and velocities), the world of particles with
-// its five groups, the players, the flags, the match and the events of the
-// tick that ran last. A TGame owns one; two in one process share nothing.
+// stream, store of positions and velocities), the weapons, the bullets'
+// pending events, the world of particles with its five groups, the
+// players, the flags, the match and the events of the tick that ran last. A TGame owns one; two in one process share nothing.
 
+#include "combat/bulletinfo.h"
 #include "combat/player.h"
+#include "combat/weapon.h"
 #include "engine/group.h"
 #include "engine/particlelink.h"
 #include "engine/worldcontext.h"
@@ -27,6 +29,14 @@ struct TGameState {
 
     // Player i of the current world, absent once freed.
     TPlayer* Player(std::int32_t i) const { return static_cast<TPlayer*>(players[i].get()); }
+    // The weapon living player i holds.
+    const TWeapon& WeaponOf(std::int32_t i) const { return weapons.InPlay(Player(i)->weapon_id); }
+    // Living player i's shot with the weapon it holds, or nothing while it
+    // reloads; its event comes here when it ends.
+    std::unique_ptr<TBullet> LaunchBullet(std::int32_t i)
+    {
+        return Player(i)->LaunchBullet(WeaponOf(i), &bullet_events);
+    }
     // Starts the tick's list of events afresh, keeping its room.
     void ClearEvents()
     {
@@ -34,9 +44,13 @@ struct TGameState {
         events.reserve(256);
     }
 
-    // Declared first, so that it outlives the world whose particles link to
-    // it.
+    // Declared before the world, so that they outlive it: its particles
+    // link to the context, its players fire the weapons and its bullets
+    // post their events on the stack as they end.
     TWorldContext context;
+    TWeaponTable weapons;
+    // The events the bullets left, waiting for the next tick.
+    TBulletInfoStack bullet_events;
     // The world of particles; absent while no world exists.
     std::unique_ptr<TZozoviriRoduva> world;
     // Its groups, in the order they run their rules; absent with it.

@@ -56,7 +56,7 @@ void ApplyPresses(const TInputFrame& frame)
         for (std::int32_t n = 0; n < in.fire_presses && !OpenGame().dead[i]; ++n)
             Fire(i);
         for (std::int32_t n = 0; n < in.weapon_presses && !OpenGame().dead[i]; ++n)
-            OpenGame().Player(i)->ChangeWeapon();
+            OpenGame().Player(i)->ChangeWeapon(OpenGame().weapons.in_play);
     }
 }
 
@@ -144,7 +144,7 @@ const std::vector<TGameEvent>& GameTick(const TInputFrame& frame)
 void Fire(std::int32_t player)
 {
     TPlayer* p = OpenGame().Player(player);
-    std::unique_ptr<TBullet> bullet = p->LaunchBullet();
+    std::unique_ptr<TBullet> bullet = OpenGame().LaunchBullet(player);
     if (!bullet)
         return;
     OpenGame().events.push_back({TGameEventKind::SHOT, player, p->pos.x, p->pos.y, bullet->info->fn_id});

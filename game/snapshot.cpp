@@ -33,13 +33,11 @@ double InRange(double v, const TWeaponRange& range)
 
 void SaveWeapons(TStateWriter& w)
 {
-    std::uint32_t records = 0;
-    while (records < WA.size() && WA[records])
-        ++records;
-    w.I32(WA_SIZE);
+    const auto records = static_cast<std::uint32_t>(OpenGame().weapons.records.size());
+    w.I32(OpenGame().weapons.in_play);
     w.U32(records);
     for (std::uint32_t i = 0; i < records; ++i) {
-        const TWeapon& weapon = *WA[i];
+        const TWeapon& weapon = OpenGame().weapons.records[i];
         w.Text(weapon.name);
         w.I32(weapon.explosion_id);
         w.I32(weapon.explosion_power);
@@ -54,22 +52,22 @@ void SaveWeapons(TStateWriter& w)
 // Returns how many records there are.
 std::uint32_t LoadWeapons(TStateReader& r)
 {
-    WA_SIZE = r.I32In(1, static_cast<std::int32_t>(WA.size()) - 1, "the number of weapons");
+    TWeaponTable& table = OpenGame().weapons;
+    table.in_play = r.I32In(1, TWeaponTable::RECORDS, "the number of weapons");
     const std::uint32_t records = r.Count(4 + 4 + 4 + 8 + 8 + 8 + 4 + 8);
-    if (records > WA.size())
+    if (records > static_cast<std::uint32_t>(TWeaponTable::RECORDS))
         TStateReader::Fail(std::to_string(records) + " weapons");
-    FreeWeapons();
+    table.records.clear();
     for (std::uint32_t i = 0; i < records; ++i) {
-        auto weapon = std::make_unique<TWeapon>();
-        weapon->name = r.Text();
-        weapon->explosion_id = static_cast<std::int32_t>(InRange(r.I32(), EVENT_KIND));
-        weapon->explosion_power = static_cast<std::int32_t>(InRange(r.I32(), EVENT_POWER));
-        weapon->velocity = InRange(r.F64(), MUZZLE_SPEED);
-        weapon->recoil = InRange(r.F64(), RECOIL);
-        weapon->duration = InRange(r.F64(), FLIGHT_TIME);
-        weapon->bullet_color = static_cast<std::int32_t>(InRange(r.I32(), COLOUR));
-        weapon->reload = InRange(r.F64(), RELOAD_TIME);
-        WA[i] = std::move(weapon);
+        TWeapon& weapon = table.records.emplace_back();
+        weapon.name = r.Text();
+        weapon.explosion_id = static_cast<std::int32_t>(InRange(r.I32(), EVENT_KIND));
+        weapon.explosion_power = static_cast<std::int32_t>(InRange(r.I32(), EVENT_POWER));
+        weapon.velocity = InRange(r.F64(), MUZZLE_SPEED);
+        weapon.recoil = InRange(r.F64(), RECOIL);
+        weapon.duration = InRange(r.F64(), FLIGHT_TIME);
+        weapon.bullet_color = static_cast<std::int32_t>(InRange(r.I32(), COLOUR));
+        weapon.reload = InRange(r.F64(), RELOAD_TIME);
     }
     return records;
 }
@@ -114,9 +112,9 @@ void SaveGlobals(TStateWriter& w)
     for (const bool dead : OpenGame().dead)
         w.Bool(dead);
     SaveWeapons(w);
-    w.U32(static_cast<std::uint32_t>(BIS->Size()));
-    for (std::int32_t i = 0; i < BIS->Size(); ++i)
-        SaveBulletInfo(w, BIS->At(i));
+    w.U32(static_cast<std::uint32_t>(OpenGame().bullet_events.Size()));
+    for (std::int32_t i = 0; i < OpenGame().bullet_events.Size(); ++i)
+        SaveBulletInfo(w, OpenGame().bullet_events.At(i));
 }
 
 // Returns how many weapon records there are.
@@ -139,21 +137,21 @@ std::uint32_t LoadGlobals(TStateReader& r)
     for (bool& dead : OpenGame().dead)
         dead = r.Bool();
     const std::uint32_t weapons = LoadWeapons(r);
-    while (!BIS->Empty())
-        BIS->Pop();
+    while (!OpenGame().bullet_events.Empty())
+        OpenGame().bullet_events.Pop();
     const std::uint32_t events = r.Count(BULLET_INFO_BYTES);
     if (events > static_cast<std::uint32_t>(TBulletInfoStack::CAPACITY))
         TStateReader::Fail(std::to_string(events) + " pending bullet events");
     for (std::uint32_t i = 0; i < events; ++i)
-        BIS->Push(LoadBulletInfo(r));
+        OpenGame().bullet_events.Push(LoadBulletInfo(r));
     return weapons;
 }
 
 // What a tick takes for granted of the players and the weapons.
 void CheckPlayers(std::uint32_t weapons)
 {
-    if (OpenGame().world && static_cast<std::uint32_t>(WA_SIZE) > weapons)
-        TStateReader::Fail("the world plays " + std::to_string(WA_SIZE) + " weapons of " + std::to_string(weapons));
+    if (OpenGame().world && static_cast<std::uint32_t>(OpenGame().weapons.in_play) > weapons)
+        TStateReader::Fail("the world plays " + std::to_string(OpenGame().weapons.in_play) + " weapons of " + std::to_string(weapons));
     if (!OpenGame().over && !OpenGame().world)
         TStateReader::Fail("a game runs without a world");
     for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
@@ -184,10 +182,10 @@ void LeaveIdle()
 {
     GameContext().kinematics.EndHandOut();
     DropWorld();
-    FreeWeapons();
-    WA_SIZE = 4;
-    while (!BIS->Empty())
-        BIS->Pop();
+    OpenGame().weapons.records.clear();
+    OpenGame().weapons.in_play = 4;
+    while (!OpenGame().bullet_events.Empty())
+        OpenGame().bullet_events.Pop();
     OpenGame().dead.fill(true);
     OpenGame().over = true;
     OpenGame().paused = false;
@@ -226,8 +224,8 @@ std::uint64_t SnapshotChecksum(std::span<const std::uint8_t> state)
 void FrameState(std::vector<std::uint8_t>& bytes)
 {
     const std::span<const std::uint8_t> state = std::span(bytes).subspan(SNAPSHOT_FRAME_BYTES);
-    // Written apart, since a writer only appends, and kept for its room.
-    static std::vector<std::uint8_t> frame;
+    // Written apart, since a writer only appends, into room the game keeps.
+    std::vector<std::uint8_t>& frame = OpenGame().frame;
     frame.clear();
     TStateWriter w(frame, {}, {});
     w.U32(SNAPSHOT_TAG);
@@ -254,8 +252,6 @@ void SaveSnapshot(TSnapshot& into)
 void RestoreSnapshot(const TSnapshot& from)
 {
     const std::span<const std::uint8_t> state = StateIn(from);
-    if (!BIS)
-        throw std::logic_error("a snapshot is restored into a game (TGame)");
     // The rebuilt world takes exactly its old slots, so no other particle
     // may hold one.
     if (GameContext().kinematics.InUse() != (OpenGame().world ? OpenGame().world->GetParticleDelList().Size() : 0))

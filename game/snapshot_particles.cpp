@@ -141,7 +141,7 @@ void LoadParticle(TStateReader& r, std::span<TGroup* const> groups)
         par = std::make_unique<TPlayer>(GameContext());
         break;
     case TStateKind::BULLET:
-        par = std::make_unique<TBullet>(GameContext());
+        par = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events);
         break;
     default:
         TStateReader::Fail("kind " + std::to_string(static_cast<int>(kind)) + " is no particle");
@@ -164,7 +164,7 @@ void LoadParticle(TStateReader& r, std::span<TGroup* const> groups)
         p.name = r.Text();
         p.agility = r.F64();
         p.strength = r.F64();
-        p.weapon_id = r.I32In(0, WA_SIZE - 1, "a player's weapon");
+        p.weapon_id = r.I32In(0, OpenGame().weapons.in_play - 1, "a player's weapon");
         p.rot = r.F64();
         p.reload = r.F64();
     } else if (kind == TStateKind::BULLET && r.Bool()) {
@@ -178,7 +178,7 @@ void LoadParticle(TStateReader& r, std::span<TGroup* const> groups)
 
 const TWorldPlaces& PlaceWorld()
 {
-    static TWorldPlaces places;
+    TWorldPlaces& places = OpenGame().places;
     places.groups.clear();
     if (!OpenGame().world)
         return places;

@@ -27,7 +27,7 @@ void DropWorld()
 void FreeWorld()
 {
     OpenGame().world.reset();
-    FreeWeapons();
+    OpenGame().weapons.records.clear();
     OpenGame().blood = OpenGame().shots = OpenGame().discs = OpenGame().wells = OpenGame().obstacles = nullptr;
 }
 
@@ -77,9 +77,9 @@ std::string CreateWorld(const TGameSetup* given)
     InitPlayers(players);
     std::string note;
     if (given)
-        SetWeapons(given->weapons);
+        SetWeapons(OpenGame().weapons, given->weapons);
     else
-        note = InitWeapons();
+        note = InitWeapons(OpenGame().weapons);
     InitAlternations();
     for (int i = 0; i < 11; ++i)
         SpawnObstacle(-1, -1);
@@ -90,11 +90,9 @@ std::string CreateWorld(const TGameSetup* given)
 TGameSetup CurrentSetup()
 {
     TGameSetup setup = OpenGame().built_from;
-    for (std::int32_t i = 0; i < WA_SIZE; ++i)
-        if (WA[i])
-            setup.weapons.push_back(*WA[i]);
-    for (std::int32_t i = 0; BIS && i < BIS->Size(); ++i)
-        setup.pending_events.push_back(BIS->At(i));
+    setup.weapons = OpenGame().weapons.Played();
+    for (std::int32_t i = 0; i < OpenGame().bullet_events.Size(); ++i)
+        setup.pending_events.push_back(OpenGame().bullet_events.At(i));
     return setup;
 }
 
@@ -199,10 +197,10 @@ std::string StartGame(std::uint64_t seed, const TGameSetup* given)
     }
     // The events that the last game's bullets left when it was torn down
     // wait for this game's first tick: they are part of what it starts from.
-    if (given && BIS) {
-        BIS->Clear();
+    if (given) {
+        OpenGame().bullet_events.Clear();
         for (const TBulletInfo& e : given->pending_events)
-            BIS->Push(std::make_unique<TBulletInfo>(e));
+            OpenGame().bullet_events.Push(std::make_unique<TBulletInfo>(e));
     }
     GameContext().Reseed(seed);
     OpenGame().over = false;

@@ -52,8 +52,8 @@ void BulletInfoUpdate()
 {
     if (OpenGame().over)
         return;
-    while (!BIS->Empty()) {
-        const std::unique_ptr<TBulletInfo> e = BIS->Pop();
+    while (!OpenGame().bullet_events.Empty()) {
+        const std::unique_ptr<TBulletInfo> e = OpenGame().bullet_events.Pop();
         switch (e->fn_id) {
         case EVENT_EXPLOSION:
             // Wraps like the 32-bit arithmetic it stands for.

@@ -11,7 +11,7 @@
 void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std::int32_t par_number,
                std::int32_t power);
 
-// Carries out the events the bullets of the previous tick left on BIS,
+// Carries out the events the bullets of the previous tick left waiting,
 // newest first, reporting each (BULLET_ENDED). Nothing happens while no game
 // runs.
 void BulletInfoUpdate();

@@ -33,13 +33,13 @@ void TNetHost::StartGame()
     header = TReplayHeader{};
     header.game_version = GameVersion();
     header.build = BuildId();
-    InitBuiltInWeapons();
+    InitBuiltInWeapons(OpenGame().weapons);
     // Every game its own arena: a fresh seed, but for a first one given.
     header.setup.seed = games_started == 0 && config.seed ? *config.seed : config.fresh_seed();
     ++games_started;
     header.setup.start_clock = GameContext().clock;
-    for (std::int32_t i = 0; i < WA_SIZE; ++i)
-        header.setup.weapons.push_back(*WA[i]);
+    for (std::int32_t i = 0; i < OpenGame().weapons.in_play; ++i)
+        header.setup.weapons.push_back(OpenGame().weapons.records[i]);
     // The seats no machine took are the computer's, each with a shipped
     // player's name and colour that no other seat has (the side panel says
     // the computer plays them).

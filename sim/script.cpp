@@ -78,7 +78,7 @@ std::int32_t TKeyboardScript::ChooseWeapon(std::int32_t current)
     // obstacle.
     const std::int32_t roll = random.Below(100);
     const std::int32_t wanted = roll < 55 ? 0 : roll < 90 ? 1 : roll < 95 ? 2 : 3;
-    return wanted < WA_SIZE ? wanted : current % WA_SIZE;
+    return wanted < OpenGame().weapons.in_play ? wanted : current % OpenGame().weapons.in_play;
 }
 
 void TKeyboardScript::Hold(std::int32_t i, TControlSlot slot, bool& held, bool want)

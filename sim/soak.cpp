@@ -183,10 +183,10 @@ void TSoak::Play(TPlan plan)
 
 void TSoak::Swarm()
 {
-    const std::int32_t weapon = kSwarmWeapon < WA_SIZE ? kSwarmWeapon : 0;
+    const std::int32_t weapon = kSwarmWeapon < OpenGame().weapons.in_play ? kSwarmWeapon : 0;
     // No scripted keys meanwhile: the script would change the weapons back.
     for (std::int32_t t = 0;
-         t < kSwarmTicks && !OpenGame().over && !TimeUp() && BIS->Size() + BulletsInFlight() <= kCapacity + kSwarmOverflow;
+         t < kSwarmTicks && !OpenGame().over && !TimeUp() && OpenGame().bullet_events.Size() + BulletsInFlight() <= kCapacity + kSwarmOverflow;
          ++t) {
         FireSwarm(weapon, kSwarmShots);
         NoteParticles();
@@ -266,7 +266,7 @@ void TSoak::Idle(std::int32_t ticks)
 void TSoak::Tick(bool scripted)
 {
     const bool running = !OpenGame().over;
-    const std::int32_t waiting = BIS->Size();
+    const std::int32_t waiting = OpenGame().bullet_events.Size();
     const std::int64_t explosions = host.explosion_lines;
     const std::int32_t alive = LivingPlayers();
     const std::int32_t time = GameContext().clock;
@@ -279,7 +279,7 @@ void TSoak::Tick(bool scripted)
 
     if (!running) {
         ++report.idle_ticks;
-        Check(BIS->Size() == waiting && carried == 0 && GameContext().clock == time && !OpenGame().world,
+        Check(OpenGame().bullet_events.Size() == waiting && carried == 0 && GameContext().clock == time && !OpenGame().world,
               "an idle tick changes nothing and runs no clock");
         return;
     }
@@ -292,13 +292,13 @@ void TSoak::Tick(bool scripted)
         return;
     }
     Check(alive > 1, "a game with at most one player alive ends at the next tick");
-    Check(carried == waiting, "a tick carries out every event waiting on BIS");
+    Check(carried == waiting, "a tick carries out every event waiting on the stack");
     if (first_tick && waiting > 0) {
         report.events_carried_over += carried;
         TRareRecord r;
         r.what = TRareThing::CarriedOver;
         r.waiting_before = waiting;
-        r.waiting_after = BIS->Size();
+        r.waiting_after = OpenGame().bullet_events.Size();
         r.carried = carried;
         Record(r);
     }
@@ -329,7 +329,7 @@ void TSoak::Start()
 {
     const bool running = !OpenGame().over;
     const std::int32_t bullets = BulletsInFlight();
-    const std::int32_t waiting = BIS->Size();
+    const std::int32_t waiting = OpenGame().bullet_events.Size();
     loop.Start(NthGameSeed(config.seed, report.games));
     ++report.games;
     script.NewGame();
@@ -337,13 +337,13 @@ void TSoak::Start()
     four_fell = false;
     Check(!OpenGame().over && ParticleCount() == 15 && LivingPlayers() == 4,
           "a new world holds four living players and eleven obstacles");
-    Check(BIS->Size() == waiting, "Start posts no event");
+    Check(OpenGame().bullet_events.Size() == waiting, "Start posts no event");
     if (running && bullets > 0) {
         TRareRecord r;
         r.what = TRareThing::StartWhileRunning;
         r.bullets = bullets;
         r.waiting_before = waiting;
-        r.waiting_after = BIS->Size();
+        r.waiting_after = OpenGame().bullet_events.Size();
         Record(r);
     }
 }
@@ -351,7 +351,7 @@ void TSoak::Start()
 void TSoak::Stop()
 {
     const std::int32_t bullets = BulletsInFlight();
-    const std::int32_t waiting = BIS->Size();
+    const std::int32_t waiting = OpenGame().bullet_events.Size();
     game.Stop();
     AfterTeardown(TRareThing::StopWithBullets, bullets, waiting);
 }
@@ -360,7 +360,7 @@ void TSoak::AfterTeardown(std::optional<TRareThing> with_bullets, std::int32_t b
                           const std::string& message, const std::string& survivor)
 {
     Check(OpenGame().over && !OpenGame().world && !OpenGame().shots && LivingPlayers() == 0, "a teardown leaves no world");
-    Check(BIS->Size() == std::min(kCapacity, waiting + bullets), "every bullet in flight at a teardown posts its event");
+    Check(OpenGame().bullet_events.Size() == std::min(kCapacity, waiting + bullets), "every bullet in flight at a teardown posts its event");
     // The heap right after the world is gone, with the events left waiting.
     // The particle store keeps room for the most particles the run has seen,
     // so it is counted apart.
@@ -376,7 +376,7 @@ void TSoak::AfterTeardown(std::optional<TRareThing> with_bullets, std::int32_t b
     TRareRecord r;
     r.bullets = bullets;
     r.waiting_before = waiting;
-    r.waiting_after = BIS->Size();
+    r.waiting_after = OpenGame().bullet_events.Size();
     r.message = message;
     r.survivor = survivor;
     if (with_bullets && bullets > 0) {
@@ -385,7 +385,7 @@ void TSoak::AfterTeardown(std::optional<TRareThing> with_bullets, std::int32_t b
     }
     if (waiting + bullets > kCapacity) {
         report.events_released += waiting + bullets - kCapacity;
-        r.what = TRareThing::BisFull;
+        r.what = TRareThing::EventStackFull;
         Record(r);
     }
 }
@@ -405,7 +405,7 @@ void TSoak::Record(const TRareRecord& r)
     case TRareThing::AllDeadTogether:
         ++report.all_dead_together;
         break;
-    case TRareThing::BisFull:
+    case TRareThing::EventStackFull:
         ++report.bis_full;
         break;
     case TRareThing::CarriedOver:

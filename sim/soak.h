@@ -18,10 +18,10 @@
 
 enum class TRareThing {
     StartWhileRunning,  // the running world is dropped, its bullets post nothing
-    StopWithBullets,    // their events wait on BIS
+    StopWithBullets,    // their events wait on the stack
     WinnerWithBullets,  // the same, at the end of a game
     AllDeadTogether,    // the nobody-won message
-    BisFull,            // a teardown posted more events than BIS holds
+    EventStackFull,            // a teardown posted more events than the stack holds
     CarriedOver,        // a new game's first tick found events waiting
 };
 
@@ -30,7 +30,7 @@ enum class TRareThing {
 struct TRareRecord {
     TRareThing what = TRareThing::StartWhileRunning;
     std::int32_t bullets = 0;         // in flight just before
-    std::int32_t waiting_before = 0;  // events on BIS just before
+    std::int32_t waiting_before = 0;  // bullet events waiting just before
     std::int32_t waiting_after = 0;
     std::int32_t carried = 0;         // events carried out (CarriedOver)
     std::string message;              // what ended the game, if a message did

@@ -20,6 +20,6 @@ void TSoakHost::EasyPopup(const std::string& str)
         if (!OpenGame().dead[i] && e.alive == 1)
             e.survivor = OpenGame().Player(i)->name;
     e.bullets = BulletsInFlight();
-    e.waiting = BIS ? BIS->Size() : 0;
+    e.waiting = OpenGame().bullet_events.Size();
     ended = std::move(e);
 }

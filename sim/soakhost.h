@@ -16,7 +16,7 @@ struct TEndOfGame {
     std::int32_t alive = 0;    // players still alive
     std::string survivor;      // the one living player's name, if one lives
     std::int32_t bullets = 0;  // bullets in flight
-    std::int32_t waiting = 0;  // events waiting on BIS
+    std::int32_t waiting = 0;  // bullet events waiting
 };
 
 class TSoakHost : public TGameHost {

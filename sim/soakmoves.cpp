@@ -112,5 +112,5 @@ void FellTogether(std::span<const std::int32_t> players, std::int32_t x, std::in
     auto event = std::make_unique<TBulletInfo>(1, 5);
     event->x = x;
     event->y = y;
-    BIS->Push(std::move(event));
+    OpenGame().bullet_events.Push(std::move(event));
 }

@@ -24,6 +24,6 @@ void FireSwarm(std::int32_t weapon, std::int32_t shots);
 TVektor ClearSpot(TScriptRandom& random, std::int32_t spared);
 
 // The players, worn down to 1 health, come to rest around (x, y), and a
-// small explosion waits there on BIS as an ending bullet leaves it: the
+// small explosion waits there on the stack as an ending bullet leaves it: the
 // next tick's debris touches them all at once.
 void FellTogether(std::span<const std::int32_t> players, std::int32_t x, std::int32_t y);

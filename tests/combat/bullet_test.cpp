@@ -20,7 +20,7 @@ protected:
     }
     TBullet* Fire(TVektor at, TVektor vel, std::int32_t fn, std::int32_t power)
     {
-        auto b = std::make_unique<TBullet>(GameContext(), at, std::make_unique<TBulletInfo>(fn, power));
+        auto b = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, at, std::make_unique<TBulletInfo>(fn, power));
         b->vel = vel;
         return static_cast<TBullet*>(shots->AddParticle(std::move(b)));
     }
@@ -40,7 +40,7 @@ protected:
 TEST_F(BulletTest, StartsAsASmallBlackRimmedDisc)
 {
     TVektor at(12, 34);
-    TBullet b(GameContext(), at, std::make_unique<TBulletInfo>(1, 5));
+    TBullet b(GameContext(), nullptr, at, std::make_unique<TBulletInfo>(1, 5));
     at.x = 99;  // the bullet keeps its own copy
     EXPECT_TRUE(b.pos.Same(TVektor(12, 34)));
     EXPECT_EQ(b.pattern->ID(), 2);
@@ -66,8 +66,8 @@ TEST_F(BulletTest, EndPointIsFiveMillisecondsBackRoundedHalfToEven)
     };
     for (const auto& c : cases) {
         End(Fire(c.pos, c.vel, 2, 0));
-        ASSERT_FALSE(BIS->Empty());
-        auto e = BIS->Pop();
+        ASSERT_FALSE(OpenGame().bullet_events.Empty());
+        auto e = OpenGame().bullet_events.Pop();
         EXPECT_EQ(e->x, c.x) << c.pos.x << "," << c.pos.y;
         EXPECT_EQ(e->y, c.y) << c.pos.x << "," << c.pos.y;
         EXPECT_EQ(e->fn_id, 2);
@@ -77,7 +77,7 @@ TEST_F(BulletTest, EndPointIsFiveMillisecondsBackRoundedHalfToEven)
 TEST_F(BulletTest, EventWithoutPowerIsPostedWithoutABlast)
 {
     End(Fire({10, 10}, {0, 0}, 2, 0));
-    EXPECT_EQ(BIS->Size(), 1);
+    EXPECT_EQ(OpenGame().bullet_events.Size(), 1);
     EXPECT_TRUE(OpenGame().world->Alternations().Empty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(BulletTest, BlastPushesEveryParticleApartForFiftyMilliseconds)
     TParticle* left = shots->AddParticle(std::make_unique<TParticle>(GameContext(), 0.0, 0.0, std::make_unique<TPatternCircle>(1)));
     TParticle* right = shots->AddParticle(std::make_unique<TParticle>(GameContext(), 10.0, 0.0, std::make_unique<TPatternCircle>(1)));
     End(Fire({300, 300}, {0, 0}, 1, 5));
-    EXPECT_EQ(BIS->Size(), 1);
+    EXPECT_EQ(OpenGame().bullet_events.Size(), 1);
     EXPECT_EQ(OpenGame().world->Alternations().Size(), 1);
 
     GameContext().clock += 10;
@@ -108,8 +108,8 @@ TEST_F(BulletTest, BulletStillFlyingWhenTheWorldIsFreedPostsItsEvent)
 {
     Fire({40, 60}, {0, 0}, 3, 40);
     OpenGame().world.reset();
-    ASSERT_EQ(BIS->Size(), 1);
-    auto e = BIS->Pop();
+    ASSERT_EQ(OpenGame().bullet_events.Size(), 1);
+    auto e = OpenGame().bullet_events.Pop();
     EXPECT_EQ(e->fn_id, 3);
     EXPECT_EQ(e->power, 40);
     EXPECT_EQ(e->x, 40);
@@ -123,7 +123,7 @@ TEST_F(BulletTest, DiscardedBulletsPostNothing)
     shots->AddParticle(std::make_unique<TParticle>(GameContext()));
     DiscardBulletEvents(*OpenGame().world);
     OpenGame().world.reset();
-    EXPECT_TRUE(BIS->Empty());
+    EXPECT_TRUE(OpenGame().bullet_events.Empty());
 }
 
 TEST_F(BulletTest, TrailGrowsAsTheBulletAges)
@@ -133,7 +133,7 @@ TEST_F(BulletTest, TrailGrowsAsTheBulletAges)
         std::vector<std::int32_t> behind;  // distance of each dot behind the centre
     } cases[] = {{100, {}}, {90, {}}, {89, {10}}, {70, {10, 15}}, {53, {10, 15, 20}}, {20, {10, 15, 20, 25}}};
     for (const auto& c : cases) {
-        TBullet b(GameContext(), TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
+        TBullet b(GameContext(), nullptr, TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
         b.vel = TVektor(300, 0);
         b.health = c.health;
         b.Discard();
@@ -160,7 +160,7 @@ TEST_F(BulletTest, TrailPointsAwayFromTheFlightAndBehindAResting)
         std::int32_t cx, cy;
     } cases[] = {{{0, 0}, 90, 100}, {{0, 300}, 100, 90}, {{-300, 0}, 110, 100}};
     for (const auto& c : cases) {
-        TBullet b(GameContext(), TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
+        TBullet b(GameContext(), nullptr, TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
         b.vel = c.vel;
         b.health = 80;
         b.Discard();
@@ -174,7 +174,7 @@ TEST_F(BulletTest, TrailPointsAwayFromTheFlightAndBehindAResting)
 
 TEST_F(BulletTest, ARestingBulletThatAWallReflectedKeepsItsTrailOnTheMinusXSide)
 {
-    TBullet b(GameContext(), TVektor(-2, 100), std::make_unique<TBulletInfo>(1, 5));
+    TBullet b(GameContext(), nullptr, TVektor(-2, 100), std::make_unique<TBulletInfo>(1, 5));
     b.health = 80;
     b.Discard();
     // Reflected at the left wall: at x = 2, with a velocity of (-0, 0).

@@ -15,13 +15,14 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        InitBuiltInWeapons();
+        InitBuiltInWeapons(weapons);
     }
-    void TearDown() override
-    {
-        FreeWeapons();
-        GameStateTest::TearDown();
-    }
+
+    // The player's shot with the weapon it holds; its event comes to events.
+    std::unique_ptr<TBullet> Launch(TPlayer& p) { return p.LaunchBullet(weapons.InPlay(p.weapon_id), &events); }
+
+    TWeaponTable weapons;
+    TBulletInfoStack events;
 };
 
 } // namespace
@@ -58,7 +59,7 @@ TEST_F(PlayerTest, FiringTheGunFromRest)
 {
     TPlayer p(GameContext());
     p.pos = TVektor(100, 100);
-    auto b = p.LaunchBullet();
+    auto b = Launch(p);
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->pos.Same(TVektor(115, 100)));
     EXPECT_TRUE(b->vel.Same(TVektor(300, 0)));
@@ -78,7 +79,7 @@ TEST_F(PlayerTest, BulletCarriesTheShootersVelocity)
     TPlayer p(GameContext());
     p.vel = TVektor(50, 0);
     p.weapon_id = 1;
-    auto b = p.LaunchBullet();
+    auto b = Launch(p);
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->vel.Same(TVektor(1050, 0)));
     EXPECT_EQ(b->health, 100);
@@ -95,7 +96,7 @@ TEST_F(PlayerTest, ReloadBlocksUntilLessThanHalfATickIsLeft)
     for (const auto& c : cases) {
         TPlayer p(GameContext());
         p.reload = c.reload;
-        auto b = p.LaunchBullet();
+        auto b = Launch(p);
         EXPECT_EQ(b != nullptr, c.fires) << c.reload;
         if (b) {
             b->Discard();
@@ -109,18 +110,18 @@ TEST_F(PlayerTest, ReloadBlocksUntilLessThanHalfATickIsLeft)
 TEST_F(PlayerTest, ReloadRunsDownByTheTimeGivenAndNotByDrawing)
 {
     TPlayer p(GameContext());
-    auto b = p.LaunchBullet();
+    auto b = Launch(p);
     b->Discard();
     GameContext().clock += 30;
     RecordingCanvas canvas;
     p.Draw(canvas);
-    EXPECT_EQ(p.LaunchBullet(), nullptr);  // neither the clock nor drawing reloads
+    EXPECT_EQ(Launch(p), nullptr);  // neither the clock nor drawing reloads
     EXPECT_EQ(p.reload, 0.06);
     p.RunDownReload(30);
     EXPECT_NEAR(p.reload, 0.03, 1e-12);
     p.RunDownReload(40);
     EXPECT_NEAR(p.reload, -0.01, 1e-12);
-    auto next = p.LaunchBullet();
+    auto next = Launch(p);
     ASSERT_NE(next, nullptr);
     next->Discard();
 }
@@ -131,15 +132,15 @@ TEST_F(PlayerTest, ReloadRunsDownByTheTimeGivenAndNotByDrawing)
 TEST_F(PlayerTest, AWeaponOfKHundredthsFiresEveryKTicks)
 {
     for (std::int32_t k = 1; k <= 300; ++k) {
-        WA[0]->reload = k / 100.0;
+        weapons.records[0].reload = k / 100.0;
         TPlayer p(GameContext());
-        p.LaunchBullet()->Discard();
+        Launch(p)->Discard();
         std::int32_t ticks = 0;
         while (!p.Reloaded() && ticks <= k) {
             p.RunDownReload(TICK_MS);
             ++ticks;
         }
-        EXPECT_EQ(ticks, k) << "reload " << WA[0]->reload;
+        EXPECT_EQ(ticks, k) << "reload " << weapons.records[0].reload;
     }
 }
 
@@ -148,15 +149,15 @@ TEST_F(PlayerTest, WeaponsCycleThroughTheTableInUse)
     TPlayer p(GameContext());
     std::vector<std::int32_t> seen;
     for (int i = 0; i < 5; ++i) {
-        p.ChangeWeapon();
+        p.ChangeWeapon(weapons.in_play);
         seen.push_back(p.weapon_id);
     }
     EXPECT_EQ(seen, (std::vector<std::int32_t>{1, 2, 3, 0, 1}));
-    WA_SIZE = 2;
+    weapons.in_play = 2;
     p.weapon_id = 1;
-    p.ChangeWeapon();
+    p.ChangeWeapon(weapons.in_play);
     EXPECT_EQ(p.weapon_id, 0);
-    p.ChangeWeapon();
+    p.ChangeWeapon(weapons.in_play);
     EXPECT_EQ(p.weapon_id, 1);
 }
 
@@ -183,7 +184,7 @@ TEST_F(PlayerTest, StatusRowLayout)
     p.pattern = std::make_unique<TPatternCircle>(10);
     RecordingCanvas canvas(192, 382);
     const TColor bg = RGBToColor(240, 240, 180);
-    p.DrawInfo(canvas, 90, 90, bg);
+    p.DrawInfo(canvas, 90, 90, bg, weapons.InPlay(p.weapon_id).name);
     std::vector<Figure> texts, rects;
     for (const auto& f : canvas.figures)
         (f.kind == "text" ? texts : rects).push_back(f);

@@ -39,23 +39,20 @@ const std::vector<TWeapon> BUILT_IN = {
     {"Obstacle gun", 3, 40, 1000.0, 500.0, 0.2, 16711680, 2.0},
 };
 
-// The first four records, which are all that ever exist.
-std::vector<TWeapon> Table()
-{
-    std::vector<TWeapon> out;
-    for (int i = 0; i < 4; ++i)
-        out.push_back(WA[i] ? *WA[i] : TWeapon{"(absent)"});
-    return out;
-}
-
 class WeaponTest : public TempDirTest {
 protected:
-    void TearDown() override
+    // The first four records, which are all that ever exist.
+    std::vector<TWeapon> Table() const
     {
-        FreeWeapons();
-        WA_SIZE = 4;
-        TempDirTest::TearDown();
+        std::vector<TWeapon> out;
+        for (std::size_t i = 0; i < 4; ++i)
+            out.push_back(i < table.records.size() ? table.records[i] : TWeapon{"(absent)"});
+        return out;
     }
+
+    std::string Read() { return FileErrorOf([this] { return InitWeapons(table); }); }
+
+    TWeaponTable table;
 };
 
 // A file of count 2 whose values differ from every built-in one.
@@ -70,9 +67,9 @@ const std::string kWayBack = ". Fix the file, or delete it to play with the buil
 
 TEST_F(WeaponTest, WithoutAFileTheBuiltInWeaponsPlayAndANoteSaysSo)
 {
-    EXPECT_EQ(InitWeapons(), "weapons.txt was not found: the game plays with its built-in weapons (Gun, Rifle, "
+    EXPECT_EQ(InitWeapons(table), "weapons.txt was not found: the game plays with its built-in weapons (Gun, Rifle, "
                              "Gravity gun and Obstacle gun).");
-    EXPECT_EQ(WA_SIZE, 4);
+    EXPECT_EQ(table.in_play, 4);
     EXPECT_EQ(Table(), BUILT_IN);
 }
 
@@ -80,9 +77,9 @@ TEST_F(WeaponTest, AnEmptyFilePlaysTheBuiltInWeaponsAndANoteSaysSo)
 {
     for (const std::string blank : {"", "\r\n \n\t\r"}) {
         WriteFile("weapons.txt", blank);
-        EXPECT_EQ(InitWeapons(), "weapons.txt is empty: the game plays with its built-in weapons (Gun, Rifle, "
+        EXPECT_EQ(InitWeapons(table), "weapons.txt is empty: the game plays with its built-in weapons (Gun, Rifle, "
                                  "Gravity gun and Obstacle gun).");
-        EXPECT_EQ(WA_SIZE, 4);
+        EXPECT_EQ(table.in_play, 4);
         EXPECT_EQ(Table(), BUILT_IN);
     }
 }
@@ -90,16 +87,16 @@ TEST_F(WeaponTest, AnEmptyFilePlaysTheBuiltInWeaponsAndANoteSaysSo)
 TEST_F(WeaponTest, TheShippedFileHoldsTheBuiltInTable)
 {
     std::filesystem::copy_file(ShippedDataFolder() / "weapons.txt", "weapons.txt");
-    EXPECT_EQ(FileErrorOf(InitWeapons), "");
-    EXPECT_EQ(WA_SIZE, 4);
+    EXPECT_EQ(Read(), "");
+    EXPECT_EQ(table.in_play, 4);
     EXPECT_EQ(Table(), BUILT_IN);
 }
 
 TEST_F(WeaponTest, ACountOfTwoReplacesTheFirstTwoWeapons)
 {
     WriteFile("weapons.txt", TWO_WEAPONS);
-    EXPECT_EQ(FileErrorOf(InitWeapons), "");
-    EXPECT_EQ(WA_SIZE, 2);
+    EXPECT_EQ(Read(), "");
+    EXPECT_EQ(table.in_play, 2);
     EXPECT_EQ(Table(), (std::vector<TWeapon>{{"Blaster", 2, 7, 123.5, 4.25, 1.5, 16776960, 0.5},
                                              {"Cannon", 3, 0, -8.0, 0.0, 3.0, 1, 9.75},
                                              BUILT_IN[2],
@@ -118,8 +115,8 @@ TEST_F(WeaponTest, RemarksBlankLinesAndLeadingBlanksInNamesAreRead)
                              "255 red\r\n"
                              "0.06 and anything after the last record is not read\r\n"
                              "not a number\r\n");
-    EXPECT_EQ(FileErrorOf(InitWeapons), "");
-    EXPECT_EQ(WA_SIZE, 1);
+    EXPECT_EQ(Read(), "");
+    EXPECT_EQ(table.in_play, 1);
     EXPECT_EQ(Table(), (std::vector<TWeapon>{{"  Twin gun ", 1, 5, 300.0, 10.0, 0.7, 255, 0.06},
                                              BUILT_IN[1],
                                              BUILT_IN[2],
@@ -162,8 +159,8 @@ TEST_F(WeaponTest, AnErrorLeavesWhatWasReadBeforeIt)
     };
     for (const auto& c : cases) {
         WriteFile("weapons.txt", c.contents);
-        EXPECT_EQ(FileErrorOf(InitWeapons), c.message + kWayBack);
-        EXPECT_EQ(WA_SIZE, c.size) << c.message;
+        EXPECT_EQ(Read(), c.message + kWayBack);
+        EXPECT_EQ(table.in_play, c.size) << c.message;
         EXPECT_EQ(Table(), c.table) << c.message;
     }
 }
@@ -171,14 +168,14 @@ TEST_F(WeaponTest, AnErrorLeavesWhatWasReadBeforeIt)
 TEST_F(WeaponTest, EveryWorldStartsFromTheBuiltInTableAgain)
 {
     WriteFile("weapons.txt", TWO_WEAPONS);
-    EXPECT_EQ(FileErrorOf(InitWeapons), "");
-    FreeWeapons();
+    EXPECT_EQ(Read(), "");
+    table.records.clear();
     EXPECT_EQ(Table(), std::vector<TWeapon>(4, TWeapon{"(absent)"}));
     WriteFile("weapons.txt", "1\nBlaster\n1\n5\nfast\n");
-    EXPECT_NE(FileErrorOf(InitWeapons), "");
-    FreeWeapons();
+    EXPECT_NE(Read(), "");
+    table.records.clear();
     std::filesystem::remove("weapons.txt");
-    EXPECT_NE(InitWeapons(), "");
-    EXPECT_EQ(WA_SIZE, 4);
+    EXPECT_NE(InitWeapons(table), "");
+    EXPECT_EQ(table.in_play, 4);
     EXPECT_EQ(Table(), BUILT_IN);
 }

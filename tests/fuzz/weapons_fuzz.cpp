@@ -108,34 +108,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    InitBuiltInWeapons();
+    TWeaponTable table;
+    InitBuiltInWeapons(table);
     TTable built_in;
     for (std::int32_t i = 0; i < RECORDS; ++i)
-        built_in.weapons[i] = *WA[i];
+        built_in.weapons[i] = table.records[i];
 
     TTable expected = built_in;
     std::optional<bool> model_read, read;  // absent: stopped by a mistake
     ReadBothWays(
         "weapons.txt", text, [&](TModelReader& m) { model_read = ModelRead(m, expected); },
-        [&](TTextFile& f) { read = ReadWeapons(f); });
+        [&](TTextFile& f) { read = ReadWeapons(f, table); });
     FUZZ_CHECK(read == model_read);
 
     // The table's allowed state, whatever happened.
-    FUZZ_CHECK(WA_SIZE >= 1 && WA_SIZE <= RECORDS);
-    for (std::size_t i = 0; i < WA.size(); ++i)
-        FUZZ_CHECK((WA[i] != nullptr) == (i < RECORDS));
+    FUZZ_CHECK(table.in_play >= 1 && table.in_play <= RECORDS);
+    FUZZ_CHECK(table.records.size() == RECORDS);
     for (std::int32_t i = 0; i < RECORDS; ++i) {
-        const TWeapon& w = *WA[i];
+        const TWeapon& w = table.records[i];
         FUZZ_CHECK(w.name.find_first_of("\r\n") == std::string::npos);
         FUZZ_CHECK(ModelIsUtf8(w.name));
         FUZZ_CHECK(Playable(w));
-        if (i >= WA_SIZE)
+        if (i >= table.in_play)
             FUZZ_CHECK(Same(w, built_in.weapons[i]));
     }
 
     // The very outcome of the plain reading.
-    FUZZ_CHECK(WA_SIZE == expected.size);
+    FUZZ_CHECK(table.in_play == expected.size);
     for (std::int32_t i = 0; i < RECORDS; ++i)
-        FUZZ_CHECK(Same(*WA[i], expected.weapons[i]));
+        FUZZ_CHECK(Same(table.records[i], expected.weapons[i]));
     return 0;
 }

@@ -183,14 +183,14 @@ TEST_F(GameTickTest, TheReloadRunsDownInTheTickAndNotInTheDrawing)
     KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
     Tick();
     const double after_shot = OpenGame().Player(0)->reload;
-    EXPECT_DOUBLE_EQ(after_shot, WA[0]->reload - 0.01);
+    EXPECT_DOUBLE_EQ(after_shot, OpenGame().weapons.records[0].reload - 0.01);
     for (int i = 0; i < 5; ++i) {
         RecordingCanvas panel(192, 382), arena;
         Redraw(panel, arena);
     }
     EXPECT_EQ(OpenGame().Player(0)->reload, after_shot);
     Tick();
-    EXPECT_DOUBLE_EQ(OpenGame().Player(0)->reload, WA[0]->reload - 0.02);
+    EXPECT_DOUBLE_EQ(OpenGame().Player(0)->reload, OpenGame().weapons.records[0].reload - 0.02);
 }
 
 TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)

@@ -132,8 +132,8 @@ const Moment kMoments[] = {
                     return dynamic_cast<const TPlayer*>(p.parent.get()) && !p.Alternations().Empty();
                 });
      }},
-    {"bullet events waiting", [] { return Running() && !BIS->Empty() && BIS->Size() < 100; }},
-    {"a full bullet-event stack", [] { return Running() && BIS->Size() == TBulletInfoStack::CAPACITY; }},
+    {"bullet events waiting", [] { return Running() && !OpenGame().bullet_events.Empty() && OpenGame().bullet_events.Size() < 100; }},
+    {"a full bullet-event stack", [] { return Running() && OpenGame().bullet_events.Size() == TBulletInfoStack::CAPACITY; }},
     {"paused", [] { return Running() && OpenGame().paused; }},
     {"a player dead, the game on", [] { return Running() && (OpenGame().dead[0] || OpenGame().dead[1] || OpenGame().dead[2] || OpenGame().dead[3]); }},
     {"a player about to die", nullptr, TGameEventKind::DEATH},
@@ -151,11 +151,11 @@ struct Saved {
 // one leaves a well and one an obstacle.
 void FillTheStack()
 {
-    for (std::int32_t i = BIS->Size(); i < TBulletInfoStack::CAPACITY; ++i) {
+    for (std::int32_t i = OpenGame().bullet_events.Size(); i < TBulletInfoStack::CAPACITY; ++i) {
         auto e = std::make_unique<TBulletInfo>(i == 0 ? EVENT_WELL : i == 1 ? EVENT_OBSTACLE : EVENT_EXPLOSION, 1);
         e->x = 20 + i % 480;
         e->y = 30 + i % 450;
-        BIS->Push(std::move(e));
+        OpenGame().bullet_events.Push(std::move(e));
     }
 }
 
@@ -352,7 +352,7 @@ TEST_F(SnapshotTest, StatesThatDescribeNoGameLeaveItIdle)
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
         }
         EXPECT_EQ(session->Phase(), TGamePhase::IDLE) << c.what;
-        EXPECT_TRUE(BIS->Empty()) << c.what;
+        EXPECT_TRUE(OpenGame().bullet_events.Empty()) << c.what;
         EXPECT_EQ(OpenGame().dead, (std::array<bool, 5>{true, true, true, true, true})) << c.what;
     }
     // An idle game starts and plays as any other.

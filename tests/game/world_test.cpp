@@ -27,7 +27,7 @@ TEST_F(WorldTest, StartBuildsFifteenParticlesInFiveGroups)
     EXPECT_EQ(Count(OpenGame().obstacles), 11);
     EXPECT_EQ((std::array<bool, 5>{false, false, false, false, true}), OpenGame().dead);
     EXPECT_EQ(OpenGame().spawned_at, GameContext().clock);
-    EXPECT_EQ(WA_SIZE, 4);
+    EXPECT_EQ(OpenGame().weapons.in_play, 4);
 }
 
 #if defined(__x86_64__)
@@ -194,12 +194,12 @@ TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
 TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
 {
     StartGame();
-    OpenGame().shots->AddParticle(OpenGame().Player(0)->LaunchBullet());
+    OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
     StopGame();
-    ASSERT_EQ(BIS->Size(), 1);
+    ASSERT_EQ(OpenGame().bullet_events.Size(), 1);
     StartGame();
     Tick();
-    EXPECT_TRUE(BIS->Empty());
+    EXPECT_TRUE(OpenGame().bullet_events.Empty());
     ASSERT_FALSE(host.log.empty());
     EXPECT_EQ(host.log[0].rfind("Explosion [", 0), 0u);
 }
@@ -207,11 +207,11 @@ TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
 TEST_F(WorldTest, StartWhileRunningDropsTheOldWorldWithoutATrace)
 {
     StartGame();
-    OpenGame().shots->AddParticle(OpenGame().Player(0)->LaunchBullet());
-    OpenGame().shots->AddParticle(OpenGame().Player(1)->LaunchBullet());
+    OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
+    OpenGame().shots->AddParticle(OpenGame().LaunchBullet(1));
     std::filesystem::remove("options.txt");
     StartGame();
-    EXPECT_TRUE(BIS->Empty());                               // its bullets posted nothing
+    EXPECT_TRUE(OpenGame().bullet_events.Empty());                               // its bullets posted nothing
     EXPECT_FALSE(std::filesystem::exists("options.txt"));  // and nothing was written
     EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
     EXPECT_FALSE(OpenGame().over);

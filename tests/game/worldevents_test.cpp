@@ -18,7 +18,7 @@ protected:
         auto e = std::make_unique<TBulletInfo>(fn, power);
         e->x = x;
         e->y = y;
-        BIS->Push(std::move(e));
+        OpenGame().bullet_events.Push(std::move(e));
     }
 
     // Carries out the waiting events as a tick does; the log gets the
@@ -133,7 +133,7 @@ TEST_F(WorldEventsTest, EventsAreCarriedOutNewestFirstAndUnknownKindsOnlyLogged)
     Post(2, 0, 3, 3);
     CarryOutBulletEvents();
     EXPECT_EQ(host.log, (std::vector<std::string>{"Explosion [3, 3]", "Explosion [2, 2]", "Explosion [1, 1]"}));
-    EXPECT_TRUE(BIS->Empty());
+    EXPECT_TRUE(OpenGame().bullet_events.Empty());
     EXPECT_EQ(Count(OpenGame().wells), 1);
     EXPECT_EQ(Count(OpenGame().obstacles), 12);
     EXPECT_EQ(Count(OpenGame().shots), 0);
@@ -145,7 +145,7 @@ TEST_F(WorldEventsTest, NothingHappensWhileNoGameRuns)
     OpenGame().over = true;
     CarryOutBulletEvents();
     EXPECT_TRUE(host.log.empty());
-    EXPECT_EQ(BIS->Size(), 1);
+    EXPECT_EQ(OpenGame().bullet_events.Size(), 1);
     OpenGame().over = false;
 }
 

@@ -52,7 +52,7 @@ TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
 {
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(GameContext().clock, 42);
-    ASSERT_NE(BIS, nullptr);
+    EXPECT_TRUE(OpenGame().bullet_events.Empty());
     EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");
     Tick();
     EXPECT_EQ(GameContext().clock, 42);
@@ -274,12 +274,11 @@ TEST_F(MainWindowTest, OptionsButtonPausesARunningGameAndResumesIt)
 TEST_F(MainWindowTest, ClosingDuringAGameWritesTheOptionsAndDropsPendingEvents)
 {
     form->Button2Click();
-    OpenGame().shots->AddParticle(OpenGame().Player(0)->LaunchBullet());
-    BIS->Push(std::make_unique<TBulletInfo>(1, 5));
+    OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
+    OpenGame().bullet_events.Push(std::make_unique<TBulletInfo>(1, 5));
     std::filesystem::remove("options.txt");
     form.reset();
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
-    EXPECT_EQ(BIS, nullptr);  // freed with its events, none carried out
     EXPECT_EQ(OPT_PLAYER[0], nullptr);
 }
 

@@ -127,7 +127,7 @@ TEST_F(ReplayTest, AStoppedGameAndTheEventsItLeavesForTheNextAreRecorded)
     PressAction(3, CONTROL_FIRE, TInputSource::PAD);
     Play(20);
     loop->Stop();
-    ASSERT_GT(BIS->Size(), 0);
+    ASSERT_GT(OpenGame().bullet_events.Size(), 0);
     loop->Start(99);
     Play(250);
     loop->Stop();

@@ -49,7 +49,7 @@ TEST(SoakTest, MeetsEveryRareThingAndTheGameKeepsItsRules)
         case TRareThing::StartWhileRunning:
             // The dropped world's bullets posted nothing; a fresh world runs.
             EXPECT_GT(e.bullets, 0);
-            EXPECT_EQ(BIS->Size(), e.waiting_before);
+            EXPECT_EQ(OpenGame().bullet_events.Size(), e.waiting_before);
             ASSERT_TRUE(OpenGame().world);
             EXPECT_FALSE(OpenGame().over);
             EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
@@ -61,10 +61,10 @@ TEST(SoakTest, MeetsEveryRareThingAndTheGameKeepsItsRules)
         case TRareThing::StopWithBullets:
             // Every bullet in flight posted its event; no world is left.
             EXPECT_GT(e.bullets, 0);
-            EXPECT_EQ(BIS->Size(), std::min(kCapacity, e.waiting_before + e.bullets));
+            EXPECT_EQ(OpenGame().bullet_events.Size(), std::min(kCapacity, e.waiting_before + e.bullets));
             EXPECT_FALSE(OpenGame().world);
             EXPECT_TRUE(OpenGame().over);
-            left_waiting = BIS->Size();
+            left_waiting = OpenGame().bullet_events.Size();
             break;
         case TRareThing::AllDeadTogether:
             EXPECT_EQ(e.message, NobodyWonMessage());
@@ -72,9 +72,9 @@ TEST(SoakTest, MeetsEveryRareThingAndTheGameKeepsItsRules)
             EXPECT_TRUE(OpenGame().over);
             EXPECT_TRUE(std::all_of(OpenGame().dead.begin(), OpenGame().dead.begin() + 4, [](bool dead) { return dead; }));
             break;
-        case TRareThing::BisFull:
+        case TRareThing::EventStackFull:
             EXPECT_GT(e.waiting_before + e.bullets, kCapacity);
-            EXPECT_EQ(BIS->Size(), kCapacity);
+            EXPECT_EQ(OpenGame().bullet_events.Size(), kCapacity);
             break;
         case TRareThing::CarriedOver:
             // The next game's first tick carried out all that was waiting.
