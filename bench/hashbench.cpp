@@ -36,7 +36,7 @@ void StateHashShare(benchmark::State& state)
     Clock::duration drawn{};
     host.draw = [&frames, &drawn] {
         const Clock::time_point start = Clock::now();
-        frames.Draw();
+        frames.Draw(OpenGame());
         drawn += Clock::now() - start;
     };
     std::int32_t games = 0;
@@ -47,7 +47,7 @@ void StateHashShare(benchmark::State& state)
         const Clock::time_point start = Clock::now();
         loop.Tick();
         const Clock::time_point ticked = Clock::now();
-        sink ^= StateHash();
+        sink ^= StateHash(OpenGame());
         const Clock::time_point hashed = Clock::now();
         ticks += ticked - start - drawn;
         drawn = {};

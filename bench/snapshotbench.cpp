@@ -36,12 +36,12 @@ void BusyWorld()
     // A well, then a rifle bullet that ends: its blast on the world and
     // its explosion.
     Post(EVENT_WELL, 0, 260, 250);
-    BulletInfoUpdate();
+    BulletInfoUpdate(OpenGame());
     OpenGame().Player(1)->weapon_id = 1;
     TParticle* rifle = OpenGame().shots->AddParticle(OpenGame().LaunchBullet(1));
     rifle->KillMe();
     OpenGame().world->Cleanup();
-    BulletInfoUpdate();
+    BulletInfoUpdate(OpenGame());
     // Wounds: blood sprays, and drops that ride on the players.
     TParticleEmitorBlood blood(OpenGame().blood);
     for (std::int32_t i = 0; i < 4; ++i) {

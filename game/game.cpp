@@ -9,6 +9,7 @@
 #include "game/gametick.h"
 #include "game/match.h"
 #include "game/snapshot.h"
+#include "game/statehash.h"
 #include "game/world.h"
 #include "options/options.h"
 
@@ -43,7 +44,7 @@ TGame::~TGame()
 {
     if (state->world)
         DiscardBulletEvents(*state->world);
-    FreeWorld();  // the players' links clear themselves
+    FreeWorld(*state);  // the players' links clear themselves
     FreePlayerData();
     open_game = nullptr;
 }
@@ -51,25 +52,25 @@ TGame::~TGame()
 std::string TGame::Start(std::uint64_t game_seed)
 {
     seed = game_seed;
-    return StartGame(game_seed);
+    return StartGame(*state, game_seed);
 }
 
 std::string TGame::Start(const TGameSetup& setup)
 {
     seed = setup.seed;
-    return StartGame(setup.seed, &setup);
+    return StartGame(*state, setup.seed, &setup);
 }
 
 void TGame::Stop()
 {
-    StopGame();
+    StopGame(*state);
 }
 
 void TGame::Drop()
 {
     if (state->world)
         DiscardBulletEvents(*state->world);
-    FreeWorld();
+    FreeWorld(*state);
     state->dead.fill(true);
     state->over = true;
     state->paused = false;
@@ -77,23 +78,33 @@ void TGame::Drop()
 
 TGameSetup TGame::Setup() const
 {
-    return CurrentSetup();
+    return CurrentSetup(*state);
 }
 
 const std::vector<TGameEvent>& TGame::Step(const TInputFrame& frame)
 {
-    return GameTick(frame);
+    return GameTick(*state, frame);
 }
 
 void TGame::Save(TSnapshot& into) const
 {
-    SaveSnapshot(into);
+    SaveSnapshot(*state, into);
 }
 
 void TGame::Restore(const TSnapshot& from)
 {
-    RestoreSnapshot(from);
+    RestoreSnapshot(*state, from);
     seed = state->context.seed;
+}
+
+std::uint64_t TGame::Hash() const
+{
+    return StateHash(*state);
+}
+
+std::array<std::uint64_t, STATE_PARTS.size()> TGame::HashParts() const
+{
+    return StateHashParts(*state);
 }
 
 TGamePhase TGame::Phase() const

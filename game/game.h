@@ -17,7 +17,9 @@
 #include "game/gameevents.h"
 #include "game/gamesetup.h"
 #include "game/inputframe.h"
+#include "game/statehash.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -63,6 +65,9 @@ public:
     void Restore(const TSnapshot& from);
 
     TGamePhase Phase() const;
+    // The hash of the whole state (game/statehash), and its parts.
+    std::uint64_t Hash() const;
+    std::array<std::uint64_t, STATE_PARTS.size()> HashParts() const;
     // Everything the game now is, for its drivers to read (and for tests
     // to arrange).
     TGameState& State() { return *state; }

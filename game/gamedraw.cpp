@@ -17,23 +17,23 @@ constexpr TColor kDeadRowFrame = RGBToColor(128, 128, 128);
 
 } // namespace
 
-void Redraw(TCanvas& panel, TCanvas& arena)
+void Redraw(const TGameState& game, TCanvas& panel, TCanvas& arena)
 {
-    if (OpenGame().over)
+    if (game.over)
         return;
-    DrawWorld(panel, arena);
+    DrawWorld(game, panel, arena);
 }
 
-void DrawWorld(TCanvas& panel, TCanvas& arena)
+void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena)
 {
-    if (!OpenGame().world)
+    if (!game.world)
         return;
 
     std::array<std::int32_t, 5> play_rank{};
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
-        play_rank[i] = OpenGame().dead[i] ? 0 : OpenGame().Player(i)->health;
-    for (std::int32_t i = 0; i < OpenGame().player_count - 1; ++i)
-        for (std::int32_t j = i + 1; j < OpenGame().player_count; ++j)
+    for (std::int32_t i = 0; i < game.player_count; ++i)
+        play_rank[i] = game.dead[i] ? 0 : game.Player(i)->health;
+    for (std::int32_t i = 0; i < game.player_count - 1; ++i)
+        for (std::int32_t j = i + 1; j < game.player_count; ++j)
             if (play_rank[i] < play_rank[j])
                 std::swap(play_rank[i], play_rank[j]);
     const std::array<TColor, 4> play_rank_col = {RGBToColor(240, 240, 180), RGBToColor(190, 190, 160),
@@ -41,9 +41,9 @@ void DrawWorld(TCanvas& panel, TCanvas& arena)
 
     panel.SetBrushColor(kWhite);
     panel.FillRect(0, 0, panel.Width(), panel.Height());
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
+    for (std::int32_t i = 0; i < game.player_count; ++i) {
         const std::int32_t dy = kRowHeight * i;
-        if (OpenGame().dead[i]) {
+        if (game.dead[i]) {
             // Black, framed in grey: two dead players' rows side by side
             // are still two rows.
             panel.SetPenColor(kDeadRowFrame);
@@ -51,27 +51,27 @@ void DrawWorld(TCanvas& panel, TCanvas& arena)
             panel.Rectangle(0, dy, panel.Width(), dy + kRowHeight);
             continue;
         }
-        TPlayer* p = OpenGame().Player(i);
-        std::int32_t rank = OpenGame().player_count - 1;
-        for (std::int32_t j = 0; j < OpenGame().player_count; ++j)
+        TPlayer* p = game.Player(i);
+        std::int32_t rank = game.player_count - 1;
+        for (std::int32_t j = 0; j < game.player_count; ++j)
             if (play_rank[j] == p->health) {
                 rank = j;
                 break;
             }
-        p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank], OpenGame().WeaponOf(i).name);
-        panel.TextOut(panel.Width() - 60, dy + 65, OpenGame().match.WinsText(i));
-        if (!OpenGame().played_by[i].empty())
-            panel.TextOut(35, dy + 19, OpenGame().played_by[i]);  // under the name, above the health bar
+        p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank], game.WeaponOf(i).name);
+        panel.TextOut(panel.Width() - 60, dy + 65, game.match.WinsText(i));
+        if (!game.played_by[i].empty())
+            panel.TextOut(35, dy + 19, game.played_by[i]);  // under the name, above the health bar
     }
-    DrawProgressBar(panel, OpenGame().spawned_at + CNT_SPAWN_TIME_DIFF - GameContext().clock, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
+    DrawProgressBar(panel, game.spawned_at + CNT_SPAWN_TIME_DIFF - game.context.clock, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
                     panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
 
     arena.SetBrushColor(kWhite);
     arena.FillRect(0, 0, arena.Width(), arena.Height());
-    OpenGame().world->Draw(arena);
+    game.world->Draw(arena);
 }
 
-void DrawHeldActions(TCanvas& panel, const TInputFrame& frame)
+void DrawHeldActions(const TGameState& game, TCanvas& panel, const TInputFrame& frame)
 {
     // Accelerate, left, right, fire, change weapon, in the order of the
     // keys; a held one lit, on the row's bottom right.
@@ -79,8 +79,8 @@ void DrawHeldActions(TCanvas& panel, const TInputFrame& frame)
     constexpr TColor kHeld = RGBToColor(255, 160, 40);
     constexpr TColor kLoose = RGBToColor(225, 225, 225);
     constexpr std::int32_t kStep = 13;
-    for (std::int32_t i = 0; i < OpenGame().player_count && i < FRAME_SEATS; ++i) {
-        if (OpenGame().dead[i])
+    for (std::int32_t i = 0; i < game.player_count && i < FRAME_SEATS; ++i) {
+        if (game.dead[i])
             continue;  // a black row: nothing it holds plays a part
         const TPlayerInput& in = frame.players[i];
         const std::int32_t y = kRowHeight * i + 4;

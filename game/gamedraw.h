@@ -6,12 +6,14 @@
 #include "engine/canvas.h"
 #include "game/inputframe.h"
 
+struct TGameState;
+
 // Repaints the side panel and the arena; nothing while no game runs.
-void Redraw(TCanvas& panel, TCanvas& arena);
+void Redraw(const TGameState& game, TCanvas& panel, TCanvas& arena);
 // The same for any world there is, an ended game's included: its last tick
 // (a replay watched to its end, a network game's last picture).
-void DrawWorld(TCanvas& panel, TCanvas& arena);
+void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena);
 // Beside each player's row of the side panel, the five actions of a frame:
 // a dark box for each one held (a replay being watched shows what every
 // player pressed).
-void DrawHeldActions(TCanvas& panel, const TInputFrame& frame);
+void DrawHeldActions(const TGameState& game, TCanvas& panel, const TInputFrame& frame);

@@ -15,21 +15,21 @@ namespace {
 
 // The tick's phases, in the order GameTick runs them.
 
-void ApplyCommands(std::uint8_t commands)
+void ApplyCommands(TGameState& game, std::uint8_t commands)
 {
     if (commands & COMMAND_PAUSE)
-        OpenGame().paused = true;
+        game.paused = true;
     else if (commands & COMMAND_RESUME)
-        OpenGame().paused = false;
+        game.paused = false;
 }
 
 // With at most one player alive the game is over: the win is counted and
 // reported, and the world stays until the driver stops the game.
-bool CheckForWinner()
+bool CheckForWinner(TGameState& game)
 {
     std::int32_t alive = 0, winner = 0;
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
-        if (!OpenGame().dead[i]) {
+    for (std::int32_t i = 0; i < game.player_count; ++i)
+        if (!game.dead[i]) {
             ++alive;
             winner = i;
         }
@@ -38,63 +38,63 @@ bool CheckForWinner()
     TGameEvent over{TGameEventKind::GAME_OVER};
     if (alive == 1) {
         over.player = winner;
-        over.x = OpenGame().Player(winner)->pos.x;
-        over.y = OpenGame().Player(winner)->pos.y;
-        over.match_won = OpenGame().match.Won(winner);
+        over.x = game.Player(winner)->pos.x;
+        over.y = game.Player(winner)->pos.y;
+        over.match_won = game.match.Won(winner);
     }
-    OpenGame().events.push_back(over);
-    OpenGame().over = true;
+    game.events.push_back(over);
+    game.over = true;
     return true;
 }
 
 // A press of fire shoots unless reloading, one of change weapon takes the
 // next weapon; a dead player's presses do nothing.
-void ApplyPresses(const TInputFrame& frame)
+void ApplyPresses(TGameState& game, const TInputFrame& frame)
 {
-    for (std::int32_t i = 0; i < std::min(OpenGame().player_count, FRAME_SEATS); ++i) {
+    for (std::int32_t i = 0; i < std::min(game.player_count, FRAME_SEATS); ++i) {
         const TPlayerInput& in = frame.players[i];
-        for (std::int32_t n = 0; n < in.fire_presses && !OpenGame().dead[i]; ++n)
-            Fire(i);
-        for (std::int32_t n = 0; n < in.weapon_presses && !OpenGame().dead[i]; ++n)
-            OpenGame().Player(i)->ChangeWeapon(OpenGame().weapons.in_play);
+        for (std::int32_t n = 0; n < in.fire_presses && !game.dead[i]; ++n)
+            Fire(game, i);
+        for (std::int32_t n = 0; n < in.weapon_presses && !game.dead[i]; ++n)
+            game.Player(i)->ChangeWeapon(game.weapons.in_play);
     }
 }
 
 // The living players' healths, before the engine step.
-std::array<std::int32_t, 5> Healths()
+std::array<std::int32_t, 5> Healths(const TGameState& game)
 {
     std::array<std::int32_t, 5> healths{};
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
-        if (!OpenGame().dead[i])
-            healths[i] = OpenGame().Player(i)->health;
+    for (std::int32_t i = 0; i < game.player_count; ++i)
+        if (!game.dead[i])
+            healths[i] = game.Player(i)->health;
     return healths;
 }
 
 // A player's death is recorded once, before the cleanup frees the player;
 // then every dead particle is freed, and ending bullets post their events.
 // Health lost in the step is a hit, and so is a death.
-void RecordDeathsAndFree(const std::array<std::int32_t, 5>& healths_before)
+void RecordDeathsAndFree(TGameState& game, const std::array<std::int32_t, 5>& healths_before)
 {
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
-        if (OpenGame().dead[i])
+    for (std::int32_t i = 0; i < game.player_count; ++i) {
+        if (game.dead[i])
             continue;
-        const TPlayer* p = OpenGame().Player(i);
+        const TPlayer* p = game.Player(i);
         if (p->health < healths_before[i])
-            OpenGame().events.push_back({p->IsDead() ? TGameEventKind::DEATH : TGameEventKind::HIT, i, p->pos.x, p->pos.y});
-        OpenGame().dead[i] = p->IsDead();
+            game.events.push_back({p->IsDead() ? TGameEventKind::DEATH : TGameEventKind::HIT, i, p->pos.x, p->pos.y});
+        game.dead[i] = p->IsDead();
     }
-    OpenGame().world->Cleanup();
+    game.world->Cleanup();
 }
 
 // Held actions steer the living players, each tick counting as TICK_MS of
 // hold, and a held fire fires again whenever the weapon has reloaded; the
 // reloads run down by the tick's time.
-void SteerHeldActions(const TInputFrame& frame)
+void SteerHeldActions(TGameState& game, const TInputFrame& frame)
 {
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
-        if (OpenGame().dead[i])
+    for (std::int32_t i = 0; i < game.player_count; ++i) {
+        if (game.dead[i])
             continue;
-        TPlayer* p = OpenGame().Player(i);
+        TPlayer* p = game.Player(i);
         const TPlayerInput in = i < FRAME_SEATS ? frame.players[i] : TPlayerInput{};
         if (in.Held(CONTROL_ACCELERATE))
             p->Accelerate(TICK_MS);
@@ -103,52 +103,52 @@ void SteerHeldActions(const TInputFrame& frame)
         if (in.Held(CONTROL_RIGHT))
             p->TurnRight(TICK_MS);
         if (in.Held(CONTROL_FIRE))
-            Fire(i);
+            Fire(game, i);
         p->RunDownReload(TICK_MS);
     }
 }
 
 // One more obstacle every CNT_SPAWN_TIME_DIFF of game time.
-void SpawnPeriodicObstacle()
+void SpawnPeriodicObstacle(TGameState& game)
 {
-    if (OpenGame().spawned_at + CNT_SPAWN_TIME_DIFF > GameContext().clock)
+    if (game.spawned_at + CNT_SPAWN_TIME_DIFF > game.context.clock)
         return;
-    const TParticle* obstacle = SpawnObstacle(-1, -1);
-    OpenGame().events.push_back({TGameEventKind::OBSTACLE_DUE, -1, obstacle->pos.x, obstacle->pos.y});
-    OpenGame().spawned_at = GameContext().clock;
+    const TParticle* obstacle = SpawnObstacle(game, -1, -1);
+    game.events.push_back({TGameEventKind::OBSTACLE_DUE, -1, obstacle->pos.x, obstacle->pos.y});
+    game.spawned_at = game.context.clock;
 }
 
 } // namespace
 
-const std::vector<TGameEvent>& GameTick(const TInputFrame& frame)
+const std::vector<TGameEvent>& GameTick(TGameState& game, const TInputFrame& frame)
 {
-    OpenGame().ClearEvents();
-    if (OpenGame().over)
-        return OpenGame().events;
-    ApplyCommands(frame.commands);
-    if (OpenGame().paused)
-        return OpenGame().events;
-    GameContext().clock += TICK_MS;
-    if (CheckForWinner())
-        return OpenGame().events;
-    ApplyPresses(frame);
-    BulletInfoUpdate();      // the events the last tick's bullets left
-    const auto healths = Healths();
-    OpenGame().world->Update(false);       // one step of every rule of the world
-    RecordDeathsAndFree(healths);
-    SteerHeldActions(frame);
-    SpawnPeriodicObstacle();
-    return OpenGame().events;
+    game.ClearEvents();
+    if (game.over)
+        return game.events;
+    ApplyCommands(game, frame.commands);
+    if (game.paused)
+        return game.events;
+    game.context.clock += TICK_MS;
+    if (CheckForWinner(game))
+        return game.events;
+    ApplyPresses(game, frame);
+    BulletInfoUpdate(game);      // the events the last tick's bullets left
+    const auto healths = Healths(game);
+    game.world->Update(false);       // one step of every rule of the world
+    RecordDeathsAndFree(game, healths);
+    SteerHeldActions(game, frame);
+    SpawnPeriodicObstacle(game);
+    return game.events;
 }
 
-void Fire(std::int32_t player)
+void Fire(TGameState& game, std::int32_t player)
 {
-    TPlayer* p = OpenGame().Player(player);
-    std::unique_ptr<TBullet> bullet = OpenGame().LaunchBullet(player);
+    TPlayer* p = game.Player(player);
+    std::unique_ptr<TBullet> bullet = game.LaunchBullet(player);
     if (!bullet)
         return;
-    OpenGame().events.push_back({TGameEventKind::SHOT, player, p->pos.x, p->pos.y, bullet->info->fn_id});
-    OpenGame().shots->AddParticle(std::move(bullet));
+    game.events.push_back({TGameEventKind::SHOT, player, p->pos.x, p->pos.y, bullet->info->fn_id});
+    game.shots->AddParticle(std::move(bullet));
 }
 
 std::string WinnerMessage(const std::string& winner_name, const std::string& standing, const std::string& readme)
@@ -162,9 +162,9 @@ std::string NobodyWonMessage(const std::string& readme)
     return "Nobody won: the last players fell together.\r\rMore information about the program can be found at \r" + readme;
 }
 
-std::string GameOverMessage(const TGameEvent& over, const std::string& readme)
+std::string GameOverMessage(const TGameState& game, const TGameEvent& over, const std::string& readme)
 {
-    if (over.player < 0 || !OpenGame().Player(over.player))
+    if (over.player < 0 || !game.Player(over.player))
         return NobodyWonMessage(readme);
-    return WinnerMessage(OpenGame().Player(over.player)->name, OpenGame().match.Standing(over.player, over.match_won), readme);
+    return WinnerMessage(game.Player(over.player)->name, game.match.Standing(over.player, over.match_won), readme);
 }

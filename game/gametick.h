@@ -11,16 +11,18 @@
 #include <string>
 #include <vector>
 
+struct TGameState;
+
 // One game tick: the frame's commands, then, unless paused, the clock, the
 // winner check, the frame's presses (in player, then action order), the
 // bullet events, one engine step, deaths, held actions, reloads and the
 // periodic obstacle. Returns the tick's events. Nothing happens while no
 // game runs; a game that ends is over (the state's over) with its world kept until
 // StopGame.
-const std::vector<TGameEvent>& GameTick(const TInputFrame& frame);
+const std::vector<TGameEvent>& GameTick(TGameState& game, const TInputFrame& frame);
 // The living player's shot, unless reloading: the bullet joins the world and
 // the shot is reported.
-void Fire(std::int32_t player);
+void Fire(TGameState& game, std::int32_t player);
 
 // Where the package installs the README, which the end of a game points to
 // (a game played from its source tree points to the tree's own).
@@ -31,4 +33,4 @@ std::string WinnerMessage(const std::string& winner_name, const std::string& sta
 std::string NobodyWonMessage(const std::string& readme = INSTALLED_README);
 // The message that announces the end the event reports (GAME_OVER), with
 // the match's standing; read while the ended game's world is still there.
-std::string GameOverMessage(const TGameEvent& over, const std::string& readme = INSTALLED_README);
+std::string GameOverMessage(const TGameState& game, const TGameEvent& over, const std::string& readme = INSTALLED_README);

@@ -31,13 +31,13 @@ double InRange(double v, const TWeaponRange& range)
     return v;
 }
 
-void SaveWeapons(TStateWriter& w)
+void SaveWeapons(const TGameState& game, TStateWriter& w)
 {
-    const auto records = static_cast<std::uint32_t>(OpenGame().weapons.records.size());
-    w.I32(OpenGame().weapons.in_play);
+    const auto records = static_cast<std::uint32_t>(game.weapons.records.size());
+    w.I32(game.weapons.in_play);
     w.U32(records);
     for (std::uint32_t i = 0; i < records; ++i) {
-        const TWeapon& weapon = OpenGame().weapons.records[i];
+        const TWeapon& weapon = game.weapons.records[i];
         w.Text(weapon.name);
         w.I32(weapon.explosion_id);
         w.I32(weapon.explosion_power);
@@ -50,9 +50,9 @@ void SaveWeapons(TStateWriter& w)
 }
 
 // Returns how many records there are.
-std::uint32_t LoadWeapons(TStateReader& r)
+std::uint32_t LoadWeapons(TGameState& game, TStateReader& r)
 {
-    TWeaponTable& table = OpenGame().weapons;
+    TWeaponTable& table = game.weapons;
     table.in_play = r.I32In(1, TWeaponTable::RECORDS, "the number of weapons");
     const std::uint32_t records = r.Count(4 + 4 + 4 + 8 + 8 + 8 + 4 + 8);
     if (records > static_cast<std::uint32_t>(TWeaponTable::RECORDS))
@@ -96,66 +96,66 @@ namespace {
 
 // The clock and flags, the random stream, the match, the players' table,
 // the weapons and the pending bullet events from the oldest.
-void SaveGlobals(TStateWriter& w)
+void SaveGlobals(const TGameState& game, TStateWriter& w)
 {
-    w.I32(GameContext().clock);
-    w.Bool(OpenGame().over);
-    w.Bool(OpenGame().paused);
-    w.I32(OpenGame().spawned_at);
-    w.U64(GameContext().seed);
-    for (const std::uint64_t word : GameContext().random.State())
+    w.I32(game.context.clock);
+    w.Bool(game.over);
+    w.Bool(game.paused);
+    w.I32(game.spawned_at);
+    w.U64(game.context.seed);
+    for (const std::uint64_t word : game.context.random.State())
         w.U64(word);
-    w.I32(OpenGame().match.first_to);
-    for (const std::int32_t wins : OpenGame().match.wins)
+    w.I32(game.match.first_to);
+    for (const std::int32_t wins : game.match.wins)
         w.I32(wins);
-    w.I32(OpenGame().player_count);
-    for (const bool dead : OpenGame().dead)
+    w.I32(game.player_count);
+    for (const bool dead : game.dead)
         w.Bool(dead);
-    SaveWeapons(w);
-    w.U32(static_cast<std::uint32_t>(OpenGame().bullet_events.Size()));
-    for (std::int32_t i = 0; i < OpenGame().bullet_events.Size(); ++i)
-        SaveBulletInfo(w, OpenGame().bullet_events.At(i));
+    SaveWeapons(game, w);
+    w.U32(static_cast<std::uint32_t>(game.bullet_events.Size()));
+    for (std::int32_t i = 0; i < game.bullet_events.Size(); ++i)
+        SaveBulletInfo(w, game.bullet_events.At(i));
 }
 
 // Returns how many weapon records there are.
-std::uint32_t LoadGlobals(TStateReader& r)
+std::uint32_t LoadGlobals(TGameState& game, TStateReader& r)
 {
-    GameContext().clock = r.I32();
-    OpenGame().over = r.Bool();
-    OpenGame().paused = r.Bool();
-    OpenGame().spawned_at = r.I32();
+    game.context.clock = r.I32();
+    game.over = r.Bool();
+    game.paused = r.Bool();
+    game.spawned_at = r.I32();
     const std::uint64_t seed = r.U64();
     std::array<std::uint64_t, 4> random;
     for (std::uint64_t& word : random)
         word = r.U64();
-    GameContext().seed = seed;
-    GameContext().random.SetState(random);
-    OpenGame().match.first_to = r.I32();
-    for (std::int32_t& wins : OpenGame().match.wins)
+    game.context.seed = seed;
+    game.context.random.SetState(random);
+    game.match.first_to = r.I32();
+    for (std::int32_t& wins : game.match.wins)
         wins = r.I32();
-    OpenGame().player_count = r.I32In(0, static_cast<std::int32_t>(OpenGame().match.wins.size()), "the number of players");
-    for (bool& dead : OpenGame().dead)
+    game.player_count = r.I32In(0, static_cast<std::int32_t>(game.match.wins.size()), "the number of players");
+    for (bool& dead : game.dead)
         dead = r.Bool();
-    const std::uint32_t weapons = LoadWeapons(r);
-    while (!OpenGame().bullet_events.Empty())
-        OpenGame().bullet_events.Pop();
+    const std::uint32_t weapons = LoadWeapons(game, r);
+    while (!game.bullet_events.Empty())
+        game.bullet_events.Pop();
     const std::uint32_t events = r.Count(BULLET_INFO_BYTES);
     if (events > static_cast<std::uint32_t>(TBulletInfoStack::CAPACITY))
         TStateReader::Fail(std::to_string(events) + " pending bullet events");
     for (std::uint32_t i = 0; i < events; ++i)
-        OpenGame().bullet_events.Push(LoadBulletInfo(r));
+        game.bullet_events.Push(LoadBulletInfo(r));
     return weapons;
 }
 
 // What a tick takes for granted of the players and the weapons.
-void CheckPlayers(std::uint32_t weapons)
+void CheckPlayers(const TGameState& game, std::uint32_t weapons)
 {
-    if (OpenGame().world && static_cast<std::uint32_t>(OpenGame().weapons.in_play) > weapons)
-        TStateReader::Fail("the world plays " + std::to_string(OpenGame().weapons.in_play) + " weapons of " + std::to_string(weapons));
-    if (!OpenGame().over && !OpenGame().world)
+    if (game.world && static_cast<std::uint32_t>(game.weapons.in_play) > weapons)
+        TStateReader::Fail("the world plays " + std::to_string(game.weapons.in_play) + " weapons of " + std::to_string(weapons));
+    if (!game.over && !game.world)
         TStateReader::Fail("a game runs without a world");
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
-        if (!OpenGame().dead[i] && !OpenGame().Player(i))
+    for (std::int32_t i = 0; i < game.player_count; ++i)
+        if (!game.dead[i] && !game.Player(i))
             TStateReader::Fail("player " + std::to_string(i + 1) + " lives without a particle");
 }
 
@@ -178,17 +178,17 @@ std::span<const std::uint8_t> StateIn(const TSnapshot& s)
 }
 
 // After a failure past the frame: the game idles as after Stop.
-void LeaveIdle()
+void LeaveIdle(TGameState& game)
 {
-    GameContext().kinematics.EndHandOut();
-    DropWorld();
-    OpenGame().weapons.records.clear();
-    OpenGame().weapons.in_play = 4;
-    while (!OpenGame().bullet_events.Empty())
-        OpenGame().bullet_events.Pop();
-    OpenGame().dead.fill(true);
-    OpenGame().over = true;
-    OpenGame().paused = false;
+    game.context.kinematics.EndHandOut();
+    DropWorld(game);
+    game.weapons.records.clear();
+    game.weapons.in_play = 4;
+    while (!game.bullet_events.Empty())
+        game.bullet_events.Pop();
+    game.dead.fill(true);
+    game.over = true;
+    game.paused = false;
 }
 
 } // namespace
@@ -221,11 +221,11 @@ std::uint64_t SnapshotChecksum(std::span<const std::uint8_t> state)
     return sum;
 }
 
-void FrameState(std::vector<std::uint8_t>& bytes)
+void FrameState(TGameState& game, std::vector<std::uint8_t>& bytes)
 {
     const std::span<const std::uint8_t> state = std::span(bytes).subspan(SNAPSHOT_FRAME_BYTES);
     // Written apart, since a writer only appends, into room the game keeps.
-    std::vector<std::uint8_t>& frame = OpenGame().frame;
+    std::vector<std::uint8_t>& frame = game.frame;
     frame.clear();
     TStateWriter w(frame, {}, {});
     w.U32(SNAPSHOT_TAG);
@@ -236,39 +236,39 @@ void FrameState(std::vector<std::uint8_t>& bytes)
     std::copy(frame.begin(), frame.end(), bytes.begin());
 }
 
-void SaveSnapshot(TSnapshot& into)
+void SaveSnapshot(TGameState& game, TSnapshot& into)
 {
     std::vector<std::uint8_t>& bytes = into.bytes;
     bytes.clear();
     bytes.resize(SNAPSHOT_FRAME_BYTES);
-    const TWorldPlaces& places = PlaceWorld();
+    const TWorldPlaces& places = PlaceWorld(game);
     TStateWriter w(bytes, places.of_slot, places.groups);
-    SaveGlobals(w);
-    SaveWorld(w, places);
+    SaveGlobals(game, w);
+    SaveWorld(game, w, places);
     w.Finish();
-    FrameState(bytes);
+    FrameState(game, bytes);
 }
 
-void RestoreSnapshot(const TSnapshot& from)
+void RestoreSnapshot(TGameState& game, const TSnapshot& from)
 {
     const std::span<const std::uint8_t> state = StateIn(from);
     // The rebuilt world takes exactly its old slots, so no other particle
     // may hold one.
-    if (GameContext().kinematics.InUse() != (OpenGame().world ? OpenGame().world->GetParticleDelList().Size() : 0))
+    if (game.context.kinematics.InUse() != (game.world ? game.world->GetParticleDelList().Size() : 0))
         throw std::logic_error("particles outside the world hold kinematic slots");
     // As a game's start does: the arithmetic of the saved game ran so.
     ClearFlushToZero();
-    OpenGame().ClearEvents();
-    DropWorld();
+    game.ClearEvents();
+    DropWorld(game);
     try {
         TStateReader r(state);
-        const std::uint32_t weapons = LoadGlobals(r);
-        LoadWorld(r);
-        CheckPlayers(weapons);
+        const std::uint32_t weapons = LoadGlobals(game, r);
+        LoadWorld(game, r);
+        CheckPlayers(game, weapons);
         if (r.Left() != 0)
             TStateReader::Fail(std::to_string(r.Left()) + " bytes are left over");
     } catch (...) {
-        LeaveIdle();
+        LeaveIdle(game);
         throw;
     }
 }

@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <vector>
 
+struct TGameState;
+
 class TSnapshot {
 public:
     // The state as bytes that mean the same in any process of this build:
@@ -38,7 +40,7 @@ public:
 // world as large, saving allocates nothing. Throws std::logic_error for a
 // world holding what a game never holds (a part of a class that has no
 // saved form, a link out of the world).
-void SaveSnapshot(TSnapshot& into);
+void SaveSnapshot(TGameState& game, TSnapshot& into);
 // Replaces the current game with the one saved in from; needs a game
 // (TGame) and no particle outside the world.
 //
@@ -49,4 +51,4 @@ void SaveSnapshot(TSnapshot& into);
 // game (made to pass it) are read with every bound checked, and the
 // failure leaves the game idle as after Stop: no world, no pending events,
 // every player dead, the options file untouched.
-void RestoreSnapshot(const TSnapshot& from);
+void RestoreSnapshot(TGameState& game, const TSnapshot& from);

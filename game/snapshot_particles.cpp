@@ -129,19 +129,19 @@ void SaveParticle(TStateWriter& w, const TParticle& par, std::int32_t group)
     }
 }
 
-void LoadParticle(TStateReader& r, std::span<TGroup* const> groups)
+void LoadParticle(TGameState& game, TStateReader& r, std::span<TGroup* const> groups)
 {
     std::unique_ptr<TParticle> par;
     const TStateKind kind = r.Kind();
     switch (kind) {
     case TStateKind::PARTICLE:
-        par = std::make_unique<TParticle>(GameContext());
+        par = std::make_unique<TParticle>(game.context);
         break;
     case TStateKind::PLAYER:
-        par = std::make_unique<TPlayer>(GameContext());
+        par = std::make_unique<TPlayer>(game.context);
         break;
     case TStateKind::BULLET:
-        par = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events);
+        par = std::make_unique<TBullet>(game.context, &game.bullet_events);
         break;
     default:
         TStateReader::Fail("kind " + std::to_string(static_cast<int>(kind)) + " is no particle");
@@ -164,38 +164,38 @@ void LoadParticle(TStateReader& r, std::span<TGroup* const> groups)
         p.name = r.Text();
         p.agility = r.F64();
         p.strength = r.F64();
-        p.weapon_id = r.I32In(0, OpenGame().weapons.in_play - 1, "a player's weapon");
+        p.weapon_id = r.I32In(0, game.weapons.in_play - 1, "a player's weapon");
         p.rot = r.F64();
         p.reload = r.F64();
     } else if (kind == TStateKind::BULLET && r.Bool()) {
         static_cast<TBullet&>(*par).info = LoadBulletInfo(r);
     }
-    TGroup* into = group < 0 ? OpenGame().world.get() : groups[static_cast<std::size_t>(group)];
+    TGroup* into = group < 0 ? game.world.get() : groups[static_cast<std::size_t>(group)];
     r.Placed(into->AddParticle(std::move(par)));
 }
 
 } // namespace
 
-const TWorldPlaces& PlaceWorld()
+const TWorldPlaces& PlaceWorld(TGameState& game)
 {
-    TWorldPlaces& places = OpenGame().places;
+    TWorldPlaces& places = game.places;
     places.groups.clear();
-    if (!OpenGame().world)
+    if (!game.world)
         return places;
     // Room for every slot the store has, so that the tables grow with the
     // store only.
-    const TKinematics& store = GameContext().kinematics;
+    const TKinematics& store = game.context.kinematics;
     const auto slots = static_cast<std::size_t>(store.SlotLimit());
     places.of_slot.reserve(static_cast<std::size_t>(store.Capacity()));
     places.group_of_slot.reserve(static_cast<std::size_t>(store.Capacity()));
     places.of_slot.assign(slots, -1);
     places.group_of_slot.assign(slots, -1);
     std::int32_t place = 0;
-    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
+    const DL_PARTICLE& all = game.world->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p))
         places.of_slot[DL_PARTICLE::GetElement(p)->Slot()] = place++;
     // A particle sits in the system and in at most one group below it.
-    for (auto* g = OpenGame().world->Groups().B(); g; LL_GROUP::Plus(g)) {
+    for (auto* g = game.world->Groups().B(); g; LL_GROUP::Plus(g)) {
         const auto group = static_cast<std::int32_t>(places.groups.size());
         places.groups.push_back(LL_GROUP::GetElement(g));
         const DL_PARTICLE& members = LL_GROUP::GetElement(g)->GetParticleDelList();
@@ -207,16 +207,16 @@ const TWorldPlaces& PlaceWorld()
 
 // The particles' slots come first, in list order, so that the store can be
 // laid out for them before the first one is built.
-void SaveWorld(TStateWriter& w, const TWorldPlaces& places)
+void SaveWorld(const TGameState& game, TStateWriter& w, const TWorldPlaces& places)
 {
-    w.Bool(OpenGame().world != nullptr);
-    if (!OpenGame().world)
+    w.Bool(game.world != nullptr);
+    if (!game.world)
         return;
-    SaveManager(w, *OpenGame().world);
+    SaveManager(w, *game.world);
     w.U32(static_cast<std::uint32_t>(places.groups.size()));
     for (const TGroup* g : places.groups)
         SaveManager(w, *g);
-    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
+    const DL_PARTICLE& all = game.world->GetParticleDelList();
     w.U32(static_cast<std::uint32_t>(all.Size()));
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p))
         w.I32(DL_PARTICLE::GetElement(p)->Slot());
@@ -224,20 +224,20 @@ void SaveWorld(TStateWriter& w, const TWorldPlaces& places)
         const TParticle* par = DL_PARTICLE::GetElement(p);
         SaveParticle(w, *par, places.group_of_slot[par->Slot()]);
     }
-    for (const TParticleLink& player : OpenGame().players)
+    for (const TParticleLink& player : game.players)
         w.Link(player.get());
 }
 
-void LoadWorld(TStateReader& r)
+void LoadWorld(TGameState& game, TStateReader& r)
 {
     if (!r.Bool())
         return;
-    CreateEmptyWorld();
+    CreateEmptyWorld(game);
     std::vector<TGroup*> groups;
-    for (auto* g = OpenGame().world->Groups().B(); g; LL_GROUP::Plus(g))
+    for (auto* g = game.world->Groups().B(); g; LL_GROUP::Plus(g))
         groups.push_back(LL_GROUP::GetElement(g));
     r.SetGroups(groups);
-    LoadManager(r, *OpenGame().world);
+    LoadManager(r, *game.world);
     if (r.U32() != groups.size())
         TStateReader::Fail("a world has " + std::to_string(groups.size()) + " groups");
     for (TGroup* g : groups)
@@ -247,15 +247,15 @@ void LoadWorld(TStateReader& r)
     std::vector<std::int32_t> slots(count);
     for (std::int32_t& slot : slots)
         slot = r.I32In(0, kMaxSlot, "a particle's slot");
-    if (!GameContext().kinematics.HandOut(slots))
+    if (!game.context.kinematics.HandOut(slots))
         TStateReader::Fail("two particles share a slot");
     for (std::uint32_t i = 0; i < count; ++i)
-        LoadParticle(r, groups);
+        LoadParticle(game, r, groups);
 
-    for (TParticleLink& player : OpenGame().players)
+    for (TParticleLink& player : game.players)
         r.Link(player);
     r.ResolveLinks();
-    for (std::size_t i = 0; i < OpenGame().players.size(); ++i)
-        if (OpenGame().players[i] && !dynamic_cast<TPlayer*>(OpenGame().players[i].get()))
+    for (std::size_t i = 0; i < game.players.size(); ++i)
+        if (game.players[i] && !dynamic_cast<TPlayer*>(game.players[i].get()))
             TStateReader::Fail("player " + std::to_string(i + 1) + " is no player's particle");
 }

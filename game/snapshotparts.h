@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+struct TGameState;
+
 class TAlternationManager;
 class TBulletInfo;
 class TGroup;
@@ -22,7 +24,7 @@ inline constexpr std::size_t SNAPSHOT_FRAME_BYTES = 4 + 4 + 4 + 8;
 std::uint64_t SnapshotChecksum(std::span<const std::uint8_t> state);
 // Writes the frame into the first SNAPSHOT_FRAME_BYTES of bytes, for the
 // state that follows them.
-void FrameState(std::vector<std::uint8_t>& bytes);
+void FrameState(TGameState& game, std::vector<std::uint8_t>& bytes);
 
 // Where the world's particles and groups are, by which links are saved:
 // each particle's place in the system's list and its group's place among
@@ -33,13 +35,13 @@ struct TWorldPlaces {
     std::vector<std::int32_t> group_of_slot;
     std::vector<TGroup*> groups;
 };
-const TWorldPlaces& PlaceWorld();
+const TWorldPlaces& PlaceWorld(TGameState& game);
 
 // The world, if any: the system's and the groups' clocks and rules, the
 // particles, the players' particles. Loading builds it into an empty
 // store of slots, from an empty world (CreateEmptyWorld).
-void SaveWorld(TStateWriter& w, const TWorldPlaces& places);
-void LoadWorld(TStateReader& r);
+void SaveWorld(const TGameState& game, TStateWriter& w, const TWorldPlaces& places);
+void LoadWorld(TGameState& game, TStateReader& r);
 
 // A bullet's event, in flight or waiting.
 inline constexpr std::size_t BULLET_INFO_BYTES = 16;

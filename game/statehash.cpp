@@ -56,10 +56,10 @@ void AddParticles(THasher& h, const TZozoviriRoduva& world)
     }
 }
 
-void AddPlayers(THasher& h)
+void AddPlayers(const TGameState& game, THasher& h)
 {
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
-        const TPlayer* player = OpenGame().Player(i);
+    for (std::int32_t i = 0; i < game.player_count; ++i) {
+        const TPlayer* player = game.Player(i);
         if (!player) {
             h.Add(0, 0);
             continue;
@@ -71,30 +71,30 @@ void AddPlayers(THasher& h)
 
 } // namespace
 
-std::uint64_t StateHash()
+std::uint64_t StateHash(const TGameState& game)
 {
     THasher h;
-    if (OpenGame().world) {
-        AddParticles(h, *OpenGame().world);
-        AddPlayers(h);
+    if (game.world) {
+        AddParticles(h, *game.world);
+        AddPlayers(game, h);
     }
-    const std::array<std::uint64_t, 4> random = GameContext().random.State();
+    const std::array<std::uint64_t, 4> random = game.context.random.State();
     h.Add(random[0], random[1]);
     h.Add(random[2], random[3]);
-    h.Add(Bits(GameContext().clock), 0);
+    h.Add(Bits(game.context.clock), 0);
     return h.Value();
 }
 
-std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts()
+std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts(const TGameState& game)
 {
     std::array<THasher, STATE_PARTS.size()> h;
-    h[0].Add(Bits(GameContext().clock), 0);
-    const std::array<std::uint64_t, 4> random = GameContext().random.State();
+    h[0].Add(Bits(game.context.clock), 0);
+    const std::array<std::uint64_t, 4> random = game.context.random.State();
     h[1].Add(random[0], random[1]);
     h[1].Add(random[2], random[3]);
-    if (OpenGame().world) {
-        AddPlayers(h[2]);
-        const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
+    if (game.world) {
+        AddPlayers(game, h[2]);
+        const DL_PARTICLE& all = game.world->GetParticleDelList();
         for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
             const TParticle* par = DL_PARTICLE::GetElement(p);
             const std::int32_t shape = par->pattern ? par->pattern->ID() : 0;

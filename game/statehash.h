@@ -10,14 +10,16 @@
 #include <cstdint>
 #include <string>
 
-std::uint64_t StateHash();
+struct TGameState;
+
+std::uint64_t StateHash(const TGameState& game);
 
 // The same state in parts, each with a hash of its own, to tell which part
 // of two differing states went astray first: STATE_PARTS[i] names part i.
 inline constexpr std::array<const char*, 6> STATE_PARTS = {
     "the clock", "the random source", "the players", "the particles' places", "the particles' speeds",
     "the particles' kinds and health"};
-std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts();
+std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts(const TGameState& game);
 // Folds one more hash into a run's: the run that folds the hashes of the
 // same states in the same order ends with the same value. Begin with 0.
 std::uint64_t FoldHash(std::uint64_t run, std::uint64_t hash);

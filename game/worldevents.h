@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct TGameState;
+
 // Bursts par_number small, fast, short-lived particles from (pos_x, pos_y)
 // into insert_into, each coloured like fire that darkens as it burns out.
 void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std::int32_t par_number,
@@ -14,4 +16,4 @@ void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std:
 // Carries out the events the bullets of the previous tick left waiting,
 // newest first, reporting each (BULLET_ENDED). Nothing happens while no game
 // runs.
-void BulletInfoUpdate();
+void BulletInfoUpdate(TGameState& game);

@@ -213,7 +213,7 @@ void TNetClient::Begin(const TStartPacket& start)
     OpenGame().match.wins = header.match_wins;
     game.Start(header.setup);
     if (recorder)
-        recorder->Begin(header);
+        recorder->Begin(header, game);
     winner = WINNER_STOPPED;
     line = TFrameLine(0);
     delay = start.input_delay;
@@ -310,10 +310,10 @@ void TNetClient::Stepped(const TInputFrame& f, std::vector<TGameEvent>& events)
     if (tick == config.astray_at)
         (void)GameContext().random.Random(2);
     if (tick % kHashEvery == 0) {
-        const std::uint64_t hash = StateHash();
+        const std::uint64_t hash = game.Hash();
         net->Send(0, WritePacket(THashPacket{tick, hash, game_number}), true);
         hashes.emplace_back(tick, hash);
-        recent_parts[tick] = StateHashParts();
+        recent_parts[tick] = game.HashParts();
         if (recent_parts.size() > kRecentParts)
             recent_parts.erase(recent_parts.begin());
     }
@@ -358,7 +358,7 @@ void TNetClient::Ended()
     // The host hears for sure that this machine has the whole game.
     SendInputs(true);
     net->Flush();
-    report.hashes.push_back(StateHash());
+    report.hashes.push_back(game.Hash());
     if (recorder)
         recorder->Finish(winner);
     report.play_s += std::chrono::duration<double>(Clock::now() - started).count();

@@ -61,7 +61,7 @@ void TNetHost::StartGame()
     net->Flush();
     game.Start(header.setup);
     if (recorder)
-        recorder->Begin(header);
+        recorder->Begin(header, game);
     winner = WINNER_STOPPED;
     gatherer = std::make_unique<TTickGatherer>(0b1111);
     frames.clear();
@@ -266,8 +266,8 @@ void TNetHost::Step(Clock::time_point now)
         if (recorder)
             recorder->Tick(*frame);
         if (static_cast<std::int32_t>(frames.size()) % kHashEvery == 0) {
-            hashes.push_back(StateHash());
-            parts.push_back(StateHashParts());
+            hashes.push_back(game.Hash());
+            parts.push_back(game.HashParts());
         }
         stepped = true;
     }
@@ -359,7 +359,7 @@ bool TNetHost::Over() const
 void TNetHost::EndGame(bool whole, Clock::time_point now)
 {
     if (whole) {
-        report.hashes.push_back(StateHash());
+        report.hashes.push_back(game.Hash());
         ++report.games;
     }
     report.play_s += std::chrono::duration<double>(now - game_start).count();

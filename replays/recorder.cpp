@@ -1,6 +1,6 @@
 #include "replays/recorder.h"
 
-#include "game/statehash.h"
+#include "game/game.h"
 #include "replays/replayfolder.h"
 
 TReplayRecorder::TReplayRecorder(std::filesystem::path f, bool p) : folder(std::move(f)), prune(p) {}
@@ -30,10 +30,11 @@ void TReplayRecorder::Drain()
         Fail("it cannot be written (is the disk full?)");
 }
 
-void TReplayRecorder::Begin(const TReplayHeader& header)
+void TReplayRecorder::Begin(const TReplayHeader& header, const TGame& game)
 {
     if (Recording())
         Finish(WINNER_STOPPED);
+    recorded = &game;
     error.clear();
     told = false;
     ticks = 0;
@@ -61,7 +62,7 @@ void TReplayRecorder::Tick(const TInputFrame& frame)
     }
     writer->Frame(frame);
     if (++ticks % REPLAY_HASH_EVERY == 0) {
-        writer->Hash(ticks, StateHash());
+        writer->Hash(ticks, recorded->Hash());
         Drain();
     }
 }
@@ -70,7 +71,7 @@ void TReplayRecorder::Finish(std::int32_t winner)
 {
     if (!Recording())
         return;
-    writer->End({ticks, winner, StateHash()});
+    writer->End({ticks, winner, recorded->Hash()});
     Drain();
     if (!Recording())
         return;

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+class TGame;
+
 class TReplayRecorder {
 public:
     // prune: keep only the newest replays of the folder (the player's
@@ -24,8 +26,9 @@ public:
     TReplayRecorder(const TReplayRecorder&) = delete;
     TReplayRecorder& operator=(const TReplayRecorder&) = delete;
 
-    // A game begins with this header; a game still recorded ends as stopped.
-    void Begin(const TReplayHeader& header);
+    // The game begins with this header; a game still recorded ends as
+    // stopped. The game's state is hashed as it goes, until it ends.
+    void Begin(const TReplayHeader& header, const TGame& game);
     // The game has just stepped by frame.
     void Tick(const TInputFrame& frame);
     // The game ended: winner is a seat, WINNER_NOBODY or WINNER_STOPPED.
@@ -47,6 +50,7 @@ private:
     std::filesystem::path folder;
     bool prune;
     std::unique_ptr<TReplayWriter> writer;
+    const TGame* recorded = nullptr;
     std::ofstream out;
     std::filesystem::path file;
     std::int32_t ticks = 0;

@@ -62,6 +62,6 @@ void TReplayPlayer::Check()
     if (!stored)
         return;
     ++checked;
-    if (StateHash() != *stored)
+    if (game.Hash() != *stored)
         mismatch = tick;
 }

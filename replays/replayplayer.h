@@ -29,6 +29,8 @@ public:
     // One tick by the next frame: its events, or none at the replay's end
     // or after a hash that differed.
     const std::vector<TGameEvent>* Step();
+    // The game the replay plays in.
+    TGame& Game() const { return game; }
     // Back to the replay's start.
     void Restart();
     // The game has been brought back (RestoreSnapshot) to its state after

@@ -1,7 +1,7 @@
 #include "shell/framepainter.h"
 
 #include "game/gamedraw.h"
-#include "game/world.h"
+#include "game/gamestate.h"
 #include "shell/idlepanel.h"
 #include "shell/pausednote.h"
 
@@ -10,28 +10,28 @@ TFramePainter::TFramePainter(QImage& panel_image, QImage& arena_image) : panel(p
 // Each picture starts from a new canvas's colours, as it did when every
 // frame made canvases of its own.
 
-void TFramePainter::Draw(const std::string& note)
+void TFramePainter::Draw(const TGameState& game, const std::string& note)
 {
-    if (OpenGame().over)
+    if (game.over)
         return;
-    DrawWorld(note);
+    DrawWorld(game, note);
 }
 
-void TFramePainter::DrawWorld(const std::string& note)
+void TFramePainter::DrawWorld(const TGameState& game, const std::string& note)
 {
     panel.ResetColors();
     arena.ResetColors();
-    ::DrawWorld(panel, arena);
+    ::DrawWorld(game, panel, arena);
     if (!note.empty())
         DrawArenaNote(arena, note);
-    else if (OpenGame().paused && !OpenGame().over)
+    else if (game.paused && !game.over)
         DrawPausedNote(arena);
 }
 
-void TFramePainter::DrawIdle(const std::array<std::string, 4>& pads)
+void TFramePainter::DrawIdle(const TGameState& game, const std::array<std::string, 4>& pads)
 {
     panel.ResetColors();
-    DrawIdlePanel(panel, pads);
+    DrawIdlePanel(game, panel, pads);
 }
 
 void TFramePainter::FillArena(TColor color)
@@ -40,7 +40,7 @@ void TFramePainter::FillArena(TColor color)
     arena.FillRect(0, 0, arena.Width(), arena.Height());
 }
 
-void TFramePainter::DrawHeld(const TInputFrame& frame)
+void TFramePainter::DrawHeld(const TGameState& game, const TInputFrame& frame)
 {
-    DrawHeldActions(panel, frame);
+    DrawHeldActions(game, panel, frame);
 }

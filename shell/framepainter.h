@@ -11,22 +11,24 @@
 #include <array>
 #include <string>
 
+struct TGameState;
+
 class TFramePainter {
 public:
     TFramePainter(QImage& panel_image, QImage& arena_image);
 
     // A frame of the running game (Redraw); nothing while no game runs.
     // A note, if any, is framed over the arena (a network game waiting).
-    void Draw(const std::string& note = "");
+    void Draw(const TGameState& game, const std::string& note = "");
     // A frame of the world there is, a game that has ended included
     // (DrawWorld).
-    void DrawWorld(const std::string& note = "");
+    void DrawWorld(const TGameState& game, const std::string& note = "");
     // The side panel while no game runs (DrawIdlePanel).
-    void DrawIdle(const std::array<std::string, 4>& pads);
+    void DrawIdle(const TGameState& game, const std::array<std::string, 4>& pads);
     void FillArena(TColor color);
     // Over the side panel of the last frame: the actions the frame held
     // (DrawHeldActions), for a replay watched.
-    void DrawHeld(const TInputFrame& frame);
+    void DrawHeld(const TGameState& game, const TInputFrame& frame);
 
 private:
     TQImageCanvas panel;

@@ -71,7 +71,7 @@ TReplayHeader HeaderOf(const TGame& game, const TComputerPlayers* bots)
 
 } // namespace
 
-const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& host, bool announce_end)
+const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>& events, TGameHost& host, bool announce_end)
 {
     for (const TGameEvent& e : events) {
         if (TSoundEvent sound; SoundOf(e, sound))
@@ -85,7 +85,7 @@ const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& hos
             break;
         case TGameEventKind::GAME_OVER:
             if (announce_end)
-                host.EasyPopup(GameOverMessage(e, host.Readme()));
+                host.EasyPopup(GameOverMessage(game, e, host.Readme()));
             return &e;
         default:
             break;
@@ -143,7 +143,7 @@ void TGameLoop::Tick()
     // The first tick finds the game as its driver set it up (the
     // simulator's blast scenario changes a weapon after Start).
     if (recorder && header_due) {
-        recorder->Begin(HeaderOf(game, bots));
+        recorder->Begin(HeaderOf(game, bots), game);
         header_due = false;
     }
     const TInputFrame frame = TakeInputFrame();
@@ -154,7 +154,7 @@ void TGameLoop::Tick()
         if (const std::string problem = recorder->Untold(); !problem.empty())
             host.LogLine(problem);
     }
-    const TGameEvent* over = CarryOut(events, host);
+    const TGameEvent* over = CarryOut(game.State(), events, host);
     if (over) {
         if (recorder)
             recorder->Finish(over->player >= 0 ? over->player : WINNER_NOBODY);

@@ -11,6 +11,7 @@
 #include <vector>
 
 struct TGameEvent;
+struct TGameState;
 class TComputerPlayers;
 class TGame;
 class TGameHost;
@@ -21,7 +22,8 @@ std::string LogLineOf(const TGameEvent& ended);
 // Carries out what a tick reported: sounds, the log, and (unless told not
 // to) the message of a game's end. Returns the game-over event, if the tick
 // ended the game.
-const TGameEvent* CarryOut(const std::vector<TGameEvent>& events, TGameHost& host, bool announce_end = true);
+const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>& events, TGameHost& host,
+                           bool announce_end = true);
 
 class TGameLoop {
 public:

@@ -19,7 +19,7 @@ std::string Key(std::int32_t player, TControlSlot action)
 
 } // namespace
 
-void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads)
+void DrawIdlePanel(const TGameState& game, TCanvas& panel, const std::array<std::string, 4>& pads)
 {
     panel.SetBrushColor(kPanelColor);
     panel.FillRect(0, 0, panel.Width(), panel.Height());
@@ -33,8 +33,8 @@ void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads)
         disc.Draw(panel, 15, dy + 15);
         panel.SetBrushColor(kPanelColor);
         panel.TextOut(35, dy + 5, OPT_PLAYER[i] ? OPT_PLAYER[i]->name : "");
-        if (!OpenGame().played_by[i].empty()) {
-            panel.TextOut(5, dy + 30, OpenGame().played_by[i]);  // its keys are nobody's to learn
+        if (!game.played_by[i].empty()) {
+            panel.TextOut(5, dy + 30, game.played_by[i]);  // its keys are nobody's to learn
         } else {
             panel.TextOut(5, dy + 30, "Go " + Key(i, CONTROL_ACCELERATE) + "   Turn " + Key(i, CONTROL_LEFT) + " / " +
                                           Key(i, CONTROL_RIGHT));
@@ -42,7 +42,7 @@ void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads)
         }
         if (!pads[i].empty())
             panel.TextOut(5, dy + 64, "Pad: " + pads[i]);
-        panel.TextOut(panel.Width() - 60, dy + 5, OpenGame().match.WinsText(i));
+        panel.TextOut(panel.Width() - 60, dy + 5, game.match.WinsText(i));
     }
     const std::string pause = PauseKeyNames();
     panel.TextOut(5, panel.Height() - 20, pause.empty() ? "Press Start to play" : "Pause: " + pause);

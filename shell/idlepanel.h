@@ -9,4 +9,6 @@
 #include <string>
 
 // pads: the name of each player's gamepad, "" for none.
-void DrawIdlePanel(TCanvas& panel, const std::array<std::string, 4>& pads);
+struct TGameState;
+
+void DrawIdlePanel(const TGameState& game, TCanvas& panel, const std::array<std::string, 4>& pads);

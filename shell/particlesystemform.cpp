@@ -322,7 +322,7 @@ void TForm1::Timer3Timer()
 
 void TForm1::Redraw()
 {
-    frames->Draw(netplay ? NetNote() : std::string());
+    frames->Draw(game->State(), netplay ? NetNote() : std::string());
     Image2->update();
     Image1->update();
 }
@@ -332,7 +332,7 @@ void TForm1::RedrawIdle()
     std::array<std::string, 4> pad_names;
     for (std::int32_t i = 0; i < 4; ++i)
         pad_names[i] = pads ? pads->PadName(i) : std::string();
-    frames->DrawIdle(pad_names);
+    frames->DrawIdle(game->State(), pad_names);
     Image2->update();
 }
 

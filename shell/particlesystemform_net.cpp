@@ -106,15 +106,15 @@ void TForm1::NetTick()
         // A new game: the last one's message has had its time.
         if (client.State() == TNetClientState::PLAYING && net_message)
             net_message->close();
-        const TGameEvent* over = CarryOut(events, *this, false);
+        const TGameEvent* over = CarryOut(game->State(), events, *this, false);
         if (client.TakeGameEnded()) {
             // Every machine shows the game's last tick under its end's
             // message, and goes on answering the network while it is open.
-            frames->DrawWorld(NetNote());
+            frames->DrawWorld(game->State(), NetNote());
             Image2->update();
             Image1->update();
             if (over)
-                ShowNetMessage(GameOverMessage(*over, readme));
+                ShowNetMessage(GameOverMessage(game->State(), *over, readme));
         }
         if (client.State() == TNetClientState::CLOSED) {
             net_farewell = client.Farewell();

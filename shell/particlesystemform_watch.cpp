@@ -207,8 +207,8 @@ void TForm1::RedrawWatch()
         return;
     UpdateWatchBar();
     // Every tick reached is drawn, the last one's world included.
-    frames->DrawWorld();
-    frames->DrawHeld(watch->LastFrame());
+    frames->DrawWorld(game->State());
+    frames->DrawHeld(game->State(), watch->LastFrame());
     Image2->update();
     Image1->update();
 }

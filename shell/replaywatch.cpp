@@ -1,6 +1,7 @@
 #include "shell/replaywatch.h"
 
 #include "game/game.h"
+#include "game/gamestate.h"
 #include "game/gametick.h"
 #include "replays/buildinfo.h"
 #include "shell/gameloop.h"
@@ -20,7 +21,7 @@ TReplayWatch::TReplayWatch(TGame& game, TGameHost& h, TReplay replay) : host(h),
         notes.push_back("The replay is incomplete: " + r.cut + ". It plays up to there.");
     end = r.Ticks();
     index.emplace_back();
-    SaveSnapshot(index.back());
+    player.Game().Save(index.back());
     indexed = end == 0;
 }
 
@@ -40,7 +41,7 @@ void TReplayWatch::Played()
     }
     if (tick % INDEX_EVERY == 0 && tick / INDEX_EVERY == IndexSize()) {
         index.emplace_back();
-        SaveSnapshot(index.back());
+        player.Game().Save(index.back());
     }
     if (tick >= end)
         indexed = true;
@@ -51,10 +52,10 @@ void TReplayWatch::ToIndexEnd()
     // Where the last slice stopped, when it went beyond the last state kept.
     const std::int32_t kept = (IndexSize() - 1) * INDEX_EVERY;
     if (frontier_tick > kept) {
-        RestoreSnapshot(frontier);
+        player.Game().Restore(frontier);
         player.Resume(frontier_tick);
     } else {
-        RestoreSnapshot(index.back());
+        player.Game().Restore(index.back());
         player.Resume(kept);
     }
 }
@@ -70,7 +71,7 @@ bool TReplayWatch::IndexFor(double budget_ms)
     const Clock::time_point until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(budget_ms));
     const std::int32_t watching = Tick();
-    SaveSnapshot(here);
+    player.Game().Save(here);
     ToIndexEnd();
     for (std::int32_t n = 1; !indexed && player.Step(); ++n) {
         Played();
@@ -79,9 +80,9 @@ bool TReplayWatch::IndexFor(double budget_ms)
     }
     if (!indexed) {
         frontier_tick = player.Tick();
-        SaveSnapshot(frontier);
+        player.Game().Save(frontier);
     }
-    RestoreSnapshot(here);
+    player.Game().Restore(here);
     player.Resume(watching);
     // A target in reach now is reached.
     if (target && (indexed || *target - KeptBefore(*target) <= AT_ONCE))
@@ -103,9 +104,9 @@ void TReplayWatch::Reach(std::int32_t tick)
     // From the nearest state kept, unless the watch stands nearer already.
     if (tick < Tick() || kept > Tick()) {
         if (kept == frontier_tick && kept % INDEX_EVERY != 0)
-            RestoreSnapshot(frontier);
+            player.Game().Restore(frontier);
         else
-            RestoreSnapshot(index[static_cast<std::size_t>(kept / INDEX_EVERY)]);
+            player.Game().Restore(index[static_cast<std::size_t>(kept / INDEX_EVERY)]);
         player.Resume(kept);
     }
     while (Tick() < tick && player.Step())
@@ -153,7 +154,7 @@ void TReplayWatch::Advance(double real_ms)
         Played();
         // Sounds and the log as in a game; the end's message is the watch's
         // to give (its bar says who won).
-        CarryOut(*events, host, false);
+        CarryOut(player.Game().State(), *events, host, false);
     }
     if (run == MAX_CATCH_UP)
         pending_ms = 0.0;

@@ -26,7 +26,7 @@ TBlastWorld::TBlastWorld(std::int32_t particles, std::int32_t blast_count, std::
     : folder(ShippedDataDir()), game(seed)
 {
     LoadGameData();
-    CreateWorld();
+    CreateWorld(OpenGame());
     OpenGame().over = false;
     // The rule table stays; the players and obstacles go (the side panel
     // then shows four dead players).

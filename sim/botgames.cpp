@@ -73,7 +73,7 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
         const auto wins = OpenGame().match.wins;
         while (!OpenGame().over) {
             loop.Tick();
-            r.state_hash = FoldHash(r.state_hash, StateHash());
+            r.state_hash = FoldHash(r.state_hash, StateHash(OpenGame()));
             ++ticks;
             const bool out_of_ticks = config.max_ticks != 0 && ticks >= config.max_ticks;
             if (!OpenGame().over && (GameContext().clock - start >= config.cap_ms || out_of_ticks)) {

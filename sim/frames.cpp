@@ -23,10 +23,10 @@ TFrames::TFrames(bool into_images)
     }
 }
 
-void TFrames::Draw()
+void TFrames::Draw(const TGameState& game)
 {
     if (painter)
-        painter->Draw();
+        painter->Draw(game);
     else
-        Redraw(null_panel, null_arena);
+        Redraw(game, null_panel, null_arena);
 }

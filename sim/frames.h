@@ -10,11 +10,13 @@
 #include <QImage>
 #include <optional>
 
+struct TGameState;
+
 class TFrames {
 public:
     explicit TFrames(bool into_images);
 
-    void Draw();
+    void Draw(const TGameState& game);
 
 private:
     QImage panel_image;

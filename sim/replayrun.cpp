@@ -38,7 +38,7 @@ int RunReplayFile(const std::filesystem::path& file, std::FILE* out, std::FILE* 
     j.Text("replay", file.filename().string());
     j.Text("seed", HashText(player.Replay().header.setup.seed));
     j.Integer("ticks", player.Tick());
-    j.Text("state_hash", HashText(StateHash()));
+    j.Text("state_hash", HashText(player.Game().Hash()));
     j.Integer("hashes_checked", player.HashesChecked());
     j.Raw("hashes_matched", matched ? "true" : "false");
     j.Raw("cut", cut ? "true" : "false");

@@ -108,7 +108,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     host.draw = [&] {
         const std::uint64_t frame_before = allocations();
         const Clock::time_point draw_start = Clock::now();
-        frames.Draw();
+        frames.Draw(OpenGame());
         frame_us = Microseconds(Clock::now() - draw_start);
         frame_allocs = allocations() - frame_before;
         draw_us.push_back(frame_us);
@@ -183,7 +183,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.idle_ticks = idle_allocations.count;
     r.game_end_ticks = game_end_allocations.count;
     r.warmup_frames = warmup_allocations.count;
-    r.state_hash = StateHash();
+    r.state_hash = StateHash(OpenGame());
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -273,7 +273,7 @@ void TSoak::Tick(bool scripted)
     if (running && scripted)
         script.Play();
     loop.Tick();
-    report.state_hash = FoldHash(report.state_hash, StateHash());
+    report.state_hash = FoldHash(report.state_hash, StateHash(OpenGame()));
     ++report.ticks;
     const auto carried = static_cast<std::int32_t>(host.explosion_lines - explosions);
 

@@ -23,3 +23,9 @@ void TSoakHost::EasyPopup(const std::string& str)
     e.waiting = OpenGame().bullet_events.Size();
     ended = std::move(e);
 }
+
+void TSoakHost::Draw()
+{
+    if (frames)
+        frames->Draw(OpenGame());
+}

@@ -24,11 +24,7 @@ public:
     void LogLine(const std::string& line) override;
     void ClearLog() override {}
     void EasyPopup(const std::string& str) override;
-    void Draw() override
-    {
-        if (frames)
-            frames->Draw();
-    }
+    void Draw() override;
 
     // The last message, until the soak takes it.
     std::optional<TEndOfGame> ended;

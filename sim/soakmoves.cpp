@@ -44,7 +44,7 @@ void FireSwarm(std::int32_t weapon, std::int32_t shots)
         OpenGame().Player(i)->weapon_id = weapon;
         for (std::int32_t shot = 0; shot < shots; ++shot) {
             OpenGame().Player(i)->reload = 0.0;
-            Fire(i);
+            Fire(OpenGame(), i);
         }
     }
 }

@@ -35,7 +35,7 @@ TEST_F(GameTickTest, EveryTickIsTenMillisecondsAndNoneRunsWhilePausedOrIdle)
     Tick();  // resumes, and runs
     EXPECT_FALSE(OpenGame().paused);
     EXPECT_EQ(GameContext().clock, t + 20);
-    StopGame();
+    StopGame(OpenGame());
     Tick();
     EXPECT_EQ(GameContext().clock, t + 20);
 }
@@ -186,7 +186,7 @@ TEST_F(GameTickTest, TheReloadRunsDownInTheTickAndNotInTheDrawing)
     EXPECT_DOUBLE_EQ(after_shot, OpenGame().weapons.records[0].reload - 0.01);
     for (int i = 0; i < 5; ++i) {
         RecordingCanvas panel(192, 382), arena;
-        Redraw(panel, arena);
+        Redraw(OpenGame(), panel, arena);
     }
     EXPECT_EQ(OpenGame().Player(0)->reload, after_shot);
     Tick();
@@ -206,7 +206,7 @@ TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
 
 TEST_F(GameTickTest, PressesBeforeStartDoNotReachTheNewGame)
 {
-    StopGame();
+    StopGame(OpenGame());
     EXPECT_TRUE(KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]));
     EXPECT_FALSE(KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]));  // held: a repeat
     KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
@@ -241,7 +241,7 @@ TEST_F(GameTickTest, SidePanelRanksRowsByHealth)
     OpenGame().Player(3)->KillMe();
     Tick();
     RecordingCanvas panel(192, 382), arena;
-    Redraw(panel, arena);
+    Redraw(OpenGame(), panel, arena);
     std::vector<Figure> rows;  // each row's background, in player order
     for (const auto& f : panel.figures)
         if (f.kind == "rect" && f.x1 == 0 && f.x2 == 192)
@@ -260,7 +260,7 @@ TEST_F(GameTickTest, TheSidePanelNamesTheSeatsTheComputerPlaysAndKeepsTheirRows)
     TComputerPlayers bots;
     bots.Seat({std::nullopt, TBotLevel::NORMAL, std::nullopt, TBotLevel::HARD}, 1);
     RecordingCanvas panel(192, 382), arena;
-    Redraw(panel, arena);
+    Redraw(OpenGame(), panel, arena);
     std::vector<std::pair<std::int32_t, std::string>> texts;  // (y, text) of every text in rows 1 and 3
     std::int32_t marks = 0;
     for (const Figure& f : panel.figures)
@@ -277,7 +277,7 @@ TEST_F(GameTickTest, TheSidePanelNamesTheSeatsTheComputerPlaysAndKeepsTheirRows)
 
     bots.Seat({}, 1);  // every seat back to a person
     RecordingCanvas people(192, 382);
-    Redraw(people, arena);
+    Redraw(OpenGame(), people, arena);
     for (const Figure& f : people.figures)
         EXPECT_EQ(f.text.rfind("Computer", 0), std::string::npos) << f.text;
 }
@@ -287,7 +287,7 @@ TEST_F(GameTickTest, CountdownBarShrinksTowardsTheNextObstacle)
     Calm();
     auto bar = [&] {
         RecordingCanvas panel(192, 382), arena;
-        Redraw(panel, arena);
+        Redraw(OpenGame(), panel, arena);
         return panel.figures.back();
     };
     Figure full = bar();
@@ -302,7 +302,7 @@ TEST_F(GameTickTest, CountdownBarShrinksTowardsTheNextObstacle)
 TEST_F(GameTickTest, ArenaIsClearedThenEveryLivingParticleDrawn)
 {
     RecordingCanvas panel(192, 382), arena;
-    Redraw(panel, arena);
+    Redraw(OpenGame(), panel, arena);
     ASSERT_FALSE(arena.figures.empty());
     EXPECT_EQ(arena.figures[0], (Figure{"fill", 0, 0, 527, 517, 0, RGBToColor(255, 255, 255), {}}));
     std::size_t discs = 0;
@@ -312,7 +312,7 @@ TEST_F(GameTickTest, ArenaIsClearedThenEveryLivingParticleDrawn)
 
     OpenGame().over = true;
     RecordingCanvas idle_panel, idle_arena;
-    Redraw(idle_panel, idle_arena);
+    Redraw(OpenGame(), idle_panel, idle_arena);
     EXPECT_TRUE(idle_arena.figures.empty());
     OpenGame().over = false;
 }

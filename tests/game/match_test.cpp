@@ -56,7 +56,7 @@ TEST_F(MatchTest, AWonGameCountsShowsInThePanelAndEndsTheMatch)
     EXPECT_NE(host.popups[1].find("Wins: Ruby 1, Jade 0, Cobalt 0, Amber 0 (first to 2)."), std::string::npos);
     StartGame();
     RecordingCanvas panel(192, 382), arena;
-    Redraw(panel, arena);
+    Redraw(OpenGame(), panel, arena);
     bool shown = false;
     for (const Figure& f : panel.figures)
         shown |= f.kind == "text" && f.y1 == 65 && f.text == "Wins: 1";

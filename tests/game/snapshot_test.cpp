@@ -82,7 +82,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& s)
 Seen Look(const TGame& game, TSnapshot& scratch)
 {
     game.Save(scratch);
-    return {StateHash(), OpenGame().match.wins, game.Phase(), SnapshotChecksum(scratch.bytes)};
+    return {StateHash(OpenGame()), OpenGame().match.wins, game.Phase(), SnapshotChecksum(scratch.bytes)};
 }
 
 bool HasBlast()
@@ -269,7 +269,7 @@ TSnapshot Framed(std::span<const std::uint8_t> state)
     TSnapshot s;
     s.bytes.resize(SNAPSHOT_FRAME_BYTES);
     s.bytes.insert(s.bytes.end(), state.begin(), state.end());
-    FrameState(s.bytes);
+    FrameState(OpenGame(), s.bytes);
     return s;
 }
 

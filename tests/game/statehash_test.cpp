@@ -59,31 +59,31 @@ TEST_F(WorldTest, StateHashSeesEveryPartOfTheState)
         {"the game time", [] { return Set(GameContext().clock, GameContext().clock + 10); }},
     };
     for (const auto& c : cases) {
-        const std::uint64_t before = StateHash();
+        const std::uint64_t before = StateHash(OpenGame());
         const std::function<void()> undo = c.change();
-        const std::uint64_t changed = StateHash();
+        const std::uint64_t changed = StateHash(OpenGame());
         undo();
         EXPECT_NE(changed, before) << c.what;
-        EXPECT_EQ(StateHash(), before) << c.what;
+        EXPECT_EQ(StateHash(OpenGame()), before) << c.what;
     }
 }
 
 TEST_F(WorldTest, StateHashSeesTheRandomSource)
 {
     StartGame();
-    const std::uint64_t before = StateHash();
+    const std::uint64_t before = StateHash(OpenGame());
     GameContext().random.Random(10);
-    EXPECT_NE(StateHash(), before);
+    EXPECT_NE(StateHash(OpenGame()), before);
 }
 
 TEST_F(WorldTest, StateHashWithoutAWorld)
 {
     // Without a world the clock and the random source still count.
     ASSERT_EQ(OpenGame().world, nullptr);
-    const std::uint64_t before = StateHash();
-    EXPECT_EQ(StateHash(), before);
+    const std::uint64_t before = StateHash(OpenGame());
+    EXPECT_EQ(StateHash(OpenGame()), before);
     GameContext().clock += 10;
-    EXPECT_NE(StateHash(), before);
+    EXPECT_NE(StateHash(OpenGame()), before);
 }
 
 TEST(StateHash, FoldingDependsOnTheOrder)

@@ -114,7 +114,7 @@ TEST_F(WorldTest, ShippedControlsGiveFourSeparateClusters)
 TEST_F(WorldTest, ObstacleAtAGivenPlace)
 {
     StartGame();
-    SpawnObstacle(100, 200);
+    SpawnObstacle(OpenGame(), 100, 200);
     TParticle* o = Members(OpenGame().obstacles).back();
     EXPECT_TRUE(o->pos.Same(TVektor(100, 200)));
 }
@@ -123,7 +123,7 @@ TEST_F(WorldTest, RandomObstaclesStayWithinTheirRanges)
 {
     StartGame();
     for (int i = 0; i < 300; ++i)
-        SpawnObstacle(-1, -1);
+        SpawnObstacle(OpenGame(), -1, -1);
     for (TParticle* o : Members(OpenGame().obstacles)) {
         EXPECT_GE(o->pos.x, 0);
         EXPECT_LE(o->pos.x, 526);
@@ -162,7 +162,7 @@ TEST_F(WorldTest, ObstacleNumbersFromItsShape)
     } cases[] = {{314.1592653589, 16, 3.141592653589}, {600, 22, 6.0}, {16 * 3.141592653589, 11, 0.5026548245742}, {9801, 206, 98.01}};
     StartGame();
     for (int i = 0; i < 2000; ++i)
-        SpawnObstacle(-1, -1);
+        SpawnObstacle(OpenGame(), -1, -1);
     for (const auto& c : cases) {
         bool seen = false;
         for (TParticle* o : Members(OpenGame().obstacles))
@@ -181,13 +181,13 @@ TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
 {
     StartGame();
     std::filesystem::remove("options.txt");
-    StopGame();
+    StopGame(OpenGame());
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(OpenGame().world, nullptr);
     EXPECT_EQ((std::array<bool, 5>{true, true, true, true, true}), OpenGame().dead);
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
     std::filesystem::remove("options.txt");
-    StopGame();  // nothing to free; writes again
+    StopGame(OpenGame());  // nothing to free; writes again
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
 }
 
@@ -195,7 +195,7 @@ TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
 {
     StartGame();
     OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
-    StopGame();
+    StopGame(OpenGame());
     ASSERT_EQ(OpenGame().bullet_events.Size(), 1);
     StartGame();
     Tick();
@@ -270,7 +270,7 @@ TEST_F(WorldTest, AFailedOptionsWriteStillEndsTheGame)
     StartGame();
     std::filesystem::remove("options.txt");
     std::filesystem::create_directories("options.txt/in-the-way");
-    EXPECT_THROW(StopGame(), TTextFileError);
+    EXPECT_THROW(StopGame(OpenGame()), TTextFileError);
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(OpenGame().world, nullptr);
     Tick();

@@ -26,7 +26,7 @@ protected:
     void CarryOutBulletEvents()
     {
         OpenGame().ClearEvents();
-        BulletInfoUpdate();
+        BulletInfoUpdate(OpenGame());
         for (const TGameEvent& e : OpenGame().events)
             if (e.kind == TGameEventKind::BULLET_ENDED)
                 host.LogLine(LogLineOf(e));

@@ -41,8 +41,8 @@ protected:
         QImage panel(form->Image2->Image().size(), form->Image2->Image().format());
         QImage arena(form->Image1->Image().size(), form->Image1->Image().format());
         TFramePainter fresh(panel, arena);
-        fresh.DrawWorld();
-        fresh.DrawHeld(form->Watch()->LastFrame());
+        fresh.DrawWorld(form->Game().State());
+        fresh.DrawHeld(form->Game().State(), form->Watch()->LastFrame());
         EXPECT_TRUE(form->Image1->Image() == arena) << "the arena shows another tick";
         EXPECT_TRUE(form->Image2->Image() == panel) << "the side panel shows another tick";
     }
@@ -124,7 +124,7 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     EXPECT_EQ(bar.slider->value(), replay.Ticks());
     ReachTarget();
     EXPECT_EQ(form->Watch()->Tick(), replay.Ticks());
-    EXPECT_EQ(StateHash(), replay.end->state_hash);
+    EXPECT_EQ(StateHash(OpenGame()), replay.end->state_hash);
     EXPECT_TRUE(form->Watch()->AtEnd());
 
     // Stop: the idle window again, its buttons back, the game idle.

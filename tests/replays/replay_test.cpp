@@ -91,7 +91,7 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
         EXPECT_EQ(player.Tick(), replay.end->ticks);
         EXPECT_FALSE(player.Mismatch());
         EXPECT_EQ(player.HashesChecked(), replay.end->ticks / REPLAY_HASH_EVERY + (replay.end->ticks % 100 != 0));
-        EXPECT_EQ(StateHash(), replay.end->state_hash);
+        EXPECT_EQ(StateHash(OpenGame()), replay.end->state_hash);
         EXPECT_EQ(OpenGame().match.wins[replay.end->winner], replay.header.match_wins[replay.end->winner] + 1);
     }
     // Watching changed nothing of the player's: the match, the options file.
@@ -146,7 +146,7 @@ TEST_F(ReplayTest, AStoppedGameAndTheEventsItLeavesForTheNextAreRecorded)
         }
         EXPECT_EQ(player.Tick(), r->end->ticks);
         EXPECT_FALSE(player.Mismatch()) << "at tick " << *player.Mismatch();
-        EXPECT_EQ(StateHash(), r->end->state_hash);
+        EXPECT_EQ(StateHash(OpenGame()), r->end->state_hash);
     }
 }
 
@@ -198,9 +198,9 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
     std::vector<std::uint64_t> straight{};
     {
         TReplayPlayer player(*session, replay);
-        straight.push_back(StateHash());
+        straight.push_back(StateHash(OpenGame()));
         while (player.Step())
-            straight.push_back(StateHash());
+            straight.push_back(StateHash(OpenGame()));
     }
     ASSERT_EQ(straight.size(), static_cast<std::size_t>(replay.Ticks() + 1));
 
@@ -214,19 +214,19 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
         EXPECT_EQ(ahead.IndexSize(), 1);
         ahead.Seek(250);
         EXPECT_FALSE(ahead.Seeking());
-        EXPECT_EQ(StateHash(), straight[250]);
+        EXPECT_EQ(StateHash(OpenGame()), straight[250]);
         ahead.Seek(1400);
         EXPECT_TRUE(ahead.Seeking());
         ahead.Seek(10);  // in reach: at once, and the target is forgotten
         EXPECT_FALSE(ahead.Seeking());
-        EXPECT_EQ(StateHash(), straight[10]);
+        EXPECT_EQ(StateHash(OpenGame()), straight[10]);
         ahead.Seek(250);
         ahead.Seek(1400);
         ahead.Move(-200);  // from the target
         EXPECT_TRUE(ahead.Seeking());
         EXPECT_EQ(ahead.Target(), 1200);
         EXPECT_EQ(ahead.Tick(), 250);
-        EXPECT_EQ(StateHash(), straight[250]);
+        EXPECT_EQ(StateHash(OpenGame()), straight[250]);
         EXPECT_EQ(ahead.SeekProgress(), 0.0);
         ahead.Advance(1000.0);  // the watch does not play meanwhile
         EXPECT_EQ(ahead.Tick(), 250);
@@ -241,7 +241,7 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
         EXPECT_GT(slices, 2);
         EXPECT_FALSE(ahead.Seeking());
         EXPECT_EQ(ahead.Tick(), 1200);
-        EXPECT_EQ(StateHash(), straight[1200]);
+        EXPECT_EQ(StateHash(OpenGame()), straight[1200]);
         EXPECT_GE(ahead.IndexSize(), 1200 / TReplayWatch::INDEX_EVERY);
     }
     TReplayWatch watch(*session, watch_host, replay);
@@ -256,26 +256,26 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
     EXPECT_TRUE(watch.Indexed());
     EXPECT_EQ(watch.IndexSize(), replay.Ticks() / TReplayWatch::INDEX_EVERY + 1);
     EXPECT_EQ(watch.Tick(), 5);
-    EXPECT_EQ(StateHash(), straight[5]);
+    EXPECT_EQ(StateHash(OpenGame()), straight[5]);
     // Back and forth, on and beside the kept states, and past the end.
     for (const std::int32_t tick : {1200, 17, 900, 899, 300, 301, 1499, 0, 1, replay.Ticks(), 5000}) {
         watch.Seek(tick);
         const std::int32_t at = std::min(tick, replay.Ticks());
         EXPECT_EQ(watch.Tick(), at);
-        EXPECT_EQ(StateHash(), straight[static_cast<std::size_t>(at)]) << "at tick " << tick;
+        EXPECT_EQ(StateHash(OpenGame()), straight[static_cast<std::size_t>(at)]) << "at tick " << tick;
     }
     watch.Seek(100);
     watch.Move(1);
-    EXPECT_EQ(StateHash(), straight[101]);
+    EXPECT_EQ(StateHash(OpenGame()), straight[101]);
     watch.Move(-1);
-    EXPECT_EQ(StateHash(), straight[100]);
+    EXPECT_EQ(StateHash(OpenGame()), straight[100]);
     // Played at 4x: 100 ms of real time are 40 ticks.
     watch.Faster();
     watch.Faster();
     EXPECT_EQ(watch.Speed(), 4.0);
     watch.Advance(100.0);
     EXPECT_EQ(watch.Tick(), 140);
-    EXPECT_EQ(StateHash(), straight[140]);
+    EXPECT_EQ(StateHash(OpenGame()), straight[140]);
     watch.SetPaused(true);
     watch.Advance(100.0);
     EXPECT_EQ(watch.Tick(), 140);

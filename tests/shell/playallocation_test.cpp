@@ -84,7 +84,7 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
     computer.Seat({std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
     if (play.paused) {
         RequestPause(true);
-        GameTick(TakeInputFrame());
+        GameTick(OpenGame(), TakeInputFrame());
     }
     QImage panel(192, 382, QImage::Format_RGB32);
     QImage arena(ARENA_WIDTH, ARENA_HEIGHT, QImage::Format_RGB32);
@@ -98,7 +98,7 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
         const std::uint64_t rules = TAlternation::Constructed();
         const std::uint64_t before = AllocationCount();
         play.keys(t);
-        GameTick(TakeInputFrame());
+        GameTick(OpenGame(), TakeInputFrame());
         const std::uint64_t allocations = AllocationCount() - before;
         if (measured)
             particles_made += GameContext().particles_made - particles;
@@ -108,7 +108,7 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
         }
         if (t % 3 == 2) {
             const std::uint64_t frame_before = AllocationCount();
-            frames.Draw();
+            frames.Draw(OpenGame());
             if (measured) {
                 frame_allocations += AllocationCount() - frame_before;
                 ++frames_drawn;

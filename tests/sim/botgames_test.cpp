@@ -44,9 +44,9 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
             break;
         game.Step(frames[t]);
         if (t % draw_every == 0)
-            pictures.Draw();
+            pictures.Draw(game.State());
     }
-    return StateHash();
+    return StateHash(OpenGame());
 }
 
 TBotGamesConfig Games(std::uint64_t seed)
