@@ -339,7 +339,8 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
             next.weapon = *arsenal.well;
     }
 
-    const TWeapon& w = OpenGame().weapons.records[std::clamp<std::int32_t>(OpenGame().Player(seat)->weapon_id, 0, OpenGame().weapons.in_play - 1)];
+    const TWeapon& w = OpenGame().weapons.records[std::clamp<std::int32_t>(OpenGame().Player(seat)->weapon_id, 0,
+                                                                           OpenGame().weapons.in_play - 1)];
     TVektor muzzle = me.pos;
     muzzle.Move_Polar(me.heading, kMuzzle);
     TVektor aim = target->pos;

@@ -30,8 +30,7 @@ void ReadWeapon(TTextFile& f, TWeapon& w, std::int32_t index, std::int32_t count
 {
     const std::string weapon = "weapon " + std::to_string(index + 1);
     const auto incomplete = [&](const char* field) {
-        return f.Error(weapon + " of " + std::to_string(count) + " is incomplete: the file ends before its " +
-                       field);
+        return f.Error(weapon + " of " + std::to_string(count) + " is incomplete: the file ends before its " + field);
     };
     const auto line = [&](const TWeaponRange& range, auto& to) {
         if (f.EofBeforeNumber())

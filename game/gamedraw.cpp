@@ -63,8 +63,9 @@ void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena)
         if (!game.played_by[i].empty())
             panel.TextOut(35, dy + 19, game.played_by[i]);  // under the name, above the health bar
     }
-    DrawProgressBar(panel, game.spawned_at + CNT_SPAWN_TIME_DIFF - game.context.clock, CNT_SPAWN_TIME_DIFF, 5, panel.Height() - 20,
-                    panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
+    DrawProgressBar(panel, game.spawned_at + CNT_SPAWN_TIME_DIFF - game.context.clock, CNT_SPAWN_TIME_DIFF, 5,
+                    panel.Height() - 20, panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND,
+                    0);
 
     arena.SetBrushColor(kWhite);
     arena.FillRect(0, 0, arena.Width(), arena.Height());

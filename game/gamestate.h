@@ -2,7 +2,8 @@
 // Everything one game is between two ticks: its context (clock, random
 // stream, store of positions and velocities), the weapons, the bullets'
 // pending events, the world of particles with its five groups, the
-// players, the flags, the match and the events of the tick that ran last. A TGame owns one; two in one process share nothing.
+// players, the flags, the match and the events of the tick that ran last.
+// A TGame owns one; two in one process share nothing.
 
 #include "combat/bulletinfo.h"
 #include "combat/player.h"

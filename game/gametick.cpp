@@ -132,9 +132,9 @@ const std::vector<TGameEvent>& GameTick(TGameState& game, const TInputFrame& fra
     if (CheckForWinner(game))
         return game.events;
     ApplyPresses(game, frame);
-    BulletInfoUpdate(game);      // the events the last tick's bullets left
+    BulletInfoUpdate(game);  // the events the last tick's bullets left
     const auto healths = Healths(game);
-    game.world->Update(false);       // one step of every rule of the world
+    game.world->Update(false);  // one step of every rule of the world
     RecordDeathsAndFree(game, healths);
     SteerHeldActions(game, frame);
     SpawnPeriodicObstacle(game);

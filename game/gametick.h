@@ -33,4 +33,5 @@ std::string WinnerMessage(const std::string& winner_name, const std::string& sta
 std::string NobodyWonMessage(const std::string& readme = INSTALLED_README);
 // The message that announces the end the event reports (GAME_OVER), with
 // the match's standing; read while the ended game's world is still there.
-std::string GameOverMessage(const TGameState& game, const TGameEvent& over, const std::string& readme = INSTALLED_README);
+std::string GameOverMessage(const TGameState& game, const TGameEvent& over,
+                            const std::string& readme = INSTALLED_README);

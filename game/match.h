@@ -22,4 +22,3 @@ public:
     // What the side panel shows of a player's wins: "Wins: 2".
     std::string WinsText(std::int32_t player) const;
 };
-

@@ -151,7 +151,8 @@ std::uint32_t LoadGlobals(TGameState& game, TStateReader& r)
 void CheckPlayers(const TGameState& game, std::uint32_t weapons)
 {
     if (game.world && static_cast<std::uint32_t>(game.weapons.in_play) > weapons)
-        TStateReader::Fail("the world plays " + std::to_string(game.weapons.in_play) + " weapons of " + std::to_string(weapons));
+        TStateReader::Fail("the world plays " + std::to_string(game.weapons.in_play) + " weapons of " +
+                           std::to_string(weapons));
     if (!game.over && !game.world)
         TStateReader::Fail("a game runs without a world");
     for (std::int32_t i = 0; i < game.player_count; ++i)

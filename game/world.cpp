@@ -123,26 +123,32 @@ void InitAlternations(TGameState& game)
     // 1: everything moves by its velocity.
     game.world->AddAlternation(Rule(nullptr, nullptr, std::make_unique<TChangeMove>()));
     // 2: walls, speed limit and friction.
-    game.world->AddAlternation(Rule(nullptr, nullptr, std::make_unique<TChangeStayInBox>(0, 0, ARENA_WIDTH, ARENA_HEIGHT),
-                            std::make_unique<TChangeSpeedLimiter>(CNT_MAX_PARTICLE_SPEED, CNT_FRICTION, 0.0)));
+    game.world->AddAlternation(Rule(nullptr, nullptr,
+                                    std::make_unique<TChangeStayInBox>(0, 0, ARENA_WIDTH, ARENA_HEIGHT),
+                                    std::make_unique<TChangeSpeedLimiter>(CNT_MAX_PARTICLE_SPEED, CNT_FRICTION, 0.0)));
     // 3: players and obstacles bounce off what they touch.
-    game.world->AddAlternation(Rule(std::make_unique<TBoolColIndex>(2), TouchingTargets(), std::make_unique<TChangeCollision>()));
+    game.world->AddAlternation(
+        Rule(std::make_unique<TBoolColIndex>(2), TouchingTargets(), std::make_unique<TChangeCollision>()));
     // 4, 5: blood, bullets and explosion particles burn out.
-    game.blood->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
-    game.shots->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
+    game.blood->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr,
+                                    std::make_unique<TChangeDamage>(1, true, false)));
+    game.shots->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr,
+                                    std::make_unique<TChangeDamage>(1, true, false)));
     // 6: a bullet or explosion particle that hits a player or obstacle hurts
     // it, makes it bleed and dies.
-    game.shots->AddAlternation(Rule(std::make_unique<TBoolTrue>(), TouchingTargets(), std::make_unique<TChangeDamage>(1, true, false),
-                               std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitorBlood>(game.blood)),
-                               std::make_unique<TChangeKill>(false, true)));
+    game.shots->AddAlternation(Rule(std::make_unique<TBoolTrue>(), TouchingTargets(),
+                                    std::make_unique<TChangeDamage>(1, true, false),
+                                    std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitorBlood>(game.blood)),
+                                    std::make_unique<TChangeKill>(false, true)));
     // 7: obstacles turn from pale green to pale red as they wear down.
     game.obstacles->AddAlternation(
         Rule(nullptr, nullptr, std::make_unique<TChangeColorDependOnHealth>(100, 200, 100, 220, 100, 100, 100, 0)));
     // 8, 9: gravity wells fade, and pull every living particle.
-    game.wells->AddAlternation(Rule(std::make_unique<TBoolEachMs>(1, game.context.clock), nullptr, std::make_unique<TChangeDamage>(1, true, false)));
-    game.wells->AddAlternation(Rule(std::make_unique<TBoolTrue>(),
-                                   std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
-                                   std::make_unique<TChangeGravity>(CNT_GRAVITY_POWER, CNT_GRAVITY_MIN_RADIUS, std::nullopt, true)));
+    game.wells->AddAlternation(Rule(std::make_unique<TBoolEachMs>(1, game.context.clock), nullptr,
+                                    std::make_unique<TChangeDamage>(1, true, false)));
+    game.wells->AddAlternation(Rule(
+        std::make_unique<TBoolTrue>(), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+        std::make_unique<TChangeGravity>(CNT_GRAVITY_POWER, CNT_GRAVITY_MIN_RADIUS, std::nullopt, true)));
 }
 
 TParticle* SpawnObstacle(TGameState& game, std::int32_t pos_x, std::int32_t pos_y)

@@ -69,7 +69,7 @@ void BulletInfoUpdate(TGameState& game)
         default:
             break;  // unknown kinds are reported and do nothing
         }
-        game.events.push_back({TGameEventKind::BULLET_ENDED, -1, static_cast<double>(e->x), static_cast<double>(e->y), e->fn_id,
-                   e->power});
+        game.events.push_back({TGameEventKind::BULLET_ENDED, -1, static_cast<double>(e->x), static_cast<double>(e->y),
+                               e->fn_id, e->power});
     }
 }

@@ -246,9 +246,9 @@ void TNetClient::NamePlayers()
         const auto i = static_cast<std::size_t>(s);
         const TSeatPlayer seat = header.seats[i];
         if (seat != TSeatPlayer::PERSON)
-            OpenGame().played_by[i] = ComputerSeatName(seat == TSeatPlayer::EASY     ? TBotLevel::EASY
-                                            : seat == TSeatPlayer::HARD ? TBotLevel::HARD
-                                                                        : TBotLevel::NORMAL);
+            OpenGame().played_by[i] = ComputerSeatName(seat == TSeatPlayer::EASY   ? TBotLevel::EASY
+                                                       : seat == TSeatPlayer::HARD ? TBotLevel::HARD
+                                                                                   : TBotLevel::NORMAL);
         else if (computer >> s & 1U)
             OpenGame().played_by[i] = ComputerSeatName(TBotLevel::NORMAL);  // the host's, for a silent machine
         else

@@ -71,7 +71,8 @@ TReplayHeader HeaderOf(const TGame& game, const TComputerPlayers* bots)
 
 } // namespace
 
-const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>& events, TGameHost& host, bool announce_end)
+const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>& events, TGameHost& host,
+                           bool announce_end)
 {
     for (const TGameEvent& e : events) {
         if (TSoundEvent sound; SoundOf(e, sound))

@@ -136,10 +136,10 @@ bool TForm1::WatchReplay(const QString& file)
     }
     for (std::int32_t i = 0; i < 4; ++i) {
         const TSeatPlayer seat = watch->Replay().header.seats[i];
-        OpenGame().played_by[i] = seat == TSeatPlayer::PERSON ? std::string()
-                       : seat == TSeatPlayer::EASY ? ComputerSeatName(TBotLevel::EASY)
-                       : seat == TSeatPlayer::NORMAL ? ComputerSeatName(TBotLevel::NORMAL)
-                                                     : ComputerSeatName(TBotLevel::HARD);
+        OpenGame().played_by[i] = seat == TSeatPlayer::PERSON   ? std::string()
+                                  : seat == TSeatPlayer::EASY   ? ComputerSeatName(TBotLevel::EASY)
+                                  : seat == TSeatPlayer::NORMAL ? ComputerSeatName(TBotLevel::NORMAL)
+                                                                : ComputerSeatName(TBotLevel::HARD);
     }
     bar.slider->setRange(0, watch->End());
     ShowWatchBar(true);

@@ -69,10 +69,10 @@ void TBlastWorld::AddBlast(std::int32_t power)
 {
     // As TBullet's destructor builds it, but for a very long time.
     const double kappa = power * CNT_BULLET_DESTROY_POWER;
-    OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
-        std::make_unique<TBoolForMs>(kBlastLifetimeMs, GameContext().clock),
-        std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
-        std::make_unique<TChangeGravity>(kappa, 1.0, std::nullopt, false)));
+    OpenGame().world->AddAlternation(
+        std::make_unique<TAlternation>(std::make_unique<TBoolForMs>(kBlastLifetimeMs, GameContext().clock),
+                                       std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+                                       std::make_unique<TChangeGravity>(kappa, 1.0, std::nullopt, false)));
     blasts.push_back({kappa, 1.0});
 }
 

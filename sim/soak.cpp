@@ -185,8 +185,8 @@ void TSoak::Swarm()
 {
     const std::int32_t weapon = kSwarmWeapon < OpenGame().weapons.in_play ? kSwarmWeapon : 0;
     // No scripted keys meanwhile: the script would change the weapons back.
-    for (std::int32_t t = 0;
-         t < kSwarmTicks && !OpenGame().over && !TimeUp() && OpenGame().bullet_events.Size() + BulletsInFlight() <= kCapacity + kSwarmOverflow;
+    for (std::int32_t t = 0; t < kSwarmTicks && !OpenGame().over && !TimeUp() &&
+                             OpenGame().bullet_events.Size() + BulletsInFlight() <= kCapacity + kSwarmOverflow;
          ++t) {
         FireSwarm(weapon, kSwarmShots);
         NoteParticles();
@@ -279,7 +279,8 @@ void TSoak::Tick(bool scripted)
 
     if (!running) {
         ++report.idle_ticks;
-        Check(OpenGame().bullet_events.Size() == waiting && carried == 0 && GameContext().clock == time && !OpenGame().world,
+        Check(OpenGame().bullet_events.Size() == waiting && carried == 0 && GameContext().clock == time &&
+                  !OpenGame().world,
               "an idle tick changes nothing and runs no clock");
         return;
     }
@@ -359,8 +360,10 @@ void TSoak::Stop()
 void TSoak::AfterTeardown(std::optional<TRareThing> with_bullets, std::int32_t bullets, std::int32_t waiting,
                           const std::string& message, const std::string& survivor)
 {
-    Check(OpenGame().over && !OpenGame().world && !OpenGame().shots && LivingPlayers() == 0, "a teardown leaves no world");
-    Check(OpenGame().bullet_events.Size() == std::min(kCapacity, waiting + bullets), "every bullet in flight at a teardown posts its event");
+    Check(OpenGame().over && !OpenGame().world && !OpenGame().shots && LivingPlayers() == 0,
+          "a teardown leaves no world");
+    Check(OpenGame().bullet_events.Size() == std::min(kCapacity, waiting + bullets),
+          "every bullet in flight at a teardown posts its event");
     // The heap right after the world is gone, with the events left waiting.
     // The particle store keeps room for the most particles the run has seen,
     // so it is counted apart.

@@ -21,7 +21,7 @@ enum class TRareThing {
     StopWithBullets,    // their events wait on the stack
     WinnerWithBullets,  // the same, at the end of a game
     AllDeadTogether,    // the nobody-won message
-    EventStackFull,            // a teardown posted more events than the stack holds
+    EventStackFull,     // a teardown posted more events than the stack holds
     CarriedOver,        // a new game's first tick found events waiting
 };
 

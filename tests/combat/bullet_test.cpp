@@ -20,7 +20,8 @@ protected:
     }
     TBullet* Fire(TVektor at, TVektor vel, std::int32_t fn, std::int32_t power)
     {
-        auto b = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, at, std::make_unique<TBulletInfo>(fn, power));
+        auto b = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, at,
+                                           std::make_unique<TBulletInfo>(fn, power));
         b->vel = vel;
         return static_cast<TBullet*>(shots->AddParticle(std::move(b)));
     }

@@ -50,7 +50,10 @@ protected:
         return out;
     }
 
-    std::string Read() { return FileErrorOf([this] { return InitWeapons(table); }); }
+    std::string Read()
+    {
+        return FileErrorOf([this] { return InitWeapons(table); });
+    }
 
     TWeaponTable table;
 };
@@ -68,7 +71,7 @@ const std::string kWayBack = ". Fix the file, or delete it to play with the buil
 TEST_F(WeaponTest, WithoutAFileTheBuiltInWeaponsPlayAndANoteSaysSo)
 {
     EXPECT_EQ(InitWeapons(table), "weapons.txt was not found: the game plays with its built-in weapons (Gun, Rifle, "
-                             "Gravity gun and Obstacle gun).");
+                                  "Gravity gun and Obstacle gun).");
     EXPECT_EQ(table.in_play, 4);
     EXPECT_EQ(Table(), BUILT_IN);
 }
@@ -78,7 +81,7 @@ TEST_F(WeaponTest, AnEmptyFilePlaysTheBuiltInWeaponsAndANoteSaysSo)
     for (const std::string blank : {"", "\r\n \n\t\r"}) {
         WriteFile("weapons.txt", blank);
         EXPECT_EQ(InitWeapons(table), "weapons.txt is empty: the game plays with its built-in weapons (Gun, Rifle, "
-                                 "Gravity gun and Obstacle gun).");
+                                      "Gravity gun and Obstacle gun).");
         EXPECT_EQ(table.in_play, 4);
         EXPECT_EQ(Table(), BUILT_IN);
     }

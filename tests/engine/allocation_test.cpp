@@ -75,7 +75,8 @@ TEST_F(AllocationTest, SteadyTickAllocatesNothing)
         g->AddParticle(std::move(p));
     }
     OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
-        nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), nullptr), std::make_unique<Nudge>()));
+        nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), nullptr),
+        std::make_unique<Nudge>()));
     g->AddAlternation(std::make_unique<TAlternation>(
         std::make_unique<TBoolEachMs>(10, GameContext().clock), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<Nudge>()));
@@ -114,7 +115,8 @@ TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
         std::make_unique<TChangeGravity>(1.0, 1.0, std::nullopt, true)));
     const auto add = [](int count) {
         for (int i = 0; i < count; ++i)
-            OpenGame().world->AddParticle(std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2)));
+            OpenGame().world->AddParticle(
+                std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2)));
     };
     add(5);
     GameContext().clock += 10;

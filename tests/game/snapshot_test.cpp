@@ -132,10 +132,15 @@ const Moment kMoments[] = {
                     return dynamic_cast<const TPlayer*>(p.parent.get()) && !p.Alternations().Empty();
                 });
      }},
-    {"bullet events waiting", [] { return Running() && !OpenGame().bullet_events.Empty() && OpenGame().bullet_events.Size() < 100; }},
-    {"a full bullet-event stack", [] { return Running() && OpenGame().bullet_events.Size() == TBulletInfoStack::CAPACITY; }},
+    {"bullet events waiting",
+     [] { return Running() && !OpenGame().bullet_events.Empty() && OpenGame().bullet_events.Size() < 100; }},
+    {"a full bullet-event stack",
+     [] { return Running() && OpenGame().bullet_events.Size() == TBulletInfoStack::CAPACITY; }},
     {"paused", [] { return Running() && OpenGame().paused; }},
-    {"a player dead, the game on", [] { return Running() && (OpenGame().dead[0] || OpenGame().dead[1] || OpenGame().dead[2] || OpenGame().dead[3]); }},
+    {"a player dead, the game on",
+     [] {
+         return Running() && (OpenGame().dead[0] || OpenGame().dead[1] || OpenGame().dead[2] || OpenGame().dead[3]);
+     }},
     {"a player about to die", nullptr, TGameEventKind::DEATH},
     {"the game about to end", nullptr, TGameEventKind::GAME_OVER},
     {"the game over", [] { return OpenGame().over && OpenGame().world != nullptr; }},

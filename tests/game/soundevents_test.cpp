@@ -88,7 +88,8 @@ TEST_F(SoundEventsTest, BulletEventsSoundWhereTheyHappen)
 TEST_F(SoundEventsTest, HitsDeathsThePeriodicObstacleAndTheWinnerAreHeard)
 {
     // A bullet of player 1 lands on player 2.
-    auto bullet = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, OpenGame().Player(1)->pos, std::make_unique<TBulletInfo>(1, 5));
+    auto bullet = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, OpenGame().Player(1)->pos,
+                                            std::make_unique<TBulletInfo>(1, 5));
     bullet->Discard();
     OpenGame().shots->AddParticle(std::move(bullet));
     Tick();
@@ -102,7 +103,8 @@ TEST_F(SoundEventsTest, HitsDeathsThePeriodicObstacleAndTheWinnerAreHeard)
 
     sink.events.clear();
     OpenGame().Player(0)->health = 1;
-    auto last = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, OpenGame().Player(0)->pos, std::make_unique<TBulletInfo>(1, 5));
+    auto last = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, OpenGame().Player(0)->pos,
+                                          std::make_unique<TBulletInfo>(1, 5));
     last->Discard();
     OpenGame().shots->AddParticle(std::move(last));
     OpenGame().Player(2)->KillMe();

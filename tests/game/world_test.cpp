@@ -18,7 +18,8 @@ TEST_F(WorldTest, StartBuildsFifteenParticlesInFiveGroups)
     ASSERT_NE(OpenGame().world, nullptr);
     EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
     EXPECT_EQ(OpenGame().world->Groups().Size(), 5);
-    const std::vector<TGroup*> order = {OpenGame().blood, OpenGame().shots, OpenGame().discs, OpenGame().wells, OpenGame().obstacles};
+    const std::vector<TGroup*> order = {OpenGame().blood, OpenGame().shots, OpenGame().discs, OpenGame().wells,
+                                        OpenGame().obstacles};
     std::vector<TGroup*> groups;
     for (auto* g = OpenGame().world->Groups().B(); g; LL_GROUP::Plus(g))
         groups.push_back(LL_GROUP::GetElement(g));
@@ -211,7 +212,7 @@ TEST_F(WorldTest, StartWhileRunningDropsTheOldWorldWithoutATrace)
     OpenGame().shots->AddParticle(OpenGame().LaunchBullet(1));
     std::filesystem::remove("options.txt");
     StartGame();
-    EXPECT_TRUE(OpenGame().bullet_events.Empty());                               // its bullets posted nothing
+    EXPECT_TRUE(OpenGame().bullet_events.Empty());         // its bullets posted nothing
     EXPECT_FALSE(std::filesystem::exists("options.txt"));  // and nothing was written
     EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
     EXPECT_FALSE(OpenGame().over);

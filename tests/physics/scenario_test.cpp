@@ -18,15 +18,17 @@ protected:
     {
         GameStateTest::SetUp();
         OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
-        OpenGame().world->AddAlternation(std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
+        OpenGame().world->AddAlternation(
+            std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
     }
 
     void AddCollisionRule()
     {
-        OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
-            std::make_unique<TBoolColIndex>(2),
-            std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), std::make_unique<TBoolCollision>()),
-            std::make_unique<TChangeCollision>()));
+        OpenGame().world->AddAlternation(
+            std::make_unique<TAlternation>(std::make_unique<TBoolColIndex>(2),
+                                           std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1),
+                                                                                   std::make_unique<TBoolCollision>()),
+                                           std::make_unique<TChangeCollision>()));
     }
 
     void Tick()

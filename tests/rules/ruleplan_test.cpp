@@ -47,7 +47,8 @@ protected:
 
     void WhenIndexTwo(std::function<void()> act)
     {
-        OpenGame().world->AddAlternation(MakeRule(std::make_unique<TBoolColIndex>(2), nullptr, std::make_unique<WorldChange>(std::move(act))));
+        OpenGame().world->AddAlternation(
+            MakeRule(std::make_unique<TBoolColIndex>(2), nullptr, std::make_unique<WorldChange>(std::move(act))));
     }
 
     std::vector<double> Xs() const

@@ -88,8 +88,9 @@ TEST_F(SelectorTest, RuleOfTheSystemReachesEveryOrderedPairOfLivingParticles)
     TParticle* b = Add();
     TParticle* c = Add();
     ApplyLog log;
-    OpenGame().world->AddAlternation(MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
-                                std::make_unique<RecordingChange>(log, "pair")));
+    OpenGame().world->AddAlternation(
+        MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+                 std::make_unique<RecordingChange>(log, "pair")));
     GameContext().clock += 10;
     OpenGame().world->Update(false);
     std::vector<std::pair<TParticle*, TParticle*>> pairs;  // (sender, receiver)

@@ -93,7 +93,12 @@ std::vector<BadInput> Table()
     std::vector<BadInput> t;
     for (const std::string file : {"weapons.txt", "controls.txt", "options.txt"})
         t.push_back({file, "a directory", "", true, file + ": the file cannot be opened (Is a directory)"});
-    const auto weapon0 = [](const char* name) { return [=] { EXPECT_EQ(OpenGame().weapons.records[0].name, name); EXPECT_EQ(OpenGame().weapons.in_play, 4); }; };
+    const auto weapon0 = [](const char* name) {
+        return [=] {
+            EXPECT_EQ(OpenGame().weapons.records[0].name, name);
+            EXPECT_EQ(OpenGame().weapons.in_play, 4);
+        };
+    };
     const auto key0 = [](std::uint8_t code) { return [=] { EXPECT_EQ(PLAYER_CONTROL[0][0], code); }; };
     const auto name0 = [](std::string name) { return [=] { EXPECT_EQ(OPT_PLAYER[0]->name, name); }; };
     // Every player as the game ships them.

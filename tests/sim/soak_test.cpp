@@ -70,7 +70,8 @@ TEST(SoakTest, MeetsEveryRareThingAndTheGameKeepsItsRules)
             EXPECT_EQ(e.message, NobodyWonMessage());
             EXPECT_FALSE(OpenGame().world);
             EXPECT_TRUE(OpenGame().over);
-            EXPECT_TRUE(std::all_of(OpenGame().dead.begin(), OpenGame().dead.begin() + 4, [](bool dead) { return dead; }));
+            EXPECT_TRUE(
+                std::all_of(OpenGame().dead.begin(), OpenGame().dead.begin() + 4, [](bool dead) { return dead; }));
             break;
         case TRareThing::EventStackFull:
             EXPECT_GT(e.waiting_before + e.bullets, kCapacity);
