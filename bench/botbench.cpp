@@ -38,9 +38,9 @@ void ComputerPlayers(benchmark::State& state, TBotLevel level)
         OpenGame().wells->AddParticle(std::move(well));
     }
     TComputerPlayers bots;
-    bots.Seat({level, level, level, level}, 1);
+    bots.Seat(OpenGame(), {level, level, level, level}, 1);
     for (auto _ : state)
-        bots.Play();
+        bots.Play(OpenGame());
     state.counters["particles"] = OpenGame().world->GetParticleDelList().Size();
     state.counters["per_player"] =
         benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -72,12 +72,12 @@ struct TArsenal {
     std::optional<std::int32_t> well;
 };
 
-TArsenal Arsenal()
+TArsenal Arsenal(const TWeaponTable& weapons)
 {
     TArsenal a;
     double quickest = 1e9, farthest = -1.0;
-    for (std::int32_t i = 0; i < OpenGame().weapons.in_play; ++i) {
-        const TWeapon& w = OpenGame().weapons.records[i];
+    for (std::int32_t i = 0; i < weapons.in_play; ++i) {
+        const TWeapon& w = weapons.InPlay(i);
         if (w.explosion_id == 2 && !a.well)
             a.well = i;
         if (w.explosion_id != 1)
@@ -206,7 +206,7 @@ void TComputerPlayer::LetGo()
 void TComputerPlayer::Play(const TSight& sight)
 {
     const TSeenPlayer& me = sight.players[seat];
-    if (!me.alive || OpenGame().over || OpenGame().paused) {
+    if (!me.alive || !sight.running) {
         LetGo();
         return;
     }
@@ -216,23 +216,22 @@ void TComputerPlayer::Play(const TSight& sight)
     }
 
     // Facing: turn towards the plan's heading, as far as a tick takes.
-    const TPlayer& self = *OpenGame().Player(seat);
-    const double off = Turn(self.rot, plan.heading);
-    const double step = self.agility * TICK_MS / 1000.0;
+    const double off = Turn(me.heading, plan.heading);
+    const double step = me.agility * TICK_MS / 1000.0;
     Hold(CONTROL_LEFT, off < -step / 2);
     Hold(CONTROL_RIGHT, off > step / 2);
     const bool facing = std::abs(off) <= std::max(step, Traits(level).fire_within);
     Hold(CONTROL_ACCELERATE, plan.thrust && std::abs(off) < 0.6);
     Hold(CONTROL_FIRE, plan.fire && facing);
     // One press of change weapon per two ticks until it holds the one wanted.
-    Hold(CONTROL_WEAPON, !held[CONTROL_WEAPON] && self.weapon_id != plan.weapon);
+    Hold(CONTROL_WEAPON, !held[CONTROL_WEAPON] && me.weapon != plan.weapon);
 }
 
 TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
 {
     const TTraits& traits = Traits(level);
     const TSeenPlayer& me = sight.players[seat];
-    const TArsenal arsenal = Arsenal();
+    const TArsenal arsenal = Arsenal(*sight.weapons);
     TPlan next;
     next.weapon = arsenal.gun;
     next.heading = me.heading;
@@ -328,7 +327,7 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
     const bool sitting = target_passive && target->vel.Size() < 40;
     // Weapon: the rifle for the far ones, a well where they crowd; never a
     // blast whose debris would fly back at the shooter.
-    if (dist > BlastReach(OpenGame().weapons.records[arsenal.rifle]) / 2 + 40 && !sitting)
+    if (dist > BlastReach(sight.weapons->InPlay(arsenal.rifle)) / 2 + 40 && !sitting)
         next.weapon = arsenal.rifle;
     if (traits.uses_wells && arsenal.well) {
         std::int32_t crowd = 0;
@@ -339,8 +338,7 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
             next.weapon = *arsenal.well;
     }
 
-    const TWeapon& w = OpenGame().weapons.records[std::clamp<std::int32_t>(OpenGame().Player(seat)->weapon_id, 0,
-                                                                           OpenGame().weapons.in_play - 1)];
+    const TWeapon& w = sight.weapons->InPlay(std::clamp<std::int32_t>(me.weapon, 0, sight.weapons->in_play - 1));
     TVektor muzzle = me.pos;
     muzzle.Move_Polar(me.heading, kMuzzle);
     TVektor aim = target->pos;

@@ -1,8 +1,8 @@
 #include "bots/computerplayers.h"
 
-#include "game/world.h"
+#include "game/gamestate.h"
 
-void TComputerPlayers::Seat(const TSeats& seats, std::uint64_t seed)
+void TComputerPlayers::Seat(TGameState& game, const TSeats& seats, std::uint64_t seed)
 {
     for (std::int32_t i = 0; i < 4; ++i) {
         if (players[i])
@@ -10,19 +10,18 @@ void TComputerPlayers::Seat(const TSeats& seats, std::uint64_t seed)
         players[i].reset();
         if (seats[i])
             players[i].emplace(i, *seats[i], seed);
-        OpenGame().played_by[i] = seats[i] ? ComputerSeatName(*seats[i]) : std::string();
+        game.played_by[i] = seats[i] ? ComputerSeatName(*seats[i]) : std::string();
     }
 }
 
-void TComputerPlayers::Play()
+void TComputerPlayers::Play(const TGameState& game)
 {
     bool any = false;
     for (const auto& p : players)
         any |= p.has_value();
     if (!any)
         return;
-    if (!OpenGame().over && !OpenGame().paused)
-        sight.Look();
+    sight.Look(game);
     for (auto& p : players)
         if (p)
             p->Play(sight);

@@ -2,7 +2,7 @@
 
 #include "combat/bullet.h"
 #include "engine/zozoviriroduva.h"
-#include "game/world.h"
+#include "game/gamestate.h"
 
 #include <algorithm>
 
@@ -41,8 +41,12 @@ void EachLiving(const TGroup* group, F&& f)
 
 } // namespace
 
-void TSight::Look()
+void TSight::Look(const TGameState& game)
 {
+    running = !game.over && !game.paused;
+    weapons = &game.weapons;
+    if (!running)
+        return;
     // The lists keep their room from tick to tick.
     wells.clear();
     obstacles.clear();
@@ -50,18 +54,20 @@ void TSight::Look()
     debris.clear();
     for (std::int32_t i = 0; i < 4; ++i) {
         TSeenPlayer& seen = players[i];
-        const TPlayer* p = OpenGame().dead[i] ? nullptr : OpenGame().Player(i);
+        const TPlayer* p = game.dead[i] ? nullptr : game.Player(i);
         seen.alive = p && !p->IsDead();
         if (!seen.alive)
             continue;
         static_cast<TSeen&>(seen) = Seen(*p);
         seen.heading = p->rot;
+        seen.agility = p->agility;
+        seen.weapon = p->weapon_id;
     }
-    if (!OpenGame().world)
+    if (!game.world)
         return;
-    EachLiving(OpenGame().wells, [this](const TParticle& par) { wells.push_back(Seen(par)); });
-    EachLiving(OpenGame().obstacles, [this](const TParticle& par) { obstacles.push_back(Seen(par)); });
-    EachLiving(OpenGame().shots, [this](const TParticle& par) {
+    EachLiving(game.wells, [this](const TParticle& par) { wells.push_back(Seen(par)); });
+    EachLiving(game.obstacles, [this](const TParticle& par) { obstacles.push_back(Seen(par)); });
+    EachLiving(game.shots, [this](const TParticle& par) {
         (dynamic_cast<const TBullet*>(&par) ? bullets : debris).push_back(Seen(par));
     });
 }

@@ -11,11 +11,14 @@
 // looks (a disc in a player's colour, a black well, a bullet with its rim
 // and trail, a drifting obstacle, debris and blood).
 
+#include "combat/weapon.h"
 #include "engine/vektor.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+struct TGameState;
 
 struct TSeen {
     TVektor pos;
@@ -26,16 +29,22 @@ struct TSeen {
 
 struct TSeenPlayer : TSeen {
     bool alive = false;
-    double heading = 0.0;  // the marker on the disc
+    double heading = 0.0;     // the marker on the disc
+    double agility = 0.0;     // how fast it turns, as the side panel tells
+    std::int32_t weapon = 0;  // the weapon the side panel names
 };
 
 struct TSight {
+    // Whether the game runs, unpaused: nothing is to be done otherwise.
+    bool running = false;
+    // The weapons in play, as the game's files and panel tell them.
+    const TWeaponTable* weapons = nullptr;
     std::array<TSeenPlayer, 4> players;
     std::vector<TSeen> wells;
     std::vector<TSeen> obstacles;
     std::vector<TSeen> bullets;
     std::vector<TSeen> debris;  // explosion particles, which hurt as bullets do
 
-    // Looks at the arena of the running game.
-    void Look();
+    // Looks at the arena of the game, when it runs.
+    void Look(const TGameState& game);
 };

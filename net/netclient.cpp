@@ -34,7 +34,7 @@ TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move
 
 TNetClient::~TNetClient()
 {
-    bots.Seat({}, 0);
+    bots.Seat(game.State(), {}, 0);
     // A game being played, or the last one's world, goes without a trace.
     if (game.Phase() != TGamePhase::IDLE)
         game.Drop();
@@ -233,7 +233,7 @@ void TNetClient::Begin(const TStartPacket& start)
     for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
         if ((seats >> s & 1U) && i < config.computer.size())
             levels[static_cast<std::size_t>(s)] = config.computer[i++];
-    bots.Seat(levels, header.setup.seed);
+    bots.Seat(game.State(), levels, header.setup.seed);
     NamePlayers();
     ReleaseAllInput();
     DropCollectedInput();
@@ -261,7 +261,7 @@ std::array<TPlayerInput, 4> TNetClient::Produce(const TProduce& produce)
     // The people's keys and pads first, by player; then the computer
     // players, by the seats they play.
     const TInputFrame keys = produce();
-    bots.Play();
+    bots.Play(game.State());
     const TInputFrame computed = TakeInputFrame();
     std::array<TPlayerInput, 4> input{};
     std::size_t i = 0;

@@ -127,7 +127,7 @@ void TNetHost::SeatComputers()
     for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
         if (computer >> s & 1U)
             levels[static_cast<std::size_t>(s)] = TBotLevel::NORMAL;
-    bots.Seat(levels, header.setup.seed);
+    bots.Seat(game.State(), levels, header.setup.seed);
 }
 
 void TNetHost::Input(TMachine& m, const TInputPacket& input)
@@ -252,7 +252,7 @@ void TNetHost::Step(Clock::time_point now)
             if (now < computer_due)
                 break;
             computer_due = std::max(computer_due + std::chrono::milliseconds(10), now - std::chrono::milliseconds(50));
-            bots.Play();
+            bots.Play(game.State());
             const TInputFrame f = TakeInputFrame();
             for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
                 if (its >> s & 1U)
@@ -365,7 +365,7 @@ void TNetHost::EndGame(bool whole, Clock::time_point now)
     report.play_s += std::chrono::duration<double>(now - game_start).count();
     if (recorder)
         recorder->Finish(whole ? winner : WINNER_STOPPED);
-    bots.Seat({}, 0);
+    bots.Seat(game.State(), {}, 0);
     game.Drop();
     playing = false;
     ++game_number;

@@ -109,7 +109,7 @@ std::string TGameLoop::Start(std::uint64_t seed)
     ReleaseAllInput();
     DropCollectedInput();
     if (bots)
-        bots->Seat(bots->Seats(), seed);
+        bots->Seat(game.State(), bots->Seats(), seed);
     pending_ms = 0.0;
     if (recorder)
         recorder->Finish(WINNER_STOPPED);
@@ -140,7 +140,7 @@ void TGameLoop::Tick()
         return;
     host.BeforeTick();
     if (bots)
-        bots->Play();  // as a person's keys do, before the frame is taken
+        bots->Play(game.State());  // as a person's keys do, before the frame is taken
     // The first tick finds the game as its driver set it up (the
     // simulator's blast scenario changes a weapon after Start).
     if (recorder && header_due) {

@@ -158,7 +158,7 @@ void TForm1::FormCreate()
     if (settings.fullscreen)
         setWindowState(windowState() | Qt::WindowFullScreen);
     pads = std::make_unique<TGamepads>(settings.pads);
-    bots.Seat(settings.seats, game->Seed());
+    bots.Seat(game->State(), settings.seats, game->Seed());
     OpenGame().match.first_to = settings.first_to;
     mixer = std::make_unique<TMixer>();
     mixer->SetVolume(settings.volume);

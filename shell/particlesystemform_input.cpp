@@ -23,7 +23,7 @@
 QString TForm1::ApplySettings(const TSettings& new_settings)
 {
     if (new_settings.seats != bots.Seats())
-        bots.Seat(new_settings.seats, game->Seed());
+        bots.Seat(game->State(), new_settings.seats, game->Seed());
     settings = new_settings;
     pads->SetBindings(settings.pads.bindings);
     game->State().match.first_to = settings.first_to;

@@ -61,7 +61,7 @@ void TForm1::LeaveGame()
     if (net_message)
         net_message->close();
     net_announcements.clear();
-    bots.Seat(bots.Seats(), game->Seed());  // who plays each seat here, as the panel names them
+    bots.Seat(game->State(), bots.Seats(), game->Seed());  // who plays each seat here, as the panel names them
     frames->FillArena(RGBToColor(255, 255, 255));
     Image1->update();
     RedrawIdle();

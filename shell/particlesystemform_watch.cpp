@@ -156,7 +156,7 @@ void TForm1::StopWatching()
     if (!watch)
         return;
     watch.reset();  // the game goes without a trace, and the match as it was comes back
-    bots.Seat(bots.Seats(), game->Seed());  // who plays each seat, as the panel names them
+    bots.Seat(game->State(), bots.Seats(), game->Seed());  // who plays each seat, as the panel names them
     ShowWatchBar(false);
     frames->FillArena(RGBToColor(255, 255, 255));
     Image1->update();

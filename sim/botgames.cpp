@@ -56,7 +56,7 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
     LoadGameData();
     TSimHost host;
     TComputerPlayers bots;
-    bots.Seat(config.seats, config.seed);
+    bots.Seat(OpenGame(), config.seats, config.seed);
     TGameLoop loop(game, host, &bots);
     std::optional<TReplayRecorder> recorder;
     if (!config.record_dir.empty())

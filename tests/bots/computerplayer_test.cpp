@@ -26,7 +26,7 @@ protected:
     // A tick as the window runs it: the computer players first.
     void PlayTick()
     {
-        bots.Play();
+        bots.Play(OpenGame());
         Tick();
     }
 
@@ -50,7 +50,7 @@ TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsAction
     OpenGame().Player(1)->pos = TVektor(150, 250);
     for (std::int32_t i : {2, 3})
         OpenGame().Player(i)->KillMe();
-    bots.Seat({TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
+    bots.Seat(OpenGame(), {TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
     bool turned_left = false;
     for (std::int32_t t = 0; t < 80 && Count(OpenGame().shots) == 0; ++t) {
         PlayTick();
@@ -62,7 +62,7 @@ TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsAction
     const double facing = std::remainder(OpenGame().Player(0)->rot - std::numbers::pi, 2 * std::numbers::pi);
     EXPECT_LT(std::abs(facing), 0.3);  // towards player 2
     // Given back to a person, the seat holds nothing the computer pressed.
-    bots.Seat({}, 7);
+    bots.Seat(OpenGame(), {}, 7);
     for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
         EXPECT_FALSE(ActionHeld(0, static_cast<TControlSlot>(a)));
 }
@@ -75,7 +75,7 @@ TEST_F(ComputerPlayerTest, ItLeadsAMovingTarget)
     OpenGame().Player(1)->vel = TVektor(0, 150);  // crossing downwards
     for (std::int32_t i : {2, 3})
         OpenGame().Player(i)->KillMe();
-    bots.Seat({TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
+    bots.Seat(OpenGame(), {TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
     for (std::int32_t t = 0; t < 40 && Bullets() == 0; ++t)
         PlayTick();
     ASSERT_GT(Bullets(), 0);
@@ -91,7 +91,7 @@ TEST_F(ComputerPlayerTest, ItMovesAwayFromAGravityWell)
     OpenGame().wells->AddParticle(std::move(well));
     for (std::int32_t i : {1, 2, 3})
         OpenGame().Player(i)->pos = TVektor(480, 60 + 120 * i);
-    bots.Seat({TBotLevel::NORMAL, std::nullopt, std::nullopt, std::nullopt}, 7);
+    bots.Seat(OpenGame(), {TBotLevel::NORMAL, std::nullopt, std::nullopt, std::nullopt}, 7);
     std::int32_t thrusting_away = 0;
     for (std::int32_t t = 0; t < 40; ++t) {
         PlayTick();

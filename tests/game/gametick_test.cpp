@@ -258,7 +258,7 @@ TEST_F(GameTickTest, SidePanelRanksRowsByHealth)
 TEST_F(GameTickTest, TheSidePanelNamesTheSeatsTheComputerPlaysAndKeepsTheirRows)
 {
     TComputerPlayers bots;
-    bots.Seat({std::nullopt, TBotLevel::NORMAL, std::nullopt, TBotLevel::HARD}, 1);
+    bots.Seat(OpenGame(), {std::nullopt, TBotLevel::NORMAL, std::nullopt, TBotLevel::HARD}, 1);
     RecordingCanvas panel(192, 382), arena;
     Redraw(OpenGame(), panel, arena);
     std::vector<std::pair<std::int32_t, std::string>> texts;  // (y, text) of every text in rows 1 and 3
@@ -275,7 +275,7 @@ TEST_F(GameTickTest, TheSidePanelNamesTheSeatsTheComputerPlaysAndKeepsTheirRows)
         {275, "Amber"}, {335, "Gun"}, {335, "Wins: 0"}, {289, "Computer, Hard"}};
     EXPECT_EQ(texts, expected);
 
-    bots.Seat({}, 1);  // every seat back to a person
+    bots.Seat(OpenGame(), {}, 1);  // every seat back to a person
     RecordingCanvas people(192, 382);
     Redraw(OpenGame(), people, arena);
     for (const Figure& f : people.figures)

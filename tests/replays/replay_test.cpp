@@ -28,7 +28,7 @@ protected:
         WorldTest::SetUp();
         loop.reset();
         loop.emplace(*session, host, &bots);
-        bots.Seat({TBotLevel::NORMAL, TBotLevel::HARD, TBotLevel::EASY, std::nullopt}, kSeed);
+        bots.Seat(OpenGame(), {TBotLevel::NORMAL, TBotLevel::HARD, TBotLevel::EASY, std::nullopt}, kSeed);
         loop->Record(&recorder);
     }
     void TearDown() override

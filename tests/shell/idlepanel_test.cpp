@@ -45,7 +45,7 @@ TEST_F(IdlePanelTest, ASeatTheComputerPlaysShowsItsLevelInPlaceOfKeys)
 {
     PLAYER_CONTROL = ReadControlsFile().controls.keys;
     TComputerPlayers bots;
-    bots.Seat({std::nullopt, TBotLevel::HARD, std::nullopt, TBotLevel::EASY}, 1);
+    bots.Seat(OpenGame(), {std::nullopt, TBotLevel::HARD, std::nullopt, TBotLevel::EASY}, 1);
     RecordingCanvas panel(192, 382);
     DrawIdlePanel(OpenGame(), panel, {"", "Arcade Pad", "", ""});
     EXPECT_EQ(TextAt(panel, 35, 90 + 5), "Jade");

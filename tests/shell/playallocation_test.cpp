@@ -81,7 +81,7 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
     ASSERT_NE(PLAYER_CONTROL[0][CONTROL_FIRE], 0);
     // Every frame names the seat the computer plays (which does not act here).
     TComputerPlayers computer;
-    computer.Seat({std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
+    computer.Seat(OpenGame(), {std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
     if (play.paused) {
         RequestPause(true);
         GameTick(OpenGame(), TakeInputFrame());

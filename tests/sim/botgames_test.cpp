@@ -33,11 +33,11 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
     TFrames pictures(false);
     TComputerPlayers bots;
     if (bots_play)
-        bots.Seat({TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
+        bots.Seat(OpenGame(), {TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
     game.Start(3);
     for (std::size_t t = 0; t < 600 && !OpenGame().over; ++t) {
         if (bots_play) {
-            bots.Play();
+            bots.Play(OpenGame());
             frames.push_back(TakeInputFrame());
         }
         if (t >= frames.size())
