@@ -13,18 +13,22 @@
 #include "game/world.h"
 #include "options/options.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace {
-// The one game that exists, which the world's functions still reach through
-// OpenGame rather than being handed it.
-TGameState* open_game = nullptr;
+// The first game made, which the drivers and tests that are not yet handed
+// their game reach through OpenGame. Further games, made while it lives,
+// are reached only through their TGame; they may step on threads of their
+// own.
+std::atomic<TGameState*> open_game{nullptr};
 } // namespace
 
 TGameState& OpenGame()
 {
-    assert(open_game && "no game exists");
-    return *open_game;
+    TGameState* open = open_game.load(std::memory_order_acquire);
+    assert(open && "no game exists");
+    return *open;
 }
 
 TWorldContext& GameContext()
@@ -34,10 +38,12 @@ TWorldContext& GameContext()
 
 TGame::TGame(std::optional<std::uint64_t> s) : state(std::make_unique<TGameState>(s ? *s : SystemSeed()))
 {
-    assert(!open_game && "one game at a time");
-    open_game = state.get();
+    TGameState* none = nullptr;
+    first = open_game.compare_exchange_strong(none, state.get(), std::memory_order_acq_rel);
     seed = state->context.seed;
-    CreatePlayerData();
+    // The option records live as long as the first game.
+    if (first)
+        CreatePlayerData();
 }
 
 TGame::~TGame()
@@ -45,8 +51,10 @@ TGame::~TGame()
     if (state->world)
         DiscardBulletEvents(*state->world);
     FreeWorld(*state);  // the players' links clear themselves
-    FreePlayerData();
-    open_game = nullptr;
+    if (first) {
+        FreePlayerData();
+        open_game.store(nullptr, std::memory_order_release);
+    }
 }
 
 std::string TGame::Start(std::uint64_t game_seed)

@@ -7,12 +7,14 @@
 // A TGame owns its state (TGameState): the clock, the random stream, the
 // store of positions and velocities, the weapons, the bullets' pending
 // events, the world with its groups and players, the flags, who plays each
-// seat, the match and the tick's events. The option records OPT_PLAYER,
-// still kept in a global, it sets up and frees again; the world's functions
-// still reach its state through the one game that exists (OpenGame).
-// The main window holds one for the program's lifetime, the simulator one
-// per run and every test fixture one per test, so that runs made one after
-// another in one process start alike. Only one exists at a time.
+// seat, the match and the tick's events; the world's functions are handed
+// it. Two games in one process share nothing of it and may step on threads
+// of their own. What is not yet a game's own: the option records
+// OPT_PLAYER, which the first game made sets up and frees again, the
+// options and weapons files that Start(seed) reads and Stop writes, and
+// the drivers and tests that reach the first game through OpenGame. The
+// main window holds one game for the program's lifetime, the simulator one
+// per run and every test fixture one per test.
 
 #include "game/gameevents.h"
 #include "game/gamesetup.h"
@@ -34,14 +36,15 @@ enum class TGamePhase { IDLE, RUNNING, PAUSED, OVER };
 class TGame {
 public:
     // The state of a program that has just started: an empty event stack,
-    // the clock at 42, no world and no game running, four empty option
-    // records (LoadGameData fills them). The random source starts from
-    // seed, or from the system's random source without one.
+    // the clock at 42, no world and no game running; the first game made
+    // also makes four empty option records (LoadGameData fills them). The
+    // random source starts from seed, or from the system's random source
+    // without one.
     explicit TGame(std::optional<std::uint64_t> seed = std::nullopt);
     // A world still there goes without a trace (its bullets post nothing and
     // the options file is not written: Stop first for that), the pending
-    // events are freed without being carried out, and every global is as
-    // before.
+    // events are freed without being carried out; the first game frees
+    // the option records.
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
@@ -82,4 +85,6 @@ private:
     // particles can link to.
     std::unique_ptr<TGameState> state;
     std::uint64_t seed = 0;
+    // Whether this is the first game, which OpenGame reaches.
+    bool first = false;
 };

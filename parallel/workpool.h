@@ -49,6 +49,14 @@ public:
 
     bool Run(std::int32_t shares, void (*share)(void*, std::int32_t), void* context);
 
+    // One caller at a time: a caller that claims the pool runs its jobs on
+    // it until it gives it back; another (a second game on a thread of its
+    // own) finds it taken and runs its job alone. The claimer alone reads
+    // and moves the lead, the head start it keeps between jobs.
+    bool Claim() { return !claimed.exchange(true, std::memory_order_acquire); }
+    void GiveBack() { claimed.store(false, std::memory_order_release); }
+    std::int32_t& Lead() { return lead; }
+
     // Jobs of more than one share run so far.
     std::uint64_t JobsShared() const { return generation; }
 
@@ -79,6 +87,8 @@ private:
     // Shares of the job that workers finished, watched by the caller.
     alignas(64) std::atomic<std::uint32_t> finished{0};
     alignas(64) std::uint64_t generation = 0;
+    std::atomic<bool> claimed{false};
+    std::int32_t lead = 0;
     std::chrono::microseconds spin;
     std::vector<std::jthread> workers;
 };

@@ -10,7 +10,6 @@ std::int32_t split_slots = SWEEP_SPLIT_SLOTS;
 // Bounds the lead, so that it comes back soon after a spell when workers
 // were slow to come (the system had taken their processors).
 constexpr std::int32_t kMaxLead = 64;
-std::int32_t lead = 0;
 
 } // namespace
 
@@ -40,12 +39,7 @@ TSlotRange SlotShare(std::int32_t slots, std::int32_t i, std::int32_t n, std::in
     return {edge(i), edge(i + 1)};
 }
 
-std::int32_t CallerLead()
+std::int32_t MovedLead(std::int32_t lead, bool caller_waited)
 {
-    return lead;
-}
-
-void MoveCallerLead(bool caller_waited)
-{
-    lead = std::clamp(lead + (caller_waited ? 1 : -1), -kMaxLead, kMaxLead);
+    return std::clamp(lead + (caller_waited ? 1 : -1), -kMaxLead, kMaxLead);
 }

@@ -28,13 +28,13 @@ struct TSlotRange {
 };
 TSlotRange SlotShare(std::int32_t slots, std::int32_t i, std::int32_t n, std::int32_t lead = 0);
 
-// The caller's lead for the next split sweep. The caller starts its share at
-// once, a worker only once it sees the job, and learns of the worker's end
-// a little later: with even shares the caller would wait. After each split
-// sweep the lead moves by one vector, up when the caller waited, down when
-// it did not, so it stays where the two end together.
-std::int32_t CallerLead();
-void MoveCallerLead(bool caller_waited);
+// The caller's lead for the next split sweep, moved after one. The caller
+// starts its share at once, a worker only once it sees the job, and learns
+// of the worker's end a little later: with even shares the caller would
+// wait. After each split sweep the lead moves by one vector, up when the
+// caller waited, down when it did not, so it stays where the two end
+// together.
+std::int32_t MovedLead(std::int32_t lead, bool caller_waited);
 
 // Runs sweep(first, end) over slots [0, slots), a multiple of SWEEP_LANES,
 // at once or in shares that together cover each slot once.
@@ -42,16 +42,19 @@ template <class Sweep>
 void SweepInShares(std::int32_t slots, Sweep&& sweep)
 {
     TWorkPool* pool = slots >= SweepSplitSlots() ? SharedPool() : nullptr;
-    if (!pool) {
+    // A game on another thread that sweeps on the pool now leaves this one
+    // to sweep alone.
+    if (!pool || !pool->Claim()) {
         sweep(0, slots);
         return;
     }
     const std::int32_t shares = pool->Threads();
-    const std::int32_t lead = CallerLead();
+    const std::int32_t lead = pool->Lead();
     const bool waited = pool->Run(shares, [&](std::int32_t i) {
         const TSlotRange r = SlotShare(slots, i, shares, lead);
         if (r.first < r.end)
             sweep(r.first, r.end);
     });
-    MoveCallerLead(waited);
+    pool->Lead() = MovedLead(lead, waited);
+    pool->GiveBack();
 }

@@ -1,0 +1,112 @@
+// Two games in one process share nothing: stepped alone, tick by tick in
+// turn, or on two threads at once, each reaches the same state. The
+// ThreadSanitizer build runs this too.
+
+#include "combat/weapon.h"
+#include "game/game.h"
+#include "game/gamesetup.h"
+#include "game/gamestate.h"
+#include "game/statehash.h"
+#include "options/options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kTicks = 600;
+
+// A game as a replay starts it: no file is read.
+TGameSetup SetupOf(std::uint64_t seed)
+{
+    TGameSetup setup;
+    setup.seed = seed;
+    setup.start_clock = 42;
+    TWeaponTable weapons;
+    InitBuiltInWeapons(weapons);
+    setup.weapons = weapons.Played();
+    for (std::int32_t i = 0; i < 4; ++i)
+        setup.players[static_cast<std::size_t>(i)] = DefaultPlayerData(i);
+    return setup;
+}
+
+// Every seat steers, fires and changes weapon in a pattern of its own, so
+// that bullets, explosions, wells and obstacles come and go.
+TInputFrame FrameAt(std::int32_t tick)
+{
+    TInputFrame frame;
+    for (std::int32_t i = 0; i < FRAME_SEATS; ++i) {
+        TPlayerInput& in = frame.players[static_cast<std::size_t>(i)];
+        const std::int32_t phase = (tick / 20 + i * 3) % 8;
+        if (phase % 2 == 0)
+            in.held |= 1U << CONTROL_ACCELERATE;
+        if (phase == 1 || phase == 5)
+            in.held |= 1U << CONTROL_LEFT;
+        if (phase == 3)
+            in.held |= 1U << CONTROL_RIGHT;
+        if ((tick + i * 11) % 30 < 4)
+            in.held |= 1U << CONTROL_FIRE;
+        in.weapon_presses = (tick + i * 40) % 160 == 0 ? 1 : 0;
+    }
+    return frame;
+}
+
+// Plays a started game on to kTicks, or to its end; its hash.
+std::uint64_t PlayOn(TGame& game, std::int32_t from)
+{
+    for (std::int32_t t = from; t < kTicks && game.Phase() == TGamePhase::RUNNING; ++t)
+        game.Step(FrameAt(t));
+    return game.Hash();
+}
+
+struct TPinned {
+    std::uint64_t seed;
+    std::uint64_t hash;  // after kTicks, or at the game's end
+};
+// Pinned: a change here is a change of the game's rules.
+constexpr TPinned kRuby{2024, 0x592f68053055356dULL};
+constexpr TPinned kJade{77, 0x556f03a2156a10e6ULL};
+
+TEST(TwoGamesTest, EachAloneReachesItsPinnedHash)
+{
+    for (const TPinned& pinned : {kRuby, kJade}) {
+        TGame game(pinned.seed);
+        game.Start(SetupOf(pinned.seed));
+        EXPECT_EQ(HashText(PlayOn(game, 0)), HashText(pinned.hash)) << "seed " << pinned.seed;
+    }
+}
+
+TEST(TwoGamesTest, InterleavedTickByTickEachReachesItsOwn)
+{
+    TGame ruby(kRuby.seed), jade(kJade.seed);
+    ruby.Start(SetupOf(kRuby.seed));
+    jade.Start(SetupOf(kJade.seed));
+    for (std::int32_t t = 0; t < kTicks; ++t) {
+        if (ruby.Phase() == TGamePhase::RUNNING)
+            ruby.Step(FrameAt(t));
+        if (jade.Phase() == TGamePhase::RUNNING)
+            jade.Step(FrameAt(t));
+    }
+    EXPECT_EQ(HashText(ruby.Hash()), HashText(kRuby.hash));
+    EXPECT_EQ(HashText(jade.Hash()), HashText(kJade.hash));
+    EXPECT_NE(ruby.State().context.clock, 42);
+}
+
+TEST(TwoGamesTest, OnTwoThreadsAtOnceEachReachesItsOwn)
+{
+    TGame ruby(kRuby.seed), jade(kJade.seed);
+    ruby.Start(SetupOf(kRuby.seed));
+    jade.Start(SetupOf(kJade.seed));
+    std::uint64_t ruby_hash = 0, jade_hash = 0;
+    {
+        std::jthread a([&] { ruby_hash = PlayOn(ruby, 0); });
+        std::jthread b([&] { jade_hash = PlayOn(jade, 0); });
+    }
+    EXPECT_EQ(HashText(ruby_hash), HashText(kRuby.hash));
+    EXPECT_EQ(HashText(jade_hash), HashText(kJade.hash));
+}
+
+} // namespace
