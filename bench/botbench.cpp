@@ -10,6 +10,7 @@
 #include "game/world.h"
 #include "game/worldevents.h"
 #include "options/options.h"
+#include "shell/localgame.h"
 #include "sim/scratchfolder.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ void ComputerPlayers(benchmark::State& state, TBotLevel level)
     const TScratchFolder folder(ShippedDataDir());
     TGame game(1);
     LoadGameData();
-    game.Start(1);
+    StartLocalGame(game, 1);
     // Explosions all over the arena and a few wells; no tick runs, so
     // nothing of it dies.
     TRandomStream& random = GameContext().random;

@@ -14,6 +14,7 @@
 #include "game/worldevents.h"
 #include "options/options.h"
 #include "physics/particleemitor.h"
+#include "shell/localgame.h"
 #include "sim/scratchfolder.h"
 
 #include <benchmark/benchmark.h>
@@ -70,7 +71,7 @@ void SnapshotSave(benchmark::State& state)
     const TScratchFolder folder(ShippedDataDir());
     TGame game(1);
     LoadGameData();
-    game.Start(1);
+    StartLocalGame(game, 1);
     BusyWorld();
     TSnapshot s;
     for (auto _ : state)
@@ -84,7 +85,7 @@ void SnapshotRestore(benchmark::State& state)
     const TScratchFolder folder(ShippedDataDir());
     TGame game(1);
     LoadGameData();
-    game.Start(1);
+    StartLocalGame(game, 1);
     BusyWorld();
     TSnapshot s;
     game.Save(s);

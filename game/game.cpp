@@ -57,16 +57,10 @@ TGame::~TGame()
     }
 }
 
-std::string TGame::Start(std::uint64_t game_seed)
-{
-    seed = game_seed;
-    return StartGame(*state, game_seed);
-}
-
-std::string TGame::Start(const TGameSetup& setup)
+void TGame::Start(const TGameSetup& setup)
 {
     seed = setup.seed;
-    return StartGame(*state, setup.seed, &setup);
+    StartGame(*state, setup);
 }
 
 void TGame::Stop()

@@ -10,9 +10,8 @@
 // seat, the match and the tick's events; the world's functions are handed
 // it. Two games in one process share nothing of it and may step on threads
 // of their own. What is not yet a game's own: the option records
-// OPT_PLAYER, which the first game made sets up and frees again, the
-// options and weapons files that Start(seed) reads and Stop writes, and
-// the drivers and tests that reach the first game through OpenGame. The
+// OPT_PLAYER, which the first game made sets up and frees again, and the
+// drivers and tests that reach the first game through OpenGame. The
 // main window holds one game for the program's lifetime, the simulator one
 // per run and every test fixture one per test.
 
@@ -41,23 +40,23 @@ public:
     // random source starts from seed, or from the system's random source
     // without one.
     explicit TGame(std::optional<std::uint64_t> seed = std::nullopt);
-    // A world still there goes without a trace (its bullets post nothing and
-    // the options file is not written: Stop first for that), the pending
+    // A world still there goes without a trace (its bullets post nothing),
+    // the pending
     // events are freed without being carried out; the first game frees
     // the option records.
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
-    // A new game from its own seed (StartGame); returns its note.
-    std::string Start(std::uint64_t game_seed);
-    // A new game from a setup of its own (a replay's): its seed, clock,
-    // players and weapons; no file is read.
-    std::string Start(const TGameSetup& setup);
-    // Tears the game down and writes the options (StopGame).
+    // A new game from its setup (StartGame): its seed, clock, players,
+    // weapons and waiting events. A game reads no file: whoever drives it
+    // makes the setup (a replay's, the host's, the options and weapons of
+    // the machine it is played at).
+    void Start(const TGameSetup& setup);
+    // Tears the game down (StopGame).
     void Stop();
-    // Tears the game down without a trace: its bullets post nothing and no
-    // file is written (a replay watched, a network game given up).
+    // Tears the game down without a trace: its bullets post nothing (a
+    // replay watched, a network game given up).
     void Drop();
     // One tick from one frame (GameTick); returns what happened.
     const std::vector<TGameEvent>& Step(const TInputFrame& frame);

@@ -9,7 +9,6 @@
 #include "engine/random.h"
 #include "engine/rounding.h"
 #include "engine/zozoviriroduva.h"
-#include "options/options.h"
 #include "physics/particlechange.h"
 #include "physics/particleemitor.h"
 #include "physics/particlepairboolfunction.h"
@@ -65,26 +64,18 @@ void CreateEmptyWorld(TGameState& game)
     game.obstacles = game.world->AddGroup(std::move(obstacle));
 }
 
-std::string CreateWorld(TGameState& game, const TGameSetup* given)
+void CreateWorld(TGameState& game, const TGameSetup& setup)
 {
     CreateEmptyWorld(game);
-    std::array<TPlayerData, 4> players;
-    for (std::int32_t i = 0; i < 4; ++i)
-        players[i] = given ? given->players[i] : *OPT_PLAYER[i];
     game.built_from.seed = game.context.seed;
     game.built_from.start_clock = game.context.clock;
-    game.built_from.players = players;
-    InitPlayers(game, players);
-    std::string note;
-    if (given)
-        SetWeapons(game.weapons, given->weapons);
-    else
-        note = InitWeapons(game.weapons);
+    game.built_from.players = setup.players;
+    InitPlayers(game, setup.players);
+    SetWeapons(game.weapons, setup.weapons);
     InitAlternations(game);
     for (int i = 0; i < 11; ++i)
         SpawnObstacle(game, -1, -1);
     game.spawned_at = game.context.clock;
-    return note;
 }
 
 TGameSetup CurrentSetup(const TGameState& game)
@@ -184,10 +175,9 @@ void DestroyWorld(TGameState& game)
         for (std::int32_t i = 0; i < game.player_count; ++i)
             game.dead[i] = true;
     }
-    SaveGameData();
 }
 
-std::string StartGame(TGameState& game, std::uint64_t seed, const TGameSetup* given)
+void StartGame(TGameState& game, const TGameSetup& setup)
 {
     // The game computes with subnormal numbers, whatever a library loaded
     // since may have set. The sweeps' worker threads start from this thread
@@ -197,41 +187,21 @@ std::string StartGame(TGameState& game, std::uint64_t seed, const TGameSetup* gi
         DiscardBulletEvents(*game.world);
         FreeWorld(game);
     }
-    if (given) {
-        seed = given->seed;
-        game.context.clock = given->start_clock;
-    }
+    game.context.clock = setup.start_clock;
     // The events that the last game's bullets left when it was torn down
     // wait for this game's first tick: they are part of what it starts from.
-    if (given) {
-        game.bullet_events.Clear();
-        for (const TBulletInfo& e : given->pending_events)
-            game.bullet_events.Push(std::make_unique<TBulletInfo>(e));
-    }
-    game.context.Reseed(seed);
+    game.bullet_events.Clear();
+    for (const TBulletInfo& e : setup.pending_events)
+        game.bullet_events.Push(std::make_unique<TBulletInfo>(e));
+    game.context.Reseed(setup.seed);
     game.over = false;
     game.paused = false;
-    try {
-        return CreateWorld(game, given);
-    } catch (...) {
-        // An incomplete world never runs: no bullet exists in it yet, so
-        // freeing it posts nothing.
-        FreeWorld(game);
-        game.dead.fill(true);
-        game.over = true;
-        throw;
-    }
+    CreateWorld(game, setup);
 }
 
 void StopGame(TGameState& game)
 {
-    struct Idle {
-        TGameState& game;
-        ~Idle()
-        {
-            game.over = true;
-            game.paused = false;
-        }
-    } idle{game};
     DestroyWorld(game);
+    game.over = true;
+    game.paused = false;
 }

@@ -30,12 +30,9 @@ inline constexpr std::int32_t ARENA_HEIGHT = 517;
 // order the groups run: sets the world and its groups. The start of every
 // world, built (CreateWorld) or brought back (game/snapshot).
 void CreateEmptyWorld(TGameState& game);
-// Builds a world: system and groups, players from the options, weapons from
-// "weapons.txt", the rule table, eleven obstacles. A given setup supplies
-// the players and the weapons instead, and no file is read.
-// Returns a note for the player ("" for none): the built-in weapons play
-// because "weapons.txt" is missing.
-std::string CreateWorld(TGameState& game, const TGameSetup* given = nullptr);
+// Builds a world: system and groups, the setup's players and weapons, the
+// rule table, eleven obstacles.
+void CreateWorld(TGameState& game, const TGameSetup& setup);
 // Creates the players from their options, at random places.
 void InitPlayers(TGameState& game, const std::array<TPlayerData, 4>& players);
 // What the world now running (or last built) started from: its seed and
@@ -48,24 +45,19 @@ void InitAlternations(TGameState& game);
 // One obstacle of random shape, size, speed and colour; a negative
 // coordinate stands for a random one. Returns the obstacle.
 TParticle* SpawnObstacle(TGameState& game, std::int32_t pos_x, std::int32_t pos_y);
-// Tears a running world down (its flying bullets still post their events),
-// then writes the options file.
+// Tears a running world down (its flying bullets still post their events).
 void DestroyWorld(TGameState& game);
 // Frees the world, if any, without a trace (its bullets post nothing), and
 // forgets the groups; the weapons stay.
 void DropWorld(TGameState& game);
-// Frees the world, if any, and its weapons, and forgets the groups; the
-// options file is not written. Bullets still in flight post their events
-// unless they were discarded first (DiscardBulletEvents).
+// Frees the world, if any, and its weapons, and forgets the groups.
+// Bullets still in flight post their events unless they were discarded
+// first (DiscardBulletEvents).
 void FreeWorld(TGameState& game);
 
 // Start: a running world is dropped without a trace (its bullets post
-// nothing, the options are not written), the world's random stream starts
-// from the game's own seed and a new world is built; returns CreateWorld's
-// note. When a file error stops the building, what was built
-// is torn down, the game stays idle and the error is passed on. A given
-// setup brings its own seed, clock, players and weapons (a replay).
-std::string StartGame(TGameState& game, std::uint64_t seed, const TGameSetup* given = nullptr);
-// Stop: the world is torn down and the game idles; the options are written
-// last, so that a failed write still leaves the game idle.
+// nothing), and a new world is built from the setup: its seed, clock,
+// players, weapons and waiting events.
+void StartGame(TGameState& game, const TGameSetup& setup);
+// Stop: the world is torn down and the game idles.
 void StopGame(TGameState& game);

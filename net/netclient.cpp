@@ -2,8 +2,8 @@
 
 #include "engine/random.h"
 #include "game/game.h"
+#include "game/gamestate.h"
 #include "game/match.h"
-#include "game/world.h"
 #include "input/actions.h"
 #include "replays/buildinfo.h"
 #include "replays/recorder.h"
@@ -28,7 +28,7 @@ TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move
     if (!config.record_dir.empty())
         recorder = std::make_unique<TReplayRecorder>(config.record_dir, config.prune);
     net = TNetTransport::Connect(config.host, config.port);
-    own_match = std::make_unique<TMatch>(OpenGame().match);
+    own_match = std::make_unique<TMatch>(game.State().match);
     connect_start = last_heard = Clock::now();
 }
 
@@ -39,7 +39,7 @@ TNetClient::~TNetClient()
     if (game.Phase() != TGamePhase::IDLE)
         game.Drop();
     if (own_match)
-        OpenGame().match = *own_match;
+        game.State().match = *own_match;
 }
 
 void TNetClient::Fail(const std::string& why)
@@ -209,8 +209,8 @@ void TNetClient::Begin(const TStartPacket& start)
         game.Drop();  // the last game's world, kept for its last picture
     header = start.header;
     // The host's match is every machine's.
-    OpenGame().match.first_to = header.match_first_to;
-    OpenGame().match.wins = header.match_wins;
+    game.State().match.first_to = header.match_first_to;
+    game.State().match.wins = header.match_wins;
     game.Start(header.setup);
     if (recorder)
         recorder->Begin(header, game);
@@ -246,13 +246,13 @@ void TNetClient::NamePlayers()
         const auto i = static_cast<std::size_t>(s);
         const TSeatPlayer seat = header.seats[i];
         if (seat != TSeatPlayer::PERSON)
-            OpenGame().played_by[i] = ComputerSeatName(seat == TSeatPlayer::EASY   ? TBotLevel::EASY
+            game.State().played_by[i] = ComputerSeatName(seat == TSeatPlayer::EASY   ? TBotLevel::EASY
                                                        : seat == TSeatPlayer::HARD ? TBotLevel::HARD
                                                                                    : TBotLevel::NORMAL);
         else if (computer >> s & 1U)
-            OpenGame().played_by[i] = ComputerSeatName(TBotLevel::NORMAL);  // the host's, for a silent machine
+            game.State().played_by[i] = ComputerSeatName(TBotLevel::NORMAL);  // the host's, for a silent machine
         else
-            OpenGame().played_by[i] = bots.Seats()[i] ? ComputerSeatName(*bots.Seats()[i]) : std::string();
+            game.State().played_by[i] = bots.Seats()[i] ? ComputerSeatName(*bots.Seats()[i]) : std::string();
     }
 }
 
@@ -308,7 +308,7 @@ void TNetClient::Stepped(const TInputFrame& f, std::vector<TGameEvent>& events)
         recorder->Tick(f);
     const std::int32_t tick = line.NextTick();
     if (tick == config.astray_at)
-        (void)GameContext().random.Random(2);
+        (void)game.State().context.random.Random(2);
     if (tick % kHashEvery == 0) {
         const std::uint64_t hash = game.Hash();
         net->Send(0, WritePacket(THashPacket{tick, hash, game_number}), true);
@@ -350,7 +350,7 @@ void TNetClient::OutOfStep(const TDesyncPacket& p)
 
 bool TNetClient::Over() const
 {
-    return OpenGame().over || (tick_limit > 0 && line.NextTick() >= tick_limit);
+    return game.State().over || (tick_limit > 0 && line.NextTick() >= tick_limit);
 }
 
 void TNetClient::Ended()

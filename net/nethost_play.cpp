@@ -4,10 +4,9 @@
 #include "net/nethost.h"
 
 #include "combat/weapon.h"
-#include "engine/worldcontext.h"
 #include "game/game.h"
+#include "game/gamestate.h"
 #include "game/match.h"
-#include "game/world.h"
 #include "input/actions.h"
 #include "net/seats.h"
 #include "replays/buildinfo.h"
@@ -33,13 +32,13 @@ void TNetHost::StartGame()
     header = TReplayHeader{};
     header.game_version = GameVersion();
     header.build = BuildId();
-    InitBuiltInWeapons(OpenGame().weapons);
     // Every game its own arena: a fresh seed, but for a first one given.
     header.setup.seed = games_started == 0 && config.seed ? *config.seed : config.fresh_seed();
     ++games_started;
-    header.setup.start_clock = GameContext().clock;
-    for (std::int32_t i = 0; i < OpenGame().weapons.in_play; ++i)
-        header.setup.weapons.push_back(OpenGame().weapons.records[i]);
+    header.setup.start_clock = game.State().context.clock;
+    TWeaponTable built_in;
+    InitBuiltInWeapons(built_in);
+    header.setup.weapons = built_in.Played();
     // The seats no machine took are the computer's, each with a shipped
     // player's name and colour that no other seat has (the side panel says
     // the computer plays them).
@@ -51,8 +50,8 @@ void TNetHost::StartGame()
             header.seats[static_cast<std::size_t>(s)] = TSeatPlayer::NORMAL;
         }
     header.setup.players = seat_players;
-    header.match_first_to = OpenGame().match.first_to;
-    header.match_wins = OpenGame().match.wins;
+    header.match_first_to = game.State().match.first_to;
+    header.match_wins = game.State().match.wins;
     header.date = static_cast<std::int64_t>(std::time(nullptr));
     input_delay = InputDelay(LongestAnswerMs());
     for (std::size_t p = 0; p < machines.size(); ++p)
@@ -353,7 +352,7 @@ void TNetHost::Play(Clock::time_point now)
 
 bool TNetHost::Over() const
 {
-    return OpenGame().over || (config.tick_limit > 0 && static_cast<std::int32_t>(frames.size()) >= config.tick_limit);
+    return game.State().over || (config.tick_limit > 0 && static_cast<std::int32_t>(frames.size()) >= config.tick_limit);
 }
 
 void TNetHost::EndGame(bool whole, Clock::time_point now)

@@ -11,6 +11,7 @@
 #include "replays/buildinfo.h"
 #include "replays/recorder.h"
 #include "shell/gamehost.h"
+#include "shell/localgame.h"
 
 #include <ctime>
 #include <string>
@@ -113,7 +114,7 @@ std::string TGameLoop::Start(std::uint64_t seed)
     pending_ms = 0.0;
     if (recorder)
         recorder->Finish(WINNER_STOPPED);
-    std::string note = game.Start(seed);
+    std::string note = StartLocalGame(game, seed);
     header_due = recorder != nullptr;
     return note;
 }
@@ -123,7 +124,7 @@ void TGameLoop::Stop()
     if (recorder)
         recorder->Finish(WINNER_STOPPED);
     header_due = false;
-    game.Stop();
+    StopLocalGame(game);
 }
 
 void TGameLoop::Record(TReplayRecorder* r)
@@ -159,7 +160,7 @@ void TGameLoop::Tick()
     if (over) {
         if (recorder)
             recorder->Finish(over->player >= 0 ? over->player : WINNER_NOBODY);
-        game.Stop();  // the world is torn down and the options written
+        StopLocalGame(game);  // the world is torn down and the options written
         return;
     }
     if (++ticks % TICKS_PER_FRAME == 0)

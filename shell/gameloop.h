@@ -31,10 +31,12 @@ public:
 
     // A new game from its own seed, with the keys of "controls.txt" (its
     // errors are thrown, and the game stays as it was): nothing collected
-    // before it counts, and the computer players start afresh from that seed. Returns the game's
-    // note (TGame::Start).
+    // before it counts, and the computer players start afresh from that
+    // seed. The game is this machine's (StartLocalGame), whose note it
+    // returns.
     std::string Start(std::uint64_t seed);
-    // Ends the game now (Stop); its recording ends as stopped.
+    // Ends the game now and writes the options (StopLocalGame); its
+    // recording ends as stopped.
     void Stop();
     // From now on every game is recorded (nothing for nullptr). The
     // recorder is the caller's and must outlive the loop's games.

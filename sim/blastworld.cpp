@@ -9,6 +9,7 @@
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
+#include "shell/localgame.h"
 
 #include <array>
 
@@ -26,7 +27,8 @@ TBlastWorld::TBlastWorld(std::int32_t particles, std::int32_t blast_count, std::
     : folder(ShippedDataDir()), game(seed)
 {
     LoadGameData();
-    CreateWorld(OpenGame());
+    std::string note;
+    CreateWorld(game.State(), LocalSetup(game, seed, note));
     OpenGame().over = false;
     // The rule table stays; the players and obstacles go (the side panel
     // then shows four dead players).

@@ -35,7 +35,7 @@ TEST_F(GameTickTest, EveryTickIsTenMillisecondsAndNoneRunsWhilePausedOrIdle)
     Tick();  // resumes, and runs
     EXPECT_FALSE(OpenGame().paused);
     EXPECT_EQ(GameContext().clock, t + 20);
-    StopGame(OpenGame());
+    StopLocalGame(*session);
     Tick();
     EXPECT_EQ(GameContext().clock, t + 20);
 }
@@ -206,7 +206,7 @@ TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
 
 TEST_F(GameTickTest, PressesBeforeStartDoNotReachTheNewGame)
 {
-    StopGame(OpenGame());
+    StopLocalGame(*session);
     EXPECT_TRUE(KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]));
     EXPECT_FALSE(KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]));  // held: a repeat
     KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);

@@ -182,13 +182,13 @@ TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
 {
     StartGame();
     std::filesystem::remove("options.txt");
-    StopGame(OpenGame());
+    StopLocalGame(*session);
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(OpenGame().world, nullptr);
     EXPECT_EQ((std::array<bool, 5>{true, true, true, true, true}), OpenGame().dead);
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
     std::filesystem::remove("options.txt");
-    StopGame(OpenGame());  // nothing to free; writes again
+    StopLocalGame(*session);  // nothing to free; writes again
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
 }
 
@@ -196,7 +196,7 @@ TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
 {
     StartGame();
     OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
-    StopGame(OpenGame());
+    StopLocalGame(*session);
     ASSERT_EQ(OpenGame().bullet_events.Size(), 1);
     StartGame();
     Tick();
@@ -271,7 +271,7 @@ TEST_F(WorldTest, AFailedOptionsWriteStillEndsTheGame)
     StartGame();
     std::filesystem::remove("options.txt");
     std::filesystem::create_directories("options.txt/in-the-way");
-    EXPECT_THROW(StopGame(OpenGame()), TTextFileError);
+    EXPECT_THROW(StopLocalGame(*session), TTextFileError);
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(OpenGame().world, nullptr);
     Tick();

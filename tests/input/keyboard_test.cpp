@@ -149,7 +149,7 @@ TEST_F(KeyboardTest, NoPauseWithoutAGameAndNoneLeftAfterStop)
     KeyDown(KEY_P);
     Tick();
     ASSERT_TRUE(OpenGame().paused);
-    StopGame(OpenGame());
+    StopLocalGame(*session);
     EXPECT_FALSE(OpenGame().paused);
     KeyUp(KEY_P);
     KeyDown(KEY_P);

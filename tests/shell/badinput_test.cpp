@@ -270,7 +270,7 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
         }
 
         // What the player saved survives the next save (Stop writes it).
-        const std::string save_error = FileErrorOf([] { StopGame(OpenGame()); });
+        const std::string save_error = FileErrorOf([this] { StopLocalGame(*session); });
         if (c.file == "options.txt" && c.directory) {
             EXPECT_EQ(save_error.rfind("options.txt: the file cannot be written", 0), 0u);
             EXPECT_TRUE(std::filesystem::exists("options.txt/inside"));
@@ -289,6 +289,6 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
         StartGame();
         EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
         Tick();
-        StopGame(OpenGame());
+        StopLocalGame(*session);
     }
 }

@@ -9,6 +9,7 @@
 #include "game/statehash.h"
 #include "input/actions.h"
 #include "options/options.h"
+#include "shell/localgame.h"
 #include "sim/botgames.h"
 #include "sim/frames.h"
 #include "sim/asan.h"
@@ -34,7 +35,7 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
     TComputerPlayers bots;
     if (bots_play)
         bots.Seat(OpenGame(), {TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
-    game.Start(3);
+    StartLocalGame(game, 3);
     for (std::size_t t = 0; t < 600 && !OpenGame().over; ++t) {
         if (bots_play) {
             bots.Play(OpenGame());

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/world.h"
 #include "options/options.h"
+#include "shell/localgame.h"
 #include "sim/crowd.h"
 #include "sim/scratchfolder.h"
 #include "sim/worldprobe.h"
@@ -16,7 +17,7 @@ TEST(Crowd, DrawsEachNumberInTurn)
     const TScratchFolder folder(ShippedDataDir());
     TGame game(1);
     LoadGameData();
-    game.Start(1);
+    StartLocalGame(game, 1);
     TScriptRandom random(99);
     TScriptRandom expected = random;
     TopUpCrowd(ParticleCount() + 1, random);

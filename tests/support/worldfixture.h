@@ -18,6 +18,7 @@
 #include "options/options.h"
 #include "shell/gamehost.h"
 #include "shell/gameloop.h"
+#include "shell/localgame.h"
 #include "support/recordingcanvas.h"
 #include "support/tempdir.h"
 

@@ -1,0 +1,41 @@
+#include "shell/localgame.h"
+
+#include "combat/weapon.h"
+#include "game/game.h"
+#include "game/gamesetup.h"
+#include "game/gamestate.h"
+#include "options/options.h"
+
+TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, std::string& note)
+{
+    const TGameState& state = game.State();
+    TGameSetup setup;
+    setup.seed = seed;
+    setup.start_clock = state.context.clock;
+    for (std::int32_t i = 0; i < 4; ++i)
+        setup.players[static_cast<std::size_t>(i)] = *OPT_PLAYER[static_cast<std::size_t>(i)];
+    TWeaponTable weapons;
+    note = InitWeapons(weapons);
+    setup.weapons = weapons.Played();
+    for (std::int32_t i = 0; i < state.bullet_events.Size(); ++i)
+        setup.pending_events.push_back(state.bullet_events.At(i));
+    return setup;
+}
+
+std::string StartLocalGame(TGame& game, std::uint64_t seed)
+{
+    std::string note;
+    try {
+        game.Start(LocalSetup(game, seed, note));
+    } catch (...) {
+        game.Drop();
+        throw;
+    }
+    return note;
+}
+
+void StopLocalGame(TGame& game)
+{
+    game.Stop();
+    SaveGameData();
+}
