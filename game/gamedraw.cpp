@@ -59,7 +59,7 @@ void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena)
                 break;
             }
         p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank], game.WeaponOf(i).name);
-        panel.TextOut(panel.Width() - 60, dy + 65, game.match.WinsText(i));
+        panel.TextOut(panel.Width() - 60, dy + 65, WinsText(game.match, i));
         if (!game.played_by[i].empty())
             panel.TextOut(35, dy + 19, game.played_by[i]);  // under the name, above the health bar
     }
@@ -92,4 +92,9 @@ void DrawHeldActions(const TGameState& game, TCanvas& panel, const TInputFrame& 
             panel.TextOut(panel.Width() - (ACTION_COUNT - a) * kStep - 2, y, kLetters[a]);
         }
     }
+}
+
+std::string WinsText(const TMatch& match, std::int32_t player)
+{
+    return "Wins: " + std::to_string(match.wins[player]);
 }

@@ -6,6 +6,10 @@
 #include "engine/canvas.h"
 #include "game/inputframe.h"
 
+#include <cstdint>
+#include <string>
+
+class TMatch;
 struct TGameState;
 
 // Repaints the side panel and the arena; nothing while no game runs.
@@ -17,3 +21,5 @@ void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena);
 // a dark box for each one held (a replay being watched shows what every
 // player pressed).
 void DrawHeldActions(const TGameState& game, TCanvas& panel, const TInputFrame& frame);
+// What the side panel shows of a player's wins: "Wins: 2".
+std::string WinsText(const TMatch& match, std::int32_t player);

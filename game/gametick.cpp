@@ -150,21 +150,3 @@ void Fire(TGameState& game, std::int32_t player)
     game.events.push_back({TGameEventKind::SHOT, player, p->pos.x, p->pos.y, bullet->info->fn_id});
     game.shots->AddParticle(std::move(bullet));
 }
-
-std::string WinnerMessage(const std::string& winner_name, const std::string& standing, const std::string& readme)
-{
-    return "And the winner is: \r" + winner_name + "\rCongratulations!\r\r" + (standing.empty() ? "" : standing + "\r\r") +
-           "More information about the program can be found at \r" + readme;
-}
-
-std::string NobodyWonMessage(const std::string& readme)
-{
-    return "Nobody won: the last players fell together.\r\rMore information about the program can be found at \r" + readme;
-}
-
-std::string GameOverMessage(const TGameState& game, const TGameEvent& over, const std::string& readme)
-{
-    if (over.player < 0 || !game.Player(over.player))
-        return NobodyWonMessage(readme);
-    return WinnerMessage(game.Player(over.player)->name, game.match.Standing(over.player, over.match_won), readme);
-}

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 class TMatch {
 public:
@@ -16,9 +15,4 @@ public:
     // Counts a game won; true when it took the match, whose count then
     // starts again.
     bool Won(std::int32_t player);
-    // What the winner message adds, after the player's win has been
-    // counted: "" without a match length.
-    std::string Standing(std::int32_t winner, bool took_match) const;
-    // What the side panel shows of a player's wins: "Wins: 2".
-    std::string WinsText(std::int32_t player) const;
 };

@@ -1,6 +1,6 @@
 #include "shell/datafolder.h"
 
-#include "game/gametick.h"
+#include "shell/endmessage.h"
 
 #include <cstdint>
 #include <cstdlib>

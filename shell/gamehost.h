@@ -4,7 +4,8 @@
 // window provides it; tests and the simulator provide their own, so that a
 // whole game runs without a window.
 
-#include "game/gametick.h"
+#include "shell/endmessage.h"
+#include "shell/endmessage.h"
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "game/gametick.h"
+#include "shell/endmessage.h"
 #include "input/actions.h"
 #include "input/keyboard.h"
 #include "game/match.h"

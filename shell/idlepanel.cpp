@@ -1,6 +1,7 @@
 #include "shell/idlepanel.h"
 
 #include "engine/pattern.h"
+#include "game/gamedraw.h"
 #include "game/match.h"
 #include "game/world.h"
 #include "input/keyboard.h"
@@ -42,7 +43,7 @@ void DrawIdlePanel(const TGameState& game, TCanvas& panel, const std::array<std:
         }
         if (!pads[i].empty())
             panel.TextOut(5, dy + 64, "Pad: " + pads[i]);
-        panel.TextOut(panel.Width() - 60, dy + 5, game.match.WinsText(i));
+        panel.TextOut(panel.Width() - 60, dy + 5, WinsText(game.match, i));
     }
     const std::string pause = PauseKeyNames();
     panel.TextOut(5, panel.Height() - 20, pause.empty() ? "Press Start to play" : "Pause: " + pause);

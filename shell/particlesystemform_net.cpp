@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "game/gametick.h"
+#include "shell/endmessage.h"
 #include "replays/replayfolder.h"
 #include "shell/bitmapview.h"
 #include "shell/easypopup.h"

@@ -7,6 +7,7 @@
 #include "engine/zozoviriroduva.h"
 #include "game/game.h"
 #include "game/gametick.h"
+#include "shell/endmessage.h"
 #include "game/world.h"
 #include "game/statehash.h"
 #include "input/keyboard.h"

@@ -1,6 +1,7 @@
 #include "bots/computerplayers.h"
 #include "combat/weapon.h"
 #include "game/gametick.h"
+#include "shell/endmessage.h"
 #include "input/keyboard.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"

@@ -1,6 +1,7 @@
 #include "shell/datafolder.h"
 
 #include "game/gametick.h"
+#include "shell/endmessage.h"
 
 #include "support/tempdir.h"
 

@@ -5,6 +5,7 @@
 #include "combat/bulletinfo.h"
 #include "engine/zozoviriroduva.h"
 #include "game/gametick.h"
+#include "shell/endmessage.h"
 #include "game/world.h"
 #include "sim/soak.h"
 

@@ -1,0 +1,26 @@
+#pragma once
+// The words of a game's end: the message that a win or a draw brings up,
+// with the match's standing. The game only reports the end (GAME_OVER,
+// with its winner and whether it took the match); these say it.
+
+#include <cstdint>
+#include <string>
+
+class TMatch;
+struct TGameEvent;
+struct TGameState;
+
+// Where the package installs the README, which the end of a game points to
+// (a game played from its source tree points to the tree's own).
+inline constexpr const char* INSTALLED_README = "/usr/share/doc/zozoviriroduva/README.md";
+// The messages that end a game; standing is what a match adds.
+std::string WinnerMessage(const std::string& winner_name, const std::string& standing = "",
+                          const std::string& readme = INSTALLED_README);
+std::string NobodyWonMessage(const std::string& readme = INSTALLED_README);
+// What the winner message adds, after the player's win has been counted:
+// "" without a match length.
+std::string MatchStanding(const TMatch& match, std::int32_t winner, bool took_match);
+// The message that announces the end the event reports (GAME_OVER), with
+// the match's standing; read while the ended game's world is still there.
+std::string GameOverMessage(const TGameState& game, const TGameEvent& over,
+                            const std::string& readme = INSTALLED_README);
