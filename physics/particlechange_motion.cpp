@@ -115,8 +115,8 @@ namespace {
 void SweepSlots(TKinematics& k, std::span<const TGravityPass> passes, const TSlotMask& partners,
                 std::int32_t sender_slot, std::int32_t first, std::int32_t end)
 {
-    // One per thread: the shares of a sweep run at once.
-    thread_local std::array<double, TKinematics::CHUNK> gx, gy;
+    // The shares of a sweep run at once, each with room of its own.
+    std::array<double, TKinematics::CHUNK> gx, gy;
     while (first < end) {
         const std::int32_t offset = first % TKinematics::CHUNK;
         const std::int32_t count = std::min(TKinematics::CHUNK - offset, end - first);
