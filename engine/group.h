@@ -40,7 +40,7 @@ public:
     DL_PARTICLE& GetParticleDelList() { return dlpa; }
     const DL_PARTICLE& GetParticleDelList() const { return dlpa; }
     TGroup* Parent() const { return p_group; }
-    TWorldContext& Context() const { return *context; }
+    TWorldContext& Context() const override { return *context; }
 
 protected:
     // Advances the group's rules and runs them for every particle of the

@@ -99,7 +99,7 @@ public:
     std::int32_t Slot() const { return slot; }
 
     // The game the particle belongs to.
-    TWorldContext& Context() const { return *context; }
+    TWorldContext& Context() const override { return *context; }
 
 private:
     friend class TGroup;

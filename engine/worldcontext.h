@@ -35,8 +35,9 @@ struct TWorldContext {
     // The particle system while a world exists: the selectors look among
     // all its particles.
     TGroup* everything = nullptr;
-    // Statistics: how many particles and rules were ever constructed, which
-    // the simulator reads to tell ticks that build from idle ones.
+    // Statistics: how many particles were ever constructed and rules ever
+    // added, which the simulator reads to tell ticks that build from idle
+    // ones.
     std::uint64_t particles_made = 0;
     std::uint64_t rules_made = 0;
 };

@@ -12,7 +12,6 @@ TAlternation::TAlternation(std::unique_ptr<TBoolFunction> bool_fn, std::unique_p
     : sel(std::move(sele_cl)), bfn(bool_fn ? std::move(bool_fn) : std::make_unique<TBoolTrue>())
 {
     unconditional = bfn->AlwaysTrue();
-    constructed.fetch_add(1, std::memory_order_relaxed);
     if (ch1 || ch2 || ch3 || ch4 || ch5) {
         dlch = std::make_unique<DL_CHANGE>();
         dlch->Add(std::move(ch1));

@@ -95,17 +95,10 @@ public:
     // change (game/snapshot).
     void Save(TStateWriter& w) const;
 
-    // How many rules have been constructed so far in this process; a
-    // statistic that the simulator reads to tell ticks that create rules
-    // from idle ones. Counted across threads, each game's from its own.
-    static std::uint64_t Constructed() { return constructed.load(std::memory_order_relaxed); }
-
 private:
     // Reads the changes and the sweep off the list; the list only changes
     // when the rule is evaluated.
     void CacheChanges();
-
-    static inline std::atomic<std::uint64_t> constructed = 0;
 
     // The live changes in order and the sweep, as CacheChanges found them:
     // the per-object walk of every tick reads these instead of the list.

@@ -22,8 +22,18 @@ public:
     TAlternationManager(const TAlternationManager&) = delete;
     TAlternationManager& operator=(const TAlternationManager&) = delete;
 
-    // Takes ownership; an absent rule is ignored.
-    void AddAlternation(std::unique_ptr<TAlternation> a1) { dlal.Add(std::move(a1)); }
+    // The game whose rules these are.
+    virtual TWorldContext& Context() const = 0;
+
+    // Takes ownership, and counts the rule among the game's; an absent rule
+    // is ignored.
+    void AddAlternation(std::unique_ptr<TAlternation> a1)
+    {
+        if (!a1)
+            return;
+        ++Context().rules_made;
+        dlal.Add(std::move(a1));
+    }
     // has_senders: whether any object will run the rules before the next
     // update; without one, the rules' selectors need not gather partners.
     void UpdateAlternations(const TWorldContext& world, bool has_senders = true)

@@ -122,7 +122,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     for (std::int32_t t = 0; t < config.ticks; ++t) {
         steady = t >= config.ticks / 2;
         const std::uint64_t particles_before = GameContext().particles_made;
-        const std::uint64_t rules_before = TAlternation::Constructed();
+        const std::uint64_t rules_before = GameContext().rules_made;
         if (crowd) {
             TopUpCrowd(config.scenario.crowd, crowd_random);
             if (LiveBlasts() == 0)
@@ -141,7 +141,7 @@ TSimReport RunSimulation(const TSimConfig& config)
             // The tick that ends a game makes nothing either, but it writes
             // the options file and announces the winner: it is counted
             // apart from the idle ticks of play.
-            if (GameContext().particles_made == particles_before && TAlternation::Constructed() == rules_before)
+            if (GameContext().particles_made == particles_before && GameContext().rules_made == rules_before)
                 (OpenGame().over ? game_end_allocations : idle_allocations).Add(tick_allocs);
         }
 

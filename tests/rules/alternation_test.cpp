@@ -1,3 +1,4 @@
+#include "engine/group.h"
 #include "rules/alternationmanager.h"
 #include "rules/particleboolfunction.h"
 #include "support/gamestate.h"
@@ -57,7 +58,7 @@ using AlternationTest = GameStateTest;
 TEST_F(AlternationTest, RuleWithoutChangesIsDeadAndFreedAtTheNextUpdate)
 {
     int freed = 0;
-    TAlternationManager m(GameContext().clock);
+    TGroup m(GameContext());  // a holder of rules, as any
     m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed), nullptr));
     EXPECT_TRUE(m.Alternations().GetElement(m.Alternations().First())->IsDead());
     m.UpdateAlternations(GameContext());
@@ -92,7 +93,7 @@ TEST_F(AlternationTest, NoGameTimeNoRuleAndNoQuestion)
     int asked = 0, freed = 0;
     ApplyLog log;
     TParticle p(GameContext());
-    TAlternationManager m(GameContext().clock);
+    TGroup m(GameContext());  // a holder of rules, as any
     m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
                               std::make_unique<RecordingChange>(log, "c")));
     m.UpdateAlternations(GameContext());
@@ -140,7 +141,7 @@ TEST_F(AlternationTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
     int freed = 0;
     ApplyLog log;
     TParticle p(GameContext());
-    TAlternationManager m(GameContext().clock);
+    TGroup m(GameContext());  // a holder of rules, as any
     m.AddAlternation(MakeRule(std::make_unique<TBoolForMs>(10, GameContext().clock), nullptr, std::make_unique<RecordingChange>(log, "c"),
                               std::make_unique<CountedChange>(&freed)));
     GameContext().clock += 11;
@@ -153,7 +154,7 @@ TEST_F(AlternationTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
 
 TEST_F(AlternationTest, RuleThatLosesItsLastChangeIsFreedInTheSameUpdate)
 {
-    TAlternationManager m(GameContext().clock);
+    TGroup m(GameContext());  // a holder of rules, as any
     m.AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<OneShotChange>()));
     m.UpdateAlternations(GameContext());
     EXPECT_TRUE(m.Alternations().Empty());
@@ -164,7 +165,7 @@ TEST_F(AlternationTest, RuleAddedBetweenUpdatesRunsBeforeItsFirstEvaluate)
     int evaluated = 0, freed = 0;
     ApplyLog log;
     TParticle p(GameContext());
-    TAlternationManager m(GameContext().clock);
+    TGroup m(GameContext());  // a holder of rules, as any
     GameContext().clock += 10;
     m.UpdateAlternations(GameContext());
     m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed, nullptr, &evaluated), nullptr,
@@ -190,7 +191,7 @@ TEST_F(AlternationTest, DestroyingAManagerFreesEveryPartOnce)
 {
     int conditions = 0, selectors = 0, pairs = 0, changes = 0;
     {
-        TAlternationManager m(GameContext().clock);
+        TGroup m(GameContext());  // a holder of rules, as any
         for (int i = 0; i < 2; ++i) {
             m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&conditions),
                                       std::make_unique<FixedSelector>(std::vector<TParticle*>{},

@@ -95,14 +95,14 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
     for (std::int32_t t = 0; t < kWarmTicks + kMeasuredTicks; ++t) {
         const bool measured = t >= kWarmTicks;
         const std::uint64_t particles = GameContext().particles_made;
-        const std::uint64_t rules = TAlternation::Constructed();
+        const std::uint64_t rules = GameContext().rules_made;
         const std::uint64_t before = AllocationCount();
         play.keys(t);
         GameTick(OpenGame(), TakeInputFrame());
         const std::uint64_t allocations = AllocationCount() - before;
         if (measured)
             particles_made += GameContext().particles_made - particles;
-        if (measured && GameContext().particles_made == particles && TAlternation::Constructed() == rules) {
+        if (measured && GameContext().particles_made == particles && GameContext().rules_made == rules) {
             idle_allocations += allocations;
             ++idle_ticks;
         }
