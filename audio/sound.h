@@ -33,6 +33,3 @@ public:
     virtual void Post(const TSoundEvent& event) = 0;
 };
 
-// The sink the game posts to; absent (the default) for silence.
-void SetSoundSink(TSoundSink* sink);
-void PostSound(const TSoundEvent& event);

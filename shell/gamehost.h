@@ -1,10 +1,11 @@
 #pragma once
 // What a driver of the game gives the game loop (TGameLoop): the log, the
-// message window, the input of its own sources and the pictures. The main
+// message window, the input of its own sources, the pictures and where the
+// sounds go. The main
 // window provides it; tests and the simulator provide their own, so that a
 // whole game runs without a window.
 
-#include "shell/endmessage.h"
+#include "audio/sound.h"
 #include "shell/endmessage.h"
 
 #include <string>
@@ -26,4 +27,6 @@ public:
     virtual void Draw() {}
     // The README the end of a game points to.
     virtual std::string Readme() const { return INSTALLED_README; }
+    // Where the game's sounds go; none, for silence, by default.
+    virtual TSoundSink* Sounds() { return nullptr; }
 };

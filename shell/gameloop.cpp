@@ -77,8 +77,8 @@ const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>
                            bool announce_end)
 {
     for (const TGameEvent& e : events) {
-        if (TSoundEvent sound; SoundOf(e, sound))
-            PostSound(sound);
+        if (TSoundEvent sound; host.Sounds() && SoundOf(e, sound))
+            host.Sounds()->Post(sound);
         switch (e.kind) {
         case TGameEventKind::BULLET_ENDED:
             host.LogLine(LogLineOf(e));

@@ -164,7 +164,6 @@ void TForm1::FormCreate()
     mixer->SetVolume(settings.volume);
     mixer->SetMuted(settings.muted);
     audio = std::make_unique<TAudioDevice>(*mixer);
-    SetSoundSink(mixer.get());
     pads->on_assigned = [this] {
         TSettings now = settings;
         now.pads = pads->Settings();
@@ -188,7 +187,6 @@ void TForm1::FormDestroy()
     netplay.reset();
     Guarded([this] { loop->Stop(); });
     KeepWindowSize();
-    SetSoundSink(nullptr);
     audio.reset();
     mixer.reset();
     pads.reset();
@@ -318,6 +316,11 @@ void TForm1::Timer3Timer()
         });
     else
         Guarded([this, elapsed] { loop->Advance(elapsed); });
+}
+
+TSoundSink* TForm1::Sounds()
+{
+    return mixer.get();
 }
 
 void TForm1::Redraw()

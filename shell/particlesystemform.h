@@ -83,6 +83,7 @@ public:
     void LogLine(const std::string& line) override;
     void ClearLog() override;
     std::string Readme() const override { return readme; }
+    TSoundSink* Sounds() override;
 
     void Button1Click();
     void Button2Click();

@@ -24,8 +24,11 @@ public:
             draw();
     }
 
+    TSoundSink* Sounds() override { return sounds; }
+
     std::int64_t log_lines = 0;
     std::int64_t popups = 0;
     std::function<void()> before_tick;
     std::function<void()> draw;
+    TSoundSink* sounds = nullptr;  // silence without one
 };

@@ -65,13 +65,8 @@ TSimReport RunSimulation(const TSimConfig& config)
     TScriptRandom crowd_random(~config.seed);
     TFrames frames(config.draw_images);
     std::optional<TMixer> mixer;
-    if (config.sound) {
-        mixer.emplace();
-        SetSoundSink(&*mixer);
-    }
-    struct TSilence {
-        ~TSilence() { SetSoundSink(nullptr); }
-    } silence;
+    if (config.sound)
+        host.sounds = &mixer.emplace();
     const bool crowd = config.scenario.kind == TScenarioKind::Crowd;
     const auto allocations = [&config] { return config.allocations ? config.allocations() : 0; };
 

@@ -27,12 +27,7 @@ protected:
         WorldTest::SetUp();
         StartGame();
         Calm();
-        SetSoundSink(&sink);
-    }
-    void TearDown() override
-    {
-        SetSoundSink(nullptr);
-        WorldTest::TearDown();
+        host.sounds = &sink;
     }
 
     std::vector<TSoundKind> Kinds() const

@@ -46,7 +46,10 @@ public:
     std::vector<std::string> log;
     int clears = 0;
     std::vector<std::string> popups;
+    TSoundSink* Sounds() override { return sounds; }
+
     std::function<void()> while_open;  // runs while the message is "open"
+    TSoundSink* sounds = nullptr;
 };
 
 class WorldTest : public TempDirTest {
