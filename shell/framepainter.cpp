@@ -25,7 +25,7 @@ void TFramePainter::DrawWorld(const TGameState& game, const std::string& note)
     if (!note.empty())
         DrawArenaNote(arena, note);
     else if (game.paused && !game.over)
-        DrawPausedNote(arena);
+        paused_note.Draw(arena);
 }
 
 void TFramePainter::DrawIdle(const TGameState& game, const std::array<std::string, 4>& pads)

@@ -6,6 +6,7 @@
 // meanwhile.
 
 #include "game/inputframe.h"
+#include "shell/pausednote.h"
 #include "shell/qimagecanvas.h"
 
 #include <array>
@@ -33,4 +34,5 @@ public:
 private:
     TQImageCanvas panel;
     TQImageCanvas arena;
+    TPausedNote paused_note;
 };

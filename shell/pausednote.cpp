@@ -1,25 +1,6 @@
 #include "shell/pausednote.h"
 
-#include "input/keyboard.h"
-
 #include <algorithm>
-
-namespace {
-
-// The note, built again only when the keys it names change, so that a
-// paused frame allocates nothing.
-const std::string& PausedNote()
-{
-    static TKeyBindings named{};
-    static std::string note;
-    if (note.empty() || named != PLAYER_CONTROL) {
-        named = PLAYER_CONTROL;
-        note = PausedMessage();
-    }
-    return note;
-}
-
-} // namespace
 
 std::string PausedMessage()
 {
@@ -27,9 +8,13 @@ std::string PausedMessage()
     return keys.empty() ? "Paused" : "Paused: press " + keys + " to resume";
 }
 
-void DrawPausedNote(TCanvas& arena)
+void TPausedNote::Draw(TCanvas& arena)
 {
-    DrawArenaNote(arena, PausedNote());
+    if (note.empty() || named != PLAYER_CONTROL) {
+        named = PLAYER_CONTROL;
+        note = PausedMessage();
+    }
+    DrawArenaNote(arena, note);
 }
 
 void DrawArenaNote(TCanvas& arena, const std::string& note)

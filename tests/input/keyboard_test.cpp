@@ -107,7 +107,7 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     EXPECT_TRUE(OpenGame().Player(3)->pos.Same(pos));
 
     RecordingCanvas arena;
-    DrawPausedNote(arena);
+    TPausedNote().Draw(arena);
     EXPECT_EQ(arena.figures.back().text, "Paused: press P or Pause to resume");
 
     KeyUp(KEY_P);
@@ -134,9 +134,10 @@ TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)
 // meanwhile (the Controls window opens over a paused game).
 TEST_F(KeyboardTest, ThePausedNoteFollowsTheKeys)
 {
-    const auto note = [] {
+    TPausedNote paused;
+    const auto note = [&paused] {
         RecordingCanvas arena;
-        DrawPausedNote(arena);
+        paused.Draw(arena);
         return arena.figures.back().text;
     };
     EXPECT_EQ(note(), "Paused: press P or Pause to resume");
