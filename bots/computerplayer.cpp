@@ -78,9 +78,9 @@ TArsenal Arsenal(const TWeaponTable& weapons)
     double quickest = 1e9, farthest = -1.0;
     for (std::int32_t i = 0; i < weapons.in_play; ++i) {
         const TWeapon& w = weapons.InPlay(i);
-        if (w.explosion_id == 2 && !a.well)
+        if (w.event_kind == 2 && !a.well)
             a.well = i;
-        if (w.explosion_id != 1)
+        if (w.event_kind != 1)
             continue;
         if (w.reload < quickest) {
             quickest = w.reload;
@@ -121,9 +121,9 @@ std::optional<double> MeetingTime(const TVektor& from, const TVektor& from_vel, 
 // particles for their longest life (game/worldevents: Explosion).
 double BlastReach(const TWeapon& w)
 {
-    if (w.explosion_id != EVENT_EXPLOSION)
+    if (w.event_kind != EVENT_EXPLOSION)
         return 0.0;
-    const double power = w.explosion_power * 20.0;
+    const double power = w.event_power * 20.0;
     return 0.75 * power * std::max(1.0, Log2(std::max(power, 1.0))) / 10.0;
 }
 
@@ -217,7 +217,7 @@ void TComputerPlayer::Play(const TSight& sight)
 
     // Facing: turn towards the plan's heading, as far as a tick takes.
     const double off = Turn(me.heading, plan.heading);
-    const double step = me.agility * TICK_MS / 1000.0;
+    const double step = me.turn_rate * TICK_MS / 1000.0;
     Hold(CONTROL_LEFT, off < -step / 2);
     Hold(CONTROL_RIGHT, off > step / 2);
     const bool facing = std::abs(off) <= std::max(step, Traits(level).fire_within);

@@ -60,7 +60,7 @@ void TSight::Look(const TGameState& game)
             continue;
         static_cast<TSeen&>(seen) = Seen(*p);
         seen.heading = p->rot;
-        seen.agility = p->agility;
+        seen.turn_rate = p->turn_rate;
         seen.weapon = p->weapon_id;
     }
     if (!game.world)

@@ -30,7 +30,7 @@ struct TSeen {
 struct TSeenPlayer : TSeen {
     bool alive = false;
     double heading = 0.0;     // the marker on the disc
-    double agility = 0.0;     // how fast it turns, as the side panel tells
+    double turn_rate = 0.0;   // how fast it turns, as the side panel tells
     std::int32_t weapon = 0;  // the weapon the side panel names
 };
 

@@ -11,12 +11,12 @@
 
 class TBulletInfo {
 public:
-    std::int32_t fn_id;  // 1 explosion, 2 black hole, 3 obstacle
+    std::int32_t kind;   // the event: 1 explosion, 2 black hole, 3 obstacle
     std::int32_t x = 0;  // end point, written when the bullet ends
     std::int32_t y = 0;
     std::int32_t power;
 
-    TBulletInfo(std::int32_t fn, std::int32_t pow) : fn_id(fn), power(pow) {}
+    TBulletInfo(std::int32_t event_kind, std::int32_t event_power) : kind(event_kind), power(event_power) {}
     virtual ~TBulletInfo() = default;
 };
 

@@ -10,17 +10,17 @@ constexpr double kPi8 = 3.14159265;  // the recoil's constant, pi cut after eigh
 
 void TPlayer::Accelerate(std::int32_t power)
 {
-    vel.Move_Polar(rot, power / 1000.0 * strength);
+    vel.Move_Polar(rot, power / 1000.0 * acceleration);
 }
 
 void TPlayer::TurnLeft(std::int32_t power)
 {
-    rot -= power / 1000.0 * agility;
+    rot -= power / 1000.0 * turn_rate;
 }
 
 void TPlayer::TurnRight(std::int32_t power)
 {
-    rot += power / 1000.0 * agility;
+    rot += power / 1000.0 * turn_rate;
 }
 
 std::unique_ptr<TBullet> TPlayer::LaunchBullet(const TWeapon& w, TBulletInfoStack* post_to)
@@ -30,7 +30,7 @@ std::unique_ptr<TBullet> TPlayer::LaunchBullet(const TWeapon& w, TBulletInfoStac
     TVektor start = pos;
     start.Move_Polar(rot, 15.0);  // the muzzle
     auto b = std::make_unique<TBullet>(Context(), post_to, start,
-                                       std::make_unique<TBulletInfo>(w.explosion_id, w.explosion_power));
+                                       std::make_unique<TBulletInfo>(w.event_kind, w.event_power));
     b->vel = vel;
     b->vel.Move_Polar(rot, w.velocity);
     vel.Move_Polar(rot + kPi8, w.recoil);

@@ -14,8 +14,8 @@
 class TPlayer : public TParticle {
 public:
     std::string name;
-    double agility = 5.0;     // radians per second of key hold
-    double strength = 500.0;  // pixels per second per second of key hold
+    double turn_rate = 5.0;       // radians per second of key hold
+    double acceleration = 500.0;  // pixels per second per second of key hold
     std::int32_t weapon_id = 0;
     double rot = 0.0;         // heading; grows clockwise on screen, never wrapped
     double reload = 0.0;      // seconds until the next shot (Reloaded)

@@ -51,8 +51,8 @@ void ReadWeapon(TTextFile& f, TWeapon& w, std::int32_t index, std::int32_t count
     if (f.Eof())
         throw incomplete("name");
     w.name = f.ReadLine();
-    line(EVENT_KIND, w.explosion_id);
-    line(EVENT_POWER, w.explosion_power);
+    line(EVENT_KIND, w.event_kind);
+    line(EVENT_POWER, w.event_power);
     line(MUZZLE_SPEED, w.velocity);
     line(RECOIL, w.recoil);
     line(FLIGHT_TIME, w.duration);

@@ -14,8 +14,8 @@ class TTextFile;
 class TWeapon {
 public:
     std::string name;
-    std::int32_t explosion_id = 0;     // event left where the bullet ends: 1 explosion, 2 black hole, 3 obstacle
-    std::int32_t explosion_power = 0;  // strength of that event
+    std::int32_t event_kind = 0;       // event left where the bullet ends: 1 explosion, 2 black hole, 3 obstacle
+    std::int32_t event_power = 0;      // strength of that event
     double velocity = 0.0;             // muzzle speed, pixels per second
     double recoil = 0.0;               // speed taken from the shooter, pixels per second
     double duration = 0.0;             // flight time, seconds

@@ -147,6 +147,6 @@ void Fire(TGameState& game, std::int32_t player)
     std::unique_ptr<TBullet> bullet = game.LaunchBullet(player);
     if (!bullet)
         return;
-    game.events.push_back({TGameEventKind::SHOT, player, p->pos.x, p->pos.y, bullet->info->fn_id});
+    game.events.push_back({TGameEventKind::SHOT, player, p->pos.x, p->pos.y, bullet->info->kind});
     game.shots->AddParticle(std::move(bullet));
 }

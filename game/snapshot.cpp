@@ -39,8 +39,8 @@ void SaveWeapons(const TGameState& game, TStateWriter& w)
     for (std::uint32_t i = 0; i < records; ++i) {
         const TWeapon& weapon = game.weapons.records[i];
         w.Text(weapon.name);
-        w.I32(weapon.explosion_id);
-        w.I32(weapon.explosion_power);
+        w.I32(weapon.event_kind);
+        w.I32(weapon.event_power);
         w.F64(weapon.velocity);
         w.F64(weapon.recoil);
         w.F64(weapon.duration);
@@ -61,8 +61,8 @@ std::uint32_t LoadWeapons(TGameState& game, TStateReader& r)
     for (std::uint32_t i = 0; i < records; ++i) {
         TWeapon& weapon = table.records.emplace_back();
         weapon.name = r.Text();
-        weapon.explosion_id = static_cast<std::int32_t>(InRange(r.I32(), EVENT_KIND));
-        weapon.explosion_power = static_cast<std::int32_t>(InRange(r.I32(), EVENT_POWER));
+        weapon.event_kind = static_cast<std::int32_t>(InRange(r.I32(), EVENT_KIND));
+        weapon.event_power = static_cast<std::int32_t>(InRange(r.I32(), EVENT_POWER));
         weapon.velocity = InRange(r.F64(), MUZZLE_SPEED);
         weapon.recoil = InRange(r.F64(), RECOIL);
         weapon.duration = InRange(r.F64(), FLIGHT_TIME);
@@ -76,7 +76,7 @@ std::uint32_t LoadWeapons(TGameState& game, TStateReader& r)
 
 void SaveBulletInfo(TStateWriter& w, const TBulletInfo& e)
 {
-    w.I32(e.fn_id);
+    w.I32(e.kind);
     w.I32(e.x);
     w.I32(e.y);
     w.I32(e.power);

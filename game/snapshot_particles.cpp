@@ -116,8 +116,8 @@ void SaveParticle(TStateWriter& w, const TParticle& par, std::int32_t group)
     if (kind == TStateKind::PLAYER) {
         const auto& p = static_cast<const TPlayer&>(par);
         w.Text(p.name);
-        w.F64(p.agility);
-        w.F64(p.strength);
+        w.F64(p.turn_rate);
+        w.F64(p.acceleration);
         w.I32(p.weapon_id);
         w.F64(p.rot);
         w.F64(p.reload);
@@ -162,8 +162,8 @@ void LoadParticle(TGameState& game, TStateReader& r, std::span<TGroup* const> gr
     if (kind == TStateKind::PLAYER) {
         auto& p = static_cast<TPlayer&>(*par);
         p.name = r.Text();
-        p.agility = r.F64();
-        p.strength = r.F64();
+        p.turn_rate = r.F64();
+        p.acceleration = r.F64();
         p.weapon_id = r.I32In(0, game.weapons.in_play - 1, "a player's weapon");
         p.rot = r.F64();
         p.reload = r.F64();

@@ -102,8 +102,8 @@ void InitPlayers(TGameState& game, const std::array<TPlayerData, 4>& options)
         p->pos.y = game.context.random.Random(ARENA_HEIGHT);
         p->pattern = std::make_unique<TPatternCircle>(10);  // outline stays black
         p->pattern->inards = options[i].color;
-        p->agility = options[i].agility;
-        p->strength = options[i].strength;
+        p->turn_rate = options[i].turn_rate;
+        p->acceleration = options[i].acceleration;
         p->flags = TParticleFlagSet{TParticleFlags::HAS_BLOOD};
         game.players[i] = game.discs->AddParticle(std::move(p));
     }

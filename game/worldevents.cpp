@@ -55,7 +55,7 @@ void BulletInfoUpdate(TGameState& game)
         return;
     while (!game.bullet_events.Empty()) {
         const std::unique_ptr<TBulletInfo> e = game.bullet_events.Pop();
-        switch (e->fn_id) {
+        switch (e->kind) {
         case EVENT_EXPLOSION:
             // Wraps like the 32-bit arithmetic it stands for.
             Explosion(game.shots, e->x, e->y, e->power, static_cast<std::int32_t>(std::int64_t{e->power} * 20));
@@ -70,6 +70,6 @@ void BulletInfoUpdate(TGameState& game)
             break;  // unknown kinds are reported and do nothing
         }
         game.events.push_back({TGameEventKind::BULLET_ENDED, -1, static_cast<double>(e->x), static_cast<double>(e->y),
-                               e->fn_id, e->power});
+                               e->kind, e->power});
     }
 }

@@ -75,8 +75,8 @@ void ReadRuns(TByteReader& r, std::size_t count, const std::function<T&(std::siz
 void WritePlayer(TByteWriter& w, const TPlayerData& p)
 {
     w.Text(p.name);
-    w.Signed(p.strength);
-    w.Signed(p.agility);
+    w.Signed(p.acceleration);
+    w.Signed(p.turn_rate);
     w.Signed(p.color);
 }
 
@@ -92,8 +92,8 @@ TPlayerData ReadPlayer(TByteReader& r)
 {
     TPlayerData p;
     p.name = r.Text(NET_MAX_NAME, "a name");
-    p.strength = Int32(r, "a speed up");
-    p.agility = Int32(r, "a handling");
+    p.acceleration = Int32(r, "a speed up");
+    p.turn_rate = Int32(r, "a handling");
     p.color = Int32(r, "a colour");
     return p;
 }

@@ -104,7 +104,7 @@ void ReadGameData(TTextFile& f)
                 throw incomplete("the name");
             p.name = f.ReadLine();
             const std::pair<std::int32_t*, const char*> numbers[] = {
-                {&p.strength, "\"Speed up\""}, {&p.agility, "\"Handling\""}, {&p.color, "the colour"}};
+                {&p.acceleration, "\"Speed up\""}, {&p.turn_rate, "\"Handling\""}, {&p.color, "the colour"}};
             for (const auto& [to, field] : numbers) {
                 if (f.EofBeforeNumber())
                     throw incomplete(field);
@@ -124,8 +124,8 @@ void SaveGameData()
     for (std::int32_t i = 0; i < PLAYER_RECORDS; ++i) {
         const TPlayerData& p = *OPT_PLAYER[i];
         w.WriteLine(p.name);
-        w.WriteLine(std::to_string(p.strength));
-        w.WriteLine(std::to_string(p.agility));
+        w.WriteLine(std::to_string(p.acceleration));
+        w.WriteLine(std::to_string(p.turn_rate));
         w.WriteLine(std::to_string(p.color));
     }
     w.Commit();

@@ -13,8 +13,8 @@ class TTextFile;
 class TPlayerData {
 public:
     std::string name;
-    std::int32_t strength = 0;  // acceleration, pixels per second per second ("Speed up")
-    std::int32_t agility = 0;   // turning rate, radians per second ("Handling")
+    std::int32_t acceleration = 0;  // pixels per second per second ("Speed up")
+    std::int32_t turn_rate = 0;     // radians per second ("Handling")
     std::int32_t color = 0;     // red + 256 * green + 65536 * blue
 };
 

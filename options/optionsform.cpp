@@ -83,8 +83,8 @@ void TForm2::LoadGameDataToElements()
     for (int i = 0; i < 4; ++i) {
         const TPlayerData& p = *OPT_PLAYER[i];
         edit[i][0]->setText(QString::fromStdString(p.name));
-        edit[i][1]->setText(QString::number(p.strength));
-        edit[i][2]->setText(QString::number(p.agility));
+        edit[i][1]->setText(QString::number(p.acceleration));
+        edit[i][2]->setText(QString::number(p.turn_rate));
         color_picker[i]->SetColor(p.color);
     }
 }
@@ -112,8 +112,8 @@ QString TForm2::SaveGameDataFromElements()
     for (int i = 0; i < 4; ++i) {
         TPlayerData& p = *OPT_PLAYER[i];
         p.name = edit[i][0]->text().toStdString();
-        p.strength = numbers[i][1];
-        p.agility = numbers[i][2];
+        p.acceleration = numbers[i][1];
+        p.turn_rate = numbers[i][2];
         p.color = color_picker[i]->Value();
     }
     return {};

@@ -33,8 +33,8 @@ void Field(TByteWriter& out, TField field, const std::function<void(TByteWriter&
 void WriteWeapon(const TWeapon& w, TByteWriter& o)
 {
     o.Text(w.name);
-    o.Unsigned(static_cast<std::uint64_t>(w.explosion_id));
-    o.Unsigned(static_cast<std::uint64_t>(w.explosion_power));
+    o.Unsigned(static_cast<std::uint64_t>(w.event_kind));
+    o.Unsigned(static_cast<std::uint64_t>(w.event_power));
     o.Real(w.velocity);
     o.Real(w.recoil);
     o.Real(w.duration);
@@ -55,8 +55,8 @@ TWeapon ReadWeapon(TByteReader& in)
 {
     TWeapon w;
     w.name = in.Text(MAX_TEXT, "a weapon's name");
-    w.explosion_id = static_cast<std::int32_t>(in.Within(1, 3, "a weapon's event kind"));
-    w.explosion_power = static_cast<std::int32_t>(in.Within(0, 1500, "a weapon's event power"));
+    w.event_kind = static_cast<std::int32_t>(in.Within(1, 3, "a weapon's event kind"));
+    w.event_power = static_cast<std::int32_t>(in.Within(0, 1500, "a weapon's event power"));
     w.velocity = InRange(in, MUZZLE_SPEED, in.Real("a muzzle speed"));
     w.recoil = InRange(in, RECOIL, in.Real("a recoil"));
     w.duration = InRange(in, FLIGHT_TIME, in.Real("a flight time"));
@@ -86,8 +86,8 @@ void WriteHeader(const TReplayHeader& h, TByteWriter& out)
     for (const TPlayerData& p : h.setup.players)
         Field(out, PLAYER, [&](TByteWriter& o) {
             o.Text(p.name);
-            o.Signed(p.strength);
-            o.Signed(p.agility);
+            o.Signed(p.acceleration);
+            o.Signed(p.turn_rate);
             o.Signed(p.color);
         });
     Field(out, MATCH, [&](TByteWriter& o) {
@@ -102,7 +102,7 @@ void WriteHeader(const TReplayHeader& h, TByteWriter& out)
     Field(out, DATE, [&](TByteWriter& o) { o.Signed(h.date); });
     for (const TBulletInfo& e : h.setup.pending_events)
         Field(out, PENDING_EVENT, [&](TByteWriter& o) {
-            o.Unsigned(static_cast<std::uint64_t>(e.fn_id));
+            o.Unsigned(static_cast<std::uint64_t>(e.kind));
             o.Signed(e.x);
             o.Signed(e.y);
             o.Unsigned(static_cast<std::uint64_t>(e.power));
@@ -137,8 +137,8 @@ TReplayHeader ReadHeader(TByteReader& in)
                 f.Fail("it holds more than 4 players");
             TPlayerData& p = h.setup.players[players++];
             p.name = f.Text(MAX_TEXT, "a player's name");
-            p.strength = Int32(f, "a player's speed up");
-            p.agility = Int32(f, "a player's handling");
+            p.acceleration = Int32(f, "a player's speed up");
+            p.turn_rate = Int32(f, "a player's handling");
             p.color = Int32(f, "a player's colour");
             break;
         }

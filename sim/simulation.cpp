@@ -81,7 +81,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     const auto start_game = [&config, &loop, &r] {
         loop.Start(NthGameSeed(config.seed, r.games++));  // counts the games started
         if (config.scenario.kind == TScenarioKind::Blast)
-            OpenGame().weapons.records[0].explosion_power = config.scenario.power;
+            OpenGame().weapons.records[0].event_power = config.scenario.power;
     };
     start_game();
     host.before_tick = [&script] { script.Play(); };

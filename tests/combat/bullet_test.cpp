@@ -71,7 +71,7 @@ TEST_F(BulletTest, EndPointIsFiveMillisecondsBackRoundedHalfToEven)
         auto e = OpenGame().bullet_events.Pop();
         EXPECT_EQ(e->x, c.x) << c.pos.x << "," << c.pos.y;
         EXPECT_EQ(e->y, c.y) << c.pos.x << "," << c.pos.y;
-        EXPECT_EQ(e->fn_id, 2);
+        EXPECT_EQ(e->kind, 2);
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(BulletTest, BulletStillFlyingWhenTheWorldIsFreedPostsItsEvent)
     OpenGame().world.reset();
     ASSERT_EQ(OpenGame().bullet_events.Size(), 1);
     auto e = OpenGame().bullet_events.Pop();
-    EXPECT_EQ(e->fn_id, 3);
+    EXPECT_EQ(e->kind, 3);
     EXPECT_EQ(e->power, 40);
     EXPECT_EQ(e->x, 40);
     EXPECT_EQ(e->y, 60);

@@ -23,7 +23,7 @@ std::unique_ptr<TBulletInfo> Event(std::int32_t power)
 TEST(BulletInfoTest, StartsWithoutAnEndPoint)
 {
     const TBulletInfo b(3, 40);
-    EXPECT_EQ(b.fn_id, 3);
+    EXPECT_EQ(b.kind, 3);
     EXPECT_EQ(b.power, 40);
     EXPECT_EQ(b.x, 0);
     EXPECT_EQ(b.y, 0);

@@ -30,8 +30,8 @@ protected:
 TEST_F(PlayerTest, DefaultsOfANewPlayer)
 {
     TPlayer p(GameContext());
-    EXPECT_EQ(p.agility, 5.0);
-    EXPECT_EQ(p.strength, 500.0);
+    EXPECT_EQ(p.turn_rate, 5.0);
+    EXPECT_EQ(p.acceleration, 500.0);
     EXPECT_EQ(p.weapon_id, 0);
     EXPECT_EQ(p.rot, 0.0);
     EXPECT_EQ(p.reload, 0.0);
@@ -65,7 +65,7 @@ TEST_F(PlayerTest, FiringTheGunFromRest)
     EXPECT_TRUE(b->vel.Same(TVektor(300, 0)));
     EXPECT_EQ(b->health, 70);
     EXPECT_EQ(b->pattern->inards, RGBToColor(255, 0, 0));
-    EXPECT_EQ(b->info->fn_id, 1);
+    EXPECT_EQ(b->info->kind, 1);
     EXPECT_EQ(b->info->power, 5);
     EXPECT_NEAR(p.vel.x, -10.0, 1e-12);
     EXPECT_LT(std::abs(p.vel.y), 1e-7);

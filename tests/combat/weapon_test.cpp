@@ -15,7 +15,7 @@
 // global namespace.
 static auto Fields(const TWeapon& w)
 {
-    return std::tie(w.name, w.explosion_id, w.explosion_power, w.velocity, w.recoil, w.duration, w.bullet_color,
+    return std::tie(w.name, w.event_kind, w.event_power, w.velocity, w.recoil, w.duration, w.bullet_color,
                     w.reload);
 }
 
@@ -26,7 +26,7 @@ static bool operator==(const TWeapon& a, const TWeapon& b)
 
 static void PrintTo(const TWeapon& w, std::ostream* os)
 {
-    *os << '{' << w.name << ", " << w.explosion_id << ", " << w.explosion_power << ", " << w.velocity << ", "
+    *os << '{' << w.name << ", " << w.event_kind << ", " << w.event_power << ", " << w.velocity << ", "
         << w.recoil << ", " << w.duration << ", " << w.bullet_color << ", " << w.reload << '}';
 }
 

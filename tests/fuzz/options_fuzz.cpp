@@ -29,7 +29,7 @@ const TRecords SHIPPED = {{
 
 bool Same(const TPlayerData& a, const TPlayerData& b)
 {
-    return a.name == b.name && a.strength == b.strength && a.agility == b.agility && a.color == b.color;
+    return a.name == b.name && a.acceleration == b.acceleration && a.turn_rate == b.turn_rate && a.color == b.color;
 }
 
 // A name line and three number lines per player; a player is stored once
@@ -48,7 +48,7 @@ void ModelRead(TModelReader& m, TRecords& records)
                 throw incomplete("the name");
             p.name = m.Name();
             const std::pair<std::int32_t*, const char*> numbers[] = {
-                {&p.strength, "\"Speed up\""}, {&p.agility, "\"Handling\""}, {&p.color, "the colour"}};
+                {&p.acceleration, "\"Speed up\""}, {&p.turn_rate, "\"Handling\""}, {&p.color, "the colour"}};
             for (const auto& [to, what] : numbers) {
                 if (m.AtEndBeforeToken())
                     throw incomplete(what);

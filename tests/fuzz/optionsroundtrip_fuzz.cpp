@@ -107,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TPlayerData& p = records[i];
         p.name = in.ConsumeRandomLengthString();
         std::erase_if(p.name, [](char c) { return c == '\r' || c == '\n'; });
-        p.strength = in.ConsumeIntegral<std::int32_t>();
-        p.agility = in.ConsumeIntegral<std::int32_t>();
+        p.acceleration = in.ConsumeIntegral<std::int32_t>();
+        p.turn_rate = in.ConsumeIntegral<std::int32_t>();
         p.color = in.ConsumeIntegral<std::int32_t>();
     }
 
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::int32_t i = 0; i < 4; ++i) {
             const TPlayerData& p = (*round)[i];
             *OPT_PLAYER[i] = p;
-            file += p.name + "\r\n" + Line(p.strength) + Line(p.agility) + Line(p.color);
+            file += p.name + "\r\n" + Line(p.acceleration) + Line(p.turn_rate) + Line(p.color);
         }
         MustNotThrow(SaveGameData);
         FUZZ_CHECK(Contents("options.txt") == file);
@@ -134,8 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MustNotThrow(LoadGameData);
         for (std::int32_t i = 0; i < 4; ++i) {
             const TPlayerData& p = *OPT_PLAYER[i];
-            FUZZ_CHECK(p.name == loaded[i].name && p.strength == loaded[i].strength &&
-                       p.agility == loaded[i].agility && p.color == loaded[i].color);
+            FUZZ_CHECK(p.name == loaded[i].name && p.acceleration == loaded[i].acceleration &&
+                       p.turn_rate == loaded[i].turn_rate && p.color == loaded[i].color);
         }
         FUZZ_CHECK(OnlyTheOptionsFile());
     }

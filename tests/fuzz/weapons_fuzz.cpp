@@ -26,7 +26,7 @@ struct TTable {
 
 bool Same(const TWeapon& a, const TWeapon& b)
 {
-    return a.name == b.name && a.explosion_id == b.explosion_id && a.explosion_power == b.explosion_power &&
+    return a.name == b.name && a.event_kind == b.event_kind && a.event_power == b.event_power &&
            SameBits(a.velocity, b.velocity) && SameBits(a.recoil, b.recoil) && SameBits(a.duration, b.duration) &&
            a.bullet_color == b.bullet_color && SameBits(a.reload, b.reload);
 }
@@ -51,7 +51,7 @@ bool Within(double x, const TRange& r)
 // What every weapon in the table must hold, read or built in.
 bool Playable(const TWeapon& w)
 {
-    return Within(w.explosion_id, KIND) && Within(w.explosion_power, POWER) && Within(w.velocity, SPEED) &&
+    return Within(w.event_kind, KIND) && Within(w.event_power, POWER) && Within(w.velocity, SPEED) &&
            Within(w.recoil, SPEED) && Within(w.duration, FLIGHT) && Within(w.bullet_color, COLOUR) &&
            Within(w.reload, RELOAD);
 }
@@ -91,8 +91,8 @@ bool ModelRead(TModelReader& m, TTable& t)
         if (m.AtEnd())
             throw incomplete("name");
         w.name = m.Name();
-        number("event kind", KIND, w.explosion_id);
-        number("event power", POWER, w.explosion_power);
+        number("event kind", KIND, w.event_kind);
+        number("event power", POWER, w.event_power);
         number("muzzle speed", SPEED, w.velocity);
         number("recoil", SPEED, w.recoil);
         number("flight time", FLIGHT, w.duration);

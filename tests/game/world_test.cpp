@@ -62,8 +62,8 @@ TEST_F(WorldTest, PlayersTakeTheirOptions)
         TPlayer* p = OpenGame().Player(i);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->name, OPT_PLAYER[i]->name);
-        EXPECT_EQ(p->strength, OPT_PLAYER[i]->strength);
-        EXPECT_EQ(p->agility, OPT_PLAYER[i]->agility);
+        EXPECT_EQ(p->acceleration, OPT_PLAYER[i]->acceleration);
+        EXPECT_EQ(p->turn_rate, OPT_PLAYER[i]->turn_rate);
         EXPECT_EQ(p->col_index, 2);
         EXPECT_TRUE(p->flags.Has(TParticleFlags::HAS_BLOOD));
         EXPECT_EQ(p->pattern->ID(), 2);

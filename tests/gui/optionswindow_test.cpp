@@ -153,12 +153,12 @@ TEST_F(OptionsWindowTest, MovingASliderShowsItsValueAndColourAtOnce)
 TEST_F(OptionsWindowTest, OpeningShowsEachPlayersCurrentOptions)
 {
     OPT_PLAYER[2]->name = " Spaced name ";
-    OPT_PLAYER[2]->strength = -7;
+    OPT_PLAYER[2]->acceleration = -7;
     WhileOpen([&] {
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(form2->edit[i][0]->text().toStdString(), OPT_PLAYER[i]->name);
-            EXPECT_EQ(form2->edit[i][1]->text(), QString::number(OPT_PLAYER[i]->strength));
-            EXPECT_EQ(form2->edit[i][2]->text(), QString::number(OPT_PLAYER[i]->agility));
+            EXPECT_EQ(form2->edit[i][1]->text(), QString::number(OPT_PLAYER[i]->acceleration));
+            EXPECT_EQ(form2->edit[i][2]->text(), QString::number(OPT_PLAYER[i]->turn_rate));
             const TColor c = OPT_PLAYER[i]->color;
             EXPECT_EQ(form2->color_picker[i]->Value(), c);
             EXPECT_EQ(form2->color_picker[i]->ValueLabel(0)->text(), QString::number(Red(c)));
@@ -179,8 +179,8 @@ TEST_F(OptionsWindowTest, SaveOptionsKeepsTheEditsWritesTheFileAndCloses)
         EXPECT_FALSE(form2->isVisible());
     });
     EXPECT_EQ(OPT_PLAYER[1]->name, "Zed");
-    EXPECT_EQ(OPT_PLAYER[1]->strength, 650);
-    EXPECT_EQ(OPT_PLAYER[1]->agility, -3);
+    EXPECT_EQ(OPT_PLAYER[1]->acceleration, 650);
+    EXPECT_EQ(OPT_PLAYER[1]->turn_rate, -3);
     EXPECT_EQ(OPT_PLAYER[1]->color, RGBToColor(1, 2, 3));
     EXPECT_NE(ReadFile("options.txt").find("\r\nZed\r\n650\r\n-3\r\n197121\r\n"), std::string::npos);
     EXPECT_TRUE(errors.empty());

@@ -46,7 +46,7 @@ TEST(SeatsTest, APlayerLikeAnotherTakesAFreeShippedColourAndANumber)
         const TPlayerData p = DistinctPlayer(c.brought, c.seat, c.players, c.settled);
         EXPECT_EQ(p.name, c.name) << c.what;
         EXPECT_EQ(p.color, c.color) << c.what;
-        EXPECT_EQ(p.strength, c.brought.strength) << c.what;
+        EXPECT_EQ(p.acceleration, c.brought.acceleration) << c.what;
     }
 }
 

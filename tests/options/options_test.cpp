@@ -18,12 +18,12 @@
 
 static bool operator==(const TPlayerData& a, const TPlayerData& b)
 {
-    return std::tie(a.name, a.strength, a.agility, a.color) == std::tie(b.name, b.strength, b.agility, b.color);
+    return std::tie(a.name, a.acceleration, a.turn_rate, a.color) == std::tie(b.name, b.acceleration, b.turn_rate, b.color);
 }
 
 static void PrintTo(const TPlayerData& p, std::ostream* os)
 {
-    *os << "{\"" << p.name << "\", " << p.strength << ", " << p.agility << ", " << p.color << '}';
+    *os << "{\"" << p.name << "\", " << p.acceleration << ", " << p.turn_rate << ", " << p.color << '}';
 }
 
 namespace {

@@ -81,7 +81,7 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
 
     // The player's options change meanwhile: the replay keeps its own.
     OPT_PLAYER[2]->name = "Someone else";
-    OPT_PLAYER[2]->agility = 1;
+    OPT_PLAYER[2]->turn_rate = 1;
     std::filesystem::remove("options.txt");
     {
         TReplayPlayer player(*session, replay);

@@ -129,8 +129,8 @@ TEST(ReplayHeaderTest, EveryFieldComesBackAndUnknownFieldsAreSkipped)
     EXPECT_EQ(back.setup.weapons[0].reload, 0.06);
     for (std::int32_t i = 0; i < 4; ++i) {
         EXPECT_EQ(back.setup.players[i].name, h.setup.players[i].name);
-        EXPECT_EQ(back.setup.players[i].strength, h.setup.players[i].strength);
-        EXPECT_EQ(back.setup.players[i].agility, h.setup.players[i].agility);
+        EXPECT_EQ(back.setup.players[i].acceleration, h.setup.players[i].acceleration);
+        EXPECT_EQ(back.setup.players[i].turn_rate, h.setup.players[i].turn_rate);
         EXPECT_EQ(back.setup.players[i].color, h.setup.players[i].color);
     }
     ASSERT_EQ(back.setup.pending_events.size(), 1u);
@@ -209,7 +209,7 @@ TEST(ReplayFileTest, HostileNumbersAreRefusedBeforeAnythingIsMadeOfThem)
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"a blast beyond the weapons' range", [](TReplay& r) { r.header.setup.weapons[0].explosion_power = 100000; },
+        {"a blast beyond the weapons' range", [](TReplay& r) { r.header.setup.weapons[0].event_power = 100000; },
          "a weapon's event power 100000 is not from 0 to 1500"},
         {"five weapons", [](TReplay& r) { r.header.setup.weapons.resize(5, r.header.setup.weapons[0]); },
          "more than 4 weapons"},

@@ -175,7 +175,7 @@ std::vector<BadInput> Table()
         {"options.txt", "LF line ends", WithLineEnds(options, "\n"), false, "", name0("Ruby")},
         {"options.txt", "CR LF line ends", WithLineEnds(options, "\r\n"), false, "", name0("Ruby")},
         {"options.txt", "signs", "Ann\n+500\n-5\n255\n" + options_after_player_1, false, "",
-         [] { EXPECT_EQ(OPT_PLAYER[0]->agility, -5); }},
+         [] { EXPECT_EQ(OPT_PLAYER[0]->turn_rate, -5); }},
         {"options.txt", "out of range", "Ann\n500\n-2147483649\n" + options.substr(FirstLines(options, 3).size()), false,
          "options.txt, line 3: \"-2147483649\" is out of range." + all_defaults, defaults},
         {"options.txt", "trailing words", "Ann\n500 pixels\n5 per second\n255 red\n" + options_after_player_1, false, "",
