@@ -41,9 +41,8 @@ public:
     // without one.
     explicit TGame(std::optional<std::uint64_t> seed = std::nullopt);
     // A world still there goes without a trace (its bullets post nothing),
-    // the pending
-    // events are freed without being carried out; the first game frees
-    // the option records.
+    // the pending events are freed without being carried out; the first
+    // game frees the option records.
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
