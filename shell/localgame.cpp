@@ -12,8 +12,12 @@ TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, std::string& note)
     TGameSetup setup;
     setup.seed = seed;
     setup.start_clock = state.context.clock;
-    for (std::int32_t i = 0; i < 4; ++i)
-        setup.players[static_cast<std::size_t>(i)] = *OPT_PLAYER[static_cast<std::size_t>(i)];
+    // Without option records (a game beside the first) the players are the
+    // shipped ones, as a first start without "options.txt" has them.
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const auto& record = OPT_PLAYER[static_cast<std::size_t>(i)];
+        setup.players[static_cast<std::size_t>(i)] = record ? *record : DefaultPlayerData(i);
+    }
     TWeaponTable weapons;
     note = InitWeapons(weapons);
     setup.weapons = weapons.Played();

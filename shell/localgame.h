@@ -13,9 +13,10 @@ struct TGameSetup;
 
 // What a game started now at this machine plays: the seed given, the clock
 // and the waiting bullet events as the game stands (they run on from game
-// to game), the option records' players and the weapons of "weapons.txt"
-// (InitWeapons). note: what to tell the player of the weapons ("" for
-// nothing). Throws TTextFileError as InitWeapons does.
+// to game), the option records' players (the shipped ones without
+// records) and the weapons of "weapons.txt" (InitWeapons). note: what to
+// tell the player of the weapons ("" for nothing). Throws TTextFileError
+// as InitWeapons does.
 TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, std::string& note);
 // Starts the game from LocalSetup; returns its note. When the weapons file
 // stops the start, a game still running is dropped without a trace, the

@@ -8,10 +8,12 @@
 #include "game/gamestate.h"
 #include "game/statehash.h"
 #include "options/options.h"
+#include "shell/localgame.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -107,6 +109,18 @@ TEST(TwoGamesTest, OnTwoThreadsAtOnceEachReachesItsOwn)
     }
     EXPECT_EQ(HashText(ruby_hash), HashText(kRuby.hash));
     EXPECT_EQ(HashText(jade_hash), HashText(kJade.hash));
+}
+
+// The option records go with the first game; a game that outlives it,
+// started at this machine, plays the shipped players.
+TEST(TwoGamesTest, AGameThatOutlivesTheFirstStartsWithTheShippedPlayers)
+{
+    std::optional<TGame> first(std::in_place, kRuby.seed);
+    TGame second(kJade.seed);
+    first.reset();
+    StartLocalGame(second, kJade.seed);
+    for (std::int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(second.State().Player(i)->name, DefaultPlayerData(i).name);
 }
 
 } // namespace
