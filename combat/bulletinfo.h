@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TBulletInfo {
 public:
@@ -36,6 +37,14 @@ public:
     std::int32_t Size() const { return size; }
     // The event i places from the bottom (the oldest is 0).
     const TBulletInfo& At(std::int32_t i) const { return *s[i]; }
+    // Copies of the events waiting, oldest first (as a setup keeps them).
+    std::vector<TBulletInfo> Copies() const
+    {
+        std::vector<TBulletInfo> out;
+        for (std::int32_t i = 0; i < size; ++i)
+            out.push_back(*s[i]);
+        return out;
+    }
 
 private:
     std::array<std::unique_ptr<TBulletInfo>, CAPACITY> s;

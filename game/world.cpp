@@ -82,8 +82,7 @@ TGameSetup CurrentSetup(const TGameState& game)
 {
     TGameSetup setup = game.built_from;
     setup.weapons = game.weapons.Played();
-    for (std::int32_t i = 0; i < game.bullet_events.Size(); ++i)
-        setup.pending_events.push_back(game.bullet_events.At(i));
+    setup.pending_events = game.bullet_events.Copies();
     return setup;
 }
 

@@ -21,8 +21,7 @@ TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, std::string& note)
     TWeaponTable weapons;
     note = InitWeapons(weapons);
     setup.weapons = weapons.Played();
-    for (std::int32_t i = 0; i < state.bullet_events.Size(); ++i)
-        setup.pending_events.push_back(state.bullet_events.At(i));
+    setup.pending_events = state.bullet_events.Copies();
     return setup;
 }
 
