@@ -5,7 +5,7 @@
 #include "benchmarks.h"
 #include "bots/computerplayers.h"
 #include "engine/random.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/game.h"
 #include "game/world.h"
 #include "game/worldevents.h"

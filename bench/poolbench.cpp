@@ -22,10 +22,10 @@ constexpr std::int32_t kSlots = 2048;
 
 void SplitSweeps(benchmark::State& state, std::chrono::microseconds spin)
 {
-    std::vector<TVektor> pos(kSlots), vel(kSlots);
+    std::vector<TVector2> pos(kSlots), vel(kSlots);
     const std::vector<std::uint8_t> mask(kSlots, 1);
     for (std::int32_t i = 0; i < kSlots; ++i)
-        pos[static_cast<std::size_t>(i)] = TVektor(i % 640, i % 480);
+        pos[static_cast<std::size_t>(i)] = TVector2(i % 640, i % 480);
     const TGravityPass g{320, 240, 0.3, 500, 1.0, 0.01, -1.0};
     TWorkPool pool(2, spin);
     const auto sweep = [&](std::int32_t i) {

@@ -28,7 +28,7 @@ class TQuietHost : public TGameHost {
 public:
     void LogLine(const std::string&) override {}
     void ClearLog() override {}
-    void EasyPopup(const std::string&) override {}
+    void ShowMessage(const std::string&) override {}
 };
 
 TReplay TenMinuteReplay()

@@ -6,14 +6,14 @@
 #include "benchmarks.h"
 #include "combat/bulletinfo.h"
 #include "engine/random.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/game.h"
 #include "game/gameevents.h"
 #include "game/snapshot.h"
 #include "game/world.h"
 #include "game/worldevents.h"
 #include "options/options.h"
-#include "physics/particleemitor.h"
+#include "physics/particleemitter.h"
 #include "shell/localgame.h"
 #include "sim/scratchfolder.h"
 
@@ -44,7 +44,7 @@ void BusyWorld()
     OpenGame().world->Cleanup();
     BulletInfoUpdate(OpenGame());
     // Wounds: blood sprays, and drops that ride on the players.
-    TParticleEmitorBlood blood(OpenGame().blood);
+    TParticleEmitterBlood blood(OpenGame().blood);
     for (std::int32_t i = 0; i < 4; ++i) {
         OpenGame().Player(i)->health = 40;
         for (std::int32_t k = 0; k < 3; ++k)

@@ -4,7 +4,7 @@
 
 #include "benchmarks.h"
 #include "engine/sweep.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/world.h"
 #include "parallel/threads.h"
 #include "physics/particlechange.h"

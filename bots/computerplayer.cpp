@@ -44,7 +44,7 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kMuzzle = 15.0;  // a bullet starts this far ahead
 constexpr double kSpeedCap = 1000.0;
 
-double Angle(const TVektor& v)
+double Angle(const TVector2& v)
 {
     return Atan2(v.y, v.x);
 }
@@ -55,12 +55,12 @@ double Turn(double from, double to)
     return std::remainder(to - from, 2 * kPi);
 }
 
-TVektor Minus(const TVektor& a, const TVektor& b)
+TVector2 Minus(const TVector2& a, const TVector2& b)
 {
     return {a.x - b.x, a.y - b.y};
 }
 
-double Dot(const TVektor& a, const TVektor& b)
+double Dot(const TVector2& a, const TVector2& b)
 {
     return a.x * b.x + a.y * b.y;
 }
@@ -97,11 +97,11 @@ TArsenal Arsenal(const TWeaponTable& weapons)
 // The time a bullet of the given speed, fired now from from (moving with
 // from_vel), takes to meet a target at to moving with to_vel; absent when it
 // cannot.
-std::optional<double> MeetingTime(const TVektor& from, const TVektor& from_vel, const TVektor& to,
-                                  const TVektor& to_vel, double speed)
+std::optional<double> MeetingTime(const TVector2& from, const TVector2& from_vel, const TVector2& to,
+                                  const TVector2& to_vel, double speed)
 {
-    const TVektor d = Minus(to, from);
-    const TVektor v = Minus(to_vel, from_vel);
+    const TVector2 d = Minus(to, from);
+    const TVector2 v = Minus(to_vel, from_vel);
     const double a = Dot(v, v) - speed * speed;
     const double b = 2 * Dot(d, v);
     const double c = Dot(d, d);
@@ -129,16 +129,16 @@ double BlastReach(const TWeapon& w)
 
 // Whether a bullet from `from` towards `to` passes clear of every obstacle
 // nearer than the target: a shot into a close obstacle blasts the shooter.
-bool ClearShot(const TVektor& from, const TVektor& to, const std::vector<TSeen>& obstacles)
+bool ClearShot(const TVector2& from, const TVector2& to, const std::vector<TSeen>& obstacles)
 {
-    const TVektor line = Minus(to, from);
+    const TVector2 line = Minus(to, from);
     const double length2 = std::max(Dot(line, line), 1.0);
     for (const TSeen& o : obstacles) {
-        const TVektor d = Minus(o.pos, from);
+        const TVector2 d = Minus(o.pos, from);
         const double along = Dot(d, line) / length2;  // 0 at the shooter, 1 at the target
         if (along <= 0 || along >= 1)
             continue;
-        TVektor closest = from;
+        TVector2 closest = from;
         closest.Move(line, along);
         if (Minus(o.pos, closest).Size() < o.radius + 4)
             return false;
@@ -237,9 +237,9 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
     next.heading = me.heading;
 
     // Danger first: a well's pull, something about to hit.
-    TVektor away(0, 0);
+    TVector2 away(0, 0);
     for (const TSeen& well : sight.wells) {
-        const TVektor d = Minus(me.pos, well.pos);
+        const TVector2 d = Minus(me.pos, well.pos);
         const double dist = std::max(d.Size(), 1.0);
         if (dist < 160)
             away.Move(d, (160 - dist) / dist);
@@ -247,20 +247,20 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
     if (traits.dodges) {
         for (const std::vector<TSeen>* list : {&sight.bullets, &sight.debris})
             for (const TSeen& b : *list) {
-                const TVektor r = Minus(me.pos, b.pos);
-                const TVektor v = Minus(b.vel, me.vel);
+                const TVector2 r = Minus(me.pos, b.pos);
+                const TVector2 v = Minus(b.vel, me.vel);
                 const double vv = Dot(v, v);
                 if (vv < 1.0)
                     continue;
                 const double t = Dot(r, v) / vv;  // when it passes closest
                 if (t < 0 || t > 0.35)
                     continue;
-                TVektor miss = r;
+                TVector2 miss = r;
                 miss.Move(v, -t);
                 if (miss.Size() > me.radius + b.radius + 8)
                     continue;
                 // Step aside across its path, on the side it would miss by.
-                TVektor side(-v.y, v.x);
+                TVector2 side(-v.y, v.x);
                 if (Dot(side, miss) < 0)
                     side.Scale(-1);
                 side.Scale_To(60);
@@ -278,7 +278,7 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
     if (me.pos.y > ARENA_HEIGHT - kMargin)
         away.Move(0, ARENA_HEIGHT - kMargin - me.pos.y);
     for (const TSeen& o : sight.obstacles) {
-        const TVektor d = Minus(me.pos, o.pos);
+        const TVector2 d = Minus(me.pos, o.pos);
         const double dist = std::max(d.Size(), 1.0);
         const double room = me.radius + o.radius + 6;
         if (dist < room)
@@ -339,9 +339,9 @@ TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
     }
 
     const TWeapon& w = sight.weapons->InPlay(std::clamp<std::int32_t>(me.weapon, 0, sight.weapons->in_play - 1));
-    TVektor muzzle = me.pos;
+    TVector2 muzzle = me.pos;
     muzzle.Move_Polar(me.heading, kMuzzle);
-    TVektor aim = target->pos;
+    TVector2 aim = target->pos;
     if (traits.leads) {
         const double speed = std::min(std::abs(w.velocity), kSpeedCap);
         if (const auto t = MeetingTime(muzzle, me.vel, target->pos, target->vel, speed))

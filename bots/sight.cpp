@@ -1,7 +1,7 @@
 #include "bots/sight.h"
 
 #include "combat/bullet.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/gamestate.h"
 
 #include <algorithm>

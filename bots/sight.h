@@ -12,7 +12,7 @@
 // and trail, a drifting obstacle, debris and blood).
 
 #include "combat/weapon.h"
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 
 #include <array>
 #include <cstdint>
@@ -21,8 +21,8 @@
 struct TGameState;
 
 struct TSeen {
-    TVektor pos;
-    TVektor vel;
+    TVector2 pos;
+    TVector2 vel;
     std::int32_t health = 0;
     double radius = 0.0;  // half the larger side for a rectangle
 };

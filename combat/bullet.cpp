@@ -4,7 +4,7 @@
 #include "engine/detmath.h"
 #include "engine/rounding.h"
 #include "engine/worldcontext.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
@@ -15,7 +15,7 @@ constexpr TColor kTrailColor = RGBToColor(255, 100, 100);
 
 TBullet::TBullet(TWorldContext& world, TBulletInfoStack* post_to) : TParticle(world), post_to(post_to) {}
 
-TBullet::TBullet(TWorldContext& world, TBulletInfoStack* post_to, const TVektor& position,
+TBullet::TBullet(TWorldContext& world, TBulletInfoStack* post_to, const TVector2& position,
                  std::unique_ptr<TBulletInfo> bullet_info)
     : TParticle(world), info(std::move(bullet_info)), post_to(post_to)
 {
@@ -34,7 +34,7 @@ TBullet::~TBullet()
     info->x = Round32(pos.x - CNT_BULLET_DESTROY_EXP_DIFF * vel.x);
     info->y = Round32(pos.y - CNT_BULLET_DESTROY_EXP_DIFF * vel.y);
     if (info->power > 0 && Owner()) {
-        Owner()->AddAlternation(std::make_unique<TAlternation>(
+        Owner()->AddRule(std::make_unique<TRule>(
             std::make_unique<TBoolForMs>(CNT_BULLET_DESTROY_MS, Context().clock),
             std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
             std::make_unique<TChangeGravity>(info->power * CNT_BULLET_DESTROY_POWER, 1.0, std::nullopt, false)));
@@ -47,13 +47,13 @@ void TBullet::Draw(TCanvas& img)
 {
     const double rot = vel.Rot();
     const TSinCos sc = SinCos(rot + PI_12);
-    const TVektor dir(sc.cos, sc.sin);
+    const TVector2 dir(sc.cos, sc.sin);
     if (pattern)
         pattern->Draw(img, Round32(pos.x), Round32(pos.y));
     for (std::int32_t i = 5; i >= 2; --i) {
         if (i * 18 <= health)
             break;
-        TVektor offset = dir;
+        TVector2 offset = dir;
         offset.Scale((7 - i) * 5);
         const std::int32_t cx = Round32(pos.x + offset.x);
         const std::int32_t cy = Round32(pos.y + offset.y);
@@ -64,7 +64,7 @@ void TBullet::Draw(TCanvas& img)
     }
 }
 
-void DiscardBulletEvents(TZozoviriRoduva& world)
+void DiscardBulletEvents(TParticleWorld& world)
 {
     const DL_PARTICLE& all = world.GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p))

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class TZozoviriRoduva;
+class TParticleWorld;
 
 class TBullet : public TParticle {
 public:
@@ -21,7 +21,7 @@ public:
     TBullet(TWorldContext& world, TBulletInfoStack* post_to);
     // The bullet starts at a copy of position, with a black-rimmed disc of
     // radius 3 and weight 0.1; it owns bullet_info until it ends.
-    TBullet(TWorldContext& world, TBulletInfoStack* post_to, const TVektor& position,
+    TBullet(TWorldContext& world, TBulletInfoStack* post_to, const TVector2& position,
             std::unique_ptr<TBulletInfo> bullet_info);
     ~TBullet() override;
 
@@ -36,4 +36,4 @@ private:
 
 // Drops the events of every bullet in the world, so that freeing the world
 // posts nothing (a world dropped by a new Start).
-void DiscardBulletEvents(TZozoviriRoduva& world);
+void DiscardBulletEvents(TParticleWorld& world);

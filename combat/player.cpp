@@ -1,6 +1,6 @@
 #include "combat/player.h"
 
-#include "combat/mygraphics.h"
+#include "combat/progressbar.h"
 #include "engine/detmath.h"
 #include "engine/rounding.h"
 
@@ -27,7 +27,7 @@ std::unique_ptr<TBullet> TPlayer::LaunchBullet(const TWeapon& w, TBulletInfoStac
 {
     if (!Reloaded())
         return nullptr;
-    TVektor start = pos;
+    TVector2 start = pos;
     start.Move_Polar(rot, 15.0);  // the muzzle
     auto b = std::make_unique<TBullet>(Context(), post_to, start,
                                        std::make_unique<TBulletInfo>(w.event_kind, w.event_power));

@@ -14,15 +14,15 @@ TGroup::~TGroup()
 {
     // A top group owns what it still holds; any other only forgets.
     if (p_group)
-        dlpa.Clear();
+        particles.Clear();
 }
 
 void TGroup::Update()
 {
     // A group without rules (the players') has nothing to run, and leaves
     // its dead to the cleanup, which sweeps every group before it frees.
-    if (dlal.Empty()) {
-        UpdateAlternations(*context, false);
+    if (rules.Empty()) {
+        UpdateRules(*context, false);
         return;
     }
     RunRules(true);
@@ -31,17 +31,17 @@ void TGroup::Update()
 
 void TGroup::RunRules(bool dead_too)
 {
-    UpdateAlternations(*context, !dlpa.Empty());
+    UpdateRules(*context, !particles.Empty());
     // No game time passed: no rule runs, and no condition is even asked.
-    if (TimeDiff() == 0.0 || dlal.Empty())
+    if (TimeDiff() == 0.0 || rules.Empty())
         return;
-    plan.Make(dlal);
+    plan.Make(rules);
     const double time_diff = TimeDiff();
     if (!plan.Batches()) {
-        for (auto* p = dlpa.First(); p; DL_PARTICLE::Next(p)) {
+        for (auto* p = particles.First(); p; DL_PARTICLE::Next(p)) {
             TParticle* par = DL_PARTICLE::GetElement(p);
             if (dead_too || !par->IsDead())
-                plan.Run(dlal, par, time_diff);
+                plan.Run(rules, par, time_diff);
         }
         return;
     }
@@ -52,11 +52,11 @@ void TGroup::RunRules(bool dead_too)
     // kill a waiting particle, so each was alive when the walk reached it.
     std::array<TParticle*, kRowLength> row;
     std::size_t waiting = 0;
-    for (auto* p = dlpa.First(); p; DL_PARTICLE::Next(p)) {
+    for (auto* p = particles.First(); p; DL_PARTICLE::Next(p)) {
         TParticle* par = DL_PARTICLE::GetElement(p);
         if (!dead_too && par->IsDead())
             continue;
-        if (plan.OnlyChangesFor(dlal, par)) {
+        if (plan.OnlyChangesFor(rules, par)) {
             row[waiting++] = par;
             if (waiting == row.size()) {
                 plan.RunChanges(row, time_diff);
@@ -66,14 +66,14 @@ void TGroup::RunRules(bool dead_too)
         }
         plan.RunChanges(std::span(row.data(), waiting), time_diff);
         waiting = 0;
-        plan.Run(dlal, par, time_diff);
+        plan.Run(rules, par, time_diff);
     }
     plan.RunChanges(std::span(row.data(), waiting), time_diff);
 }
 
 void TGroup::Clear()
 {
-    dlpa.Clear();
+    particles.Clear();
 }
 
 TParticle* TGroup::AddParticle(std::unique_ptr<TParticle> p1)
@@ -81,10 +81,10 @@ TParticle* TGroup::AddParticle(std::unique_ptr<TParticle> p1)
     if (!p1)
         return nullptr;
     TParticle* p = p1.get();
-    dlpa.Add(p);
+    particles.Add(p);
     if (p_group)
         return p_group->AddParticle(std::move(p1));
     p->owner = this;
-    p1.release();  // owned through dlpa from here on
+    p1.release();  // owned through particles from here on
     return p;
 }

@@ -9,21 +9,21 @@
 
 #include "engine/deletionlist.h"
 #include "engine/particle.h"
-#include "rules/alternationmanager.h"
+#include "rules/ruleholder.h"
 #include "rules/ruleplan.h"
 
 #include <memory>
 
 using DL_PARTICLE = TDeletionList<TParticle>;
 
-class TGroup : public TAlternationManager {
+class TGroup : public TRuleHolder {
 public:
     // A group at the top of its chain (a particle system) of the game whose
     // context world is.
-    explicit TGroup(TWorldContext& world) : TAlternationManager(world.clock), context(&world) {}
+    explicit TGroup(TWorldContext& world) : TRuleHolder(world.clock), context(&world) {}
     // A group within parent_group, of its game.
     explicit TGroup(TGroup* parent_group)
-        : TAlternationManager(parent_group->context->clock), p_group(parent_group), context(parent_group->context)
+        : TRuleHolder(parent_group->context->clock), p_group(parent_group), context(parent_group->context)
     {
     }
     ~TGroup() override;
@@ -37,8 +37,8 @@ public:
     // Hands the particle to this group and each ancestor, nearest first; the
     // top group takes ownership. Returns the particle (absent for absent).
     TParticle* AddParticle(std::unique_ptr<TParticle> p1);
-    DL_PARTICLE& GetParticleDelList() { return dlpa; }
-    const DL_PARTICLE& GetParticleDelList() const { return dlpa; }
+    DL_PARTICLE& GetParticleDelList() { return particles; }
+    const DL_PARTICLE& GetParticleDelList() const { return particles; }
     TGroup* Parent() const { return p_group; }
     TWorldContext& Context() const override { return *context; }
 
@@ -48,9 +48,9 @@ protected:
     // particles added meanwhile are reached by the same walk.
     void RunRules(bool dead_too);
     // Removes the dead particles, freeing them only when this group owns them.
-    void Sweep() { dlpa.Erase(p_group == nullptr); }
+    void Sweep() { particles.Erase(p_group == nullptr); }
 
-    DL_PARTICLE dlpa;
+    DL_PARTICLE particles;
     TGroup* p_group = nullptr;
     TWorldContext* context;
 

@@ -19,8 +19,8 @@ std::int32_t TKinematics::Acquire()
             free_slots.reserve(chunks.size() * CHUNK);
         }
     }
-    Pos(slot) = TVektor();
-    Vel(slot) = TVektor();
+    Pos(slot) = TVector2();
+    Vel(slot) = TVector2();
     return slot;
 }
 

@@ -7,7 +7,7 @@
 // in use; the lowest free slot is handed out first, which keeps the used
 // slots dense.
 
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,8 +19,8 @@ public:
     static constexpr std::int32_t CHUNK = 1024;
 
     struct Chunk {
-        TVektor pos[CHUNK];
-        TVektor vel[CHUNK];
+        TVector2 pos[CHUNK];
+        TVector2 vel[CHUNK];
     };
 
     // Every game has one (TWorldContext), which outlives its particles.
@@ -51,8 +51,8 @@ public:
     // handed out become free.
     void EndHandOut();
 
-    TVektor& Pos(std::int32_t slot) { return chunks[slot / CHUNK]->pos[slot % CHUNK]; }
-    TVektor& Vel(std::int32_t slot) { return chunks[slot / CHUNK]->vel[slot % CHUNK]; }
+    TVector2& Pos(std::int32_t slot) { return chunks[slot / CHUNK]->pos[slot % CHUNK]; }
+    TVector2& Vel(std::int32_t slot) { return chunks[slot / CHUNK]->vel[slot % CHUNK]; }
 
     // Every slot ever handed out lies below this bound.
     std::int32_t SlotLimit() const { return fresh; }

@@ -30,7 +30,7 @@ void TParticleLink::Detach()
 }
 
 TParticle::TParticle(TWorldContext& world)
-    : TAlternationManager(world.clock), slot(world.kinematics.Acquire()), pos(world.kinematics.Pos(slot)),
+    : TRuleHolder(world.clock), slot(world.kinematics.Acquire()), pos(world.kinematics.Pos(slot)),
       vel(world.kinematics.Vel(slot)), context(&world), pattern(std::make_unique<TPattern>())
 {
     ++world.particles_made;
@@ -38,7 +38,7 @@ TParticle::TParticle(TWorldContext& world)
 
 TParticle::TParticle(TWorldContext& world, double x, double y, std::unique_ptr<TPattern> pat) : TParticle(world)
 {
-    pos = TVektor(x, y);
+    pos = TVector2(x, y);
     pattern = std::move(pat);
     pattern->border = -1;
 }

@@ -3,14 +3,14 @@
 // debris, blood and gravity wells are all particles that differ only in their
 // shape, numbers, flags and rules.
 //
-// A particle is an alternation manager: it carries its own rules and clock
+// A particle is a rule holder: it carries its own rules and clock
 // and runs them on itself once per tick. It is dead once its health is 0 or
 // less; it then stays allocated until the particle system's next cleanup.
 
 #include "engine/particlelink.h"
 #include "engine/pattern.h"
-#include "engine/vektor.h"
-#include "rules/alternationmanager.h"
+#include "engine/vector2.h"
+#include "rules/ruleholder.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -48,15 +48,15 @@ private:
 // Aligned to a cache line, with what every tick reads of every particle
 // (health, kind, slot, clock, whether it has rules) in its first line: the
 // engine walks all particles several times a tick.
-class alignas(64) TParticle : public TAlternationManager {
+class alignas(64) TParticle : public TRuleHolder {
     // Declared first: pos and vel refer to it.
     std::int32_t slot;
 
 public:
     std::int32_t health = 100;
     // Position and velocity live in the particle's slot of TKinematics.
-    TVektor& pos;
-    TVektor& vel;
+    TVector2& pos;
+    TVector2& vel;
 
 private:
     // Beside the references to the store, which every tick's evaluation
@@ -87,8 +87,8 @@ public:
     {
         if (parent && parent->IsDead())
             parent = nullptr;
-        UpdateAlternations(*context);
-        ApplyAlternations(this);
+        UpdateRules(*context);
+        ApplyRules(this);
     }
     virtual void Draw(TCanvas& img);
 

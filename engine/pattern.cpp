@@ -1,7 +1,7 @@
 #include "engine/pattern.h"
 
 #include "engine/rounding.h"
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 
 void TPattern::Draw(TCanvas&, std::int32_t, std::int32_t) const {}
 

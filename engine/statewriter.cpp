@@ -2,7 +2,7 @@
 
 #include "engine/particle.h"
 #include "engine/particlelink.h"
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,7 +12,7 @@ void TStateWriter::F64(double v)
     U64(std::bit_cast<std::uint64_t>(v));
 }
 
-void TStateWriter::Vektor(const TVektor& v)
+void TStateWriter::Vector2(const TVector2& v)
 {
     F64(v.x);
     F64(v.y);
@@ -74,10 +74,10 @@ double TStateReader::F64()
     return std::bit_cast<double>(U64());
 }
 
-TVektor TStateReader::Vektor()
+TVector2 TStateReader::Vector2()
 {
     const double x = F64();
-    return TVektor(x, F64());
+    return TVector2(x, F64());
 }
 
 std::string TStateReader::Text()

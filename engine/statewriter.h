@@ -24,7 +24,7 @@
 class TGroup;
 class TParticle;
 class TParticleLink;
-class TVektor;
+class TVector2;
 
 // Bytes that do not hold a saved game of this build.
 class TSnapshotError : public std::runtime_error {
@@ -52,7 +52,7 @@ public:
     void U32(std::uint32_t v) { Put(v, 4); }
     void U64(std::uint64_t v) { Put(v, 8); }
     void F64(double v);
-    void Vektor(const TVektor& v);
+    void Vector2(const TVector2& v);
     void Text(const std::string& s);
     void Kind(TStateKind k) { U8(static_cast<std::uint8_t>(k)); }
     // The kind of a plain base class; exact tells whether the object is
@@ -96,7 +96,7 @@ public:
     std::uint32_t U32() { return static_cast<std::uint32_t>(Get(4)); }
     std::uint64_t U64() { return Get(8); }
     double F64();
-    TVektor Vektor();
+    TVector2 Vector2();
     std::string Text();
     TStateKind Kind() { return static_cast<TStateKind>(U8()); }
     // A count of items that take at least min_bytes each: no larger than

@@ -5,7 +5,7 @@
 #include "combat/weapon.h"
 #include "engine/random.h"
 #include "engine/worldcontext.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/gametick.h"
 #include "game/match.h"
 #include "game/snapshot.h"

@@ -1,9 +1,9 @@
 #include "game/gamedraw.h"
 
-#include "combat/mygraphics.h"
+#include "combat/progressbar.h"
 #include "engine/constants.h"
 #include "engine/worldcontext.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/match.h"
 #include "game/world.h"
 

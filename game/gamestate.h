@@ -11,7 +11,7 @@
 #include "engine/group.h"
 #include "engine/particlelink.h"
 #include "engine/worldcontext.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/gameevents.h"
 #include "game/gamesetup.h"
 #include "game/match.h"
@@ -53,7 +53,7 @@ struct TGameState {
     // The events the bullets left, waiting for the next tick.
     TBulletInfoStack bullet_events;
     // The world of particles; absent while no world exists.
-    std::unique_ptr<TZozoviriRoduva> world;
+    std::unique_ptr<TParticleWorld> world;
     // Its groups, in the order they run their rules; absent with it.
     TGroup* blood = nullptr;      // blood drops
     TGroup* shots = nullptr;      // bullets and explosion particles

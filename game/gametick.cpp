@@ -3,7 +3,7 @@
 #include "combat/bullet.h"
 #include "engine/constants.h"
 #include "engine/worldcontext.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/match.h"
 #include "game/world.h"
 #include "game/worldevents.h"

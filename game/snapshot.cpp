@@ -10,7 +10,7 @@
 #include "engine/kinematics.h"
 #include "engine/worldcontext.h"
 #include "engine/random.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/gameevents.h"
 #include "game/match.h"
 #include "game/snapshotparts.h"

@@ -6,7 +6,7 @@
 #include "combat/player.h"
 #include "combat/weapon.h"
 #include "engine/kinematics.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/snapshotparts.h"
 #include "game/world.h"
 
@@ -105,8 +105,8 @@ void SaveParticle(TStateWriter& w, const TParticle& par, std::int32_t group)
     w.Kind(kind);
     w.I32(group);
     w.I32(par.health);
-    w.Vektor(par.pos);
-    w.Vektor(par.vel);
+    w.Vector2(par.pos);
+    w.Vector2(par.vel);
     w.I32(par.col_index);
     w.U32(par.flags.Bits());
     w.Link(par.parent.get());
@@ -148,8 +148,8 @@ void LoadParticle(TGameState& game, TStateReader& r, std::span<TGroup* const> gr
     }
     const std::int32_t group = r.I32In(-1, static_cast<std::int32_t>(groups.size()) - 1, "a particle's group");
     par->health = r.I32();
-    par->pos = r.Vektor();
-    par->vel = r.Vektor();
+    par->pos = r.Vector2();
+    par->vel = r.Vector2();
     par->col_index = r.I32();
     const std::uint32_t flags = r.U32();
     for (std::uint32_t f = 0; f < 32; ++f)

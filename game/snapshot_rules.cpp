@@ -1,4 +1,4 @@
-// Rules in a snapshot: every manager's clock and rules, each rule's
+// Rules in a snapshot: every holder's clock and rules, each rule's
 // condition, selector and changes by kind. Each part writes itself (its
 // Save); the loaders here build it back from its kind, with the part's
 // reading constructor or, for a part made of parts, from those parts in the
@@ -6,9 +6,9 @@
 
 #include "game/snapshotparts.h"
 #include "physics/particlechange.h"
-#include "physics/particleemitor.h"
+#include "physics/particleemitter.h"
 #include "physics/particlepairboolfunction.h"
-#include "rules/alternationmanager.h"
+#include "rules/ruleholder.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
 
@@ -71,13 +71,13 @@ std::unique_ptr<TSelector> LoadSelector(TStateReader& r)
     }
 }
 
-std::unique_ptr<TParticleEmitor> LoadEmitter(TStateReader& r)
+std::unique_ptr<TParticleEmitter> LoadEmitter(TStateReader& r)
 {
     switch (const TStateKind k = r.Kind()) {
     case TStateKind::EMITTER:
-        return std::make_unique<TParticleEmitor>(r.Group());
+        return std::make_unique<TParticleEmitter>(r.Group());
     case TStateKind::BLOOD:
-        return std::make_unique<TParticleEmitorBlood>(r);
+        return std::make_unique<TParticleEmitterBlood>(r);
     default:
         UnknownKind(k, "emitter");
     }
@@ -113,8 +113,8 @@ std::unique_ptr<TChange> LoadChange(TStateReader& r)
     }
 }
 
-// As TAlternation::Save wrote it.
-std::unique_ptr<TAlternation> LoadRule(TStateReader& r)
+// As TRule::Save wrote it.
+std::unique_ptr<TRule> LoadRule(TStateReader& r)
 {
     auto condition = LoadCondition(r);
     auto selector = LoadSelector(r);
@@ -124,7 +124,7 @@ std::unique_ptr<TAlternation> LoadRule(TStateReader& r)
     std::array<std::unique_ptr<TChange>, 5> changes;
     for (std::uint8_t i = 0; i < count; ++i)
         changes[i] = LoadChange(r);
-    return std::make_unique<TAlternation>(std::move(condition), std::move(selector), std::move(changes[0]),
+    return std::make_unique<TRule>(std::move(condition), std::move(selector), std::move(changes[0]),
                                           std::move(changes[1]), std::move(changes[2]), std::move(changes[3]),
                                           std::move(changes[4]));
 }
@@ -135,20 +135,20 @@ constexpr std::size_t kRuleBytes = 3;
 
 } // namespace
 
-void SaveManager(TStateWriter& w, const TAlternationManager& m)
+void SaveManager(TStateWriter& w, const TRuleHolder& m)
 {
     w.I32(m.ClockMark());
     w.I32(m.StepMs());
-    const DL_ALTERNATION& rules = m.Alternations();
+    const DL_RULE& rules = m.Rules();
     w.U32(static_cast<std::uint32_t>(rules.Size()));
-    for (auto* p = rules.First(); p; DL_ALTERNATION::Next(p))
-        DL_ALTERNATION::GetElement(p)->Save(w);
+    for (auto* p = rules.First(); p; DL_RULE::Next(p))
+        DL_RULE::GetElement(p)->Save(w);
 }
 
-void LoadManager(TStateReader& r, TAlternationManager& m)
+void LoadManager(TStateReader& r, TRuleHolder& m)
 {
     const std::int32_t mark = r.I32();
     m.RestoreClock(mark, r.I32());
     for (std::uint32_t n = r.Count(kRuleBytes); n > 0; --n)
-        m.AddAlternation(LoadRule(r));
+        m.AddRule(LoadRule(r));
 }

@@ -12,7 +12,7 @@
 
 struct TGameState;
 
-class TAlternationManager;
+class TRuleHolder;
 class TBulletInfo;
 class TGroup;
 
@@ -48,6 +48,6 @@ inline constexpr std::size_t BULLET_INFO_BYTES = 16;
 void SaveBulletInfo(TStateWriter& w, const TBulletInfo& e);
 std::unique_ptr<TBulletInfo> LoadBulletInfo(TStateReader& r);
 
-// A manager's clock, the step it measured last and its rules in order.
-void SaveManager(TStateWriter& w, const TAlternationManager& m);
-void LoadManager(TStateReader& r, TAlternationManager& m);
+// A holder's clock, the step it measured last and its rules in order.
+void SaveManager(TStateWriter& w, const TRuleHolder& m);
+void LoadManager(TStateReader& r, TRuleHolder& m);

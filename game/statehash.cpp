@@ -1,7 +1,7 @@
 #include "game/statehash.h"
 
 #include "engine/random.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "engine/worldcontext.h"
 #include "game/world.h"
 
@@ -43,7 +43,7 @@ private:
     std::uint64_t hash = 0x8ebc6af09c88c6e3ULL;
 };
 
-void AddParticles(THasher& h, const TZozoviriRoduva& world)
+void AddParticles(THasher& h, const TParticleWorld& world)
 {
     const DL_PARTICLE& all = world.GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {

@@ -8,9 +8,9 @@
 #include "engine/worldcontext.h"
 #include "engine/random.h"
 #include "engine/rounding.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "physics/particlechange.h"
-#include "physics/particleemitor.h"
+#include "physics/particleemitter.h"
 #include "physics/particlepairboolfunction.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
@@ -32,11 +32,11 @@ void FreeWorld(TGameState& game)
 
 namespace {
 
-std::unique_ptr<TAlternation> Rule(std::unique_ptr<TBoolFunction> condition, std::unique_ptr<TSelector> selector,
+std::unique_ptr<TRule> Rule(std::unique_ptr<TBoolFunction> condition, std::unique_ptr<TSelector> selector,
                                    std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2 = nullptr,
                                    std::unique_ptr<TChange> ch3 = nullptr)
 {
-    return std::make_unique<TAlternation>(std::move(condition), std::move(selector), std::move(ch1), std::move(ch2),
+    return std::make_unique<TRule>(std::move(condition), std::move(selector), std::move(ch1), std::move(ch2),
                                           std::move(ch3));
 }
 
@@ -50,7 +50,7 @@ std::unique_ptr<TSelector> TouchingTargets()
 
 void CreateEmptyWorld(TGameState& game)
 {
-    game.world = std::make_unique<TZozoviriRoduva>(game.context);
+    game.world = std::make_unique<TParticleWorld>(game.context);
     auto killing = std::make_unique<TGroup>(game.world.get());
     auto exp = std::make_unique<TGroup>(game.world.get());
     auto player = std::make_unique<TGroup>(game.world.get());
@@ -72,7 +72,7 @@ void CreateWorld(TGameState& game, const TGameSetup& setup)
     game.built_from.players = setup.players;
     InitPlayers(game, setup.players);
     SetWeapons(game.weapons, setup.weapons);
-    InitAlternations(game);
+    InitRules(game);
     for (int i = 0; i < 11; ++i)
         SpawnObstacle(game, -1, -1);
     game.spawned_at = game.context.clock;
@@ -108,35 +108,35 @@ void InitPlayers(TGameState& game, const std::array<TPlayerData, 4>& options)
     }
 }
 
-void InitAlternations(TGameState& game)
+void InitRules(TGameState& game)
 {
     // 1: everything moves by its velocity.
-    game.world->AddAlternation(Rule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+    game.world->AddRule(Rule(nullptr, nullptr, std::make_unique<TChangeMove>()));
     // 2: walls, speed limit and friction.
-    game.world->AddAlternation(Rule(nullptr, nullptr,
+    game.world->AddRule(Rule(nullptr, nullptr,
                                     std::make_unique<TChangeStayInBox>(0, 0, ARENA_WIDTH, ARENA_HEIGHT),
                                     std::make_unique<TChangeSpeedLimiter>(CNT_MAX_PARTICLE_SPEED, CNT_FRICTION, 0.0)));
     // 3: players and obstacles bounce off what they touch.
-    game.world->AddAlternation(
+    game.world->AddRule(
         Rule(std::make_unique<TBoolColIndex>(2), TouchingTargets(), std::make_unique<TChangeCollision>()));
     // 4, 5: blood, bullets and explosion particles burn out.
-    game.blood->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr,
+    game.blood->AddRule(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr,
                                     std::make_unique<TChangeDamage>(1, true, false)));
-    game.shots->AddAlternation(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr,
+    game.shots->AddRule(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr,
                                     std::make_unique<TChangeDamage>(1, true, false)));
     // 6: a bullet or explosion particle that hits a player or obstacle hurts
     // it, makes it bleed and dies.
-    game.shots->AddAlternation(Rule(std::make_unique<TBoolTrue>(), TouchingTargets(),
+    game.shots->AddRule(Rule(std::make_unique<TBoolTrue>(), TouchingTargets(),
                                     std::make_unique<TChangeDamage>(1, true, false),
-                                    std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitorBlood>(game.blood)),
+                                    std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitterBlood>(game.blood)),
                                     std::make_unique<TChangeKill>(false, true)));
     // 7: obstacles turn from pale green to pale red as they wear down.
-    game.obstacles->AddAlternation(
+    game.obstacles->AddRule(
         Rule(nullptr, nullptr, std::make_unique<TChangeColorDependOnHealth>(100, 200, 100, 220, 100, 100, 100, 0)));
     // 8, 9: gravity wells fade, and pull every living particle.
-    game.wells->AddAlternation(Rule(std::make_unique<TBoolEachMs>(1, game.context.clock), nullptr,
+    game.wells->AddRule(Rule(std::make_unique<TBoolEachMs>(1, game.context.clock), nullptr,
                                     std::make_unique<TChangeDamage>(1, true, false)));
-    game.wells->AddAlternation(Rule(
+    game.wells->AddRule(Rule(
         std::make_unique<TBoolTrue>(), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<TChangeGravity>(CNT_GRAVITY_POWER, CNT_GRAVITY_MIN_RADIUS, std::nullopt, true)));
 }
@@ -158,7 +158,7 @@ TParticle* SpawnObstacle(TGameState& game, std::int32_t pos_x, std::int32_t pos_
     const double area = shape->Area();
     auto par = std::make_unique<TParticle>(game.context, pos_x, pos_y, std::move(shape));
     const std::int32_t vx = game.context.random.Random(81) - 40;
-    par->vel = TVektor(vx, game.context.random.Random(81) - 40);
+    par->vel = TVector2(vx, game.context.random.Random(81) - 40);
     par->health = Round32(area / 50.0) + 10;
     par->pattern->border = -1;
     par->pattern->inards = game.context.random.Random(16777216);

@@ -8,7 +8,7 @@
 #include "engine/group.h"
 #include "engine/particlelink.h"
 #include "engine/worldcontext.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/gamesetup.h"
 #include "game/gamestate.h"
 
@@ -41,7 +41,7 @@ void InitPlayers(TGameState& game, const std::array<TPlayerData, 4>& players);
 // with).
 TGameSetup CurrentSetup(const TGameState& game);
 // Installs the nine rules of the world.
-void InitAlternations(TGameState& game);
+void InitRules(TGameState& game);
 // One obstacle of random shape, size, speed and colour; a negative
 // coordinate stands for a random one. Returns the obstacle.
 TParticle* SpawnObstacle(TGameState& game, std::int32_t pos_x, std::int32_t pos_y);

@@ -28,7 +28,7 @@ void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std:
         par->weight = w / 10.0;
         par->pattern->border = -1;
         const std::int32_t r = power < 256 ? world.random.Random(255 - power) + power : 255;
-        par->AddAlternation(std::make_unique<TAlternation>(
+        par->AddRule(std::make_unique<TRule>(
             nullptr, nullptr, std::make_unique<TChangeColorDependOnHealth>(r, (r * 6) / 8, r / 8, r / 2, 0, 0, h, 0)));
     }
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-ZOZO_INLINE void GeometryPass(const TVektor* __restrict pos, std::int32_t count, const TGravityPass& g,
+ZOZO_INLINE void GeometryPass(const TVector2* __restrict pos, std::int32_t count, const TGravityPass& g,
                               double* __restrict gx, double* __restrict gy)
 {
     for (std::int32_t i = 0; i < count; ++i) {
@@ -17,7 +17,7 @@ ZOZO_INLINE void GeometryPass(const TVektor* __restrict pos, std::int32_t count,
     }
 }
 
-ZOZO_INLINE void AddPass(const double* __restrict gx, const double* __restrict gy, TVektor* __restrict vel,
+ZOZO_INLINE void AddPass(const double* __restrict gx, const double* __restrict gy, TVector2* __restrict vel,
                          const std::uint8_t* __restrict mask, std::int32_t count, std::int32_t skip,
                          const TGravityPass& g)
 {
@@ -29,22 +29,22 @@ ZOZO_INLINE void AddPass(const double* __restrict gx, const double* __restrict g
     }
 }
 
-ZOZO_MULTIVERSION(GeometryPass, (const TVektor* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy),
+ZOZO_MULTIVERSION(GeometryPass, (const TVector2* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy),
                   (pos, count, g, gx, gy))
 ZOZO_MULTIVERSION(AddPass,
-                  (const double* gx, const double* gy, TVektor* vel, const std::uint8_t* mask, std::int32_t count,
+                  (const double* gx, const double* gy, TVector2* vel, const std::uint8_t* mask, std::int32_t count,
                    std::int32_t skip, const TGravityPass& g),
                   (gx, gy, vel, mask, count, skip, g))
 
 } // namespace
 
-void GravityGeometryChunk(const TVektor* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy,
+void GravityGeometryChunk(const TVector2* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy,
                           TVectorUnit unit)
 {
     GeometryPassOn(unit, pos, count, g, gx, gy);
 }
 
-void GravityAddChunk(const double* gx, const double* gy, TVektor* vel, const std::uint8_t* mask, std::int32_t count,
+void GravityAddChunk(const double* gx, const double* gy, TVector2* vel, const std::uint8_t* mask, std::int32_t count,
                      std::int32_t skip, const TGravityPass& g, TVectorUnit unit)
 {
     AddPassOn(unit, gx, gy, vel, mask, count, skip, g);

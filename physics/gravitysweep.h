@@ -5,7 +5,7 @@
 // partner by partner; only the number of lanes differs.
 
 #include "engine/vectorunit.h"
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 
 #include <cstdint>
 
@@ -24,7 +24,7 @@ struct TGravityPass {
 // gy; then, for each rule, its strength, time step and sign, added to the
 // velocity of every slot whose mask entry is set but the slot skip.
 // unit is the vector unit to run on, which the processor must have.
-void GravityGeometryChunk(const TVektor* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy,
+void GravityGeometryChunk(const TVector2* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy,
                           TVectorUnit unit = BestVectorUnit());
-void GravityAddChunk(const double* gx, const double* gy, TVektor* vel, const std::uint8_t* mask, std::int32_t count,
+void GravityAddChunk(const double* gx, const double* gy, TVector2* vel, const std::uint8_t* mask, std::int32_t count,
                      std::int32_t skip, const TGravityPass& g, TVectorUnit unit = BestVectorUnit());

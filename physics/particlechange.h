@@ -11,8 +11,8 @@
 
 #include "engine/particle.h"
 #include "engine/particlelink.h"
-#include "engine/vektor.h"
-#include "physics/particleemitor.h"
+#include "engine/vector2.h"
+#include "physics/particleemitter.h"
 #include "rules/allpartnerschange.h"
 #include "rules/change.h"
 
@@ -25,7 +25,7 @@ class TStateWriter;
 
 // Moves the particle by vek x time_diff, unless it is static. The only place
 // where the STATIC flag is honoured.
-void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff);
+void ParticleMoveBy(TParticle* par, const TVector2& vek, double time_diff);
 
 // Explicit Euler: the receiver moves by its velocity.
 class TChangeMove : public TChange {
@@ -75,7 +75,7 @@ private:
 // centre.
 class TChangeGravity : public TChange, public TAllPartnersChange {
 public:
-    TChangeGravity(double power, double minimal_distance, std::optional<TVektor> position, bool positive)
+    TChangeGravity(double power, double minimal_distance, std::optional<TVector2> position, bool positive)
         : kappa(power), min_dist(minimal_distance), direction(positive), pos(position)
     {
     }
@@ -92,13 +92,13 @@ public:
                             TParticle* sender, double time_diff) override;
 
 private:
-    TVektor Centre(const TParticle* sender) const { return pos ? *pos : sender->pos; }
+    TVector2 Centre(const TParticle* sender) const { return pos ? *pos : sender->pos; }
     double Sign() const { return direction ? 1.0 : -1.0; }
 
     double kappa;
     double min_dist;
     bool direction;
-    std::optional<TVektor> pos;
+    std::optional<TVector2> pos;
 };
 
 // Keeps the receiver at an offset from a particle: rigidly when scale is 0,
@@ -106,7 +106,7 @@ private:
 // particle of its own it follows the receiver's parent.
 class TChangeFollowParticle : public TChange {
 public:
-    TChangeFollowParticle(const TVektor& position_diff, double acc_scale, TParticle* particle_follow)
+    TChangeFollowParticle(const TVector2& position_diff, double acc_scale, TParticle* particle_follow)
         : par_follow(particle_follow), pos_diff(position_diff), scale(acc_scale)
     {
     }
@@ -118,7 +118,7 @@ public:
 
 private:
     TParticleLink par_follow;
-    TVektor pos_diff;
+    TVector2 pos_diff;
     double scale;
 };
 
@@ -181,11 +181,11 @@ private:
 // as its cause. The change owns its emitter.
 class TChangeEmit : public TChange {
 public:
-    explicit TChangeEmit(std::unique_ptr<TParticleEmitor> particle_emitor) : emitor(std::move(particle_emitor)) {}
+    explicit TChangeEmit(std::unique_ptr<TParticleEmitter> particle_emitter) : emitter(std::move(particle_emitter)) {}
     // Its kind, then its emitter's.
     void Save(TStateWriter& w) const override;
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override;
 
 private:
-    std::unique_ptr<TParticleEmitor> emitor;
+    std::unique_ptr<TParticleEmitter> emitter;
 };

@@ -51,5 +51,5 @@ void TChangeColorDependOnHealth::Apply(TParticle* receiver, TParticle*, double)
 
 void TChangeEmit::Apply(TParticle* receiver, TParticle* sender, double)
 {
-    emitor->Emit(receiver, sender);
+    emitter->Emit(receiver, sender);
 }

@@ -12,7 +12,7 @@
 #include <array>
 #include <cassert>
 
-void ParticleMoveBy(TParticle* par, const TVektor& vek, double time_diff)
+void ParticleMoveBy(TParticle* par, const TVector2& vek, double time_diff)
 {
     if (par->flags.Has(TParticleFlags::STATIC))
         return;
@@ -37,20 +37,20 @@ namespace {
 
 // The limiter's law on one velocity. The speed is measured once: the minimum
 // test sees the speed from before the cap.
-inline void Limit(TVektor& vel, double limit, double friction, double min_speed, double time_diff)
+inline void Limit(TVector2& vel, double limit, double friction, double min_speed, double time_diff)
 {
     const double s = vel.Size();
     if (s > limit)
         vel.Scale_To(limit);
     if (s < min_speed)
-        vel = TVektor(0.0, 0.0);
+        vel = TVector2(0.0, 0.0);
     if (friction > 0.0 && friction <= 1.0)
         vel.Scale(1.0 - friction * time_diff);
 }
 
 // The box's law on one particle: four tests in order, each on what the last
 // left.
-inline void Reflect(TVektor& pos, TVektor& vel, double x1, double y1, double x2, double y2)
+inline void Reflect(TVector2& pos, TVector2& vel, double x1, double y1, double x2, double y2)
 {
     if (pos.x < x1) {
         pos.x = 2 * x1 - pos.x;
@@ -101,7 +101,7 @@ void TChangeStayInBox::ApplyToEach(std::span<TParticle* const> receivers, double
 
 void TChangeGravity::Apply(TParticle* receiver, TParticle* sender, double time_diff)
 {
-    const TVektor centre = Centre(sender);
+    const TVector2 centre = Centre(sender);
     const TPull geometry =
         GravityGeometry(centre.x - receiver->pos.x, centre.y - receiver->pos.y, sender->weight, min_dist);
     const TPull pull = GravityStrength(geometry, kappa, time_diff, Sign());
@@ -143,7 +143,7 @@ void TChangeGravity::ApplyToAllTogether(std::span<TAllPartnersChange* const> cha
                                         TParticle* sender, double time_diff)
 {
     assert(changes.size() <= SWEEP_RUN_MAX);
-    const TVektor centre = Centre(sender);
+    const TVector2 centre = Centre(sender);
     std::array<TGravityPass, SWEEP_RUN_MAX> passes;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         // Only gravity changes sweep with this one (SweepsWith).
@@ -169,10 +169,10 @@ void TChangeFollowParticle::Apply(TParticle* receiver, TParticle*, double time_d
     if (!target)
         return;
     if (scale == 0.0) {
-        receiver->pos = TVektor(target->pos.x + pos_diff.x, target->pos.y + pos_diff.y);
+        receiver->pos = TVector2(target->pos.x + pos_diff.x, target->pos.y + pos_diff.y);
         return;
     }
-    TVektor v(target->pos.x + pos_diff.x - receiver->pos.x, target->pos.y + pos_diff.y - receiver->pos.y);
+    TVector2 v(target->pos.x + pos_diff.x - receiver->pos.x, target->pos.y + pos_diff.y - receiver->pos.y);
     v.Scale(time_diff * scale);
     receiver->vel.Move(v);
 }

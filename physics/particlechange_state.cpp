@@ -4,7 +4,7 @@
 
 #include "engine/statewriter.h"
 #include "physics/particlechange.h"
-#include "physics/particleemitor.h"
+#include "physics/particleemitter.h"
 #include "physics/particlepairboolfunction.h"
 
 #include <typeinfo>
@@ -43,27 +43,27 @@ void TChangeGravity::Save(TStateWriter& w) const
     w.Bool(direction);
     w.Bool(pos.has_value());
     if (pos)
-        w.Vektor(*pos);
+        w.Vector2(*pos);
 }
 
 TChangeGravity::TChangeGravity(TStateReader& r) : kappa(r.F64()), min_dist(r.F64()), direction(r.Bool())
 {
     if (r.Bool())
-        pos = r.Vektor();
+        pos = r.Vector2();
 }
 
 void TChangeFollowParticle::Save(TStateWriter& w) const
 {
     w.Kind(TStateKind::FOLLOW);
     w.Link(par_follow.get());
-    w.Vektor(pos_diff);
+    w.Vector2(pos_diff);
     w.F64(scale);
 }
 
 TChangeFollowParticle::TChangeFollowParticle(TStateReader& r)
 {
     r.Link(par_follow);
-    pos_diff = r.Vektor();
+    pos_diff = r.Vector2();
     scale = r.F64();
 }
 
@@ -106,22 +106,22 @@ TChangeColorDependOnHealth::TChangeColorDependOnHealth(TStateReader& r)
 void TChangeEmit::Save(TStateWriter& w) const
 {
     w.Kind(TStateKind::EMIT);
-    emitor->Save(w);
+    emitter->Save(w);
 }
 
-void TParticleEmitor::Save(TStateWriter& w) const
+void TParticleEmitter::Save(TStateWriter& w) const
 {
-    w.Plain(typeid(*this) == typeid(TParticleEmitor), TStateKind::EMITTER, "emitter");
+    w.Plain(typeid(*this) == typeid(TParticleEmitter), TStateKind::EMITTER, "emitter");
     w.Group(g_into);
 }
 
-void TParticleEmitorBlood::Save(TStateWriter& w) const
+void TParticleEmitterBlood::Save(TStateWriter& w) const
 {
     w.Kind(TStateKind::BLOOD);
     w.Group(g_into);
 }
 
-TParticleEmitorBlood::TParticleEmitorBlood(TStateReader& r) : TParticleEmitor(r.Group()) {}
+TParticleEmitterBlood::TParticleEmitterBlood(TStateReader& r) : TParticleEmitter(r.Group()) {}
 
 void TBoolCollision::Save(TStateWriter& w) const
 {

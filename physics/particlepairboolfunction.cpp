@@ -1,26 +1,26 @@
 #include "physics/particlepairboolfunction.h"
 
-bool Collision(const TPatternPoint&, const TPatternPoint&, const TVektor& p1, const TVektor& p2)
+bool Collision(const TPatternPoint&, const TPatternPoint&, const TVector2& p1, const TVector2& p2)
 {
     return p1.Same(p2);
 }
 
-bool Collision(const TPatternCircle& s1, const TPatternPoint&, const TVektor& p1, const TVektor& p2)
+bool Collision(const TPatternCircle& s1, const TPatternPoint&, const TVector2& p1, const TVector2& p2)
 {
     return p1.Dist(p2) <= s1.r;
 }
 
-bool Collision(const TPatternRectangle& s1, const TPatternPoint&, const TVektor& p1, const TVektor& p2)
+bool Collision(const TPatternRectangle& s1, const TPatternPoint&, const TVector2& p1, const TVector2& p2)
 {
     return s1.IsIn(p2.x, p2.y, p1.x, p1.y);
 }
 
-bool Collision(const TPatternCircle& s1, const TPatternCircle& s2, const TVektor& p1, const TVektor& p2)
+bool Collision(const TPatternCircle& s1, const TPatternCircle& s2, const TVector2& p1, const TVector2& p2)
 {
     return p1.Dist(p2) <= s1.r + s2.r;
 }
 
-bool Collision(const TPatternRectangle& s1, const TPatternCircle& s2, const TVektor& p1, const TVektor& p2)
+bool Collision(const TPatternRectangle& s1, const TPatternCircle& s2, const TVector2& p1, const TVector2& p2)
 {
     // The rectangle grown by the radius across and along, then the corners.
     const TPatternRectangle help1(s1.w + 2 * s2.r, s1.h);
@@ -39,7 +39,7 @@ bool Collision(const TPatternRectangle& s1, const TPatternCircle& s2, const TVek
     return false;
 }
 
-bool Collision(const TPatternRectangle& s1, const TPatternRectangle& s2, const TVektor& p1, const TVektor& p2)
+bool Collision(const TPatternRectangle& s1, const TPatternRectangle& s2, const TVector2& p1, const TVector2& p2)
 {
     return p2.x + s2.Right() > p1.x + s1.Left() && p1.x + s1.Right() > p2.x + s2.Left() &&
            p2.y + s2.Bottom() > p1.y + s1.Top() && p1.y + s1.Bottom() > p2.y + s2.Top();
@@ -69,8 +69,8 @@ bool CollideParticles(const TParticle* par1, const TParticle* par2)
     const std::int32_t id2 = s2->ID();
     if (id1 < kPoint || id1 > kRectangle || id2 < kPoint || id2 > kRectangle)
         return true;  // a shape without geometry
-    const TVektor& p1 = par1->pos;
-    const TVektor& p2 = par2->pos;
+    const TVector2& p1 = par1->pos;
+    const TVector2& p2 = par2->pos;
     switch (id1 * 4 + id2) {
     case kPoint * 4 + kPoint:
         return Collision(As<TPatternPoint>(*s1), As<TPatternPoint>(*s2), p1, p2);

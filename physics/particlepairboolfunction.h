@@ -9,15 +9,15 @@
 
 #include "engine/particle.h"
 #include "engine/pattern.h"
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 #include "rules/pairboolfunction.h"
 
-bool Collision(const TPatternPoint& s1, const TPatternPoint& s2, const TVektor& p1, const TVektor& p2);
-bool Collision(const TPatternCircle& s1, const TPatternPoint& s2, const TVektor& p1, const TVektor& p2);
-bool Collision(const TPatternRectangle& s1, const TPatternPoint& s2, const TVektor& p1, const TVektor& p2);
-bool Collision(const TPatternCircle& s1, const TPatternCircle& s2, const TVektor& p1, const TVektor& p2);
-bool Collision(const TPatternRectangle& s1, const TPatternCircle& s2, const TVektor& p1, const TVektor& p2);
-bool Collision(const TPatternRectangle& s1, const TPatternRectangle& s2, const TVektor& p1, const TVektor& p2);
+bool Collision(const TPatternPoint& s1, const TPatternPoint& s2, const TVector2& p1, const TVector2& p2);
+bool Collision(const TPatternCircle& s1, const TPatternPoint& s2, const TVector2& p1, const TVector2& p2);
+bool Collision(const TPatternRectangle& s1, const TPatternPoint& s2, const TVector2& p1, const TVector2& p2);
+bool Collision(const TPatternCircle& s1, const TPatternCircle& s2, const TVector2& p1, const TVector2& p2);
+bool Collision(const TPatternRectangle& s1, const TPatternCircle& s2, const TVector2& p1, const TVector2& p2);
+bool Collision(const TPatternRectangle& s1, const TPatternRectangle& s2, const TVector2& p1, const TVector2& p2);
 
 // A pair collides only when at least one of them has a collision index of 2
 // or more; particles without a shape never collide; shapes without geometry

@@ -1,6 +1,6 @@
 #pragma once
 // A rule's condition. It is asked about the object the rule runs for (the
-// sender), advanced once per update of the rule's manager, and may die, which
+// sender), advanced once per update of the rule's holder, and may die, which
 // ends its rule.
 
 class TParticle;

@@ -33,7 +33,7 @@ void TSelectorStatic::Deselect() {}
 
 TSelectorStaticBoolFn::TSelectorStaticBoolFn(std::unique_ptr<TBoolFunction> bool_function,
                                              std::unique_ptr<TPairBoolFunction> pair_function)
-    : TSelectorStatic(std::move(pair_function)), bfn(std::move(bool_function))
+    : TSelectorStatic(std::move(pair_function)), condition(std::move(bool_function))
 {
 }
 
@@ -41,7 +41,7 @@ TSelectorStaticBoolFn::~TSelectorStaticBoolFn() = default;
 
 void TSelectorStaticBoolFn::Evaluate(const TWorldContext& world)
 {
-    bfn->Evaluate(world);
+    condition->Evaluate(world);
     llpo.Clear();
     listed = false;
     // Room for every slot the store has, so that the mask grows with the
@@ -53,7 +53,7 @@ void TSelectorStaticBoolFn::Evaluate(const TWorldContext& world)
     all = world.everything ? &world.everything->GetParticleDelList() : nullptr;
     if (all) {
         // A condition on kind alone gives one answer per collision index.
-        const bool by_kind = bfn->KindOnly();
+        const bool by_kind = condition->KindOnly();
         TKindAnswer last_answer;
         for (auto* p = all->First(); p; DL_PARTICLE::Next(p)) {
             TParticle* par = DL_PARTICLE::GetElement(p);
@@ -61,7 +61,7 @@ void TSelectorStaticBoolFn::Evaluate(const TWorldContext& world)
                 continue;
             const bool partner = by_kind && last_answer.Knows(par->col_index)
                                      ? last_answer.Answer()
-                                     : last_answer.Remember(par->col_index, bfn->Value(par));
+                                     : last_answer.Remember(par->col_index, condition->Value(par));
             if (partner) {
                 in_snapshot[par->Slot()] = 1;
                 end = std::max(end, par->Slot() + 1);
@@ -75,7 +75,7 @@ void TSelectorStaticBoolFn::Evaluate(const TWorldContext& world)
 
 void TSelectorStaticBoolFn::EvaluateUnused(const TWorldContext& world)
 {
-    bfn->Evaluate(world);
+    condition->Evaluate(world);
     llpo.Clear();
     listed = true;
     in_snapshot.clear();
@@ -99,5 +99,5 @@ TLE_POINTER* TSelectorStaticBoolFn::First()
 
 bool TSelectorStaticBoolFn::IsDead(const TWorldContext& world)
 {
-    return bfn->IsDead(world);
+    return condition->IsDead(world);
 }

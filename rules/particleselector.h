@@ -8,7 +8,7 @@
 #include <memory>
 
 // A selector whose partners do not depend on the sender: the list is built
-// once per update of the owning manager and serves every sender of that
+// once per update of the owning rule holder and serves every sender of that
 // tick; the sender is only remembered so that it is passed over.
 class TSelectorStatic : public TSelector {
 public:
@@ -43,7 +43,7 @@ public:
     void Save(TStateWriter& w) const override;
 
 private:
-    std::unique_ptr<TBoolFunction> bfn;
+    std::unique_ptr<TBoolFunction> condition;
     // The snapshot as a mask; the list of partners is made from it only
     // when a rule walks it, since sweeps need no list.
     TSlotMask in_snapshot;

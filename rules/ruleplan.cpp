@@ -14,7 +14,7 @@ constexpr std::size_t kStepsReserved = 32;
 constexpr std::size_t kChangesReserved = 64;
 
 // Whether next sweeps with the run that rule starts.
-bool SweepsWith(const TAlternation& rule, const TAlternation& next)
+bool SweepsWith(const TRule& rule, const TRule& next)
 {
     const TAllPartnersChange* other = next.SweepChange();
     return other && rule.SweepChange()->SweepsWith(*other) && *next.Partners() == *rule.Partners();
@@ -29,14 +29,14 @@ TRulePlan::TRulePlan()
     others.reserve(kStepsReserved);
 }
 
-void TRulePlan::Make(const DL_ALTERNATION& rules)
+void TRulePlan::Make(const DL_RULE& rules)
 {
     steps.clear();
     changes.clear();
     others.clear();
     last = nullptr;
     for (auto* p = rules.First(); p; p = p->next) {
-        const TAlternation* rule = DL_ALTERNATION::GetElement(p);
+        const TRule* rule = DL_RULE::GetElement(p);
         if (rule->Unconditional() && !rule->Selector()) {
             if (steps.empty() || steps.back().kind != TKind::CHANGES)
                 steps.push_back({TKind::CHANGES, static_cast<std::uint32_t>(changes.size()), 0, nullptr});
@@ -47,11 +47,11 @@ void TRulePlan::Make(const DL_ALTERNATION& rules)
         } else {
             auto* first = p;
             std::uint32_t count = 1;
-            others.push_back(DL_ALTERNATION::GetElement(p));
+            others.push_back(DL_RULE::GetElement(p));
             if (rule->SweepChange())
-                for (; p->next && count < SWEEP_RUN_MAX && SweepsWith(*rule, *DL_ALTERNATION::GetElement(p->next));
+                for (; p->next && count < SWEEP_RUN_MAX && SweepsWith(*rule, *DL_RULE::GetElement(p->next));
                      p = p->next) {
-                    others.push_back(DL_ALTERNATION::GetElement(p->next));
+                    others.push_back(DL_RULE::GetElement(p->next));
                     ++count;
                 }
             steps.push_back({count == 1 ? TKind::RULE : TKind::RUN, 0, count, first});
@@ -64,7 +64,7 @@ void TRulePlan::Make(const DL_ALTERNATION& rules)
 
 bool TRulePlan::Batchable() const
 {
-    for (const TAlternation* rule : others)
+    for (const TRule* rule : others)
         if (!rule->Condition()->KindOnly())
             return false;
     for (const TChange* change : changes)
@@ -83,7 +83,7 @@ void TRulePlan::RunChanges(std::span<TParticle* const> senders, double time_diff
                 changes[i]->ApplyToEach(senders, time_diff);
 }
 
-void TRulePlan::Run(const DL_ALTERNATION& rules, TParticle* sender, double time_diff) const
+void TRulePlan::Run(const DL_RULE& rules, TParticle* sender, double time_diff) const
 {
     // A rule without sender and selector does nothing; the flat changes
     // rely on there being a sender.
@@ -95,18 +95,18 @@ void TRulePlan::Run(const DL_ALTERNATION& rules, TParticle* sender, double time_
                 changes[i]->Apply(sender, nullptr, time_diff);
             break;
         case TKind::RULE:
-            DL_ALTERNATION::GetElement(step.node)->Execute(sender, time_diff);
+            DL_RULE::GetElement(step.node)->Execute(sender, time_diff);
             break;
         case TKind::RUN: {
-            std::array<TAlternation*, SWEEP_RUN_MAX> run;
+            std::array<TRule*, SWEEP_RUN_MAX> run;
             auto* p = step.node;
             for (std::uint32_t i = 0; i < step.count; ++i, p = p->next)
-                run[i] = DL_ALTERNATION::GetElement(p);
-            TAlternation::ExecuteTogether(std::span(run.data(), step.count), sender, time_diff);
+                run[i] = DL_RULE::GetElement(p);
+            TRule::ExecuteTogether(std::span(run.data(), step.count), sender, time_diff);
             break;
         }
         }
     }
     for (auto* p = last ? last->next : rules.First(); p; p = p->next)
-        DL_ALTERNATION::GetElement(p)->Execute(sender, time_diff);
+        DL_RULE::GetElement(p)->Execute(sender, time_diff);
 }

@@ -11,7 +11,7 @@
 // the same changes in the same order as in a rule-by-rule walk.
 
 #include "engine/particle.h"
-#include "rules/alternationmanager.h"
+#include "rules/ruleholder.h"
 #include "rules/kindanswer.h"
 
 #include <cstdint>
@@ -22,11 +22,11 @@ class TRulePlan {
 public:
     TRulePlan();
 
-    // Lays out the rules as they stand after their manager's update.
-    void Make(const DL_ALTERNATION& rules);
-    // Every rule for one object, as TAlternationManager::ApplyAlternations
+    // Lays out the rules as they stand after their holder's update.
+    void Make(const DL_RULE& rules);
+    // Every rule for one object, as TRuleHolder::ApplyRules
     // runs them; rules added since Make run after the plan, each alone.
-    void Run(const DL_ALTERNATION& rules, TParticle* sender, double time_diff) const;
+    void Run(const DL_RULE& rules, TParticle* sender, double time_diff) const;
 
     // Batching. When every flat change is local and every other rule asks
     // only about time and kind, an object that no other rule admits is
@@ -38,13 +38,13 @@ public:
     // was added since Make).
     // Only when the plan batches: the answer then depends on the sender's
     // collision index alone.
-    bool OnlyChangesFor(const DL_ALTERNATION& rules, TParticle* sender)
+    bool OnlyChangesFor(const DL_RULE& rules, TParticle* sender)
     {
         if (last ? last->next : rules.First())
             return false;
         if (last_answer.Knows(sender->col_index))
             return last_answer.Answer();
-        for (TAlternation* rule : others)
+        for (TRule* rule : others)
             if (rule->Admits(sender))
                 return last_answer.Remember(sender->col_index, false);
         return last_answer.Remember(sender->col_index, true);
@@ -62,15 +62,15 @@ private:
         TKind kind;
         std::uint32_t begin;
         std::uint32_t count;
-        DL_ALTERNATION::Node* node;
+        DL_RULE::Node* node;
     };
 
     bool Batchable() const;
 
     std::vector<TStep> steps;
     std::vector<TChange*> changes;
-    std::vector<TAlternation*> others;  // the rules outside the flat changes
-    const DL_ALTERNATION::Node* last = nullptr;  // the last rule laid out
+    std::vector<TRule*> others;  // the rules outside the flat changes
+    const DL_RULE::Node* last = nullptr;  // the last rule laid out
     bool batches = false;
     TKindAnswer last_answer;  // OnlyChangesFor's
 };

@@ -3,7 +3,7 @@
 // order. The loaders of game/snapshot_rules pick the class by the kind.
 
 #include "engine/statewriter.h"
-#include "rules/alternation.h"
+#include "rules/rule.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
 
@@ -75,7 +75,7 @@ void TSelector::Save(TStateWriter& w) const
 void TSelectorStaticBoolFn::Save(TStateWriter& w) const
 {
     w.Kind(TStateKind::BY_CONDITION);
-    bfn->Save(w);
+    condition->Save(w);
     SavePair(w, pair_fn.get());
 }
 
@@ -84,17 +84,17 @@ void TChange::Save(TStateWriter& w) const
     w.Plain(typeid(*this) == typeid(TChange), TStateKind::CHANGE, "change");
 }
 
-void TAlternation::Save(TStateWriter& w) const
+void TRule::Save(TStateWriter& w) const
 {
-    bfn->Save(w);
-    if (sel)
-        sel->Save(w);
+    condition->Save(w);
+    if (selector)
+        selector->Save(w);
     else
         w.Kind(TStateKind::NONE);
     // The list, not the cache made of it: the two agree between updates,
     // and the list is what an update works on.
-    w.U8(static_cast<std::uint8_t>(dlch ? dlch->Size() : 0));
-    if (dlch)
-        for (auto* p = dlch->First(); p; DL_CHANGE::Next(p))
+    w.U8(static_cast<std::uint8_t>(change_list ? change_list->Size() : 0));
+    if (change_list)
+        for (auto* p = change_list->First(); p; DL_CHANGE::Next(p))
             DL_CHANGE::GetElement(p)->Save(w);
 }

@@ -24,7 +24,7 @@ public:
 
     virtual void Evaluate(const TWorldContext& world);
     // Evaluate for an update after which nobody asks for partners (the
-    // rule's manager has no object to run it for): a selector may then
+    // rule's holder has no object to run it for): a selector may then
     // leave its partners ungathered, but must hold no stale ones.
     virtual void EvaluateUnused(const TWorldContext& world) { Evaluate(world); }
     virtual bool IsDead(const TWorldContext& world);

@@ -19,7 +19,7 @@ public:
     virtual void ClearLog() = 0;
     // Shows the message and returns once the user has closed it. Line breaks
     // are carriage returns.
-    virtual void EasyPopup(const std::string& str) = 0;
+    virtual void ShowMessage(const std::string& str) = 0;
     // Before each tick's frame is taken: the host's own sources press and let
     // go (a script, the gamepads).
     virtual void BeforeTick() {}

@@ -88,7 +88,7 @@ const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>
             break;
         case TGameEventKind::GAME_OVER:
             if (announce_end)
-                host.EasyPopup(GameOverMessage(game, e, host.Readme()));
+                host.ShowMessage(GameOverMessage(game, e, host.Readme()));
             return &e;
         default:
             break;

@@ -1,13 +1,13 @@
-#include "input/controlsform.h"
-#include "net/networkform.h"
-#include "options/optionsform.h"
+#include "input/controlswindow.h"
+#include "net/networkwindow.h"
+#include "options/optionswindow.h"
 #include "replays/replayfolder.h"
-#include "replays/replaysform.h"
+#include "replays/replayswindow.h"
 #include "shell/appicon.h"
 #include "shell/commandline.h"
 #include "shell/datafolder.h"
-#include "shell/networkwindow.h"
-#include "shell/particlesystemform.h"
+#include "shell/networkwiring.h"
+#include "shell/mainwindow.h"
 #include "shell/quitsignals.h"
 
 #include <QApplication>
@@ -47,45 +47,45 @@ int main(int argc, char* argv[])
     // Created in this order and destroyed in the reverse one: the controls
     // and options windows go first, then the main window, which writes the
     // options.
-    TForm1 form1;
-    TForm2 form2(&form1);
-    form1.show_options = [&form2] {
-        form2.LoadGameDataToElements();
-        form2.exec();
+    TMainWindow main_window;
+    TOptionsWindow options_window(&main_window);
+    main_window.show_options = [&options_window] {
+        options_window.LoadGameDataToElements();
+        options_window.exec();
     };
-    TControlsForm controls(&form1, form1.Pads());
-    controls.on_saved = [&form1](const TSettings& s) { return form1.ApplySettings(s); };
-    form1.show_controls = [&form1, &controls] {
-        controls.Load(form1.Settings());
+    TControlsWindow controls(&main_window, main_window.Pads());
+    controls.on_saved = [&main_window](const TSettings& s) { return main_window.ApplySettings(s); };
+    main_window.show_controls = [&main_window, &controls] {
+        controls.Load(main_window.Settings());
         controls.exec();
     };
-    TReplaysForm replays(&form1, ReplaysFolder());
-    replays.on_watch = [&form1](const QString& file) { return form1.WatchReplay(file); };
-    form1.show_replays = [&replays] {
+    TReplaysWindow replays(&main_window, ReplaysFolder());
+    replays.on_watch = [&main_window](const QString& file) { return main_window.WatchReplay(file); };
+    main_window.show_replays = [&replays] {
         replays.Reload();
         replays.exec();
     };
-    TNetworkForm network(&form1);
-    ConnectNetworkWindow(network, form1);
-    form1.show();
+    TNetworkWindow network(&main_window);
+    ConnectNetworkWindow(network, main_window);
+    main_window.show();
     // zozoviriroduva --host PORT or --join HOST:PORT opens the network
     // game at once, with the lobby in view.
     if (command.host_port != 0 || !command.join_host.empty())
-        QTimer::singleShot(0, &form1, [&form1, command] {
+        QTimer::singleShot(0, &main_window, [&main_window, command] {
             try {
                 if (command.host_port != 0)
-                    form1.HostGame(command.host_port);
+                    main_window.HostGame(command.host_port);
                 else
-                    form1.JoinGame(command.join_host, command.join_port);
+                    main_window.JoinGame(command.join_host, command.join_port);
             } catch (const std::exception& e) {
-                TForm1::ErrorReporter()(QString::fromUtf8(e.what()));
+                TMainWindow::ErrorReporter()(QString::fromUtf8(e.what()));
                 return;
             }
-            form1.show_network();
+            main_window.show_network();
         });
     if (!data.problem.empty())
-        QTimer::singleShot(0, &form1, [problem = QString::fromStdString(data.problem)] {
-            TForm1::ErrorReporter()(problem);
+        QTimer::singleShot(0, &main_window, [problem = QString::fromStdString(data.problem)] {
+            TMainWindow::ErrorReporter()(problem);
         });
     return QApplication::exec();
 }

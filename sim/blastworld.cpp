@@ -3,7 +3,7 @@
 #include "engine/constants.h"
 #include "engine/worldcontext.h"
 #include "engine/random.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/world.h"
 #include "options/options.h"
 #include "physics/particlechange.h"
@@ -52,12 +52,12 @@ void TBlastWorld::AddRandom(std::int32_t count)
         const double y = GameContext().random.Random(ARENA_HEIGHT * 100) / 100.0;
         const std::int32_t vx = GameContext().random.Random(1601) - 800;
         const std::int32_t vy = GameContext().random.Random(1601) - 800;
-        TParticle* par = Add({x, y}, TVektor(vx, vy), (GameContext().random.Random(3) + 2) / 10.0);
+        TParticle* par = Add({x, y}, TVector2(vx, vy), (GameContext().random.Random(3) + 2) / 10.0);
         par->pattern->inards = kFire[i % kFire.size()];
     }
 }
 
-TParticle* TBlastWorld::Add(const TVektor& pos, const TVektor& vel, double weight)
+TParticle* TBlastWorld::Add(const TVector2& pos, const TVector2& vel, double weight)
 {
     auto par = std::make_unique<TParticle>(GameContext(), pos.x, pos.y, std::make_unique<TPatternCircle>(2 + GameContext().random.Random(2)));
     par->vel = vel;
@@ -71,8 +71,8 @@ void TBlastWorld::AddBlast(std::int32_t power)
 {
     // As TBullet's destructor builds it, but for a very long time.
     const double kappa = power * CNT_BULLET_DESTROY_POWER;
-    OpenGame().world->AddAlternation(
-        std::make_unique<TAlternation>(std::make_unique<TBoolForMs>(kBlastLifetimeMs, GameContext().clock),
+    OpenGame().world->AddRule(
+        std::make_unique<TRule>(std::make_unique<TBoolForMs>(kBlastLifetimeMs, GameContext().clock),
                                        std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
                                        std::make_unique<TChangeGravity>(kappa, 1.0, std::nullopt, false)));
     blasts.push_back({kappa, 1.0});

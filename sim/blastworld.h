@@ -24,7 +24,7 @@ public:
     // speed limit.
     void AddRandom(std::int32_t count);
     // One more particle, at the end of the list.
-    TParticle* Add(const TVektor& pos, const TVektor& vel, double weight);
+    TParticle* Add(const TVector2& pos, const TVector2& vel, double weight);
     // One more blast of an event of the given power.
     void AddBlast(std::int32_t power);
     // One engine tick as the game runs it: 10 ms of game time, the update and

@@ -19,7 +19,7 @@ void TopUpCrowd(std::int32_t target, TScriptRandom& random)
         auto par = std::make_unique<TParticle>(GameContext(), x, y, std::make_unique<TPatternCircle>(r));
         const std::int32_t vx = random.Between(-120, 120);
         const std::int32_t vy = random.Between(-120, 120);
-        par->vel = TVektor(vx, vy);
+        par->vel = TVector2(vx, vy);
         // Burns out only after the longest run; dies when it hits someone.
         par->health = 1000000;
         par->col_index = 0;

@@ -39,7 +39,7 @@ TFlatWorld::TFlatWorld()
 {
 }
 
-void TFlatWorld::Add(const TVektor& pos, const TVektor& vel, double w)
+void TFlatWorld::Add(const TVector2& pos, const TVector2& vel, double w)
 {
     if (count == px.size()) {
         const std::size_t lanes = px.size() + SWEEP_LANES;

@@ -6,7 +6,7 @@
 // engine's order, so both give the same bits; what the flat tick costs is
 // what the engine's tick could cost.
 
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,14 +22,14 @@ public:
     // The rule table's walls and speed limit.
     TFlatWorld();
 
-    void Add(const TVektor& pos, const TVektor& vel, double weight);
+    void Add(const TVector2& pos, const TVector2& vel, double weight);
     void AddBlast(const TFlatBlast& blast) { blasts.push_back(blast); }
     // One tick of time_diff seconds.
     void Tick(double time_diff);
 
     std::int32_t Size() const { return static_cast<std::int32_t>(count); }
-    TVektor Pos(std::int32_t i) const { return TVektor(px[i], py[i]); }
-    TVektor Vel(std::int32_t i) const { return TVektor(vx[i], vy[i]); }
+    TVector2 Pos(std::int32_t i) const { return TVector2(px[i], py[i]); }
+    TVector2 Vel(std::int32_t i) const { return TVector2(vx[i], vy[i]); }
 
 private:
     void MoveAndLimit(std::size_t i, double time_diff);

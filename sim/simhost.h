@@ -12,7 +12,7 @@ class TSimHost : public TGameHost {
 public:
     void LogLine(const std::string&) override { ++log_lines; }
     void ClearLog() override {}
-    void EasyPopup(const std::string&) override { ++popups; }
+    void ShowMessage(const std::string&) override { ++popups; }
     void BeforeTick() override
     {
         if (before_tick)

@@ -4,7 +4,7 @@
 #include "combat/weapon.h"
 #include "engine/worldcontext.h"
 #include "engine/random.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/game.h"
 #include "game/gametick.h"
 #include "shell/endmessage.h"
@@ -217,7 +217,7 @@ void TSoak::Showdown()
             fallen.push_back(i);
     const std::int32_t survivor = fallen[static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(fallen.size())))];
     std::erase(fallen, survivor);
-    const TVektor spot = ClearSpot(random, survivor);
+    const TVector2 spot = ClearSpot(random, survivor);
     FellTogether(fallen, static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y));
     Fall();
 }
@@ -225,7 +225,7 @@ void TSoak::Showdown()
 void TSoak::AllFall()
 {
     const std::array<std::int32_t, 4> all = {0, 1, 2, 3};
-    const TVektor spot = ClearSpot(random, -1);
+    const TVector2 spot = ClearSpot(random, -1);
     FellTogether(all, static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y));
     Fall();
 }

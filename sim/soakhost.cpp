@@ -11,7 +11,7 @@ void TSoakHost::LogLine(const std::string& line)
         ++explosion_lines;
 }
 
-void TSoakHost::EasyPopup(const std::string& str)
+void TSoakHost::ShowMessage(const std::string& str)
 {
     TEndOfGame e;
     e.message = str;

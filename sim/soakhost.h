@@ -23,7 +23,7 @@ class TSoakHost : public TGameHost {
 public:
     void LogLine(const std::string& line) override;
     void ClearLog() override {}
-    void EasyPopup(const std::string& str) override;
+    void ShowMessage(const std::string& str) override;
     void Draw() override;
 
     // The last message, until the soak takes it.

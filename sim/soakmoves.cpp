@@ -3,7 +3,7 @@
 #include "combat/bullet.h"
 #include "combat/bulletinfo.h"
 #include "combat/weapon.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/gametick.h"
 #include "game/world.h"
 #include "input/keyboard.h"
@@ -57,28 +57,28 @@ double Reach(const TParticle& par)
     if (const auto* circle = dynamic_cast<const TPatternCircle*>(par.pattern.get()))
         return circle->r;
     if (const auto* box = dynamic_cast<const TPatternRectangle*>(par.pattern.get()))
-        return TVektor(box->w, box->h).Size() / 2.0;
+        return TVector2(box->w, box->h).Size() / 2.0;
     return 0.0;
 }
 
-double Distance(const TVektor& a, const TVektor& b)
+double Distance(const TVector2& a, const TVector2& b)
 {
     return a.Dist(b);
 }
 
 } // namespace
 
-TVektor ClearSpot(TScriptRandom& random, std::int32_t spared)
+TVector2 ClearSpot(TScriptRandom& random, std::int32_t spared)
 {
     constexpr std::int32_t kTries = 64;
     constexpr std::int32_t kMargin = 40;
     // The spared player stays beyond the debris' flight.
     constexpr double kSparedReach = 150.0;
-    TVektor best;
+    TVector2 best;
     double best_clearance = -std::numeric_limits<double>::infinity();
     for (std::int32_t k = 0; k < kTries; ++k) {
         const std::int32_t x = random.Between(kMargin, ARENA_WIDTH - kMargin);  // one draw a statement
-        const TVektor spot(x, random.Between(kMargin, ARENA_HEIGHT - kMargin));
+        const TVector2 spot(x, random.Between(kMargin, ARENA_HEIGHT - kMargin));
         double clearance = std::numeric_limits<double>::infinity();
         const DL_PARTICLE& obstacles = OpenGame().obstacles->GetParticleDelList();
         for (auto* p = obstacles.First(); p; DL_PARTICLE::Next(p)) {
@@ -104,8 +104,8 @@ void FellTogether(std::span<const std::int32_t> players, std::int32_t x, std::in
     for (const std::int32_t i : players) {
         TPlayer* p = OpenGame().Player(i);
         p->health = 1;
-        p->pos = TVektor(x + kAround[k % kAround.size()][0], y + kAround[k % kAround.size()][1]);
-        p->vel = TVektor(0, 0);
+        p->pos = TVector2(x + kAround[k % kAround.size()][0], y + kAround[k % kAround.size()][1]);
+        p->vel = TVector2(0, 0);
         ++k;
     }
     // The gun's event: five pieces of debris.

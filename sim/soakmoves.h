@@ -2,7 +2,7 @@
 // What the soak reads from a running world, and what it does to it beyond
 // the scripted keys to bring about what normal play seldom does.
 
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 #include "sim/scriptrandom.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ void FireSwarm(std::int32_t weapon, std::int32_t shots);
 // Of a few random points of the arena, the one farthest from the edge of
 // every obstacle and from the player spared (none when negative): an
 // obstacle touching a huddle would push its players apart.
-TVektor ClearSpot(TScriptRandom& random, std::int32_t spared);
+TVector2 ClearSpot(TScriptRandom& random, std::int32_t spared);
 
 // The players, worn down to 1 health, come to rest around (x, y), and a
 // small explosion waits there on the stack as an ending bullet leaves it: the

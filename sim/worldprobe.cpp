@@ -1,6 +1,6 @@
 #include "sim/worldprobe.h"
 
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/world.h"
 #include "physics/particlechange.h"
 
@@ -14,9 +14,9 @@ std::int32_t LiveBlasts()
     if (!OpenGame().world)
         return 0;
     std::int32_t blasts = 0;
-    const DL_ALTERNATION& rules = OpenGame().world->Alternations();
-    for (auto* p = rules.First(); p; DL_ALTERNATION::Next(p)) {
-        TAlternation* rule = DL_ALTERNATION::GetElement(p);
+    const DL_RULE& rules = OpenGame().world->Rules();
+    for (auto* p = rules.First(); p; DL_RULE::Next(p)) {
+        TRule* rule = DL_RULE::GetElement(p);
         const DL_CHANGE* changes = rule->Changes();
         if (!rule->IsDead() && changes && changes->First() &&
             dynamic_cast<const TChangeGravity*>(DL_CHANGE::GetElement(changes->First())))

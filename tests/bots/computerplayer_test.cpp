@@ -46,8 +46,8 @@ protected:
 TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsActions)
 {
     // Player 1 faces away (+x) from player 2, who sits to its left.
-    OpenGame().Player(0)->pos = TVektor(300, 250);
-    OpenGame().Player(1)->pos = TVektor(150, 250);
+    OpenGame().Player(0)->pos = TVector2(300, 250);
+    OpenGame().Player(1)->pos = TVector2(150, 250);
     for (std::int32_t i : {2, 3})
         OpenGame().Player(i)->KillMe();
     bots.Seat(OpenGame(), {TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
@@ -69,10 +69,10 @@ TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsAction
 
 TEST_F(ComputerPlayerTest, ItLeadsAMovingTarget)
 {
-    OpenGame().Player(0)->pos = TVektor(100, 250);
+    OpenGame().Player(0)->pos = TVector2(100, 250);
     OpenGame().Player(0)->rot = 0;
-    OpenGame().Player(1)->pos = TVektor(400, 150);
-    OpenGame().Player(1)->vel = TVektor(0, 150);  // crossing downwards
+    OpenGame().Player(1)->pos = TVector2(400, 150);
+    OpenGame().Player(1)->vel = TVector2(0, 150);  // crossing downwards
     for (std::int32_t i : {2, 3})
         OpenGame().Player(i)->KillMe();
     bots.Seat(OpenGame(), {TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
@@ -85,12 +85,12 @@ TEST_F(ComputerPlayerTest, ItLeadsAMovingTarget)
 
 TEST_F(ComputerPlayerTest, ItMovesAwayFromAGravityWell)
 {
-    OpenGame().Player(0)->pos = TVektor(260, 250);
+    OpenGame().Player(0)->pos = TVector2(260, 250);
     auto well = std::make_unique<TParticle>(GameContext(), 200, 250, std::make_unique<TPatternCircle>(10));
     well->health = 300;
     OpenGame().wells->AddParticle(std::move(well));
     for (std::int32_t i : {1, 2, 3})
-        OpenGame().Player(i)->pos = TVektor(480, 60 + 120 * i);
+        OpenGame().Player(i)->pos = TVector2(480, 60 + 120 * i);
     bots.Seat(OpenGame(), {TBotLevel::NORMAL, std::nullopt, std::nullopt, std::nullopt}, 7);
     std::int32_t thrusting_away = 0;
     for (std::int32_t t = 0; t < 40; ++t) {

@@ -1,5 +1,5 @@
 #include "combat/bullet.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "physics/particlechange.h"
 #include "support/gamestate.h"
 #include "support/recordingcanvas.h"
@@ -15,10 +15,10 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
         shots = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     }
-    TBullet* Fire(TVektor at, TVektor vel, std::int32_t fn, std::int32_t power)
+    TBullet* Fire(TVector2 at, TVector2 vel, std::int32_t fn, std::int32_t power)
     {
         auto b = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, at,
                                            std::make_unique<TBulletInfo>(fn, power));
@@ -40,10 +40,10 @@ protected:
 
 TEST_F(BulletTest, StartsAsASmallBlackRimmedDisc)
 {
-    TVektor at(12, 34);
+    TVector2 at(12, 34);
     TBullet b(GameContext(), nullptr, at, std::make_unique<TBulletInfo>(1, 5));
     at.x = 99;  // the bullet keeps its own copy
-    EXPECT_TRUE(b.pos.Same(TVektor(12, 34)));
+    EXPECT_TRUE(b.pos.Same(TVector2(12, 34)));
     EXPECT_EQ(b.pattern->ID(), 2);
     EXPECT_EQ(static_cast<TPatternCircle&>(*b.pattern).r, 3);
     EXPECT_EQ(b.pattern->border, 0);
@@ -57,7 +57,7 @@ TEST_F(BulletTest, StartsAsASmallBlackRimmedDisc)
 TEST_F(BulletTest, EndPointIsFiveMillisecondsBackRoundedHalfToEven)
 {
     struct Case {
-        TVektor pos, vel;
+        TVector2 pos, vel;
         std::int32_t x, y;
     } cases[] = {
         {{100, 100}, {1000, 0}, 95, 100},
@@ -79,7 +79,7 @@ TEST_F(BulletTest, EventWithoutPowerIsPostedWithoutABlast)
 {
     End(Fire({10, 10}, {0, 0}, 2, 0));
     EXPECT_EQ(OpenGame().bullet_events.Size(), 1);
-    EXPECT_TRUE(OpenGame().world->Alternations().Empty());
+    EXPECT_TRUE(OpenGame().world->Rules().Empty());
 }
 
 TEST_F(BulletTest, BlastPushesEveryParticleApartForFiftyMilliseconds)
@@ -90,7 +90,7 @@ TEST_F(BulletTest, BlastPushesEveryParticleApartForFiftyMilliseconds)
     TParticle* right = shots->AddParticle(std::make_unique<TParticle>(GameContext(), 10.0, 0.0, std::make_unique<TPatternCircle>(1)));
     End(Fire({300, 300}, {0, 0}, 1, 5));
     EXPECT_EQ(OpenGame().bullet_events.Size(), 1);
-    EXPECT_EQ(OpenGame().world->Alternations().Size(), 1);
+    EXPECT_EQ(OpenGame().world->Rules().Size(), 1);
 
     GameContext().clock += 10;
     OpenGame().world->Update(false);
@@ -99,10 +99,10 @@ TEST_F(BulletTest, BlastPushesEveryParticleApartForFiftyMilliseconds)
 
     GameContext().clock += 40;  // 50 ms after the end: still alive
     OpenGame().world->Update(false);
-    EXPECT_EQ(OpenGame().world->Alternations().Size(), 1);
+    EXPECT_EQ(OpenGame().world->Rules().Size(), 1);
     GameContext().clock += 5;
     OpenGame().world->Update(false);
-    EXPECT_TRUE(OpenGame().world->Alternations().Empty());
+    EXPECT_TRUE(OpenGame().world->Rules().Empty());
 }
 
 TEST_F(BulletTest, BulletStillFlyingWhenTheWorldIsFreedPostsItsEvent)
@@ -134,8 +134,8 @@ TEST_F(BulletTest, TrailGrowsAsTheBulletAges)
         std::vector<std::int32_t> behind;  // distance of each dot behind the centre
     } cases[] = {{100, {}}, {90, {}}, {89, {10}}, {70, {10, 15}}, {53, {10, 15, 20}}, {20, {10, 15, 20, 25}}};
     for (const auto& c : cases) {
-        TBullet b(GameContext(), nullptr, TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
-        b.vel = TVektor(300, 0);
+        TBullet b(GameContext(), nullptr, TVector2(100, 100), std::make_unique<TBulletInfo>(1, 5));
+        b.vel = TVector2(300, 0);
         b.health = c.health;
         b.Discard();
         RecordingCanvas canvas;
@@ -157,11 +157,11 @@ TEST_F(BulletTest, TrailGrowsAsTheBulletAges)
 TEST_F(BulletTest, TrailPointsAwayFromTheFlightAndBehindAResting)
 {
     struct Case {
-        TVektor vel;
+        TVector2 vel;
         std::int32_t cx, cy;
     } cases[] = {{{0, 0}, 90, 100}, {{0, 300}, 100, 90}, {{-300, 0}, 110, 100}};
     for (const auto& c : cases) {
-        TBullet b(GameContext(), nullptr, TVektor(100, 100), std::make_unique<TBulletInfo>(1, 5));
+        TBullet b(GameContext(), nullptr, TVector2(100, 100), std::make_unique<TBulletInfo>(1, 5));
         b.vel = c.vel;
         b.health = 80;
         b.Discard();
@@ -175,7 +175,7 @@ TEST_F(BulletTest, TrailPointsAwayFromTheFlightAndBehindAResting)
 
 TEST_F(BulletTest, ARestingBulletThatAWallReflectedKeepsItsTrailOnTheMinusXSide)
 {
-    TBullet b(GameContext(), nullptr, TVektor(-2, 100), std::make_unique<TBulletInfo>(1, 5));
+    TBullet b(GameContext(), nullptr, TVector2(-2, 100), std::make_unique<TBulletInfo>(1, 5));
     b.health = 80;
     b.Discard();
     // Reflected at the left wall: at x = 2, with a velocity of (-0, 0).

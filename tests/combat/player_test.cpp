@@ -43,7 +43,7 @@ TEST_F(PlayerTest, SteeringByKeyHold)
 {
     TPlayer p(GameContext());
     p.Accelerate(10);
-    EXPECT_TRUE(p.vel.Same(TVektor(5, 0)));
+    EXPECT_TRUE(p.vel.Same(TVector2(5, 0)));
     p.TurnRight(10);
     EXPECT_DOUBLE_EQ(p.rot, 0.05);
     p.TurnLeft(10);
@@ -58,11 +58,11 @@ TEST_F(PlayerTest, SteeringByKeyHold)
 TEST_F(PlayerTest, FiringTheGunFromRest)
 {
     TPlayer p(GameContext());
-    p.pos = TVektor(100, 100);
+    p.pos = TVector2(100, 100);
     auto b = Launch(p);
     ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->pos.Same(TVektor(115, 100)));
-    EXPECT_TRUE(b->vel.Same(TVektor(300, 0)));
+    EXPECT_TRUE(b->pos.Same(TVector2(115, 100)));
+    EXPECT_TRUE(b->vel.Same(TVector2(300, 0)));
     EXPECT_EQ(b->health, 70);
     EXPECT_EQ(b->pattern->inards, RGBToColor(255, 0, 0));
     EXPECT_EQ(b->info->kind, 1);
@@ -77,11 +77,11 @@ TEST_F(PlayerTest, FiringTheGunFromRest)
 TEST_F(PlayerTest, BulletCarriesTheShootersVelocity)
 {
     TPlayer p(GameContext());
-    p.vel = TVektor(50, 0);
+    p.vel = TVector2(50, 0);
     p.weapon_id = 1;
     auto b = Launch(p);
     ASSERT_NE(b, nullptr);
-    EXPECT_TRUE(b->vel.Same(TVektor(1050, 0)));
+    EXPECT_TRUE(b->vel.Same(TVector2(1050, 0)));
     EXPECT_EQ(b->health, 100);
     EXPECT_NEAR(p.vel.x, -50.0, 1e-9);
     b->Discard();
@@ -102,7 +102,7 @@ TEST_F(PlayerTest, ReloadBlocksUntilLessThanHalfATickIsLeft)
             b->Discard();
         } else {
             EXPECT_EQ(p.reload, c.reload);
-            EXPECT_TRUE(p.vel.Same(TVektor(0, 0)));
+            EXPECT_TRUE(p.vel.Same(TVector2(0, 0)));
         }
     }
 }
@@ -166,7 +166,7 @@ TEST_F(PlayerTest, DiscAndHeadingMarker)
     TPlayer p(GameContext());
     p.pattern = std::make_unique<TPatternCircle>(10);
     p.pattern->inards = RGBToColor(0, 0, 255);
-    p.pos = TVektor(100, 100);
+    p.pos = TVector2(100, 100);
     RecordingCanvas canvas;
     p.Draw(canvas);
     ASSERT_EQ(canvas.figures.size(), 2u);

@@ -2,7 +2,7 @@
 // values and the lists reuse their nodes.
 
 #include "engine/kinematics.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
@@ -22,7 +22,7 @@ class Nudge : public TChange {
 public:
     void Apply(TParticle* receiver, TParticle* sender, double time_diff) override
     {
-        TVektor d(receiver->pos.x - sender->pos.x, receiver->pos.y - sender->pos.y);
+        TVector2 d(receiver->pos.x - sender->pos.x, receiver->pos.y - sender->pos.y);
         d.Scale_To(time_diff);
         receiver->vel.Move(d);
     }
@@ -66,18 +66,18 @@ TEST_F(AllocationTest, CounterSeesEveryAllocator)
 
 TEST_F(AllocationTest, SteadyTickAllocatesNothing)
 {
-    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
     TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     for (int i = 0; i < 50; ++i) {
         auto p = std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2));
         p->col_index = i % 3;
-        p->AddAlternation(std::make_unique<TAlternation>(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChange>()));
+        p->AddRule(std::make_unique<TRule>(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChange>()));
         g->AddParticle(std::move(p));
     }
-    OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
+    OpenGame().world->AddRule(std::make_unique<TRule>(
         nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), nullptr),
         std::make_unique<Nudge>()));
-    g->AddAlternation(std::make_unique<TAlternation>(
+    g->AddRule(std::make_unique<TRule>(
         std::make_unique<TBoolEachMs>(10, GameContext().clock), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<Nudge>()));
 
@@ -109,8 +109,8 @@ TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
     while (store.Capacity() - store.SlotLimit() < 64)
         held.push_back(store.Acquire());
 
-    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
-    OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
+    OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
+    OpenGame().world->AddRule(std::make_unique<TRule>(
         nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<TChangeGravity>(1.0, 1.0, std::nullopt, true)));
     const auto add = [](int count) {

@@ -1,7 +1,7 @@
 // No group list and no link may lead to a freed particle. Under the
 // sanitizer build any such read is a heap-use-after-free report.
 
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "rules/particleselector.h"
 #include "support/gamestate.h"
 #include "support/probes.h"
@@ -12,19 +12,19 @@ using LifetimeTest = GameStateTest;
 
 TEST_F(LifetimeTest, ParticleKilledAfterItsGroupSweptLeavesThatGroupWhenFreed)
 {
-    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
     TGroup* victims = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TGroup* killers = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     victims->AddParticle(std::make_unique<TParticle>(GameContext()));
     TParticle* killer = killers->AddParticle(std::make_unique<TParticle>(GameContext()));
     // The later group's rule reaches the victim as a partner, after the
     // victims' group has already had its turn in this tick.
-    killers->AddAlternation(MakeRule(nullptr,
+    killers->AddRule(MakeRule(nullptr,
                                      std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
                                      std::make_unique<KillChange>()));
     // The victims' group runs a rule over its members at every tick.
     ApplyLog log;
-    victims->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "victims")));
+    victims->AddRule(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "victims")));
 
     GameContext().clock += 10;
     OpenGame().world->Update(false);
@@ -41,7 +41,7 @@ TEST_F(LifetimeTest, ParticleKilledAfterItsGroupSweptLeavesThatGroupWhenFreed)
 
 TEST_F(LifetimeTest, ParentLinkIsClearedWhenTheParentIsFreed)
 {
-    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
     TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TParticle* parent = g->AddParticle(std::make_unique<TParticle>(GameContext()));
     TParticle* child = g->AddParticle(std::make_unique<TParticle>(GameContext()));
@@ -57,7 +57,7 @@ TEST_F(LifetimeTest, ParentLinkIsClearedWhenTheParentIsFreed)
 
 TEST_F(LifetimeTest, LinksToEachOtherSurviveTheWorldsTeardownInAnyOrder)
 {
-    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
     TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TParticle* first = g->AddParticle(std::make_unique<TParticle>(GameContext()));
     TParticle* second = g->AddParticle(std::make_unique<TParticle>(GameContext()));

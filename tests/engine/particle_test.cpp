@@ -15,8 +15,8 @@ TEST_F(ParticleTest, DefaultsOfANewParticle)
     EXPECT_EQ(p.col_index, 0);
     EXPECT_TRUE(p.flags.Empty());
     EXPECT_EQ(p.parent.get(), nullptr);
-    EXPECT_TRUE(p.pos.Same(TVektor(0, 0)));
-    EXPECT_TRUE(p.vel.Same(TVektor(0, 0)));
+    EXPECT_TRUE(p.pos.Same(TVector2(0, 0)));
+    EXPECT_TRUE(p.vel.Same(TVector2(0, 0)));
     ASSERT_NE(p.pattern, nullptr);
     EXPECT_EQ(p.pattern->ID(), -1);
     RecordingCanvas canvas;
@@ -32,7 +32,7 @@ TEST_F(ParticleTest, PlacedParticleTakesItsShapeWithABorderInTheFillColour)
     TParticle p(GameContext(), 3.0, 4.0, std::move(circle));
     EXPECT_EQ(p.pattern.get(), shape);
     EXPECT_EQ(shape->border, -1);
-    EXPECT_TRUE(p.pos.Same(TVektor(3, 4)));
+    EXPECT_TRUE(p.pos.Same(TVector2(3, 4)));
 }
 
 TEST_F(ParticleTest, HealthDecidesDeath)
@@ -75,7 +75,7 @@ TEST_F(ParticleTest, EvaluateRunsOwnRulesOnItselfWithTheTimeSinceTheLastUpdate)
 {
     ApplyLog log;
     TParticle p(GameContext());
-    p.AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "own")));
+    p.AddRule(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "own")));
     p.Evaluate();  // no game time has passed yet
     EXPECT_TRUE(log.empty());
     GameContext().clock += 30;

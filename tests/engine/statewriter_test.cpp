@@ -3,7 +3,7 @@
 
 #include "engine/particlelink.h"
 #include "engine/statewriter.h"
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(StateWriter, ValuesComeBackBitForBit)
         w.U64(0xfedcba9876543210ULL);
         w.F64(-0.0);
         w.F64(quiet_nan);
-        w.Vektor(TVektor(1.5, -2.25));
+        w.Vector2(TVector2(1.5, -2.25));
         w.Text("Ruby");
         w.Kind(TStateKind::GRAVITY);
     });
@@ -48,7 +48,7 @@ TEST(StateWriter, ValuesComeBackBitForBit)
     EXPECT_EQ(r.U64(), 0xfedcba9876543210ULL);
     EXPECT_EQ(std::bit_cast<std::uint64_t>(r.F64()), std::bit_cast<std::uint64_t>(-0.0));
     EXPECT_EQ(std::bit_cast<std::uint64_t>(r.F64()), std::bit_cast<std::uint64_t>(quiet_nan));
-    EXPECT_TRUE(r.Vektor().Same(TVektor(1.5, -2.25)));
+    EXPECT_TRUE(r.Vector2().Same(TVector2(1.5, -2.25)));
     EXPECT_EQ(r.Text(), "Ruby");
     EXPECT_EQ(r.Kind(), TStateKind::GRAVITY);
     EXPECT_EQ(r.Left(), 0u);

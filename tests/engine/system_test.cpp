@@ -1,4 +1,4 @@
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "support/gamestate.h"
 #include "support/probes.h"
 #include "support/recordingcanvas.h"
@@ -25,19 +25,19 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
         a = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
         b = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
         p1 = a->AddParticle(std::make_unique<TParticle>(GameContext()));
         p2 = b->AddParticle(std::make_unique<TParticle>(GameContext()));
-        p1->AddAlternation(Recorder("own"));
-        p2->AddAlternation(Recorder("own"));
-        OpenGame().world->AddAlternation(Recorder("sys"));
-        a->AddAlternation(Recorder("A"));
-        b->AddAlternation(Recorder("B"));
+        p1->AddRule(Recorder("own"));
+        p2->AddRule(Recorder("own"));
+        OpenGame().world->AddRule(Recorder("sys"));
+        a->AddRule(Recorder("A"));
+        b->AddRule(Recorder("B"));
     }
 
-    std::unique_ptr<TAlternation> Recorder(const char* tag)
+    std::unique_ptr<TRule> Recorder(const char* tag)
     {
         return MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, tag));
     }
@@ -78,7 +78,7 @@ TEST_F(SystemTest, NoRuleRunsWhenNoGameTimePassed)
 
 TEST_F(SystemTest, ParticleKilledByItsOwnRuleSkipsSystemRulesButMeetsItsGroupOnceMore)
 {
-    p1->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<KillChange>()));
+    p1->AddRule(MakeRule(nullptr, nullptr, std::make_unique<KillChange>()));
     GameContext().clock += 10;
     OpenGame().world->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p2}, {"A", p1}, {"B", p2}}));
@@ -133,7 +133,7 @@ TEST_F(SystemTest, ParticlesMadeDuringTheOwnRulesWalkAreReachedWithAZeroStep)
         void Apply(TParticle*, TParticle*, double) override
         {
             auto child = std::make_unique<TParticle>(GameContext());
-            child->AddAlternation(
+            child->AddRule(
                 MakeRule(std::make_unique<CountedCondition>(freed, nullptr, evaluated), nullptr, std::make_unique<TChange>()));
             g->AddParticle(std::move(child));
         }
@@ -142,7 +142,7 @@ TEST_F(SystemTest, ParticlesMadeDuringTheOwnRulesWalkAreReachedWithAZeroStep)
     spawner->g = b;
     spawner->evaluated = &evaluated;
     spawner->freed = &freed;
-    p1->AddAlternation(MakeRule(nullptr, nullptr, std::move(spawner)));
+    p1->AddRule(MakeRule(nullptr, nullptr, std::move(spawner)));
     GameContext().clock += 10;
     OpenGame().world->Update(false);
     // The child's own update ran in the same walk (its condition was advanced).
@@ -170,9 +170,9 @@ TEST_F(SystemTest, DestroyingTheSystemFreesEveryParticleGroupAndRuleOnce)
     a->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles))->KillMe();
     b->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
     OpenGame().world->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
-    OpenGame().world->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
-    a->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
-    p1->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
+    OpenGame().world->AddRule(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
+    a->AddRule(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
+    p1->AddRule(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
     OpenGame().world.reset();
     EXPECT_EQ(particles, 3);
     EXPECT_EQ(changes, 3);
@@ -182,7 +182,7 @@ TEST_F(SystemTest, GroupsRunInTheOrderTheyWereAdded)
 {
     TGroup* c = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TParticle* p3 = c->AddParticle(std::make_unique<TParticle>(GameContext()));
-    c->AddAlternation(Recorder("C"));
+    c->AddRule(Recorder("C"));
     GameContext().clock += 10;
     OpenGame().world->Update(false);
     const Steps order = Order();

@@ -4,7 +4,7 @@
 // cannot read are refused with TSnapshotError.
 
 #include "combat/bullet.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/match.h"
 #include "game/snapshot.h"
 #include "game/snapshotparts.h"
@@ -87,8 +87,8 @@ Seen Look(const TGame& game, TSnapshot& scratch)
 
 bool HasBlast()
 {
-    for (auto* p = OpenGame().world->Alternations().First(); p; DL_ALTERNATION::Next(p))
-        if (dynamic_cast<TBoolForMs*>(DL_ALTERNATION::GetElement(p)->Condition()))
+    for (auto* p = OpenGame().world->Rules().First(); p; DL_RULE::Next(p))
+        if (dynamic_cast<TBoolForMs*>(DL_RULE::GetElement(p)->Condition()))
             return true;
     return false;
 }
@@ -129,7 +129,7 @@ const Moment kMoments[] = {
     {"blood riding on a wound",
      [] {
          return Running() && AnyIn(OpenGame().blood, [](const TParticle& p) {
-                    return dynamic_cast<const TPlayer*>(p.parent.get()) && !p.Alternations().Empty();
+                    return dynamic_cast<const TPlayer*>(p.parent.get()) && !p.Rules().Empty();
                 });
      }},
     {"bullet events waiting",

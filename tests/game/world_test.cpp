@@ -47,12 +47,12 @@ TEST_F(WorldTest, StartComputesWithSubnormals)
 TEST_F(WorldTest, RuleTableHasItsNineRulesWithTheirOwners)
 {
     StartGame();
-    EXPECT_EQ(OpenGame().world->Alternations().Size(), 3);
-    EXPECT_EQ(OpenGame().blood->Alternations().Size(), 1);
-    EXPECT_EQ(OpenGame().shots->Alternations().Size(), 2);
-    EXPECT_EQ(OpenGame().discs->Alternations().Size(), 0);
-    EXPECT_EQ(OpenGame().wells->Alternations().Size(), 2);
-    EXPECT_EQ(OpenGame().obstacles->Alternations().Size(), 1);
+    EXPECT_EQ(OpenGame().world->Rules().Size(), 3);
+    EXPECT_EQ(OpenGame().blood->Rules().Size(), 1);
+    EXPECT_EQ(OpenGame().shots->Rules().Size(), 2);
+    EXPECT_EQ(OpenGame().discs->Rules().Size(), 0);
+    EXPECT_EQ(OpenGame().wells->Rules().Size(), 2);
+    EXPECT_EQ(OpenGame().obstacles->Rules().Size(), 1);
 }
 
 TEST_F(WorldTest, PlayersTakeTheirOptions)
@@ -117,7 +117,7 @@ TEST_F(WorldTest, ObstacleAtAGivenPlace)
     StartGame();
     SpawnObstacle(OpenGame(), 100, 200);
     TParticle* o = Members(OpenGame().obstacles).back();
-    EXPECT_TRUE(o->pos.Same(TVektor(100, 200)));
+    EXPECT_TRUE(o->pos.Same(TVector2(100, 200)));
 }
 
 TEST_F(WorldTest, RandomObstaclesStayWithinTheirRanges)

@@ -50,7 +50,7 @@ TEST_F(WorldEventsTest, ExplosionEventBurstsPowerParticlesFromItsPoint)
     const auto sparks = Added(OpenGame().shots, 0);
     ASSERT_EQ(sparks.size(), 5u);
     for (TParticle* p : sparks) {
-        EXPECT_TRUE(p->pos.Same(TVektor(120, 45)));
+        EXPECT_TRUE(p->pos.Same(TVector2(120, 45)));
         const auto r = static_cast<TPatternCircle&>(*p->pattern).r;
         EXPECT_GE(r, 2);
         EXPECT_LE(r, 8);
@@ -61,7 +61,7 @@ TEST_F(WorldEventsTest, ExplosionEventBurstsPowerParticlesFromItsPoint)
         EXPECT_LT(p->vel.Size(), 75.0);
         EXPECT_EQ(p->col_index, 0);
         EXPECT_EQ(p->pattern->border, -1);
-        EXPECT_EQ(p->Alternations().Size(), 1);
+        EXPECT_EQ(p->Rules().Size(), 1);
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(WorldEventsTest, BlackHoleEventMakesAStaticWellWhateverItsPower)
     const auto wells = Members(OpenGame().wells);
     ASSERT_EQ(wells.size(), 1u);
     TParticle* w = wells[0];
-    EXPECT_TRUE(w->pos.Same(TVektor(300, 310)));
+    EXPECT_TRUE(w->pos.Same(TVector2(300, 310)));
     EXPECT_EQ(static_cast<TPatternCircle&>(*w->pattern).r, 10);
     EXPECT_EQ(w->pattern->inards, 0);
     EXPECT_EQ(w->pattern->border, -1);
@@ -123,7 +123,7 @@ TEST_F(WorldEventsTest, ObstacleEventSpawnsAnObstacleThere)
     Post(3, 40, 17, 19);
     CarryOutBulletEvents();
     ASSERT_EQ(Count(OpenGame().obstacles), 12);
-    EXPECT_TRUE(Members(OpenGame().obstacles).back()->pos.Same(TVektor(17, 19)));
+    EXPECT_TRUE(Members(OpenGame().obstacles).back()->pos.Same(TVector2(17, 19)));
 }
 
 TEST_F(WorldEventsTest, EventsAreCarriedOutNewestFirstAndUnknownKindsOnlyLogged)

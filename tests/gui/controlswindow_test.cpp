@@ -2,7 +2,7 @@
 
 #include "game/world.h"
 #include "gui/mainwindowfixture.h"
-#include "input/controlsform.h"
+#include "input/controlswindow.h"
 #include "input/keyboard.h"
 
 #include <QCheckBox>
@@ -56,7 +56,7 @@ protected:
         QTest::mouseClick(window->Cell(player, action), Qt::LeftButton);
     }
 
-    std::optional<TControlsForm> window;
+    std::optional<TControlsWindow> window;
     std::vector<QString> reports;
     std::vector<QString> questions;
     bool swap = false;

@@ -14,11 +14,11 @@ TEST_F(MainWindowTest, WithoutAnOptionsFileTheShippedPlayersStartWithoutAWord)
     form.reset();
     std::filesystem::remove("options.txt");
     std::vector<QString> notes;
-    const auto saved = TForm1::NoteReporter();
-    TForm1::NoteReporter() = [&notes](const QString& text) { notes.push_back(text); };
+    const auto saved = TMainWindow::NoteReporter();
+    TMainWindow::NoteReporter() = [&notes](const QString& text) { notes.push_back(text); };
     Open();
     QApplication::processEvents();
-    TForm1::NoteReporter() = saved;
+    TMainWindow::NoteReporter() = saved;
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(notes.empty());
     for (int i = 0; i < 4; ++i)
@@ -43,13 +43,13 @@ TEST_F(MainWindowTest, ADamagedSettingsFileIsToldAtOneStartOnly)
 
 TEST_F(MainWindowTest, TheLogStartsEmptyAndEachStartBeginsItAfresh)
 {
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), "");
+    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "");
     Press(Qt::Key_X);  // keys are logged before Start too
-    form->Button2Click();
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), "");
+    form->StartClicked();
+    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "");
     Press(Qt::Key_Y);
-    form->Button1Click();  // Stop leaves the game's log to be read
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), "Key id: 89");
-    form->Button2Click();
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), "");
+    form->StopClicked();  // Stop leaves the game's log to be read
+    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "Key id: 89");
+    form->StartClicked();
+    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "");
 }

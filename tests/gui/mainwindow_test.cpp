@@ -1,13 +1,13 @@
 // The real main window, driven headless.
 
 #include "combat/bulletinfo.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/world.h"
 #include "gui/mainwindowfixture.h"
 #include "options/options.h"
-#include "options/optionsform.h"
+#include "options/optionswindow.h"
 #include "shell/bitmapview.h"
-#include "shell/easypopup.h"
+#include "shell/messagewindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,26 +22,26 @@ TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
 {
     EXPECT_EQ(form->windowTitle(), "ZozoviriRoduva");
     EXPECT_EQ(form->size(), QSize(734, 528));
-    EXPECT_EQ(form->Image1->geometry(), QRect(1, 3, 527, 517));
-    EXPECT_EQ(form->Image1->Image().size(), QSize(527, 517));
-    EXPECT_EQ(form->Image2->geometry(), QRect(536, 138, 192, 382));
-    EXPECT_EQ(form->Image2->Image().size(), QSize(192, 382));
-    EXPECT_EQ(form->Button1->geometry(), QRect(528, 3, 101, 37));
-    EXPECT_EQ(form->Button1->text(), "Stop");
-    EXPECT_EQ(form->Button2->geometry(), QRect(633, 3, 101, 37));
-    EXPECT_EQ(form->Button2->text(), "Start");
-    EXPECT_EQ(form->Button3->geometry(), QRect(528, 105, 101, 30));
-    EXPECT_EQ(form->Button3->text(), "Options");
-    EXPECT_EQ(form->Button4->geometry(), QRect(633, 105, 101, 30));
-    EXPECT_EQ(form->Button4->text(), "Controls");
-    EXPECT_EQ(form->Button5->geometry(), QRect(528, 76, 101, 28));
-    EXPECT_EQ(form->Button5->text(), "Replays");
-    EXPECT_EQ(form->Button6->geometry(), QRect(633, 76, 101, 28));
-    EXPECT_EQ(form->Button6->text(), "Network");
-    EXPECT_EQ(form->Memo1->geometry(), QRect(536, 40, 192, 36));
-    EXPECT_TRUE(form->Memo1->isReadOnly());
-    EXPECT_EQ(form->Memo1->toPlainText(), "");
-    const std::pair<QTimer*, int> timers[] = {{form->Timer1, 30}, {form->Timer3, 5}};
+    EXPECT_EQ(form->arena_view->geometry(), QRect(1, 3, 527, 517));
+    EXPECT_EQ(form->arena_view->Image().size(), QSize(527, 517));
+    EXPECT_EQ(form->panel_view->geometry(), QRect(536, 138, 192, 382));
+    EXPECT_EQ(form->panel_view->Image().size(), QSize(192, 382));
+    EXPECT_EQ(form->stop_button->geometry(), QRect(528, 3, 101, 37));
+    EXPECT_EQ(form->stop_button->text(), "Stop");
+    EXPECT_EQ(form->start_button->geometry(), QRect(633, 3, 101, 37));
+    EXPECT_EQ(form->start_button->text(), "Start");
+    EXPECT_EQ(form->options_button->geometry(), QRect(528, 105, 101, 30));
+    EXPECT_EQ(form->options_button->text(), "Options");
+    EXPECT_EQ(form->controls_button->geometry(), QRect(633, 105, 101, 30));
+    EXPECT_EQ(form->controls_button->text(), "Controls");
+    EXPECT_EQ(form->replays_button->geometry(), QRect(528, 76, 101, 28));
+    EXPECT_EQ(form->replays_button->text(), "Replays");
+    EXPECT_EQ(form->network_button->geometry(), QRect(633, 76, 101, 28));
+    EXPECT_EQ(form->network_button->text(), "Network");
+    EXPECT_EQ(form->log_view->geometry(), QRect(536, 40, 192, 36));
+    EXPECT_TRUE(form->log_view->isReadOnly());
+    EXPECT_EQ(form->log_view->toPlainText(), "");
+    const std::pair<QTimer*, int> timers[] = {{form->redraw_timer, 30}, {form->tick_timer, 5}};
     for (const auto& [timer, interval] : timers) {
         EXPECT_EQ(timer->interval(), interval);
         EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
@@ -56,17 +56,17 @@ TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
     EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");
     Tick();
     EXPECT_EQ(GameContext().clock, 42);
-    EXPECT_EQ(At(form->Image1->Image(), 10, 10), RGBToColor(255, 255, 255));
+    EXPECT_EQ(At(form->arena_view->Image(), 10, 10), RGBToColor(255, 255, 255));
     // The side panel shows who plays: each player's disc in the player's
     // colour on the pale yellow panel.
-    EXPECT_EQ(At(form->Image2->Image(), 150, 80), RGBToColor(240, 240, 180));
-    EXPECT_EQ(At(form->Image2->Image(), 15, 15), OPT_PLAYER[0]->color);
-    EXPECT_EQ(At(form->Image2->Image(), 15, 90 * 3 + 15), OPT_PLAYER[3]->color);
+    EXPECT_EQ(At(form->panel_view->Image(), 150, 80), RGBToColor(240, 240, 180));
+    EXPECT_EQ(At(form->panel_view->Image(), 15, 15), OPT_PLAYER[0]->color);
+    EXPECT_EQ(At(form->panel_view->Image(), 15, 90 * 3 + 15), OPT_PLAYER[3]->color);
 }
 
 TEST_F(MainWindowTest, StartBuildsAWorldAndTheClockRuns)
 {
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->start_button, Qt::LeftButton);
     EXPECT_FALSE(OpenGame().over);
     ASSERT_NE(OpenGame().world, nullptr);
     EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, StartBuildsAWorldAndTheClockRuns)
 
 TEST_F(MainWindowTest, FireAndWeaponKeysAct)
 {
-    form->Button2Click();
+    form->StartClicked();
     Press(Qt::Key_S);  // player 1 fires, at the next tick
     EXPECT_EQ(OpenGame().shots->GetParticleDelList().Size(), 0);
     Release(Qt::Key_S);
@@ -86,15 +86,15 @@ TEST_F(MainWindowTest, FireAndWeaponKeysAct)
     Tick();
     EXPECT_EQ(OpenGame().shots->GetParticleDelList().Size(), 1);
     EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
-    EXPECT_TRUE(form->Memo1->toPlainText().endsWith("Key id: 81"));
+    EXPECT_TRUE(form->log_view->toPlainText().endsWith("Key id: 81"));
 }
 
 TEST_F(MainWindowTest, HeldKeysSteerAndOnlyARealReleaseLetsGo)
 {
-    form->Button2Click();
+    form->StartClicked();
     Press(Qt::Key_Up);  // player 4 accelerates
     EXPECT_TRUE(KEYSTATES[38]);
-    const TVektor before = OpenGame().Player(3)->vel;
+    const TVector2 before = OpenGame().Player(3)->vel;
     // X11 repeats a held key as a release and a press, both marked.
     QKeyEvent repeat_release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(form.get(), &repeat_release);
@@ -111,28 +111,28 @@ TEST_F(MainWindowTest, HeldKeysSteerAndOnlyARealReleaseLetsGo)
 TEST_F(MainWindowTest, GameKeysNeverPressButtonsMoveFocusOrType)
 {
     form->show();
-    QTest::keyClick(form->Button2, Qt::Key_Space);
-    QTest::keyClick(form->Button2, Qt::Key_Return);
+    QTest::keyClick(form->start_button, Qt::Key_Space);
+    QTest::keyClick(form->start_button, Qt::Key_Return);
     EXPECT_TRUE(OpenGame().over);  // Start was not pressed
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(form.get(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), focus);
-    QTest::keyClick(form->Memo1, Qt::Key_X);
-    EXPECT_EQ(form->Memo1->toPlainText(), "Key id: 32\nKey id: 13\nKey id: 9\nKey id: 88");
+    QTest::keyClick(form->log_view, Qt::Key_X);
+    EXPECT_EQ(form->log_view->toPlainText(), "Key id: 32\nKey id: 13\nKey id: 9\nKey id: 88");
 }
 
 TEST_F(MainWindowTest, StopWritesTheOptionsFile)
 {
-    form->Button2Click();
+    form->StartClicked();
     std::filesystem::remove("options.txt");
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->stop_button, Qt::LeftButton);
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(ReadFile("options.txt").substr(0, 6), "Ruby\r\n");
 }
 
 TEST_F(MainWindowTest, TheLastPlayerStandingIsAnnouncedThenTheGameEnds)
 {
-    form->Button2Click();
+    form->StartClicked();
     for (int i : {0, 1, 3})
         OpenGame().Player(i)->KillMe();
     Tick();
@@ -140,10 +140,10 @@ TEST_F(MainWindowTest, TheLastPlayerStandingIsAnnouncedThenTheGameEnds)
     QString text;
     bool ignored_keys = false;
     QTimer::singleShot(0, [&] {
-        auto* popup = qobject_cast<TEasyPopupDialog*>(QApplication::activeModalWidget());
+        auto* popup = qobject_cast<TMessageWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->windowTitle(), "Message");
-        EXPECT_EQ(popup->objectName(), "EasyPopupHandler");
+        EXPECT_EQ(popup->objectName(), "MessageHandler");
         text = popup->Label()->text();
         // A player still hammering a key does not close it unseen.
         QTest::keyClick(popup, Qt::Key_Return);
@@ -163,54 +163,54 @@ TEST_F(MainWindowTest, TheMessageTakesKeysAfterASecond)
 {
     bool closed = false;
     QTimer::singleShot(0, [&] {
-        auto* popup = qobject_cast<TEasyPopupDialog*>(QApplication::activeModalWidget());
+        auto* popup = qobject_cast<TMessageWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(popup, nullptr);
-        QTest::qWait(TEasyPopupDialog::KEY_GUARD_MS + 100);
+        QTest::qWait(TMessageWindow::KEY_GUARD_MS + 100);
         QTest::keyClick(popup->OkButton(), Qt::Key_Space);
         closed = !popup->isVisible();
         if (!closed)
             popup->reject();
     });
-    form->EasyPopup("Hello\rthere");
+    form->ShowMessage("Hello\rthere");
     EXPECT_TRUE(closed);
 }
 
 TEST_F(MainWindowTest, ABadControlsFileIsShownAndTheWindowStaysIdle)
 {
     WriteFile("controls.txt", "87\n65\nleft\n");
-    form->Button2Click();
+    form->StartClicked();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "controls.txt, line 3: player 1's \"Turn right\" key should be a number, found \"left\"");
     EXPECT_TRUE(OpenGame().over);
     Tick();
-    form->Timer1Timer();
+    form->RedrawTimerFired();
 }
 
 TEST_F(MainWindowTest, TheFirstPeriodicObstacleArrivesAfterTenSecondsAndClearsTheLog)
 {
-    form->Button2Click();
+    form->StartClicked();
     const std::int32_t start = GameContext().clock;
     const std::int32_t obstacles = OpenGame().obstacles->GetParticleDelList().Size();
     Press(Qt::Key_F1);
     Release(Qt::Key_F1);
     while (GameContext().clock < start + 9990)
         Tick();
-    EXPECT_TRUE(form->Memo1->toPlainText().contains("Key id: 112"));
+    EXPECT_TRUE(form->log_view->toPlainText().contains("Key id: 112"));
     Tick();
     EXPECT_EQ(GameContext().clock - start, 10000);
-    EXPECT_TRUE(form->Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(form->log_view->toPlainText().isEmpty());
     EXPECT_EQ(OpenGame().obstacles->GetParticleDelList().Size(), obstacles + 1);
 }
 
 TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
 {
-    form->Button2Click();
+    form->StartClicked();
     const DL_PARTICLE& obstacles = OpenGame().obstacles->GetParticleDelList();
     for (auto* n = obstacles.First(); n; DL_PARTICLE::Next(n))
         DL_PARTICLE::GetElement(n)->KillMe();  // nothing covers player 1's disc
     for (std::int32_t i = 0; i < 4; ++i) {
-        OpenGame().Player(i)->pos = TVektor(60 + 120 * i, 250);
-        OpenGame().Player(i)->vel = TVektor(0, 0);
+        OpenGame().Player(i)->pos = TVector2(60 + 120 * i, 250);
+        OpenGame().Player(i)->vel = TVector2(0, 0);
     }
     OpenGame().Player(0)->health = 100;
     OpenGame().Player(1)->health = 60;
@@ -218,27 +218,27 @@ TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
     OpenGame().Player(3)->KillMe();
     Tick();
     form->Redraw();
-    const QImage& panel = form->Image2->Image();
+    const QImage& panel = form->panel_view->Image();
     EXPECT_EQ(At(panel, 180, 20), RGBToColor(240, 240, 180));
     EXPECT_EQ(At(panel, 180, 110), RGBToColor(190, 190, 160));
     EXPECT_EQ(At(panel, 180, 200), RGBToColor(190, 190, 160));
     EXPECT_EQ(At(panel, 100, 300), 0);                         // dead: a black row
     EXPECT_EQ(At(panel, 100, 365), RGBToColor(0, 255, 0));     // countdown, just reset
     EXPECT_EQ(At(panel, 100, 380), RGBToColor(255, 255, 255)); // below the bar
-    const QImage& arena = form->Image1->Image();
-    const TVektor p = OpenGame().Player(0)->pos;
+    const QImage& arena = form->arena_view->Image();
+    const TVector2 p = OpenGame().Player(0)->pos;
     EXPECT_EQ(At(arena, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))),
               OPT_PLAYER[0]->color);
 }
 
 TEST_F(MainWindowTest, TwoDeadPlayersRowsSideBySideAreTwoRows)
 {
-    form->Button2Click();
+    form->StartClicked();
     OpenGame().Player(2)->KillMe();
     OpenGame().Player(3)->KillMe();
     Tick();
     form->Redraw();
-    const QImage& panel = form->Image2->Image();
+    const QImage& panel = form->panel_view->Image();
     const TColor frame = RGBToColor(128, 128, 128);
     EXPECT_EQ(At(panel, 100, 225), 0);  // each black
     EXPECT_EQ(At(panel, 100, 315), 0);
@@ -249,31 +249,31 @@ TEST_F(MainWindowTest, TwoDeadPlayersRowsSideBySideAreTwoRows)
 
 TEST_F(MainWindowTest, OptionsButtonPausesARunningGameAndResumesIt)
 {
-    form->Button2Click();
+    form->StartClicked();
     std::int32_t clock_inside = -1;
     form->show_options = [&] {
         const std::int32_t t = GameContext().clock;
         QTest::qWait(30);
-        form->Timer3Timer();  // the loop's timer, firing behind the window
+        form->TickTimerFired();  // the loop's timer, firing behind the window
         clock_inside = GameContext().clock - t;
     };
     const std::int32_t before = GameContext().clock;
-    form->Button3Click();
+    form->OptionsClicked();
     EXPECT_EQ(clock_inside, 0);
     EXPECT_FALSE(OpenGame().over);
     EXPECT_EQ(GameContext().clock, before);
     QTest::qWait(30);
-    form->Timer3Timer();  // and the game runs on
+    form->TickTimerFired();  // and the game runs on
     EXPECT_GT(GameContext().clock, before);
 
-    form->Button1Click();
-    form->Button3Click();
+    form->StopClicked();
+    form->OptionsClicked();
     EXPECT_TRUE(OpenGame().over);  // idle stays idle
 }
 
 TEST_F(MainWindowTest, ClosingDuringAGameWritesTheOptionsAndDropsPendingEvents)
 {
-    form->Button2Click();
+    form->StartClicked();
     OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
     OpenGame().bullet_events.Push(std::make_unique<TBulletInfo>(1, 5));
     std::filesystem::remove("options.txt");
@@ -295,9 +295,9 @@ TEST_F(MainWindowTest, ABadOptionsFileAtStartIsReportedKeptAndTheGameIdles)
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");  // the record that could not be read
     // The game plays with the defaults, and the next save keeps the .bak.
-    form->Button2Click();
+    form->StartClicked();
     EXPECT_FALSE(OpenGame().over);
-    form->Button1Click();
+    form->StopClicked();
     EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
 }
 
@@ -311,8 +311,8 @@ TEST_F(MainWindowTest, WithoutAWeaponsFileOrWithAnEmptyOneStartSaysOnceThatTheBu
         {" \r\n", "weapons.txt is empty: the game plays with its built-in weapons"},
     };
     std::vector<QString> notes;
-    const auto saved = TForm1::NoteReporter();
-    TForm1::NoteReporter() = [&notes](const QString& text) { notes.push_back(text); };
+    const auto saved = TMainWindow::NoteReporter();
+    TMainWindow::NoteReporter() = [&notes](const QString& text) { notes.push_back(text); };
     for (const auto& c : cases) {
         notes.clear();
         form.reset();
@@ -320,19 +320,19 @@ TEST_F(MainWindowTest, WithoutAWeaponsFileOrWithAnEmptyOneStartSaysOnceThatTheBu
         if (c.bytes)
             WriteFile("weapons.txt", *c.bytes);
         Open();
-        form->Button2Click();
-        form->Button2Click();
+        form->StartClicked();
+        form->StartClicked();
         EXPECT_EQ(notes.size(), 1u) << c.note;
         EXPECT_TRUE(!notes.empty() && notes[0].startsWith(c.note)) << c.note;
         EXPECT_TRUE(errors.empty());
         EXPECT_FALSE(OpenGame().over);
     }
-    TForm1::NoteReporter() = saved;
+    TMainWindow::NoteReporter() = saved;
 }
 
 TEST_F(MainWindowTest, HeldKeysAreLetGoWhenAnotherProgramTakesTheKeyboard)
 {
-    form->Button2Click();
+    form->StartClicked();
     Press(Qt::Key_D);  // player 1 turns right
     Press(Qt::Key_Up);
     ASSERT_TRUE(KEYSTATES[68]);
@@ -349,9 +349,9 @@ TEST_F(MainWindowTest, HeldKeysAreLetGoWhenAnotherProgramTakesTheKeyboard)
 
 TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
 {
-    form->Button2Click();
+    form->StartClicked();
     Press(Qt::Key_D);  // player 1 turns right
-    TForm2 options(form.get());
+    TOptionsWindow options(form.get());
     form->show_options = [&options] {
         QTimer::singleShot(0, &options, [&options] {
             QTest::keyRelease(&options, Qt::Key_D);
@@ -359,7 +359,7 @@ TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
         });
         options.exec();
     };
-    form->Button3Click();
+    form->OptionsClicked();
     EXPECT_FALSE(KEYSTATES[68]);
     const double rot = OpenGame().Player(0)->rot;
     Tick();
@@ -368,9 +368,9 @@ TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
 
 TEST_F(MainWindowTest, AKeyLetGoWhileTheMessageIsOpenIsLetGoInTheGame)
 {
-    form->Button2Click();
+    form->StartClicked();
     Press(Qt::Key_Up);
-    TEasyPopupDialog popup(form.get(), QStringLiteral("And the winner is: \rRuby"));
+    TMessageWindow popup(form.get(), QStringLiteral("And the winner is: \rRuby"));
     popup.show();
     QTest::keyRelease(&popup, Qt::Key_Up);
     EXPECT_FALSE(KEYSTATES[38]);
@@ -378,7 +378,7 @@ TEST_F(MainWindowTest, AKeyLetGoWhileTheMessageIsOpenIsLetGoInTheGame)
 
 TEST_F(MainWindowTest, RepeatsOfAHeldKeyAreIgnored)
 {
-    form->Button2Click();
+    form->StartClicked();
     Press(Qt::Key_Q);  // player 1 changes weapon
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QString(), true);
@@ -386,27 +386,27 @@ TEST_F(MainWindowTest, RepeatsOfAHeldKeyAreIgnored)
     }
     Tick();
     EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
-    EXPECT_EQ(form->Memo1->toPlainText(), "Key id: 81");
+    EXPECT_EQ(form->log_view->toPlainText(), "Key id: 81");
 }
 
 TEST_F(MainWindowTest, ControlsButtonPausesARunningGameAndResumesIt)
 {
-    form->Button2Click();
+    form->StartClicked();
     std::int32_t clock_inside = -1;
     form->show_controls = [&] {
         const std::int32_t t = GameContext().clock;
         QTest::qWait(30);
-        form->Timer3Timer();
+        form->TickTimerFired();
         clock_inside = GameContext().clock - t;
     };
-    form->Button4Click();
+    form->ControlsClicked();
     EXPECT_EQ(clock_inside, 0);
     EXPECT_FALSE(OpenGame().over);
 }
 
 TEST_F(MainWindowTest, LosingTheKeyboardPausesUnlessTheSettingsSayNot)
 {
-    form->Button2Click();
+    form->StartClicked();
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     Tick();
     EXPECT_TRUE(OpenGame().paused);
@@ -428,16 +428,16 @@ TEST_F(MainWindowTest, LosingTheKeyboardPausesUnlessTheSettingsSayNot)
 
 TEST_F(MainWindowTest, ThePausedArenaSaysHowToResume)
 {
-    form->Button2Click();
+    form->StartClicked();
     Press(Qt::Key_Pause);
     Tick();
     ASSERT_TRUE(OpenGame().paused);
     const std::int32_t time = GameContext().clock;
     Tick();
     EXPECT_EQ(GameContext().clock, time);
-    form->Timer1Timer();
+    form->RedrawTimerFired();
     // The note's white box with its black frame in the middle of the arena.
-    const QImage& arena = form->Image1->Image();
+    const QImage& arena = form->arena_view->Image();
     EXPECT_EQ(At(arena, (527 - 300) / 2, 517 / 2), RGBToColor(0, 0, 0));
     EXPECT_EQ(At(arena, (527 - 300) / 2 + 5, (517 - 40) / 2 + 3), RGBToColor(255, 255, 255));
 }
@@ -447,16 +447,16 @@ TEST_F(MainWindowTest, ALargerWindowScalesTheWholePictureAndKeepsTheArenaCrisp)
     form->show();
     form->resize(1468, 1056);
     QApplication::processEvents();
-    EXPECT_EQ(form->Image1->geometry(), QRect(2, 6, 1054, 1034));
-    EXPECT_EQ(form->Button2->geometry(), QRect(1266, 6, 202, 74));
-    EXPECT_EQ(form->Image1->Image().size(), QSize(527, 517));  // the world keeps its size
-    EXPECT_GT(form->Button2->font().pointSizeF(), QApplication::font().pointSizeF() * 1.9);
+    EXPECT_EQ(form->arena_view->geometry(), QRect(2, 6, 1054, 1034));
+    EXPECT_EQ(form->start_button->geometry(), QRect(1266, 6, 202, 74));
+    EXPECT_EQ(form->arena_view->Image().size(), QSize(527, 517));  // the world keeps its size
+    EXPECT_GT(form->start_button->font().pointSizeF(), QApplication::font().pointSizeF() * 1.9);
 
-    form->Button2Click();
-    form->Timer1Timer();
-    const QImage shown = form->Image1->grab().toImage();
+    form->StartClicked();
+    form->RedrawTimerFired();
+    const QImage shown = form->arena_view->grab().toImage();
     ASSERT_EQ(shown.size(), QSize(1054, 1034));
-    const QImage& picture = form->Image1->Image();
+    const QImage& picture = form->arena_view->Image();
     int same = 0;
     for (int y = 0; y < 517; y += 7)
         for (int x = 0; x < 527; x += 7) {
@@ -476,7 +476,7 @@ TEST_F(MainWindowTest, F11TogglesFullScreenUnlessAPlayerUsesIt)
     Release(Qt::Key_F11);
     EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
 
-    form->Button2Click();
+    form->StartClicked();
     PLAYER_CONTROL[0][CONTROL_WEAPON] = 122;  // F11 changes player 1's weapon
     Press(Qt::Key_F11);
     Tick();
@@ -517,13 +517,13 @@ TEST_F(MainWindowTest, MMutesAndUnmutesTheSoundUnlessAPlayerUsesIt)
 
 TEST_F(MainWindowTest, OnAHighDensityScreenTheArenaIsDrawnSharp)
 {
-    form->Button2Click();
-    form->Timer1Timer();
+    form->StartClicked();
+    form->RedrawTimerFired();
     // The arena as a screen of device pixel ratio 2 shows it.
     QImage screen(2 * 527, 2 * 517, QImage::Format_RGB32);
     screen.setDevicePixelRatio(2.0);
-    form->Image1->render(&screen);
-    const QImage& picture = form->Image1->Image();
+    form->arena_view->render(&screen);
+    const QImage& picture = form->arena_view->Image();
     int blocks = 0;
     for (int y = 0; y < 517; y += 7)
         for (int x = 0; x < 527; x += 7) {

@@ -8,7 +8,7 @@
 #include "game/game.h"
 #include "input/keyboard.h"
 #include "shell/gameloop.h"
-#include "shell/particlesystemform.h"
+#include "shell/mainwindow.h"
 #include "support/tempdir.h"
 
 #include <QApplication>
@@ -34,26 +34,26 @@ protected:
     {
         TempDirTest::SetUp();
         CopyShippedFiles();
-        saved_reporter = TForm1::ErrorReporter();
-        saved_seeds = TForm1::SeedSource();
-        TForm1::SeedSource() = [] { return std::uint64_t{1}; };
-        TForm1::ErrorReporter() = [this](const QString& text) { errors.push_back(text); };
+        saved_reporter = TMainWindow::ErrorReporter();
+        saved_seeds = TMainWindow::SeedSource();
+        TMainWindow::SeedSource() = [] { return std::uint64_t{1}; };
+        TMainWindow::ErrorReporter() = [this](const QString& text) { errors.push_back(text); };
         Open();
     }
 
     void TearDown() override
     {
         form.reset();
-        TForm1::ErrorReporter() = saved_reporter;
-        TForm1::SeedSource() = saved_seeds;
+        TMainWindow::ErrorReporter() = saved_reporter;
+        TMainWindow::SeedSource() = saved_seeds;
         TempDirTest::TearDown();
     }
 
     void Open()
     {
-        form = std::make_unique<TForm1>();
-        form->Timer1->stop();
-        form->Timer3->stop();
+        form = std::make_unique<TMainWindow>();
+        form->redraw_timer->stop();
+        form->tick_timer->stop();
     }
 
     void Tick() { form->Loop().Tick(); }
@@ -61,7 +61,7 @@ protected:
     void Press(Qt::Key key) { QTest::keyPress(form.get(), key); }
     void Release(Qt::Key key) { QTest::keyRelease(form.get(), key); }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TMainWindow> form;
     std::vector<QString> errors;
     std::function<void(const QString&)> saved_reporter;
     std::function<std::uint64_t()> saved_seeds;

@@ -5,8 +5,8 @@
 // host that closes is a normal end, not an error.
 
 #include "gui/mainwindowfixture.h"
-#include "net/networkform.h"
-#include "shell/networkwindow.h"
+#include "net/networkwindow.h"
+#include "shell/networkwiring.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,9 +25,9 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        network = std::make_unique<TNetworkForm>(form.get());
+        network = std::make_unique<TNetworkWindow>(form.get());
         ConnectNetworkWindow(*network, *form);
-        form->Timer3->start();  // the network game is pumped by the game loop's timer
+        form->tick_timer->start();  // the network game is pumped by the game loop's timer
     }
     void TearDown() override
     {
@@ -56,7 +56,7 @@ protected:
     }
     QString Status() const { return network->Status()->text(); }
 
-    std::unique_ptr<TNetworkForm> network;
+    std::unique_ptr<TNetworkWindow> network;
     QProcess server;
 };
 

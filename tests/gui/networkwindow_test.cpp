@@ -3,7 +3,7 @@
 // of no players is shown to watch, and what cannot be done is said in the
 // window.
 
-#include "net/networkform.h"
+#include "net/networkwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,10 +18,10 @@
 
 TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
 {
-    TNetworkForm form(nullptr);
-    form.load_fields = [] { return TNetworkForm::TFields{40200, "10.0.0.5", 40300, 0}; };
-    std::optional<TNetworkForm::TFields> kept;
-    form.keep_fields = [&kept](const TNetworkForm::TFields& f) { kept = f; };
+    TNetworkWindow form(nullptr);
+    form.load_fields = [] { return TNetworkWindow::TFields{40200, "10.0.0.5", 40300, 0}; };
+    std::optional<TNetworkWindow::TFields> kept;
+    form.keep_fields = [&kept](const TNetworkWindow::TFields& f) { kept = f; };
     std::optional<std::uint16_t> hosted;
     std::string host_password;
     form.on_host = [&](std::uint16_t port, const std::string& password) {
@@ -56,7 +56,7 @@ TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
 
 TEST(NetworkWindowTest, AJoinThatCannotBeDoneSaysWhyInTheWindow)
 {
-    TNetworkForm form(nullptr);
+    TNetworkWindow form(nullptr);
     std::int32_t joins = 0;
     std::string join_password;
     form.on_join = [&](const std::string&, std::uint16_t, const std::string& password) {

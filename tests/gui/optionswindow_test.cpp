@@ -4,7 +4,7 @@
 #include "game/world.h"
 #include "gui/mainwindowfixture.h"
 #include "options/options.h"
-#include "options/optionsform.h"
+#include "options/optionswindow.h"
 #include "shell/bitmapview.h"
 
 #include <QLabel>
@@ -20,16 +20,16 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        form2 = std::make_unique<TForm2>(form.get());
-        form2->report_error = [this](const QString& text) { errors.push_back(text); };
+        options_window = std::make_unique<TOptionsWindow>(form.get());
+        options_window->report_error = [this](const QString& text) { errors.push_back(text); };
         form->show_options = [this] {
-            form2->LoadGameDataToElements();
-            form2->exec();
+            options_window->LoadGameDataToElements();
+            options_window->exec();
         };
     }
     void TearDown() override
     {
-        form2.reset();
+        options_window.reset();
         MainWindowTest::TearDown();
     }
 
@@ -38,43 +38,43 @@ protected:
     void WhileOpen(const std::function<void()>& inside)
     {
         QTimer::singleShot(0, [&] {
-            EXPECT_TRUE(form2->isVisible());
+            EXPECT_TRUE(options_window->isVisible());
             inside();
-            if (form2->isVisible()) {
+            if (options_window->isVisible()) {
                 ADD_FAILURE() << "the window was left open";
-                form2->reject();
+                options_window->reject();
             }
         });
-        form->Button3Click();
+        form->OptionsClicked();
     }
 
     TColor PreviewColour(int player) const
     {
-        return At(form2->color_picker[player]->Preview()->Image(), 10, 10);
+        return At(options_window->color_picker[player]->Preview()->Image(), 10, 10);
     }
 
-    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TOptionsWindow> options_window;
 };
 
 } // namespace
 
 TEST_F(OptionsWindowTest, LaidOutInFourBlocksWithNothingOverlappingOrCutOff)
 {
-    EXPECT_EQ(form2->windowTitle(), "Options");
-    EXPECT_EQ(form2->size(), QSize(400, 439));
-    EXPECT_EQ(form2->Button1->geometry(), QRect(296, 400, 97, 31));
-    EXPECT_EQ(form2->Button1->text(), "Save options");
+    EXPECT_EQ(options_window->windowTitle(), "Options");
+    EXPECT_EQ(options_window->size(), QSize(400, 439));
+    EXPECT_EQ(options_window->stop_button->geometry(), QRect(296, 400, 97, 31));
+    EXPECT_EQ(options_window->stop_button->text(), "Save options");
     for (int i = 0; i < 4; ++i) {
         const QPoint shift(200 * (i % 2), 200 * (i / 2));
-        EXPECT_EQ(form2->player_label[i]->text(), QStringLiteral("Player %1").arg(i + 1));
-        EXPECT_EQ(form2->player_label[i]->pos(), QPoint(20, 10) + shift);
-        EXPECT_EQ(form2->color_picker[i]->Preview()->geometry(), QRect(QPoint(120, 10) + shift, QSize(20, 20)));
+        EXPECT_EQ(options_window->player_label[i]->text(), QStringLiteral("Player %1").arg(i + 1));
+        EXPECT_EQ(options_window->player_label[i]->pos(), QPoint(20, 10) + shift);
+        EXPECT_EQ(options_window->color_picker[i]->Preview()->geometry(), QRect(QPoint(120, 10) + shift, QSize(20, 20)));
         const char* captions[3] = {"Name", "Speed up", "Handling"};
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(form2->cap[i][k]->text(), captions[k]);
-            EXPECT_EQ(form2->cap[i][k]->pos(), QPoint(10, 50 + 25 * k) + shift);
-            EXPECT_EQ(form2->edit[i][k]->pos(), QPoint(100, 50 + 25 * k) + shift);
-            TColorPicker& picker = *form2->color_picker[i];
+            EXPECT_EQ(options_window->cap[i][k]->text(), captions[k]);
+            EXPECT_EQ(options_window->cap[i][k]->pos(), QPoint(10, 50 + 25 * k) + shift);
+            EXPECT_EQ(options_window->edit[i][k]->pos(), QPoint(100, 50 + 25 * k) + shift);
+            TColorPicker& picker = *options_window->color_picker[i];
             EXPECT_EQ(picker.NameLabel(k)->pos(), QPoint(10, 125 + 25 * k) + shift);
             // At least 30 pixels right of the caption, never into it, ending
             // left of the value.
@@ -92,11 +92,11 @@ TEST_F(OptionsWindowTest, LaidOutInFourBlocksWithNothingOverlappingOrCutOff)
     // Every control lies inside the window and touches no other; the value
     // labels are measured at their widest text.
     for (int i = 0; i < 4; ++i)
-        form2->color_picker[i]->SetColor(RGBToColor(255, 255, 255));
-    const QList<QWidget*> controls = form2->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        options_window->color_picker[i]->SetColor(RGBToColor(255, 255, 255));
+    const QList<QWidget*> controls = options_window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_GE(controls.size(), 4 * (1 + 1 + 9 + 6) + 1);
     for (QWidget* a : controls) {
-        EXPECT_TRUE(form2->rect().contains(a->geometry())) << a->metaObject()->className();
+        EXPECT_TRUE(options_window->rect().contains(a->geometry())) << a->metaObject()->className();
         for (QWidget* b : controls)
             if (a != b && a->geometry().intersects(b->geometry()))
                 ADD_FAILURE() << a->metaObject()->className() << " " << qPrintable(a->property("text").toString())
@@ -107,7 +107,7 @@ TEST_F(OptionsWindowTest, LaidOutInFourBlocksWithNothingOverlappingOrCutOff)
 
 TEST_F(OptionsWindowTest, PickerStartsAt42)
 {
-    TColorPicker& picker = *form2->color_picker[0];
+    TColorPicker& picker = *options_window->color_picker[0];
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(picker.Slider(k)->value(), 42);
         EXPECT_EQ(picker.ValueLabel(k)->text(), "42");
@@ -117,7 +117,7 @@ TEST_F(OptionsWindowTest, PickerStartsAt42)
 
 TEST_F(OptionsWindowTest, SetColorAndValueRoundTripEveryColour)
 {
-    TColorPicker& picker = *form2->color_picker[1];
+    TColorPicker& picker = *options_window->color_picker[1];
     const TColor edges[] = {0, 255, 256, 65280, 65535, 65536, 16711680, 16777215, RGBToColor(1, 2, 3)};
     for (TColor c : edges) {
         picker.SetColor(c);
@@ -142,7 +142,7 @@ TEST_F(OptionsWindowTest, SetColorAndValueRoundTripEveryColour)
 
 TEST_F(OptionsWindowTest, MovingASliderShowsItsValueAndColourAtOnce)
 {
-    TColorPicker& picker = *form2->color_picker[2];
+    TColorPicker& picker = *options_window->color_picker[2];
     picker.SetColor(RGBToColor(10, 20, 30));
     QTest::keyClick(picker.Slider(1), Qt::Key_Right);
     EXPECT_EQ(picker.ValueLabel(1)->text(), "21");
@@ -156,27 +156,27 @@ TEST_F(OptionsWindowTest, OpeningShowsEachPlayersCurrentOptions)
     OPT_PLAYER[2]->acceleration = -7;
     WhileOpen([&] {
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(form2->edit[i][0]->text().toStdString(), OPT_PLAYER[i]->name);
-            EXPECT_EQ(form2->edit[i][1]->text(), QString::number(OPT_PLAYER[i]->acceleration));
-            EXPECT_EQ(form2->edit[i][2]->text(), QString::number(OPT_PLAYER[i]->turn_rate));
+            EXPECT_EQ(options_window->edit[i][0]->text().toStdString(), OPT_PLAYER[i]->name);
+            EXPECT_EQ(options_window->edit[i][1]->text(), QString::number(OPT_PLAYER[i]->acceleration));
+            EXPECT_EQ(options_window->edit[i][2]->text(), QString::number(OPT_PLAYER[i]->turn_rate));
             const TColor c = OPT_PLAYER[i]->color;
-            EXPECT_EQ(form2->color_picker[i]->Value(), c);
-            EXPECT_EQ(form2->color_picker[i]->ValueLabel(0)->text(), QString::number(Red(c)));
+            EXPECT_EQ(options_window->color_picker[i]->Value(), c);
+            EXPECT_EQ(options_window->color_picker[i]->ValueLabel(0)->text(), QString::number(Red(c)));
             EXPECT_EQ(PreviewColour(i), c);
         }
-        form2->reject();
+        options_window->reject();
     });
 }
 
 TEST_F(OptionsWindowTest, SaveOptionsKeepsTheEditsWritesTheFileAndCloses)
 {
     WhileOpen([&] {
-        form2->edit[1][0]->setText("Zed");
-        form2->edit[1][1]->setText(" 650 ");
-        form2->edit[1][2]->setText("-3");
-        form2->color_picker[1]->SetColor(RGBToColor(1, 2, 3));
-        QTest::mouseClick(form2->Button1, Qt::LeftButton);
-        EXPECT_FALSE(form2->isVisible());
+        options_window->edit[1][0]->setText("Zed");
+        options_window->edit[1][1]->setText(" 650 ");
+        options_window->edit[1][2]->setText("-3");
+        options_window->color_picker[1]->SetColor(RGBToColor(1, 2, 3));
+        QTest::mouseClick(options_window->stop_button, Qt::LeftButton);
+        EXPECT_FALSE(options_window->isVisible());
     });
     EXPECT_EQ(OPT_PLAYER[1]->name, "Zed");
     EXPECT_EQ(OPT_PLAYER[1]->acceleration, 650);
@@ -190,15 +190,15 @@ TEST_F(OptionsWindowTest, ClosingOtherwiseDiscardsTheEdits)
 {
     const std::string file = ReadFile("options.txt");
     WhileOpen([&] {
-        form2->edit[0][0]->setText("Forgotten");
-        form2->color_picker[0]->SetColor(0);
-        form2->reject();
+        options_window->edit[0][0]->setText("Forgotten");
+        options_window->color_picker[0]->SetColor(0);
+        options_window->reject();
     });
     EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");
     EXPECT_EQ(ReadFile("options.txt"), file);
     WhileOpen([&] {
-        EXPECT_EQ(form2->edit[0][0]->text(), "Ruby");  // reloaded from the records
-        form2->reject();
+        EXPECT_EQ(options_window->edit[0][0]->text(), "Ruby");  // reloaded from the records
+        options_window->reject();
     });
 }
 
@@ -217,12 +217,12 @@ TEST_F(OptionsWindowTest, ABadNumberChangesNothingAndSaysWhichField)
     for (const auto& c : cases) {
         errors.clear();
         WhileOpen([&] {
-            form2->edit[0][0]->setText("Renamed");  // an earlier player's edit
-            form2->edit[c.player][c.field]->setText(c.text);
-            QTest::mouseClick(form2->Button1, Qt::LeftButton);
-            EXPECT_TRUE(form2->isVisible());
-            EXPECT_EQ(form2->focusWidget(), form2->edit[c.player][c.field]);
-            form2->reject();
+            options_window->edit[0][0]->setText("Renamed");  // an earlier player's edit
+            options_window->edit[c.player][c.field]->setText(c.text);
+            QTest::mouseClick(options_window->stop_button, Qt::LeftButton);
+            EXPECT_TRUE(options_window->isVisible());
+            EXPECT_EQ(options_window->focusWidget(), options_window->edit[c.player][c.field]);
+            options_window->reject();
         });
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0], c.message);
@@ -233,16 +233,16 @@ TEST_F(OptionsWindowTest, ABadNumberChangesNothingAndSaysWhichField)
 
 TEST_F(OptionsWindowTest, TheGameStandsStillWhileTheWindowIsOpen)
 {
-    form->Button2Click();
+    form->StartClicked();
     Tick();
     const std::int32_t before = GameContext().clock;
-    form->Timer3->start();  // the game loop's timer keeps firing behind the window
+    form->tick_timer->start();  // the game loop's timer keeps firing behind the window
     WhileOpen([&] {
         QTest::qWait(60);
         EXPECT_EQ(GameContext().clock, before);
-        form2->reject();
+        options_window->reject();
     });
-    form->Timer3->stop();
+    form->tick_timer->stop();
     EXPECT_FALSE(OpenGame().over);
     EXPECT_EQ(GameContext().clock, before);
     Tick();
@@ -251,16 +251,16 @@ TEST_F(OptionsWindowTest, TheGameStandsStillWhileTheWindowIsOpen)
 
 TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)
 {
-    form->Button2Click();
-    const QString log = form->Memo1->toPlainText();
+    form->StartClicked();
+    const QString log = form->log_view->toPlainText();
     WhileOpen([&] {
-        form2->edit[0][0]->setFocus();
-        form2->edit[0][0]->clear();
-        QTest::keyClicks(form2->edit[0][0], "wasd");
-        EXPECT_EQ(form2->edit[0][0]->text(), "wasd");
+        options_window->edit[0][0]->setFocus();
+        options_window->edit[0][0]->clear();
+        QTest::keyClicks(options_window->edit[0][0], "wasd");
+        EXPECT_EQ(options_window->edit[0][0]->text(), "wasd");
         EXPECT_FALSE(KEYSTATES[87]);
-        form2->reject();
+        options_window->reject();
     });
-    EXPECT_EQ(form->Memo1->toPlainText(), log);
+    EXPECT_EQ(form->log_view->toPlainText(), log);
     EXPECT_EQ(OpenGame().shots->GetParticleDelList().Size(), 0);  // "s" fired nothing
 }

@@ -1,6 +1,6 @@
 // The progress bar on the pixels of a real bitmap.
 
-#include "combat/mygraphics.h"
+#include "combat/progressbar.h"
 #include "shell/qimagecanvas.h"
 
 #include <gtest/gtest.h>

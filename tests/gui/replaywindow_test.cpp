@@ -7,7 +7,7 @@
 #include "gui/mainwindowfixture.h"
 #include "replays/replayfolder.h"
 #include "replays/replayreader.h"
-#include "replays/replaysform.h"
+#include "replays/replayswindow.h"
 #include "shell/bitmapview.h"
 #include "shell/framepainter.h"
 #include "shell/replaywatch.h"
@@ -30,21 +30,21 @@ protected:
     void ReachTarget()
     {
         for (std::int32_t n = 0; n < 100000 && form->Watch() && form->Watch()->Seeking(); ++n)
-            form->Timer3Timer();
+            form->TickTimerFired();
         ASSERT_FALSE(form->Watch()->Seeking());
     }
     // The picture of the game as it stands, drawn afresh: what the window
     // must show.
     void ExpectTheWindowShowsTheGameAsItStands()
     {
-        form->Timer1Timer();
-        QImage panel(form->Image2->Image().size(), form->Image2->Image().format());
-        QImage arena(form->Image1->Image().size(), form->Image1->Image().format());
+        form->RedrawTimerFired();
+        QImage panel(form->panel_view->Image().size(), form->panel_view->Image().format());
+        QImage arena(form->arena_view->Image().size(), form->arena_view->Image().format());
         TFramePainter fresh(panel, arena);
         fresh.DrawWorld(form->Game().State());
         fresh.DrawHeld(form->Game().State(), form->Watch()->LastFrame());
-        EXPECT_TRUE(form->Image1->Image() == arena) << "the arena shows another tick";
-        EXPECT_TRUE(form->Image2->Image() == panel) << "the side panel shows another tick";
+        EXPECT_TRUE(form->arena_view->Image() == arena) << "the arena shows another tick";
+        EXPECT_TRUE(form->panel_view->Image() == panel) << "the side panel shows another tick";
     }
     // A game of four computer players, stopped after ticks ticks.
     void PlayAndStop(std::int32_t ticks)
@@ -52,7 +52,7 @@ protected:
         TSettings s = form->Settings();
         s.seats = {TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::NORMAL, TBotLevel::EASY};
         ASSERT_EQ(form->ApplySettings(s), "");
-        form->Button2Click();
+        form->StartClicked();
         // A game won ends with its message, which the test closes.
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [] {
@@ -62,7 +62,7 @@ protected:
         closer.start(20);
         for (std::int32_t t = 0; t < ticks && !OpenGame().over; ++t)
             Tick();
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(form->stop_button, Qt::LeftButton);
         ASSERT_TRUE(OpenGame().over);
     }
 };
@@ -75,7 +75,7 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     const TReplay replay = ReadReplayFile(files[0].path);
     ASSERT_TRUE(replay.end);
 
-    TReplaysForm list(form.get(), ReplaysFolder());
+    TReplaysWindow list(form.get(), ReplaysFolder());
     list.on_watch = [this](const QString& file) { return form->WatchReplay(file); };
     ASSERT_EQ(list.Table()->rowCount(), 1);
     EXPECT_EQ(list.Table()->item(0, 2)->text(), "(stopped)");
@@ -86,9 +86,9 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     QTest::mouseClick(list.WatchButton(), Qt::LeftButton);
 
     ASSERT_NE(form->Watch(), nullptr);
-    const TForm1::TWatchBar& bar = form->WatchBar();
+    const TMainWindow::TWatchBar& bar = form->WatchBar();
     EXPECT_TRUE(bar.play->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->Button2->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->start_button->isVisibleTo(form.get()));
     EXPECT_EQ(form->Watch()->Tick(), 0);
     EXPECT_EQ(bar.time->text(), "0:00 / " + QString::fromStdString(TickTime(replay.Ticks())));
     EXPECT_EQ(OpenGame().played_by[0], "Computer, Hard");
@@ -130,7 +130,7 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     // Stop: the idle window again, its buttons back, the game idle.
     QTest::mouseClick(bar.stop, Qt::LeftButton);
     EXPECT_EQ(form->Watch(), nullptr);
-    EXPECT_TRUE(form->Button2->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->start_button->isVisibleTo(form.get()));
     EXPECT_FALSE(bar.play->isVisibleTo(form.get()));
     EXPECT_EQ(form->Game().Phase(), TGamePhase::IDLE);
     EXPECT_EQ(ListReplays(ReplaysFolder()).size(), 1u);  // watching records nothing
@@ -171,7 +171,7 @@ TEST_F(ReplayWindowTest, ReachingTheEndOfAWonGameDrawsItsLastTick)
     ASSERT_TRUE(form->WatchReplay(QString::fromStdString(ListReplays(ReplaysFolder())[0].path.string())));
     form->WatchBar().slider->triggerAction(QAbstractSlider::SliderToMaximum);
     ASSERT_TRUE(form->Watch()->Seeking());
-    form->Timer3Timer();
+    form->TickTimerFired();
     Press(Qt::Key_Escape);
     EXPECT_EQ(form->Watch(), nullptr);
     EXPECT_EQ(form->Game().Phase(), TGamePhase::IDLE);
@@ -184,13 +184,13 @@ TEST_F(ReplayWindowTest, AFileThatIsNoReplayIsRefusedWithItsName)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "notes.replay: it is not a replay");
     EXPECT_EQ(form->Watch(), nullptr);
-    EXPECT_TRUE(form->Button2->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->start_button->isVisibleTo(form.get()));
 }
 
 TEST_F(ReplayWindowTest, KeepMovesAReplayOutOfReachOfThePruningAndDeleteAsksFirst)
 {
     PlayAndStop(50);
-    TReplaysForm list(form.get(), ReplaysFolder());
+    TReplaysWindow list(form.get(), ReplaysFolder());
     list.show();
     ASSERT_EQ(list.Table()->rowCount(), 1);
     const auto players_width = [&list] { return list.Table()->columnWidth(1); };
@@ -205,14 +205,14 @@ TEST_F(ReplayWindowTest, KeepMovesAReplayOutOfReachOfThePruningAndDeleteAsksFirs
     EXPECT_EQ(list.KeepButton()->text(), "Don't keep");
     ASSERT_TRUE(ListReplays(ReplaysFolder())[0].kept);
     bool asked = false;
-    const auto saved = TReplaysForm::Confirm();
-    TReplaysForm::Confirm() = [&](const QString&) { return asked = true, false; };
+    const auto saved = TReplaysWindow::Confirm();
+    TReplaysWindow::Confirm() = [&](const QString&) { return asked = true, false; };
     QTest::mouseClick(list.DeleteButton(), Qt::LeftButton);
     EXPECT_TRUE(asked);
     EXPECT_EQ(list.Table()->rowCount(), 1);  // said no
-    TReplaysForm::Confirm() = [](const QString&) { return true; };
+    TReplaysWindow::Confirm() = [](const QString&) { return true; };
     QTest::mouseClick(list.DeleteButton(), Qt::LeftButton);
-    TReplaysForm::Confirm() = saved;
+    TReplaysWindow::Confirm() = saved;
     EXPECT_EQ(list.Table()->rowCount(), 0);
     EXPECT_TRUE(ListReplays(ReplaysFolder()).empty());
 }
@@ -222,7 +222,7 @@ TEST_F(ReplayWindowTest, KeepMovesAReplayOutOfReachOfThePruningAndDeleteAsksFirs
 TEST_F(ReplayWindowTest, DeleteAsksWithNoForTheAnswerEnterGives)
 {
     PlayAndStop(50);
-    TReplaysForm list(form.get(), ReplaysFolder());
+    TReplaysWindow list(form.get(), ReplaysFolder());
     ASSERT_EQ(list.Table()->rowCount(), 1);
     std::optional<QMessageBox::StandardButton> answer_of_enter;
     QTimer::singleShot(0, [&answer_of_enter] {

@@ -19,7 +19,7 @@ protected:
     {
         MainWindowTest::SetUp();
         form->show();
-        form->Button2Click();
+        form->StartClicked();
     }
 
     // One event as the platform delivers it, to the window first.
@@ -65,7 +65,7 @@ TEST_F(WindowKeysTest, HoldingChangeWeaponChangesItOnce)
         EXPECT_EQ(OpenGame().Player(0)->weapon_id, held);
         EXPECT_FALSE(KEYSTATES[81]);
     }
-    EXPECT_EQ(form->Memo1->toPlainText().toStdString(), "Key id: 81\nKey id: 81\nKey id: 81");
+    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "Key id: 81\nKey id: 81\nKey id: 81");
 }
 
 TEST_F(WindowKeysTest, AHeldFireKeyFiresAgainAsTheWeaponReloadsAndNotByItsRepeats)
@@ -78,12 +78,12 @@ TEST_F(WindowKeysTest, AHeldFireKeyFiresAgainAsTheWeaponReloadsAndNotByItsRepeat
             const double before = OpenGame().Player(0)->reload;
             Tick();
             if (ticks % 3 == 0)
-                form->Timer1Timer();
+                form->RedrawTimerFired();
             shots += OpenGame().Player(0)->reload > before;
         }
         EXPECT_TRUE(KEYSTATES[83]);
     });
     // The gun reloads in 60 ms: a shot every 60 to 90 ms of the 1.9 s held.
     EXPECT_GE(shots, 21);
-    EXPECT_EQ(form->Memo1->toPlainText().count(QStringLiteral("Key id:")), 1);  // the shots' blasts log too
+    EXPECT_EQ(form->log_view->toPlainText().count(QStringLiteral("Key id:")), 1);  // the shots' blasts log too
 }

@@ -99,8 +99,8 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     Tick();
     ASSERT_TRUE(OpenGame().paused);
     const std::int32_t time = GameContext().clock;
-    const TVektor pos = OpenGame().Player(3)->pos;
-    OpenGame().Player(3)->vel = TVektor(100, 0);
+    const TVector2 pos = OpenGame().Player(3)->pos;
+    OpenGame().Player(3)->vel = TVector2(100, 0);
     for (int t = 0; t < 10; ++t)
         Tick();
     EXPECT_EQ(GameContext().clock, time);

@@ -4,8 +4,8 @@
 
 #include "engine/worldcontext.h"
 #include "game/world.h"
-#include "options/optionsform.h"
-#include "shell/particlesystemform.h"
+#include "options/optionswindow.h"
+#include "shell/mainwindow.h"
 #include "support/sourcetree.h"
 
 #include <QApplication>
@@ -58,37 +58,37 @@ int main(int argc, char* argv[])
     int exit_code = 0;
     {
         QApplication app(argc, argv);
-        TForm1 form1;
-        TForm2 form2(&form1);
-        form1.show_options = [&form2] {
-            form2.LoadGameDataToElements();
-            QTimer::singleShot(300, &form2, &QDialog::reject);
-            form2.exec();
+        TMainWindow main_window;
+        TOptionsWindow options_window(&main_window);
+        main_window.show_options = [&options_window] {
+            options_window.LoadGameDataToElements();
+            QTimer::singleShot(300, &options_window, &QDialog::reject);
+            options_window.exec();
         };
-        form1.show();
+        main_window.show();
 
-        const auto play = [&form1] {
-            Key(&form1, QEvent::KeyPress, Qt::Key_W);
-            Key(&form1, QEvent::KeyPress, Qt::Key_S);
-            Key(&form1, QEvent::KeyPress, Qt::Key_Down);
-            Key(&form1, QEvent::KeyPress, Qt::Key_R);
-            Key(&form1, QEvent::KeyPress, Qt::Key_G);
+        const auto play = [&main_window] {
+            Key(&main_window, QEvent::KeyPress, Qt::Key_W);
+            Key(&main_window, QEvent::KeyPress, Qt::Key_S);
+            Key(&main_window, QEvent::KeyPress, Qt::Key_Down);
+            Key(&main_window, QEvent::KeyPress, Qt::Key_R);
+            Key(&main_window, QEvent::KeyPress, Qt::Key_G);
         };
-        const auto release = [&form1] {
+        const auto release = [&main_window] {
             for (int k : {Qt::Key_W, Qt::Key_S, Qt::Key_Down, Qt::Key_R, Qt::Key_G})
-                Key(&form1, QEvent::KeyRelease, k);
+                Key(&main_window, QEvent::KeyRelease, k);
         };
         RunSteps({
-            {200, [&] { form1.Button2Click(); }},
+            {200, [&] { main_window.StartClicked(); }},
             {100, play},
             {800, release},
             {100, play},
-            {800, [&] { form1.Button1Click(); }},  // Stop with bullets in flight
-            {100, [&] { form1.Button2Click(); }},
+            {800, [&] { main_window.StopClicked(); }},  // Stop with bullets in flight
+            {100, [&] { main_window.StartClicked(); }},
             {100, play},
-            {600, [&] { form1.Button3Click(); }},  // Options, closed after 300 ms
+            {600, [&] { main_window.OptionsClicked(); }},  // Options, closed after 300 ms
             {300, release},
-            {200, [&] { form1.close(); }},
+            {200, [&] { main_window.close(); }},
         });
         QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
         exit_code = QApplication::exec();

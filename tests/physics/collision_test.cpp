@@ -133,12 +133,12 @@ TEST_F(CollisionTest, CollisionExchangesVelocitiesAndPushesApartInHundredthsOfAS
 {
     auto moving = Circle(0, 0, 5);
     auto resting = Circle(9, 0, 5);
-    moving->vel = TVektor(100, 0);
+    moving->vel = TVector2(100, 0);
     TChangeCollision().Apply(moving.get(), resting.get(), 0.01);
-    EXPECT_TRUE(moving->vel.Same(TVektor(0, 0)));
-    EXPECT_TRUE(resting->vel.Same(TVektor(100, 0)));
+    EXPECT_TRUE(moving->vel.Same(TVector2(0, 0)));
+    EXPECT_TRUE(resting->vel.Same(TVector2(100, 0)));
     // Pushed along x in steps of 1.0 until 10 no longer holds: 9 -> 11.
-    EXPECT_TRUE(moving->pos.Same(TVektor(0, 0)));
+    EXPECT_TRUE(moving->pos.Same(TVector2(0, 0)));
     EXPECT_DOUBLE_EQ(resting->pos.x, 11.0);
 }
 
@@ -148,8 +148,8 @@ TEST_F(CollisionTest, OverlappingParticlesAtRestStayOverlapping)
     auto b = Circle(1, 0, 5);
     b->flags.Include(TParticleFlags::STATIC);
     TChangeCollision().Apply(a.get(), b.get(), 0.01);
-    EXPECT_TRUE(a->pos.Same(TVektor(0, 0)));
-    EXPECT_TRUE(b->pos.Same(TVektor(1, 0)));
+    EXPECT_TRUE(a->pos.Same(TVector2(0, 0)));
+    EXPECT_TRUE(b->pos.Same(TVector2(1, 0)));
     EXPECT_TRUE(CollideParticles(a.get(), b.get()));
 }
 
@@ -158,9 +158,9 @@ TEST_F(CollisionTest, SeparationStopsAfterAHundredSteps)
     auto a = Circle(0, 0, 50);
     auto b = Circle(0, 0, 50);
     b->flags.Include(TParticleFlags::STATIC);  // the push moves static ones too
-    a->vel = TVektor(0.5, 0);                  // after the exchange b moves at 0.5 px/s
+    a->vel = TVector2(0.5, 0);                  // after the exchange b moves at 0.5 px/s
     TChangeCollision().Apply(b.get(), a.get(), 0.01);
     // One second's worth of its own velocity and no more.
     EXPECT_NEAR(b->pos.x, 0.5, 1e-12);
-    EXPECT_TRUE(a->pos.Same(TVektor(0, 0)));
+    EXPECT_TRUE(a->pos.Same(TVector2(0, 0)));
 }

@@ -1,6 +1,6 @@
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "physics/particlechange.h"
-#include "physics/particleemitor.h"
+#include "physics/particleemitter.h"
 #include "support/gamestate.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +71,8 @@ protected:
     {
         blood = system.AddGroup(std::make_unique<TGroup>(&system));
         wounded.flags.Include(TParticleFlags::HAS_BLOOD);
-        wounded.pos = TVektor(100, 100);
-        hitter.pos = TVektor(104, 97);
+        wounded.pos = TVector2(100, 100);
+        hitter.pos = TVector2(104, 97);
     }
 
     std::vector<TParticle*> Drops(std::int32_t radius) const
@@ -88,7 +88,7 @@ protected:
     }
 
     TWorldContext world;
-    TZozoviriRoduva system{world};
+    TParticleWorld system{world};
     TGroup* blood = nullptr;
     TParticle wounded{world};
     TParticle hitter{world};
@@ -98,12 +98,12 @@ protected:
 
 TEST_F(BloodTest, OnlyParticlesWithBloodBleed)
 {
-    TParticleEmitorBlood emitor(blood);
+    TParticleEmitterBlood emitter(blood);
     wounded.flags.Exclude(TParticleFlags::HAS_BLOOD);
-    EXPECT_EQ(emitor.Emit(&wounded, &hitter), nullptr);
-    EXPECT_EQ(emitor.Emit(nullptr, &hitter), nullptr);
+    EXPECT_EQ(emitter.Emit(&wounded, &hitter), nullptr);
+    EXPECT_EQ(emitter.Emit(nullptr, &hitter), nullptr);
     wounded.flags.Include(TParticleFlags::HAS_BLOOD);
-    EXPECT_EQ(emitor.Emit(&wounded, nullptr), nullptr);
+    EXPECT_EQ(emitter.Emit(&wounded, nullptr), nullptr);
     EXPECT_TRUE(blood->GetParticleDelList().Empty());
 }
 
@@ -116,7 +116,7 @@ TEST_F(BloodTest, SmallDropCountGrowsWithTheWound)
     for (const auto& c : cases) {
         SetUp();
         wounded.health = c.health;
-        TParticleEmitorBlood(blood).Emit(&wounded, &hitter);
+        TParticleEmitterBlood(blood).Emit(&wounded, &hitter);
         EXPECT_EQ(Drops(2).size(), c.small) << "health " << c.health;
         if (c.health >= 91) {
             EXPECT_TRUE(Drops(3).empty()) << "health " << c.health;  // n <= 2: never a large drop
@@ -127,7 +127,7 @@ TEST_F(BloodTest, SmallDropCountGrowsWithTheWound)
 TEST_F(BloodTest, SmallDropsFlyFromThePointOfImpact)
 {
     wounded.health = 0;
-    TParticleEmitorBlood(blood).Emit(&wounded, &hitter);
+    TParticleEmitterBlood(blood).Emit(&wounded, &hitter);
     for (TParticle* d : Drops(2)) {
         EXPECT_TRUE(d->pos.Same(hitter.pos));
         EXPECT_GE(d->vel.Size(), 150.0 - 1e-9);
@@ -145,11 +145,11 @@ TEST_F(BloodTest, LargeDropSitsOnTheWoundAndIsReturned)
     wounded.health = 0;  // n = 12: a large drop with probability 10/12
     TParticle* large = nullptr;
     for (int i = 0; i < 50 && !large; ++i)
-        large = TParticleEmitorBlood(blood).Emit(&wounded, &hitter);
+        large = TParticleEmitterBlood(blood).Emit(&wounded, &hitter);
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(Drops(3), (std::vector<TParticle*>{large}));
     EXPECT_EQ(large->health, 400);
     EXPECT_EQ(large->parent.get(), &wounded);
     EXPECT_TRUE(large->pos.Same(wounded.pos));
-    EXPECT_EQ(large->Alternations().Size(), 1);
+    EXPECT_EQ(large->Rules().Size(), 1);
 }

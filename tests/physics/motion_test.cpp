@@ -10,8 +10,8 @@ namespace {
 std::unique_ptr<TParticle> At(double x, double y, double vx = 0, double vy = 0)
 {
     auto p = std::make_unique<TParticle>(GameContext());
-    p->pos = TVektor(x, y);
-    p->vel = TVektor(vx, vy);
+    p->pos = TVector2(x, y);
+    p->vel = TVector2(vx, vy);
     return p;
 }
 
@@ -21,21 +21,21 @@ TEST_F(MotionTest, MoveIntegratesVelocityUnlessStatic)
 {
     auto p = At(1, 1, 10, -20);
     TChangeMove().Apply(p.get(), nullptr, 0.5);
-    EXPECT_TRUE(p->pos.Same(TVektor(6, -9)));
+    EXPECT_TRUE(p->pos.Same(TVector2(6, -9)));
 
     p->flags.Include(TParticleFlags::STATIC);
     TChangeMove().Apply(p.get(), nullptr, 0.5);
-    ParticleMoveBy(p.get(), TVektor(100, 100), 1.0);
-    EXPECT_TRUE(p->pos.Same(TVektor(6, -9)));
+    ParticleMoveBy(p.get(), TVector2(100, 100), 1.0);
+    EXPECT_TRUE(p->pos.Same(TVector2(6, -9)));
 }
 
 TEST_F(MotionTest, SpeedLimiterCapsOnceStopsStrictlyBelowTheMinimumAndRubsOnlyForRatesUpToOne)
 {
     struct Case {
         double sp_lim, fr, min_vel;
-        TVektor vel;
+        TVector2 vel;
         double dt;
-        TVektor out;
+        TVector2 out;
     } cases[] = {
         {1000, 0.1, 0, {3000, 4000}, 0.01, {600 * 0.999, 800 * 0.999}},  // capped, then friction
         {1000, 0, 5, {0, 3}, 0.01, {0, 0}},                              // below the minimum
@@ -64,7 +64,7 @@ TEST_F(MotionTest, SpeedLimiterPinsTheRuleTableExample)
 TEST_F(MotionTest, StayInBoxReflectsTheCentreAtEachEdge)
 {
     struct Case {
-        TVektor pos, vel, pos_out, vel_out;
+        TVector2 pos, vel, pos_out, vel_out;
     } cases[] = {
         {{-3, 100}, {-10, 5}, {3, 100}, {10, 5}},
         {{530, 100}, {10, 5}, {524, 100}, {-10, 5}},
@@ -87,7 +87,7 @@ TEST_F(MotionTest, GravityPullsTowardsTheSenderByItsWeight)
 {
     struct Case {
         bool positive;
-        TVektor dv;
+        TVector2 dv;
     } cases[] = {{true, {0.24, 0.32}}, {false, {-0.24, -0.32}}};
     for (const auto& c : cases) {
         auto receiver = At(0, 0);
@@ -96,7 +96,7 @@ TEST_F(MotionTest, GravityPullsTowardsTheSenderByItsWeight)
         TChangeGravity(10, 1, std::nullopt, c.positive).Apply(receiver.get(), sender.get(), 0.5);
         EXPECT_NEAR(receiver->vel.x, c.dv.x, 1e-15);
         EXPECT_NEAR(receiver->vel.y, c.dv.y, 1e-15);
-        EXPECT_TRUE(sender->vel.Same(TVektor(0, 0)));
+        EXPECT_TRUE(sender->vel.Same(TVector2(0, 0)));
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(MotionTest, GravityCountsDistancesBelowTheMinimumAsTheMinimum)
 
     auto centred = At(0.5, 0);
     TChangeGravity(10, 1, std::nullopt, true).Apply(centred.get(), sender.get(), 1.0);
-    EXPECT_TRUE(centred->vel.Same(TVektor(0, 0)));  // exactly at the centre: no direction
+    EXPECT_TRUE(centred->vel.Same(TVector2(0, 0)));  // exactly at the centre: no direction
 }
 
 TEST_F(MotionTest, GravityWithAFixedCentreStillWeighsBySender)
@@ -117,7 +117,7 @@ TEST_F(MotionTest, GravityWithAFixedCentreStillWeighsBySender)
     auto receiver = At(0, 0);
     auto sender = At(500, 500);
     sender->weight = 3;
-    TChangeGravity(4, 1, TVektor(0, -2), true).Apply(receiver.get(), sender.get(), 1.0);
+    TChangeGravity(4, 1, TVector2(0, -2), true).Apply(receiver.get(), sender.get(), 1.0);
     EXPECT_DOUBLE_EQ(receiver->vel.x, 0.0);
     EXPECT_DOUBLE_EQ(receiver->vel.y, -3.0);  // 4 * 3 / 2^2 towards (0, -2)
 }
@@ -126,22 +126,22 @@ TEST_F(MotionTest, FollowRigidlyPinsTheReceiverAtTheOffset)
 {
     auto leader = At(10, 20, 99, 99);
     auto follower = At(0, 0, 7, 8);
-    TChangeFollowParticle follow(TVektor(5, 0), 0.0, leader.get());
+    TChangeFollowParticle follow(TVector2(5, 0), 0.0, leader.get());
     follow.Apply(follower.get(), nullptr, 0.1);
-    EXPECT_TRUE(follower->pos.Same(TVektor(15, 20)));
-    EXPECT_TRUE(follower->vel.Same(TVektor(7, 8)));
-    leader->pos = TVektor(-4, 3);
+    EXPECT_TRUE(follower->pos.Same(TVector2(15, 20)));
+    EXPECT_TRUE(follower->vel.Same(TVector2(7, 8)));
+    leader->pos = TVector2(-4, 3);
     follow.Apply(follower.get(), nullptr, 0.1);
-    EXPECT_TRUE(follower->pos.Same(TVektor(1, 3)));
+    EXPECT_TRUE(follower->pos.Same(TVector2(1, 3)));
 }
 
 TEST_F(MotionTest, FollowWithAScaleAcceleratesTowardsTheOffsetPoint)
 {
     auto leader = At(10, 0);
     auto follower = At(0, 0);
-    TChangeFollowParticle(TVektor(0, 0), 2.0, leader.get()).Apply(follower.get(), nullptr, 0.5);
-    EXPECT_TRUE(follower->vel.Same(TVektor(10, 0)));
-    EXPECT_TRUE(follower->pos.Same(TVektor(0, 0)));
+    TChangeFollowParticle(TVector2(0, 0), 2.0, leader.get()).Apply(follower.get(), nullptr, 0.5);
+    EXPECT_TRUE(follower->vel.Same(TVector2(10, 0)));
+    EXPECT_TRUE(follower->pos.Same(TVector2(0, 0)));
 }
 
 TEST_F(MotionTest, FollowDropsADeadTargetAndFallsBackToTheParent)
@@ -149,25 +149,25 @@ TEST_F(MotionTest, FollowDropsADeadTargetAndFallsBackToTheParent)
     auto leader = At(10, 0);
     auto parent = At(50, 50);
     auto follower = At(0, 0, 1, 1);
-    TChangeFollowParticle follow(TVektor(1, 1), 0.0, leader.get());
+    TChangeFollowParticle follow(TVector2(1, 1), 0.0, leader.get());
     leader->KillMe();
     follow.Apply(follower.get(), nullptr, 0.1);  // not evaluated yet: still follows
-    EXPECT_TRUE(follower->pos.Same(TVektor(11, 1)));
+    EXPECT_TRUE(follower->pos.Same(TVector2(11, 1)));
     follow.Evaluate();
     follow.Apply(follower.get(), nullptr, 0.1);  // no parent: left alone
-    EXPECT_TRUE(follower->pos.Same(TVektor(11, 1)));
-    EXPECT_TRUE(follower->vel.Same(TVektor(1, 1)));
+    EXPECT_TRUE(follower->pos.Same(TVector2(11, 1)));
+    EXPECT_TRUE(follower->vel.Same(TVector2(1, 1)));
     follower->parent = parent.get();
     follow.Apply(follower.get(), nullptr, 0.1);
-    EXPECT_TRUE(follower->pos.Same(TVektor(51, 51)));
+    EXPECT_TRUE(follower->pos.Same(TVector2(51, 51)));
 }
 
 TEST_F(MotionTest, FollowForgetsATargetThatIsFreed)
 {
     auto follower = At(0, 0);
     auto leader = At(10, 0);
-    TChangeFollowParticle follow(TVektor(1, 0), 0.0, leader.get());
+    TChangeFollowParticle follow(TVector2(1, 0), 0.0, leader.get());
     leader.reset();
     follow.Apply(follower.get(), nullptr, 0.1);
-    EXPECT_TRUE(follower->pos.Same(TVektor(0, 0)));
+    EXPECT_TRUE(follower->pos.Same(TVector2(0, 0)));
 }

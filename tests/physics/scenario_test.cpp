@@ -1,8 +1,8 @@
 // Small worlds driven through the real rule engine, tick by tick.
 
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "physics/particlechange.h"
-#include "physics/particleemitor.h"
+#include "physics/particleemitter.h"
 #include "physics/particlepairboolfunction.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
@@ -17,15 +17,15 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
-        OpenGame().world->AddAlternation(
-            std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
+        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
+        OpenGame().world->AddRule(
+            std::make_unique<TRule>(nullptr, nullptr, std::make_unique<TChangeMove>()));
     }
 
     void AddCollisionRule()
     {
-        OpenGame().world->AddAlternation(
-            std::make_unique<TAlternation>(std::make_unique<TBoolColIndex>(2),
+        OpenGame().world->AddRule(
+            std::make_unique<TRule>(std::make_unique<TBoolColIndex>(2),
                                            std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1),
                                                                                    std::make_unique<TBoolCollision>()),
                                            std::make_unique<TChangeCollision>()));
@@ -54,7 +54,7 @@ TEST_F(ScenarioTest, DiscsOnACollisionCourseExchangeVelocitiesAndSeparate)
     TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TParticle* a = g->AddParticle(Disc(100, 100, 10, 2));
     TParticle* b = g->AddParticle(Disc(140, 100, 10, 2));
-    a->vel = TVektor(100, 0);
+    a->vel = TVector2(100, 0);
 
     bool exchanged = false;
     for (int i = 0; i < 40; ++i) {
@@ -63,8 +63,8 @@ TEST_F(ScenarioTest, DiscsOnACollisionCourseExchangeVelocitiesAndSeparate)
         exchanged = exchanged || b->vel.x > 0;
     }
     EXPECT_TRUE(exchanged);
-    EXPECT_TRUE(a->vel.Same(TVektor(0, 0)));
-    EXPECT_TRUE(b->vel.Same(TVektor(100, 0)));
+    EXPECT_TRUE(a->vel.Same(TVector2(0, 0)));
+    EXPECT_TRUE(b->vel.Same(TVector2(100, 0)));
     EXPECT_GT(b->pos.x, 160.0);
     EXPECT_FALSE(CollideParticles(a, b));
 }
@@ -75,11 +75,11 @@ TEST_F(ScenarioTest, LargeBloodDropRidesOnItsParentAndStaysOnceItIsGone)
     TGroup* shots = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TGroup* players = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     // The hit rule of the bullet group: hurt, bleed, die.
-    shots->AddAlternation(std::make_unique<TAlternation>(
+    shots->AddRule(std::make_unique<TRule>(
         std::make_unique<TBoolTrue>(),
         std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), std::make_unique<TBoolCollision>()),
         std::make_unique<TChangeDamage>(1, true, false),
-        std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitorBlood>(blood)), std::make_unique<TChangeKill>(false, true)));
+        std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitterBlood>(blood)), std::make_unique<TChangeKill>(false, true)));
 
     TParticle* player = players->AddParticle(Disc(200, 200, 10, 2));
     player->flags.Include(TParticleFlags::HAS_BLOOD);
@@ -100,23 +100,23 @@ TEST_F(ScenarioTest, LargeBloodDropRidesOnItsParentAndStaysOnceItIsGone)
     EXPECT_TRUE(large->pos.Same(player->pos));          // born on the wounded particle
     // From its first own update on it sits where the hit came from.
     Tick();
-    const TVektor offset(5, -4);
-    EXPECT_TRUE(large->pos.Same(TVektor(205, 196)));
+    const TVector2 offset(5, -4);
+    EXPECT_TRUE(large->pos.Same(TVector2(205, 196)));
 
     // The parent moves; the drop follows it one tick behind (its own rule
     // runs before the move rule of the system).
-    player->vel = TVektor(300, -100);
+    player->vel = TVector2(300, -100);
     for (int i = 0; i < 10; ++i) {
-        const TVektor before = player->pos;
+        const TVector2 before = player->pos;
         Tick();
-        EXPECT_TRUE(large->pos.Same(TVektor(before.x + offset.x, before.y + offset.y))) << "tick " << i;
+        EXPECT_TRUE(large->pos.Same(TVector2(before.x + offset.x, before.y + offset.y))) << "tick " << i;
     }
 
     // The parent dies and is freed; the drop stays where it was left.
     player->KillMe();
     Tick();
     ASSERT_EQ(large->parent.get(), nullptr);
-    const TVektor resting = large->pos;
+    const TVector2 resting = large->pos;
     for (int i = 0; i < 5; ++i)
         Tick();
     EXPECT_TRUE(large->pos.Same(resting));

@@ -3,7 +3,7 @@
 
 #include "engine/kinematics.h"
 #include "engine/random.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "physics/gravitysweep.h"
 #include "physics/particlechange.h"
 #include "physics/sweepshares.h"
@@ -27,11 +27,11 @@ public:
 };
 
 struct Snapshot {
-    std::vector<TVektor> pos, vel;
+    std::vector<TVector2> pos, vel;
     bool operator==(const Snapshot& o) const
     {
-        auto bits = [](const std::vector<TVektor>& v) {
-            return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(TVektor));
+        auto bits = [](const std::vector<TVector2>& v) {
+            return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(TVector2));
         };
         return bits(pos) == bits(o.pos) && bits(vel) == bits(o.vel);
     }
@@ -39,7 +39,7 @@ struct Snapshot {
 
 struct Gravity {
     double power, min_dist;
-    std::optional<TVektor> centre;
+    std::optional<TVector2> centre;
     bool positive;
 };
 
@@ -49,16 +49,16 @@ Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules, int particles =
 {
     GameContext().clock = 42;
     GameContext().Reseed(77);
-    OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+    OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
     TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
-    OpenGame().world->AddAlternation(std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeMove>()));
+    OpenGame().world->AddRule(std::make_unique<TRule>(nullptr, nullptr, std::make_unique<TChangeMove>()));
     for (const Gravity& r : rules) {
         std::unique_ptr<TSelector> sel;
         if (sweep)
             sel = std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr);
         else
             sel = std::make_unique<OneByOne>();
-        OpenGame().world->AddAlternation(std::make_unique<TAlternation>(
+        OpenGame().world->AddRule(std::make_unique<TRule>(
             nullptr, std::move(sel), std::make_unique<TChangeGravity>(r.power, r.min_dist, r.centre, r.positive)));
     }
     for (int i = 0; i < particles; ++i) {
@@ -66,8 +66,8 @@ Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules, int particles =
         auto p = std::make_unique<TParticle>(GameContext(), x, GameContext().random.Random(40),
                                              std::make_unique<TPatternCircle>(2));
         if (i % 7 == 0)
-            p->pos = TVektor(10, 10);  // several on one point
-        p->vel = TVektor(GameContext().random.Random(21) - 10, -0.0);
+            p->pos = TVector2(10, 10);  // several on one point
+        p->vel = TVector2(GameContext().random.Random(21) - 10, -0.0);
         p->weight = (GameContext().random.Random(5) + 1) * 0.3;
         if (i % 11 == 0)
             p->KillMe();  // dead ones are no partners
@@ -97,7 +97,7 @@ TEST_F(SweepTest, SweepGivesTheSameBitsAsPartnerByPartner)
     const std::vector<std::vector<Gravity>> cases = {
         {{5000.0, 1.0, std::nullopt, false}},                                  // an ending bullet's blast
         {{20000.0, 100.0, std::nullopt, true}},                                // a gravity well
-        {{300.0, 1.0, TVektor(10, 10), true}, {70.0, 0.5, std::nullopt, false}},  // a fixed centre, two rules
+        {{300.0, 1.0, TVector2(10, 10), true}, {70.0, 0.5, std::nullopt, false}},  // a fixed centre, two rules
         // Overlapping blasts share one sweep; each partner meets them in order.
         {{5000.0, 1.0, std::nullopt, false}, {30000.0, 1.0, std::nullopt, false}, {90.0, 1.0, std::nullopt, true}},
         // Sharing stops at a rule with another smallest distance.
@@ -116,7 +116,7 @@ TEST_F(SweepTest, SplitSweepsGiveTheBitsOfOneThread)
     // Overlapping blasts and a well over a world that spans two chunks of
     // the store, every sweep split.
     const std::vector<Gravity> rules = {
-        {5000.0, 1.0, std::nullopt, false}, {30000.0, 1.0, std::nullopt, false}, {300.0, 1.0, TVektor(10, 10), true}};
+        {5000.0, 1.0, std::nullopt, false}, {30000.0, 1.0, std::nullopt, false}, {300.0, 1.0, TVector2(10, 10), true}};
     Snapshot one_thread;
     {
         const TThreadSetting one(1, SWEEP_LANES);
@@ -162,13 +162,13 @@ TEST(SweepShares, SharesCoverEverySlotOnceInWholeVectors)
 
 TEST_F(SweepTest, EveryVectorUnitGivesTheSameBits)
 {
-    std::vector<TVektor> pos(203), vel(203);
+    std::vector<TVector2> pos(203), vel(203);
     std::vector<std::uint8_t> mask(203);
     TRandomStream random(5);
     for (std::size_t i = 0; i < pos.size(); ++i) {
         const double x = random.Random(100) * 0.25;
-        pos[i] = TVektor(x, random.Random(100) * 0.25);
-        vel[i] = TVektor(random.Random(9) - 4, i % 5 == 0 ? -0.0 : 0.5);
+        pos[i] = TVector2(x, random.Random(100) * 0.25);
+        vel[i] = TVector2(random.Random(9) - 4, i % 5 == 0 ? -0.0 : 0.5);
         mask[i] = random.Random(4) != 0;
     }
     const TGravityPass g{12.5, 12.5, 0.7, 5000.0, 1.0, 0.01, -1.0};
@@ -177,22 +177,22 @@ TEST_F(SweepTest, EveryVectorUnitGivesTheSameBits)
         units.push_back(TVectorUnit::AVX2);
     if (BestVectorUnit() == TVectorUnit::AVX512)
         units.push_back(TVectorUnit::AVX512);
-    std::vector<std::vector<TVektor>> results;
+    std::vector<std::vector<TVector2>> results;
     const auto count = static_cast<std::int32_t>(pos.size());
     for (TVectorUnit unit : units) {
-        std::vector<TVektor> v = vel;
+        std::vector<TVector2> v = vel;
         std::vector<double> gx(pos.size()), gy(pos.size());
         GravityGeometryChunk(pos.data(), count, g, gx.data(), gy.data(), unit);
         GravityAddChunk(gx.data(), gy.data(), v.data(), mask.data(), count, 17, g, unit);
         results.push_back(v);
     }
     for (std::size_t u = 1; u < results.size(); ++u)
-        EXPECT_EQ(std::memcmp(results[u].data(), results[0].data(), results[0].size() * sizeof(TVektor)), 0);
+        EXPECT_EQ(std::memcmp(results[u].data(), results[0].data(), results[0].size() * sizeof(TVector2)), 0);
     // The skipped slot and the slots outside the mask keep their velocity.
-    EXPECT_EQ(std::memcmp(&results[0][17], &vel[17], sizeof(TVektor)), 0);
+    EXPECT_EQ(std::memcmp(&results[0][17], &vel[17], sizeof(TVector2)), 0);
     for (std::size_t i = 0; i < pos.size(); ++i) {
         if (!mask[i]) {
-            EXPECT_EQ(std::memcmp(&results[0][i], &vel[i], sizeof(TVektor)), 0) << i;
+            EXPECT_EQ(std::memcmp(&results[0][i], &vel[i], sizeof(TVector2)), 0) << i;
         }
     }
 }
@@ -203,13 +203,13 @@ TEST(Kinematics, SlotsAreReusedLowestFirstAndStartAtRest)
     const std::int32_t a = k.Acquire();
     const std::int32_t b = k.Acquire();
     const std::int32_t c = k.Acquire();
-    k.Pos(b) = TVektor(3, 4);
-    k.Vel(b) = TVektor(5, 6);
+    k.Pos(b) = TVector2(3, 4);
+    k.Vel(b) = TVector2(5, 6);
     k.Release(c);
     k.Release(b);
     EXPECT_EQ(k.Acquire(), b);
-    EXPECT_TRUE(k.Pos(b).Same(TVektor(0, 0)));
-    EXPECT_TRUE(k.Vel(b).Same(TVektor(0, 0)));
+    EXPECT_TRUE(k.Pos(b).Same(TVector2(0, 0)));
+    EXPECT_TRUE(k.Vel(b).Same(TVector2(0, 0)));
     EXPECT_EQ(k.Acquire(), c);
     EXPECT_LT(c, k.SlotLimit());
     for (std::int32_t s : {a, b, c})
@@ -220,7 +220,7 @@ TEST(Kinematics, AParticlesPositionAndVelocityLiveInItsSlot)
 {
     TWorldContext world;
     TParticle p(world, 7, 8, std::make_unique<TPatternCircle>(1));
-    p.vel = TVektor(1, 2);
+    p.vel = TVector2(1, 2);
     EXPECT_EQ(&world.kinematics.Pos(p.Slot()), &p.pos);
-    EXPECT_TRUE(world.kinematics.Vel(p.Slot()).Same(TVektor(1, 2)));
+    EXPECT_TRUE(world.kinematics.Vel(p.Slot()).Same(TVector2(1, 2)));
 }

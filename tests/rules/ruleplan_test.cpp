@@ -2,7 +2,7 @@
 // pass each; these worlds check that every particle still sees the world a
 // rule-by-rule walk would show it.
 
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "physics/particlechange.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
@@ -36,18 +36,18 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
         for (TParticle*& p : particles) {
             p = OpenGame().world->AddParticle(std::make_unique<TParticle>(GameContext()));
-            p->vel = TVektor(100, 0);
+            p->vel = TVector2(100, 0);
         }
         particles[1]->col_index = 2;
-        OpenGame().world->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+        OpenGame().world->AddRule(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
     }
 
     void WhenIndexTwo(std::function<void()> act)
     {
-        OpenGame().world->AddAlternation(
+        OpenGame().world->AddRule(
             MakeRule(std::make_unique<TBoolColIndex>(2), nullptr, std::make_unique<WorldChange>(std::move(act))));
     }
 
@@ -75,7 +75,7 @@ TEST_F(RulePlanTest, ParticlesAfterAnActingOneMoveWithWhatItDid)
 {
     WhenIndexTwo([this] {
         for (TParticle* p : particles)
-            p->vel = TVektor(1000, 0);
+            p->vel = TVector2(1000, 0);
     });
     Tick();
     // A and B moved before B's rule, C and D after it.
@@ -94,7 +94,7 @@ TEST_F(RulePlanTest, ARuleAddedDuringTheStepRunsForEveryParticleAfter)
     bool added = false;
     WhenIndexTwo([&added] {
         if (!added)
-            OpenGame().world->AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+            OpenGame().world->AddRule(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
         added = true;
     });
     Tick();
@@ -107,7 +107,7 @@ TEST_F(RulePlanTest, OnlyAGroupWithParticlesGathersPartners)
     TGroup* empty = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     TGroup* other = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     for (TGroup* g : {empty, other})
-        g->AddAlternation(MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(
+        g->AddRule(MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(
                                                 std::make_unique<CountedCondition>(nullptr, &asked), nullptr),
                                    std::make_unique<TChange>()));
     Tick();

@@ -1,4 +1,4 @@
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "rules/particleboolfunction.h"
 #include "rules/particleselector.h"
 #include "support/gamestate.h"
@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TZozoviriRoduva>(GameContext());
+        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
         g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
     }
 
@@ -88,7 +88,7 @@ TEST_F(SelectorTest, RuleOfTheSystemReachesEveryOrderedPairOfLivingParticles)
     TParticle* b = Add();
     TParticle* c = Add();
     ApplyLog log;
-    OpenGame().world->AddAlternation(
+    OpenGame().world->AddRule(
         MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
                  std::make_unique<RecordingChange>(log, "pair")));
     GameContext().clock += 10;

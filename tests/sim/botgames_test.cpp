@@ -2,7 +2,7 @@
 // a computer player does nothing a person's keys could not do.
 
 #include "bots/computerplayers.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/game.h"
 #include "game/gametick.h"
 #include "game/world.h"

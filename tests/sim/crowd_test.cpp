@@ -1,7 +1,7 @@
 // The crowd's debris comes from the script's random source in one order on
 // every compiler: x, y, size, then the velocity's x and y.
 
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/game.h"
 #include "game/world.h"
 #include "options/options.h"

@@ -3,7 +3,7 @@
 // and velocity.
 
 #include "sim/blastworld.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/world.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ std::string FirstDifference(const TFlatWorld& flat)
     std::int32_t i = 0;
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p), ++i) {
         const TParticle* par = DL_PARTICLE::GetElement(p);
-        const TVektor pos = flat.Pos(i), vel = flat.Vel(i);
+        const TVector2 pos = flat.Pos(i), vel = flat.Vel(i);
         if (!Same(par->pos.x, pos.x) || !Same(par->pos.y, pos.y) || !Same(par->vel.x, vel.x) ||
             !Same(par->vel.y, vel.y)) {
             std::ostringstream out;
@@ -71,17 +71,17 @@ TEST_P(FlatTickTest, HoldsTheEnginesBitsAfterEveryTick)
     TBlastWorld world(0, c.blasts, 3);
     // The cases random places seldom meet. The first particle moves first,
     // so the second sits exactly where the first pushes from: a zero vector.
-    const TVektor first(100.25, 80.5), first_vel(30.0, -20.0);
+    const TVector2 first(100.25, 80.5), first_vel(30.0, -20.0);
     world.Add(first, first_vel, 0.3);
-    world.Add(TVektor(first.x + kTickSeconds * first_vel.x, first.y + kTickSeconds * first_vel.y), TVektor(), 0.2);
+    world.Add(TVector2(first.x + kTickSeconds * first_vel.x, first.y + kTickSeconds * first_vel.y), TVector2(), 0.2);
     // Closer than the blasts' smallest distance.
-    world.Add(TVektor(300.0, 200.0), TVektor(), 0.4);
-    world.Add(TVektor(300.4, 200.3), TVektor(), 0.2);
+    world.Add(TVector2(300.0, 200.0), TVector2(), 0.4);
+    world.Add(TVector2(300.4, 200.3), TVector2(), 0.2);
     // Through each wall, and beyond the speed limit.
-    world.Add(TVektor(0.5, 100.0), TVektor(-400.0, 0.0), 0.3);
-    world.Add(TVektor(526.9, 516.9), TVektor(300.0, 300.0), 0.3);
-    world.Add(TVektor(50.0, 0.2), TVektor(0.0, -100.0), 0.3);
-    world.Add(TVektor(250.0, 250.0), TVektor(1200.0, -900.0), 0.3);
+    world.Add(TVector2(0.5, 100.0), TVector2(-400.0, 0.0), 0.3);
+    world.Add(TVector2(526.9, 516.9), TVector2(300.0, 300.0), 0.3);
+    world.Add(TVector2(50.0, 0.2), TVector2(0.0, -100.0), 0.3);
+    world.Add(TVector2(250.0, 250.0), TVector2(1200.0, -900.0), 0.3);
     world.AddRandom(c.random_particles);
 
     TFlatWorld flat = world.Flat();

@@ -3,7 +3,7 @@
 // thing missed or a heap that grew.
 
 #include "combat/bulletinfo.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/gametick.h"
 #include "shell/endmessage.h"
 #include "game/world.h"

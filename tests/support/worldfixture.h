@@ -8,7 +8,7 @@
 #include "combat/weapon.h"
 #include "engine/worldcontext.h"
 #include "engine/random.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/game.h"
 #include "game/gamedraw.h"
 #include "game/gametick.h"
@@ -36,7 +36,7 @@ public:
         log.clear();
         ++clears;
     }
-    void EasyPopup(const std::string& str) override
+    void ShowMessage(const std::string& str) override
     {
         popups.push_back(str);
         if (while_open)
@@ -82,8 +82,8 @@ protected:
     static void Calm()
     {
         for (std::int32_t i = 0; i < 4; ++i) {
-            OpenGame().Player(i)->pos = TVektor(60 + 120 * i, 480);
-            OpenGame().Player(i)->vel = TVektor(0, 0);
+            OpenGame().Player(i)->pos = TVector2(60 + 120 * i, 480);
+            OpenGame().Player(i)->vel = TVector2(0, 0);
         }
         for (TParticle* o : Members(OpenGame().obstacles))
             o->KillMe();

@@ -1,10 +1,10 @@
-#include "shell/particlesystemform.h"
+#include "shell/mainwindow.h"
 
 #include "audio/audiodevice.h"
 #include "audio/mixer.h"
 #include "audio/sound.h"
 #include "engine/random.h"
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 #include "game/game.h"
 #include "game/match.h"
 #include "game/world.h"
@@ -14,7 +14,7 @@
 #include "options/options.h"
 #include "shell/bitmapview.h"
 #include "shell/datafolder.h"
-#include "shell/easypopup.h"
+#include "shell/messagewindow.h"
 #include "shell/framepainter.h"
 #include "replays/recorder.h"
 #include "replays/replayfolder.h"
@@ -51,7 +51,7 @@ constexpr QSize kDesign(734, 528);
 
 } // namespace
 
-std::function<void(const QString&)>& TForm1::ErrorReporter()
+std::function<void(const QString&)>& TMainWindow::ErrorReporter()
 {
     static std::function<void(const QString&)> reporter = [](const QString& text) {
         QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("ZozoviriRoduva"), text);
@@ -59,7 +59,7 @@ std::function<void(const QString&)>& TForm1::ErrorReporter()
     return reporter;
 }
 
-std::function<void(const QString&)>& TForm1::NoteReporter()
+std::function<void(const QString&)>& TMainWindow::NoteReporter()
 {
     static std::function<void(const QString&)> reporter = [](const QString& text) {
         QMessageBox::information(QApplication::activeWindow(), QStringLiteral("ZozoviriRoduva"), text);
@@ -67,7 +67,7 @@ std::function<void(const QString&)>& TForm1::NoteReporter()
     return reporter;
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("ZozoviriRoduva"));
     move(356, 164);
@@ -76,63 +76,63 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // no longer be read.
     setMinimumSize(kDesign * 3 / 4);
 
-    Image1 = new TBitmapView(this, 1, 3, ARENA_WIDTH, ARENA_HEIGHT);
-    Image2 = new TBitmapView(this, 536, 138, 192, 382);
-    frames = std::make_unique<TFramePainter>(Image2->Image(), Image1->Image());
-    Button1 = MakeButton(this, "Stop");
-    Button2 = MakeButton(this, "Start");
-    Memo1 = new QPlainTextEdit(this);  // the log starts empty
-    Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Button3 = MakeButton(this, "Options");
-    Button4 = MakeButton(this, "Controls");
-    Button5 = MakeButton(this, "Replays");
-    Button6 = MakeButton(this, "Network");
+    arena_view = new TBitmapView(this, 1, 3, ARENA_WIDTH, ARENA_HEIGHT);
+    panel_view = new TBitmapView(this, 536, 138, 192, 382);
+    frames = std::make_unique<TFramePainter>(panel_view->Image(), arena_view->Image());
+    stop_button = MakeButton(this, "Stop");
+    start_button = MakeButton(this, "Start");
+    log_view = new QPlainTextEdit(this);  // the log starts empty
+    log_view->setReadOnly(true);
+    log_view->setFocusPolicy(Qt::NoFocus);
+    options_button = MakeButton(this, "Options");
+    controls_button = MakeButton(this, "Controls");
+    replays_button = MakeButton(this, "Replays");
+    network_button = MakeButton(this, "Network");
     // Where everything sits at the window's first size; any other size
     // scales the whole picture.
     layout = std::make_unique<TScaledLayout>(this, kDesign);
-    layout->Add(Image1, Image1->geometry());
-    layout->Add(Image2, Image2->geometry());
-    layout->Add(Button1, QRect(528, 3, 101, 37));
-    layout->Add(Button2, QRect(633, 3, 101, 37));
-    layout->Add(Memo1, QRect(536, 40, 192, 36));
-    layout->Add(Button5, QRect(528, 76, 101, 28));
-    layout->Add(Button6, QRect(633, 76, 101, 28));
-    layout->Add(Button3, QRect(528, 105, 101, 30));
-    layout->Add(Button4, QRect(633, 105, 101, 30));
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    layout->Add(arena_view, arena_view->geometry());
+    layout->Add(panel_view, panel_view->geometry());
+    layout->Add(stop_button, QRect(528, 3, 101, 37));
+    layout->Add(start_button, QRect(633, 3, 101, 37));
+    layout->Add(log_view, QRect(536, 40, 192, 36));
+    layout->Add(replays_button, QRect(528, 76, 101, 28));
+    layout->Add(network_button, QRect(633, 76, 101, 28));
+    layout->Add(options_button, QRect(528, 105, 101, 30));
+    layout->Add(controls_button, QRect(633, 105, 101, 30));
+    connect(stop_button, &QPushButton::clicked, this, &TMainWindow::StopClicked);
+    connect(start_button, &QPushButton::clicked, this, &TMainWindow::StartClicked);
+    connect(options_button, &QPushButton::clicked, this, &TMainWindow::OptionsClicked);
+    connect(controls_button, &QPushButton::clicked, this, &TMainWindow::ControlsClicked);
+    connect(replays_button, &QPushButton::clicked, this, &TMainWindow::ReplaysClicked);
+    connect(network_button, &QPushButton::clicked, this, &TMainWindow::NetworkClicked);
     MakeWatchBar();
     setAcceptDrops(true);
 
-    Timer1 = MakeTimer(this, 30);
-    Timer3 = MakeTimer(this, 5);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
-    Timer4 = MakeTimer(this, 5);
+    redraw_timer = MakeTimer(this, 30);
+    tick_timer = MakeTimer(this, 5);
+    connect(redraw_timer, &QTimer::timeout, this, &TMainWindow::RedrawTimerFired);
+    connect(tick_timer, &QTimer::timeout, this, &TMainWindow::TickTimerFired);
+    pad_timer = MakeTimer(this, 5);
 
     // Every key of this window reaches the game first, whatever has focus.
     qApp->installEventFilter(this);
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::ApplicationStateChanged);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TMainWindow::ApplicationStateChanged);
 
-    FormCreate();
-    Timer1->start();
+    SetUpGame();
+    redraw_timer->start();
     real_time.start();
-    Timer3->start();
-    Timer4->start();
+    tick_timer->start();
+    pad_timer->start();
 }
 
-TForm1::~TForm1()
+TMainWindow::~TMainWindow()
 {
     qApp->removeEventFilter(this);
-    FormDestroy();
+    TearDownGame();
 }
 
-void TForm1::FormCreate()
+void TMainWindow::SetUpGame()
 {
     readme = ReadmeLocation(ExecutableFolder()).string();
     game = std::make_unique<TGame>();
@@ -170,7 +170,7 @@ void TForm1::FormCreate()
         if (const QString problem = ApplySettings(now); !problem.isEmpty())
             ErrorReporter()(problem);
     };
-    connect(Timer4, &QTimer::timeout, this, [this] { pads->Poll(); });
+    connect(pad_timer, &QTimer::timeout, this, [this] { pads->Poll(); });
 
     frames->FillArena(RGBToColor(255, 255, 255));
     RedrawIdle();
@@ -178,7 +178,7 @@ void TForm1::FormCreate()
         QTimer::singleShot(0, this, [error] { ErrorReporter()(error); });
 }
 
-void TForm1::FormDestroy()
+void TMainWindow::TearDownGame()
 {
     // A running world is torn down, its recording ends and the options are
     // written; the game then frees the pending events without carrying
@@ -195,7 +195,7 @@ void TForm1::FormDestroy()
     game.reset();
 }
 
-void TForm1::Guarded(const std::function<void()>& handler)
+void TMainWindow::Guarded(const std::function<void()>& handler)
 {
     try {
         handler();
@@ -204,29 +204,29 @@ void TForm1::Guarded(const std::function<void()>& handler)
     }
 }
 
-std::function<std::uint64_t()>& TForm1::SeedSource()
+std::function<std::uint64_t()>& TMainWindow::SeedSource()
 {
     static std::function<std::uint64_t()> source = SystemSeed;
     return source;
 }
 
-void TForm1::EasyPopup(const std::string& str)
+void TMainWindow::ShowMessage(const std::string& str)
 {
-    TEasyPopupDialog popup(this, QString::fromStdString(str));
+    TMessageWindow popup(this, QString::fromStdString(str));
     popup.exec();
 }
 
-void TForm1::LogLine(const std::string& line)
+void TMainWindow::LogLine(const std::string& line)
 {
-    Memo1->appendPlainText(QString::fromStdString(line));
+    log_view->appendPlainText(QString::fromStdString(line));
 }
 
-void TForm1::ClearLog()
+void TMainWindow::ClearLog()
 {
-    Memo1->clear();
+    log_view->clear();
 }
 
-void TForm1::Button1Click()
+void TMainWindow::StopClicked()
 {
     if (netplay) {
         LeaveGame();
@@ -235,7 +235,7 @@ void TForm1::Button1Click()
     Guarded([this] { loop->Stop(); });
 }
 
-void TForm1::Button2Click()
+void TMainWindow::StartClicked()
 {
     // In a network game, Start asks the host to begin.
     if (netplay) {
@@ -253,23 +253,23 @@ void TForm1::Button2Click()
     });
 }
 
-void TForm1::StopPlaying()
+void TMainWindow::StopPlaying()
 {
     if (game->Phase() != TGamePhase::IDLE)
         loop->Stop();
 }
 
-void TForm1::Button3Click()
+void TMainWindow::OptionsClicked()
 {
     ShowPaused(show_options);
 }
 
-void TForm1::Button4Click()
+void TMainWindow::ControlsClicked()
 {
     ShowPaused(show_controls);
 }
 
-void TForm1::ShowPaused(const std::function<void()>& show)
+void TMainWindow::ShowPaused(const std::function<void()>& show)
 {
     standing_still = true;  // no tick runs meanwhile, so no game time passes
     Guarded([&show] {
@@ -280,7 +280,7 @@ void TForm1::ShowPaused(const std::function<void()>& show)
     loop->ResetClock();
 }
 
-void TForm1::Timer1Timer()
+void TMainWindow::RedrawTimerFired()
 {
     if (watch) {
         RedrawWatch();
@@ -294,7 +294,7 @@ void TForm1::Timer1Timer()
         RedrawIdle();
 }
 
-void TForm1::Timer3Timer()
+void TMainWindow::TickTimerFired()
 {
     const double elapsed = static_cast<double>(real_time.nsecsElapsed()) / 1e6;
     real_time.restart();
@@ -318,24 +318,24 @@ void TForm1::Timer3Timer()
         Guarded([this, elapsed] { loop->Advance(elapsed); });
 }
 
-TSoundSink* TForm1::Sounds()
+TSoundSink* TMainWindow::Sounds()
 {
     return mixer.get();
 }
 
-void TForm1::Redraw()
+void TMainWindow::Redraw()
 {
     frames->Draw(game->State(), netplay ? NetNote() : std::string());
-    Image2->update();
-    Image1->update();
+    panel_view->update();
+    arena_view->update();
 }
 
-void TForm1::RedrawIdle()
+void TMainWindow::RedrawIdle()
 {
     std::array<std::string, 4> pad_names;
     for (std::int32_t i = 0; i < 4; ++i)
         pad_names[i] = pads ? pads->PadName(i) : std::string();
     frames->DrawIdle(game->State(), pad_names);
-    Image2->update();
+    panel_view->update();
 }
 

@@ -1,4 +1,4 @@
-#include "input/controlsform.h"
+#include "input/controlswindow.h"
 
 #include "files/textfile.h"
 #include "game/world.h"
@@ -47,7 +47,7 @@ QString Quoted(const std::string& text)
 
 } // namespace
 
-TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(parent), pads(gamepads)
+TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog(parent), pads(gamepads)
 {
     setWindowTitle(QStringLiteral("Controls"));
     // The window takes every key itself: no button may move the focus or be
@@ -142,8 +142,8 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
     }
-    connect(defaults, &QPushButton::clicked, this, &TControlsForm::RestoreDefaults);
-    connect(save, &QPushButton::clicked, this, &TControlsForm::Save);
+    connect(defaults, &QPushButton::clicked, this, &TControlsWindow::RestoreDefaults);
+    connect(save, &QPushButton::clicked, this, &TControlsWindow::Save);
     connect(close_button, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -164,16 +164,16 @@ TControlsForm::TControlsForm(QWidget* parent, TGamepads* gamepads) : QDialog(par
 
     lights = new QTimer(this);
     lights->setInterval(30);
-    connect(lights, &QTimer::timeout, this, &TControlsForm::RefreshLights);
+    connect(lights, &QTimer::timeout, this, &TControlsWindow::RefreshLights);
 }
 
-TControlsForm::~TControlsForm()
+TControlsWindow::~TControlsWindow()
 {
     if (pads)
         pads->capture = nullptr;
 }
 
-void TControlsForm::Load(const TSettings& settings)
+void TControlsWindow::Load(const TSettings& settings)
 {
     EndCapture();
     held_keys.clear();
@@ -195,21 +195,21 @@ void TControlsForm::Load(const TSettings& settings)
     lights->start();
 }
 
-void TControlsForm::hideEvent(QHideEvent* e)
+void TControlsWindow::hideEvent(QHideEvent* e)
 {
     EndCapture();
     lights->stop();
     QDialog::hideEvent(e);
 }
 
-bool TControlsForm::Lit(std::int32_t player, TControlSlot action) const
+bool TControlsWindow::Lit(std::int32_t player, TControlSlot action) const
 {
     if (held_keys.count(controls.keys[player][action]))
         return true;
     return pads && pads->Holds(player, action);
 }
 
-bool TControlsForm::event(QEvent* e)
+bool TControlsWindow::event(QEvent* e)
 {
     const QEvent::Type type = e->type();
     if (type == QEvent::ShortcutOverride) {
@@ -242,7 +242,7 @@ bool TControlsForm::event(QEvent* e)
     return true;
 }
 
-void TControlsForm::StartCapture(std::int32_t player, TControlSlot action)
+void TControlsWindow::StartCapture(std::int32_t player, TControlSlot action)
 {
     capturing = std::make_pair(player, action);
     if (pads)
@@ -251,7 +251,7 @@ void TControlsForm::StartCapture(std::int32_t player, TControlSlot action)
     Refresh();
 }
 
-void TControlsForm::EndCapture()
+void TControlsWindow::EndCapture()
 {
     capturing.reset();
     if (pads)
@@ -259,7 +259,7 @@ void TControlsForm::EndCapture()
     Refresh();
 }
 
-void TControlsForm::TakeKey(std::int32_t key)
+void TControlsWindow::TakeKey(std::int32_t key)
 {
     const auto [player, action] = *capturing;
     if (!UsableKey(key)) {
@@ -288,13 +288,13 @@ void TControlsForm::TakeKey(std::int32_t key)
     EndCapture();
 }
 
-void TControlsForm::Bind(std::int32_t player, TControlSlot action, std::int32_t key)
+void TControlsWindow::Bind(std::int32_t player, TControlSlot action, std::int32_t key)
 {
     controls.keys[player][action] = static_cast<std::uint8_t>(key);
     from_defaults[player][action] = false;
 }
 
-void TControlsForm::TakePadInput(const TPadInput& input)
+void TControlsWindow::TakePadInput(const TPadInput& input)
 {
     const auto [player, action] = *capturing;
     // One input serves one action of a player: it leaves the one it had.
@@ -305,7 +305,7 @@ void TControlsForm::TakePadInput(const TPadInput& input)
     EndCapture();
 }
 
-void TControlsForm::RestoreDefaults()
+void TControlsWindow::RestoreDefaults()
 {
     EndCapture();
     controls.keys = DefaultControls().keys;
@@ -315,7 +315,7 @@ void TControlsForm::RestoreDefaults()
     Refresh();
 }
 
-void TControlsForm::Save()
+void TControlsWindow::Save()
 {
     EndCapture();
     if (const std::string unbound = UnboundActions(controls.keys); !unbound.empty()) {
@@ -345,7 +345,7 @@ void TControlsForm::Save()
     accept();
 }
 
-void TControlsForm::Refresh()
+void TControlsWindow::Refresh()
 {
     for (std::int32_t i = 0; i < 4; ++i) {
         const std::string name = OPT_PLAYER[i] ? OPT_PLAYER[i]->name : std::string();
@@ -383,7 +383,7 @@ void TControlsForm::Refresh()
     RefreshLights();
 }
 
-void TControlsForm::RefreshLights()
+void TControlsWindow::RefreshLights()
 {
     for (std::int32_t i = 0; i < 4; ++i)
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {

@@ -16,14 +16,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TForm2 : public QDialog {
+class TOptionsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
-    ~TForm2() override;
+    explicit TOptionsWindow(QWidget* parent = nullptr);
+    ~TOptionsWindow() override;
 
-    QPushButton* Button1 = nullptr;  // "Save options"
+    QPushButton* stop_button = nullptr;  // "Save options"
     std::int32_t options_size = 0;
     std::array<QString, 11> options_caption;
     std::array<std::array<QLineEdit*, 10>, 5> edit{};
@@ -41,8 +41,8 @@ public:
     // bad one nothing is changed and the returned text says which field is
     // wrong and why; empty when the records were written.
     QString SaveGameDataFromElements();
-    void Button1Click();
+    void StopClicked();
 
 private:
-    void FormCreate();
+    void SetUpGame();
 };

@@ -10,12 +10,12 @@
 class QLabel;
 class QPushButton;
 
-class TEasyPopupDialog : public QDialog {
+class TMessageWindow : public QDialog {
     Q_OBJECT
 
 public:
     // Carriage returns in str are line breaks.
-    TEasyPopupDialog(QWidget* owner, const QString& str);
+    TMessageWindow(QWidget* owner, const QString& str);
 
     static constexpr int KEY_GUARD_MS = 1000;
 

@@ -3,7 +3,7 @@
 // game, the fields it remembers in the settings, and where it opens (beside
 // the game, where the screen has room).
 
-class TForm1;
-class TNetworkForm;
+class TMainWindow;
+class TNetworkWindow;
 
-void ConnectNetworkWindow(TNetworkForm& network, TForm1& form1);
+void ConnectNetworkWindow(TNetworkWindow& network, TMainWindow& main_window);

@@ -1,4 +1,4 @@
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 
 #include "engine/detmath.h"
 #include "engine/random.h"
@@ -6,26 +6,26 @@
 
 #include <cmath>
 
-double TVektor::Dist(const TVektor& v) const
+double TVector2::Dist(const TVector2& v) const
 {
     return Dist(v.x, v.y);
 }
 
-double TVektor::Dist(double a, double b) const
+double TVector2::Dist(double a, double b) const
 {
     const double dx = a - x;
     const double dy = b - y;
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void TVektor::Move_Polar(double rot, double r)
+void TVector2::Move_Polar(double rot, double r)
 {
     const TSinCos sc = SinCos(rot);
     x += r * sc.cos;
     y += r * sc.sin;
 }
 
-void TVektor::Move_Polar_Random(TRandomStream& random, double min, double max)
+void TVector2::Move_Polar_Random(TRandomStream& random, double min, double max)
 {
     const double angle = random.Random(360000) / 1000;
     const std::int64_t spread = RoundHalfEven((max - min) * 1000.0);
@@ -33,7 +33,7 @@ void TVektor::Move_Polar_Random(TRandomStream& random, double min, double max)
     Move_Polar(angle, length);
 }
 
-void TVektor::Scale_To(double r)
+void TVector2::Scale_To(double r)
 {
     const double s = Size();
     if (s == 0.0)
@@ -41,7 +41,7 @@ void TVektor::Scale_To(double r)
     Scale(r / s);
 }
 
-double TVektor::Rot() const
+double TVector2::Rot() const
 {
     // atan2 gives +-pi for a zero with a negative zero in it (a particle at
     // rest that a wall has reflected: -0.0 == 0.0, but not to atan2).

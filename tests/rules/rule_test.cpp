@@ -1,5 +1,5 @@
 #include "engine/group.h"
-#include "rules/alternationmanager.h"
+#include "rules/ruleholder.h"
 #include "rules/particleboolfunction.h"
 #include "support/gamestate.h"
 #include "support/probes.h"
@@ -51,68 +51,68 @@ public:
     bool IsDead() override { return dead; }
 };
 
-using AlternationTest = GameStateTest;
+using RuleTest = GameStateTest;
 
 } // namespace
 
-TEST_F(AlternationTest, RuleWithoutChangesIsDeadAndFreedAtTheNextUpdate)
+TEST_F(RuleTest, RuleWithoutChangesIsDeadAndFreedAtTheNextUpdate)
 {
     int freed = 0;
     TGroup m(GameContext());  // a holder of rules, as any
-    m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed), nullptr));
-    EXPECT_TRUE(m.Alternations().GetElement(m.Alternations().First())->IsDead());
-    m.UpdateAlternations(GameContext());
-    EXPECT_TRUE(m.Alternations().Empty());
+    m.AddRule(MakeRule(std::make_unique<CountedCondition>(&freed), nullptr));
+    EXPECT_TRUE(m.Rules().GetElement(m.Rules().First())->IsDead());
+    m.UpdateRules(GameContext());
+    EXPECT_TRUE(m.Rules().Empty());
     EXPECT_EQ(freed, 1);
 }
 
-TEST_F(AlternationTest, AbsentConditionIsAlwaysTrue)
+TEST_F(RuleTest, AbsentConditionIsAlwaysTrue)
 {
     ApplyLog log;
     TParticle p(GameContext());
-    TAlternation rule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "c"));
+    TRule rule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "c"));
     ASSERT_NE(rule.Condition(), nullptr);
     EXPECT_FALSE(rule.IsDead());
     rule.Execute(&p, 0.5);
     EXPECT_EQ(log, (ApplyLog{{"c", &p, nullptr, 0.5}}));
 }
 
-TEST_F(AlternationTest, NoSenderAndNoSelectorDoesNothing)
+TEST_F(RuleTest, NoSenderAndNoSelectorDoesNothing)
 {
     int asked = 0, freed = 0;
     ApplyLog log;
-    TAlternation rule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
+    TRule rule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
                       std::make_unique<RecordingChange>(log, "c"));
     rule.Execute(nullptr, 0.5);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(AlternationTest, NoGameTimeNoRuleAndNoQuestion)
+TEST_F(RuleTest, NoGameTimeNoRuleAndNoQuestion)
 {
     int asked = 0, freed = 0;
     ApplyLog log;
     TParticle p(GameContext());
     TGroup m(GameContext());  // a holder of rules, as any
-    m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
+    m.AddRule(MakeRule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
                               std::make_unique<RecordingChange>(log, "c")));
-    m.UpdateAlternations(GameContext());
-    m.ApplyAlternations(&p);
+    m.UpdateRules(GameContext());
+    m.ApplyRules(&p);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(log.empty());
 
     GameContext().clock += 20;
-    m.UpdateAlternations(GameContext());
-    m.ApplyAlternations(&p);
+    m.UpdateRules(GameContext());
+    m.ApplyRules(&p);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(log, (ApplyLog{{"c", &p, nullptr, 0.02}}));
 }
 
-TEST_F(AlternationTest, AllChangesActOnOnePartnerBeforeTheNext)
+TEST_F(RuleTest, AllChangesActOnOnePartnerBeforeTheNext)
 {
     ApplyLog log;
     TParticle sender(GameContext()), a(GameContext()), b(GameContext());
-    TAlternation rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &sender, &b}),
+    TRule rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &sender, &b}),
                       std::make_unique<RecordingChange>(log, "ch1"), nullptr,
                       std::make_unique<RecordingChange>(log, "ch3"), nullptr,
                       std::make_unique<RecordingChange>(log, "ch5"));
@@ -126,80 +126,80 @@ TEST_F(AlternationTest, AllChangesActOnOnePartnerBeforeTheNext)
                              {"ch5", &b, &sender, 0.25}}));
 }
 
-TEST_F(AlternationTest, PairPredicateFiltersPartners)
+TEST_F(RuleTest, PairPredicateFiltersPartners)
 {
     ApplyLog log;
     TParticle sender(GameContext()), a(GameContext()), b(GameContext());
-    TAlternation rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &b}, std::make_unique<OnlyReceiver>(&b)),
+    TRule rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &b}, std::make_unique<OnlyReceiver>(&b)),
                       std::make_unique<RecordingChange>(log, "c"));
     rule.Execute(&sender, 0.1);
     EXPECT_EQ(log, (ApplyLog{{"c", &b, &sender, 0.1}}));
 }
 
-TEST_F(AlternationTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
+TEST_F(RuleTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
 {
     int freed = 0;
     ApplyLog log;
     TParticle p(GameContext());
     TGroup m(GameContext());  // a holder of rules, as any
-    m.AddAlternation(MakeRule(std::make_unique<TBoolForMs>(10, GameContext().clock), nullptr, std::make_unique<RecordingChange>(log, "c"),
+    m.AddRule(MakeRule(std::make_unique<TBoolForMs>(10, GameContext().clock), nullptr, std::make_unique<RecordingChange>(log, "c"),
                               std::make_unique<CountedChange>(&freed)));
     GameContext().clock += 11;
-    m.UpdateAlternations(GameContext());
-    m.ApplyAlternations(&p);
-    EXPECT_TRUE(m.Alternations().Empty());
+    m.UpdateRules(GameContext());
+    m.ApplyRules(&p);
+    EXPECT_TRUE(m.Rules().Empty());
     EXPECT_EQ(freed, 1);
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(AlternationTest, RuleThatLosesItsLastChangeIsFreedInTheSameUpdate)
+TEST_F(RuleTest, RuleThatLosesItsLastChangeIsFreedInTheSameUpdate)
 {
     TGroup m(GameContext());  // a holder of rules, as any
-    m.AddAlternation(MakeRule(nullptr, nullptr, std::make_unique<OneShotChange>()));
-    m.UpdateAlternations(GameContext());
-    EXPECT_TRUE(m.Alternations().Empty());
+    m.AddRule(MakeRule(nullptr, nullptr, std::make_unique<OneShotChange>()));
+    m.UpdateRules(GameContext());
+    EXPECT_TRUE(m.Rules().Empty());
 }
 
-TEST_F(AlternationTest, RuleAddedBetweenUpdatesRunsBeforeItsFirstEvaluate)
+TEST_F(RuleTest, RuleAddedBetweenUpdatesRunsBeforeItsFirstEvaluate)
 {
     int evaluated = 0, freed = 0;
     ApplyLog log;
     TParticle p(GameContext());
     TGroup m(GameContext());  // a holder of rules, as any
     GameContext().clock += 10;
-    m.UpdateAlternations(GameContext());
-    m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&freed, nullptr, &evaluated), nullptr,
+    m.UpdateRules(GameContext());
+    m.AddRule(MakeRule(std::make_unique<CountedCondition>(&freed, nullptr, &evaluated), nullptr,
                               std::make_unique<RecordingChange>(log, "late")));
-    m.ApplyAlternations(&p);
+    m.ApplyRules(&p);
     EXPECT_EQ(evaluated, 0);
     EXPECT_EQ(log.size(), 1u);
 }
 
-TEST_F(AlternationTest, DeadSelectorKillsItsRule)
+TEST_F(RuleTest, DeadSelectorKillsItsRule)
 {
     TParticle a(GameContext());
     auto sel = std::make_unique<FixedSelector>(std::vector<TParticle*>{&a});
     FixedSelector* s = sel.get();
-    TAlternation rule(nullptr, std::move(sel), std::make_unique<TChange>());
+    TRule rule(nullptr, std::move(sel), std::make_unique<TChange>());
     EXPECT_FALSE(rule.IsDead());
     s->dead = true;
-    rule.Update(GameContext(), true);  // its manager's next update
+    rule.Update(GameContext(), true);  // its holder's next update
     EXPECT_TRUE(rule.IsDead());
 }
 
-TEST_F(AlternationTest, DestroyingAManagerFreesEveryPartOnce)
+TEST_F(RuleTest, DestroyingAManagerFreesEveryPartOnce)
 {
     int conditions = 0, selectors = 0, pairs = 0, changes = 0;
     {
         TGroup m(GameContext());  // a holder of rules, as any
         for (int i = 0; i < 2; ++i) {
-            m.AddAlternation(MakeRule(std::make_unique<CountedCondition>(&conditions),
+            m.AddRule(MakeRule(std::make_unique<CountedCondition>(&conditions),
                                       std::make_unique<FixedSelector>(std::vector<TParticle*>{},
                                                                       std::make_unique<CountedPair>(&pairs), &selectors),
                                       std::make_unique<CountedChange>(&changes), std::make_unique<CountedChange>(&changes)));
         }
-        m.AddAlternation(nullptr);
-        EXPECT_EQ(m.Alternations().Size(), 2);
+        m.AddRule(nullptr);
+        EXPECT_EQ(m.Rules().Size(), 2);
     }
     EXPECT_EQ(conditions, 2);
     EXPECT_EQ(selectors, 2);

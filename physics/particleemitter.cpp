@@ -1,16 +1,16 @@
-#include "physics/particleemitor.h"
+#include "physics/particleemitter.h"
 
 #include "engine/worldcontext.h"
 #include "physics/particlechange.h"
 
-TParticle* TParticleEmitor::Emit(TParticle*, TParticle*)
+TParticle* TParticleEmitter::Emit(TParticle*, TParticle*)
 {
     return nullptr;
 }
 
 namespace {
 
-std::unique_ptr<TParticle> Drop(TWorldContext& world, const TVektor& at, std::int32_t radius)
+std::unique_ptr<TParticle> Drop(TWorldContext& world, const TVector2& at, std::int32_t radius)
 {
     auto drop = std::make_unique<TParticle>(world, at.x, at.y, std::make_unique<TPatternCircle>(radius));
     drop->pattern->inards = RGBToColor(255, 0, 0);
@@ -19,7 +19,7 @@ std::unique_ptr<TParticle> Drop(TWorldContext& world, const TVektor& at, std::in
 
 } // namespace
 
-TParticle* TParticleEmitorBlood::Emit(TParticle* par1, TParticle* par2)
+TParticle* TParticleEmitterBlood::Emit(TParticle* par1, TParticle* par2)
 {
     if (!par1 || !par2 || !par1->flags.Has(TParticleFlags::HAS_BLOOD))
         return nullptr;
@@ -39,11 +39,11 @@ TParticle* TParticleEmitorBlood::Emit(TParticle* par1, TParticle* par2)
 
     // The large drop sits on the wound, where the hit came from, and rides
     // along with the wounded particle.
-    const TVektor offset(par2->pos.x - par1->pos.x, par2->pos.y - par1->pos.y);
+    const TVector2 offset(par2->pos.x - par1->pos.x, par2->pos.y - par1->pos.y);
     auto drop = Drop(world, par1->pos, 3);
     drop->parent = par1;
     drop->health = 400;
-    drop->AddAlternation(
-        std::make_unique<TAlternation>(nullptr, nullptr, std::make_unique<TChangeFollowParticle>(offset, 0.0, nullptr)));
+    drop->AddRule(
+        std::make_unique<TRule>(nullptr, nullptr, std::make_unique<TChangeFollowParticle>(offset, 0.0, nullptr)));
     return g_into->AddParticle(std::move(drop));
 }

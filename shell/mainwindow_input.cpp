@@ -3,7 +3,7 @@
 // do unless a player uses them, and the window's size, full screen, sound,
 // pads, computer players and match length follow the settings.
 
-#include "shell/particlesystemform.h"
+#include "shell/mainwindow.h"
 
 #include "audio/mixer.h"
 #include "game/game.h"
@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <string>
 
-QString TForm1::ApplySettings(const TSettings& new_settings)
+QString TMainWindow::ApplySettings(const TSettings& new_settings)
 {
     if (new_settings.seats != bots.Seats())
         bots.Seat(game->State(), new_settings.seats, game->Seed());
@@ -32,7 +32,7 @@ QString TForm1::ApplySettings(const TSettings& new_settings)
     return QString::fromStdString(SaveSettings(settings));
 }
 
-void TForm1::FormKeyDown(int key)
+void TMainWindow::GameKeyDown(int key)
 {
     if (watch) {
         WatchKey(key);  // the players' keys play no part in a replay
@@ -50,13 +50,13 @@ void TForm1::FormKeyDown(int key)
     }
 }
 
-void TForm1::ToggleFullScreen()
+void TMainWindow::ToggleFullScreen()
 {
     setWindowState(windowState() ^ Qt::WindowFullScreen);
     KeepWindowSize();
 }
 
-void TForm1::KeepWindowSize()
+void TMainWindow::KeepWindowSize()
 {
     TSettings now = settings;
     now.fullscreen = isFullScreen();
@@ -69,7 +69,7 @@ void TForm1::KeepWindowSize()
         ErrorReporter()(problem);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void TMainWindow::resizeEvent(QResizeEvent* event)
 {
     // The window state changes at once, and the platform resizes the window
     // a moment later: a size that comes while the state is plain is the
@@ -81,12 +81,12 @@ void TForm1::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-void TForm1::FormKeyUp(int key)
+void TMainWindow::GameKeyUp(int key)
 {
     KeyUp(key);
 }
 
-void TForm1::ApplicationStateChanged(Qt::ApplicationState state)
+void TMainWindow::ApplicationStateChanged(Qt::ApplicationState state)
 {
     // The program's own windows keep it active, so keys held across them
     // keep their state; their releases reach the game all the same.
@@ -97,7 +97,7 @@ void TForm1::ApplicationStateChanged(Qt::ApplicationState state)
         RequestPause(true);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
@@ -114,7 +114,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // had the keyboard (the options, the controls, a message).
     if (type == QEvent::KeyRelease && key >= 0 && !repeat) {
         repeats.Released(key, time);
-        FormKeyUp(key);
+        GameKeyUp(key);
     }
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != this)
@@ -123,7 +123,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         if (repeats.IsRepeat(key, time))
             KeyRepeated(key);
         else
-            FormKeyDown(key);
+            GameKeyDown(key);
     }
     return true;  // no game key presses a button, moves the focus or types
 }

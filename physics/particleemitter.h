@@ -7,12 +7,12 @@
 class TStateReader;
 class TStateWriter;
 
-class TParticleEmitor {
+class TParticleEmitter {
 public:
-    explicit TParticleEmitor(TGroup* emit_into) : g_into(emit_into) {}
-    virtual ~TParticleEmitor() = default;
-    TParticleEmitor(const TParticleEmitor&) = delete;
-    TParticleEmitor& operator=(const TParticleEmitor&) = delete;
+    explicit TParticleEmitter(TGroup* emit_into) : g_into(emit_into) {}
+    virtual ~TParticleEmitter() = default;
+    TParticleEmitter(const TParticleEmitter&) = delete;
+    TParticleEmitter& operator=(const TParticleEmitter&) = delete;
 
     // par1 is the particle that is hit or emits, par2 the one that causes it.
     virtual TParticle* Emit(TParticle* par1, TParticle* par2);
@@ -26,10 +26,10 @@ protected:
 // Sprays red drops from the point of impact, more the more wounded the
 // particle is, and may stick a larger drop onto the wound. Only particles
 // with HAS_BLOOD bleed. Returns the large drop, or nothing.
-class TParticleEmitorBlood : public TParticleEmitor {
+class TParticleEmitterBlood : public TParticleEmitter {
 public:
-    using TParticleEmitor::TParticleEmitor;
-    explicit TParticleEmitorBlood(TStateReader& r);
+    using TParticleEmitter::TParticleEmitter;
+    explicit TParticleEmitterBlood(TStateReader& r);
     void Save(TStateWriter& w) const override;
     TParticle* Emit(TParticle* par1, TParticle* par2) override;
 };

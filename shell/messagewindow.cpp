@@ -1,4 +1,4 @@
-#include "shell/easypopup.h"
+#include "shell/messagewindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-TEasyPopupDialog::TEasyPopupDialog(QWidget* owner, const QString& str) : QDialog(owner)
+TMessageWindow::TMessageWindow(QWidget* owner, const QString& str) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("EasyPopupHandler"));
+    setObjectName(QStringLiteral("MessageHandler"));
     setWindowTitle(QStringLiteral("Message"));
 
     label = new QLabel(this);
@@ -40,13 +40,13 @@ TEasyPopupDialog::TEasyPopupDialog(QWidget* owner, const QString& str) : QDialog
     ok->installEventFilter(this);
 }
 
-void TEasyPopupDialog::showEvent(QShowEvent* event)
+void TMessageWindow::showEvent(QShowEvent* event)
 {
     shown.start();
     QDialog::showEvent(event);
 }
 
-bool TEasyPopupDialog::eventFilter(QObject* watched, QEvent* event)
+bool TMessageWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
                      event->type() == QEvent::ShortcutOverride;

@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
-class TZozoviriRoduva : public TGroup {
+class TParticleWorld : public TGroup {
 public:
     // The system of the game whose context world is, which then selects
     // among this system's particles (TWorldContext::everything).
-    explicit TZozoviriRoduva(TWorldContext& world);
-    ~TZozoviriRoduva() override;
+    explicit TParticleWorld(TWorldContext& world);
+    ~TParticleWorld() override;
 
     // One tick: the particles' own rules, the system's rules on every living
     // particle, then each group in the order it was added. With clean_up the
@@ -31,9 +31,9 @@ public:
     // system as its parent. Returns the group (absent for absent).
     TGroup* AddGroup(std::unique_ptr<TGroup> g1);
 
-    const LL_GROUP& Groups() const { return lgr; }
+    const LL_GROUP& Groups() const { return groups; }
 
 private:
-    LL_GROUP lgr;
+    LL_GROUP groups;
     std::vector<TParticle*> dying;  // Cleanup's, kept for its room
 };

@@ -1,4 +1,4 @@
-#include "options/optionsform.h"
+#include "options/optionswindow.h"
 
 #include "options/options.h"
 #include "files/textfile.h"
@@ -23,21 +23,21 @@ constexpr int kEditHeight = 23;
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent)
+TOptionsWindow::TOptionsWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Options"));
     move(678, 125);
     setFixedSize(400, 439);
-    Button1 = new QPushButton(QStringLiteral("Save options"), this);
-    Button1->setGeometry(296, 400, 97, 31);
-    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    stop_button = new QPushButton(QStringLiteral("Save options"), this);
+    stop_button->setGeometry(296, 400, 97, 31);
+    connect(stop_button, &QPushButton::clicked, this, &TOptionsWindow::StopClicked);
     report_error = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Options"), text); };
-    FormCreate();
+    SetUpGame();
 }
 
-TForm2::~TForm2() = default;
+TOptionsWindow::~TOptionsWindow() = default;
 
-void TForm2::FormCreate()
+void TOptionsWindow::SetUpGame()
 {
     options_size = 3;
     options_caption[0] = QStringLiteral("Name");
@@ -75,10 +75,10 @@ void TForm2::FormCreate()
             cap[i][k]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
-    Button1->setFocus();
+    stop_button->setFocus();
 }
 
-void TForm2::LoadGameDataToElements()
+void TOptionsWindow::LoadGameDataToElements()
 {
     for (int i = 0; i < 4; ++i) {
         const TPlayerData& p = *OPT_PLAYER[i];
@@ -89,7 +89,7 @@ void TForm2::LoadGameDataToElements()
     }
 }
 
-QString TForm2::SaveGameDataFromElements()
+QString TOptionsWindow::SaveGameDataFromElements()
 {
     std::array<std::array<std::int32_t, 10>, 4> numbers{};
     for (int i = 0; i < 4; ++i) {
@@ -119,7 +119,7 @@ QString TForm2::SaveGameDataFromElements()
     return {};
 }
 
-void TForm2::Button1Click()
+void TOptionsWindow::StopClicked()
 {
     const QString problem = SaveGameDataFromElements();
     if (!problem.isEmpty()) {

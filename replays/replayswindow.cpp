@@ -1,4 +1,4 @@
-#include "replays/replaysform.h"
+#include "replays/replayswindow.h"
 
 #include "replays/replayfolder.h"
 #include "replays/replayreader.h"
@@ -59,7 +59,7 @@ QTableWidgetItem* Item(const QString& text)
 
 } // namespace
 
-std::function<bool(const QString&)>& TReplaysForm::Confirm()
+std::function<bool(const QString&)>& TReplaysWindow::Confirm()
 {
     static std::function<bool(const QString&)> confirm = [](const QString& question) {
         // No unless the player says yes: Enter alone deletes nothing.
@@ -69,7 +69,7 @@ std::function<bool(const QString&)>& TReplaysForm::Confirm()
     return confirm;
 }
 
-TReplaysForm::TReplaysForm(QWidget* parent, std::filesystem::path f) : QDialog(parent), folder(std::move(f))
+TReplaysWindow::TReplaysWindow(QWidget* parent, std::filesystem::path f) : QDialog(parent), folder(std::move(f))
 {
     setWindowTitle(QStringLiteral("Replays"));
     setAcceptDrops(true);
@@ -102,17 +102,17 @@ TReplaysForm::TReplaysForm(QWidget* parent, std::filesystem::path f) : QDialog(p
     layout->addWidget(table);
     layout->addWidget(hint);
     layout->addLayout(buttons);
-    connect(watch, &QPushButton::clicked, this, &TReplaysForm::WatchSelected);
-    connect(keep, &QPushButton::clicked, this, &TReplaysForm::KeepSelected);
-    connect(remove, &QPushButton::clicked, this, &TReplaysForm::DeleteSelected);
-    connect(open, &QPushButton::clicked, this, &TReplaysForm::OpenFile);
+    connect(watch, &QPushButton::clicked, this, &TReplaysWindow::WatchSelected);
+    connect(keep, &QPushButton::clicked, this, &TReplaysWindow::KeepSelected);
+    connect(remove, &QPushButton::clicked, this, &TReplaysWindow::DeleteSelected);
+    connect(open, &QPushButton::clicked, this, &TReplaysWindow::OpenFile);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(table, &QTableWidget::itemSelectionChanged, this, &TReplaysForm::UpdateButtons);
-    connect(table, &QTableWidget::cellDoubleClicked, this, &TReplaysForm::WatchSelected);
+    connect(table, &QTableWidget::itemSelectionChanged, this, &TReplaysWindow::UpdateButtons);
+    connect(table, &QTableWidget::cellDoubleClicked, this, &TReplaysWindow::WatchSelected);
     Reload();
 }
 
-void TReplaysForm::Reload()
+void TReplaysWindow::Reload()
 {
     files.clear();
     kept.clear();
@@ -142,7 +142,7 @@ void TReplaysForm::Reload()
     UpdateButtons();
 }
 
-std::filesystem::path TReplaysForm::Selected() const
+std::filesystem::path TReplaysWindow::Selected() const
 {
     const int row = table->currentRow();
     if (row < 0 || row >= static_cast<int>(files.size()) || table->selectedItems().isEmpty())
@@ -150,7 +150,7 @@ std::filesystem::path TReplaysForm::Selected() const
     return files[static_cast<std::size_t>(row)];
 }
 
-void TReplaysForm::UpdateButtons()
+void TReplaysWindow::UpdateButtons()
 {
     const bool any = !Selected().empty();
     watch->setEnabled(any);
@@ -160,14 +160,14 @@ void TReplaysForm::UpdateButtons()
     keep->setText(any && kept[static_cast<std::size_t>(row)] ? QStringLiteral("Don't keep") : QStringLiteral("Keep"));
 }
 
-void TReplaysForm::WatchSelected()
+void TReplaysWindow::WatchSelected()
 {
     const std::filesystem::path file = Selected();
     if (!file.empty() && on_watch && on_watch(QString::fromStdString(file.string())))
         accept();
 }
 
-void TReplaysForm::KeepSelected()
+void TReplaysWindow::KeepSelected()
 {
     const std::filesystem::path file = Selected();
     if (file.empty())
@@ -182,7 +182,7 @@ void TReplaysForm::KeepSelected()
     table->selectRow(std::min(row, table->rowCount() - 1));
 }
 
-void TReplaysForm::DeleteSelected()
+void TReplaysWindow::DeleteSelected()
 {
     const std::filesystem::path file = Selected();
     if (file.empty() || !Confirm()(QStringLiteral("Delete the replay %1?").arg(QString::fromStdString(file.filename().string()))))
@@ -198,7 +198,7 @@ void TReplaysForm::DeleteSelected()
         table->selectRow(std::min(row, table->rowCount() - 1));
 }
 
-void TReplaysForm::OpenFile()
+void TReplaysWindow::OpenFile()
 {
     const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open a replay"), QString(),
                                                       QStringLiteral("Replays (*.replay);;All files (*)"));
@@ -216,13 +216,13 @@ QString DroppedReplay(const QMimeData* mime)
     return {};
 }
 
-void TReplaysForm::dragEnterEvent(QDragEnterEvent* event)
+void TReplaysWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!DroppedReplay(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TReplaysForm::dropEvent(QDropEvent* event)
+void TReplaysWindow::dropEvent(QDropEvent* event)
 {
     const QString file = DroppedReplay(event->mimeData());
     if (!file.isEmpty() && on_watch && on_watch(file))

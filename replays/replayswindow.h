@@ -14,11 +14,11 @@ class QMimeData;
 class QPushButton;
 class QTableWidget;
 
-class TReplaysForm : public QDialog {
+class TReplaysWindow : public QDialog {
     Q_OBJECT
 
 public:
-    TReplaysForm(QWidget* parent, std::filesystem::path folder);
+    TReplaysWindow(QWidget* parent, std::filesystem::path folder);
 
     // Reads the folder again.
     void Reload();

@@ -21,11 +21,11 @@ class QTableWidget;
 class QTimer;
 class TNetPlay;
 
-class TNetworkForm : public QDialog {
+class TNetworkWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TNetworkForm(QWidget* parent);
+    explicit TNetworkWindow(QWidget* parent);
 
     // What the window asks of the game; each throws with the reason when
     // it cannot be done. The password is the one typed (not remembered):

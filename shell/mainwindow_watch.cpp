@@ -6,11 +6,11 @@
 #include "game/gamedraw.h"
 #include "game/world.h"
 #include "replays/replayreader.h"
-#include "replays/replaysform.h"
+#include "replays/replayswindow.h"
 #include "shell/bitmapview.h"
 #include "shell/framepainter.h"
 #include "shell/gameloop.h"
-#include "shell/particlesystemform.h"
+#include "shell/mainwindow.h"
 #include "shell/replaywatch.h"
 #include "shell/scaledlayout.h"
 
@@ -48,7 +48,7 @@ std::string SpeedText(double speed)
 
 } // namespace
 
-void TForm1::MakeWatchBar()
+void TMainWindow::MakeWatchBar()
 {
     bar.stop = BarButton(this, "Stop");
     bar.play = BarButton(this, "Pause");
@@ -87,7 +87,7 @@ void TForm1::MakeWatchBar()
             RedrawWatch();
         });
     };
-    connect(bar.stop, &QPushButton::clicked, this, &TForm1::StopWatching);
+    connect(bar.stop, &QPushButton::clicked, this, &TMainWindow::StopWatching);
     act(bar.play, [](TReplayWatch& w) { w.SetPaused(!w.Paused()); });
     act(bar.back5, [](TReplayWatch& w) { w.Move(-kFiveSeconds); });
     act(bar.back1, [](TReplayWatch& w) { w.Move(-1); });
@@ -105,17 +105,17 @@ void TForm1::MakeWatchBar()
     });
 }
 
-void TForm1::ShowWatchBar(bool shown)
+void TMainWindow::ShowWatchBar(bool shown)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{bar.stop, bar.play, bar.back5, bar.back1, bar.forward1,
                                                       bar.forward5, bar.slower, bar.speed, bar.faster, bar.slider,
                                                       bar.time})
         w->setVisible(shown);
-    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, Button3, Button4, Button5, Button6, Memo1})
+    for (QWidget* w : std::initializer_list<QWidget*>{stop_button, start_button, options_button, controls_button, replays_button, network_button, log_view})
         w->setVisible(!shown);
 }
 
-bool TForm1::WatchReplay(const QString& file)
+bool TMainWindow::WatchReplay(const QString& file)
 {
     TReplay replay;
     try {
@@ -151,7 +151,7 @@ bool TForm1::WatchReplay(const QString& file)
     return true;
 }
 
-void TForm1::StopWatching()
+void TMainWindow::StopWatching()
 {
     if (!watch)
         return;
@@ -159,11 +159,11 @@ void TForm1::StopWatching()
     bots.Seat(game->State(), bots.Seats(), game->Seed());  // who plays each seat, as the panel names them
     ShowWatchBar(false);
     frames->FillArena(RGBToColor(255, 255, 255));
-    Image1->update();
+    arena_view->update();
     RedrawIdle();
 }
 
-void TForm1::UpdateWatchBar()
+void TMainWindow::UpdateWatchBar()
 {
     if (!watch)
         return;
@@ -189,7 +189,7 @@ void TForm1::UpdateWatchBar()
     bar.time->setText(QString::fromStdString(time));
 }
 
-void TForm1::TellNotes()
+void TMainWindow::TellNotes()
 {
     // A note may come while the game is watched: the index finds where a
     // stored hash differs.
@@ -201,7 +201,7 @@ void TForm1::TellNotes()
     }
 }
 
-void TForm1::RedrawWatch()
+void TMainWindow::RedrawWatch()
 {
     if (!watch)
         return;
@@ -209,11 +209,11 @@ void TForm1::RedrawWatch()
     // Every tick reached is drawn, the last one's world included.
     frames->DrawWorld(game->State());
     frames->DrawHeld(game->State(), watch->LastFrame());
-    Image2->update();
-    Image1->update();
+    panel_view->update();
+    arena_view->update();
 }
 
-void TForm1::WatchKey(int key)
+void TMainWindow::WatchKey(int key)
 {
     if (key == kEscape) {
         StopWatching();
@@ -232,18 +232,18 @@ void TForm1::WatchKey(int key)
     RedrawWatch();
 }
 
-void TForm1::Button5Click()
+void TMainWindow::ReplaysClicked()
 {
     ShowPaused(show_replays);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event)
+void TMainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!DroppedReplay(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event)
+void TMainWindow::dropEvent(QDropEvent* event)
 {
     const QString file = DroppedReplay(event->mimeData());
     if (!file.isEmpty())

@@ -9,7 +9,7 @@
 
 #include "bots/computerplayers.h"
 #include "input/keyrepeats.h"
-#include "shell/easypopup.h"
+#include "shell/messagewindow.h"
 #include "shell/gamehost.h"
 #include "shell/netplay.h"
 #include "shell/settings.h"
@@ -39,25 +39,25 @@ class TScaledLayout;
 class TGame;
 class TGameLoop;
 
-class TForm1 : public QWidget, public TGameHost {
+class TMainWindow : public QWidget, public TGameHost {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TMainWindow(QWidget* parent = nullptr);
+    ~TMainWindow() override;
 
-    QPushButton* Button1 = nullptr;  // "Stop"
-    QPushButton* Button2 = nullptr;  // "Start"
-    QPushButton* Button3 = nullptr;  // "Options"
-    QPushButton* Button4 = nullptr;  // "Controls"
-    QPushButton* Button5 = nullptr;  // "Replays"
-    QPushButton* Button6 = nullptr;  // "Network"
-    TBitmapView* Image1 = nullptr;   // the arena
-    TBitmapView* Image2 = nullptr;   // the side panel
-    QPlainTextEdit* Memo1 = nullptr; // the log
-    QTimer* Timer1 = nullptr;        // redraw, 30 ms
-    QTimer* Timer3 = nullptr;        // the game loop, fed real time every 5 ms
-    QTimer* Timer4 = nullptr;        // gamepads, 5 ms
+    QPushButton* stop_button = nullptr;  // "Stop"
+    QPushButton* start_button = nullptr;  // "Start"
+    QPushButton* options_button = nullptr;  // "Options"
+    QPushButton* controls_button = nullptr;  // "Controls"
+    QPushButton* replays_button = nullptr;  // "Replays"
+    QPushButton* network_button = nullptr;  // "Network"
+    TBitmapView* arena_view = nullptr;   // the arena
+    TBitmapView* panel_view = nullptr;   // the side panel
+    QPlainTextEdit* log_view = nullptr; // the log
+    QTimer* redraw_timer = nullptr;        // redraw, 30 ms
+    QTimer* tick_timer = nullptr;        // the game loop, fed real time every 5 ms
+    QTimer* pad_timer = nullptr;        // gamepads, 5 ms
 
     // What opens the options and the controls window; until they are set
     // their buttons only pause and resume.
@@ -79,20 +79,20 @@ public:
     static std::function<void(const QString&)>& ErrorReporter();
     static std::function<void(const QString&)>& NoteReporter();
 
-    void EasyPopup(const std::string& str) override;
+    void ShowMessage(const std::string& str) override;
     void LogLine(const std::string& line) override;
     void ClearLog() override;
     std::string Readme() const override { return readme; }
     TSoundSink* Sounds() override;
 
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
+    void StopClicked();
+    void StartClicked();
+    void OptionsClicked();
+    void ControlsClicked();
+    void ReplaysClicked();
+    void NetworkClicked();
 
-    // Network play (particlesystemform_net.cpp): hosting or joining a game
+    // Network play (mainwindow_net.cpp): hosting or joining a game
     // in place of the one played here, which is stopped first. Each throws
     // with the reason when it cannot be done.
     void HostGame(std::uint16_t port, const std::string& password = "");
@@ -105,7 +105,7 @@ public:
     const std::string& NetFarewell() const { return net_farewell; }
     // The message of a network game's end, open beside the game: the network
     // goes on while it is shown, and the next game closes it.
-    TEasyPopupDialog* NetMessage() const { return net_message; }
+    TMessageWindow* NetMessage() const { return net_message; }
 
     // Watching a replay, in place of a game: the arena and the side panel
     // show it, and a transport bar takes the place of the buttons and the
@@ -133,11 +133,11 @@ public:
     const TWatchBar& WatchBar() const { return bar; }
     // A key of the game; F11 toggles full screen and M the sound, unless a
     // player uses them.
-    void FormKeyDown(int key);
+    void GameKeyDown(int key);
     void ToggleFullScreen();
-    void FormKeyUp(int key);
-    void Timer1Timer();
-    void Timer3Timer();
+    void GameKeyUp(int key);
+    void RedrawTimerFired();
+    void TickTimerFired();
     // The game loop, which runs whole ticks for the real time that passes.
     TGameLoop& Loop() { return *loop; }
     const TGame& Game() const { return *game; }
@@ -159,8 +159,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormDestroy();
+    void SetUpGame();
+    void TearDownGame();
     // Runs a handler; an error it raises ends it and is shown to the user.
     void Guarded(const std::function<void()>& handler);
     // Shows a window of the game; a running game stands still meanwhile.
@@ -170,7 +170,7 @@ private:
     // Keeps the window's size and full screen in the settings, when they
     // changed.
     void KeepWindowSize();
-    // The watching aspect (particlesystemform_watch.cpp).
+    // The watching aspect (mainwindow_watch.cpp).
     void MakeWatchBar();
     void ShowWatchBar(bool shown);
     void UpdateWatchBar();
@@ -187,14 +187,14 @@ private:
     TNetPlay::TLocal LocalPlayers() const;
     void NetTick();
 
-    std::unique_ptr<TFramePainter> frames;  // paints Image2 and Image1, kept from frame to frame
+    std::unique_ptr<TFramePainter> frames;  // paints panel_view and arena_view, kept from frame to frame
     std::unique_ptr<TGame> game;  // the game's state, for the window's lifetime
     std::unique_ptr<TGameLoop> loop;
     std::unique_ptr<TReplayRecorder> recorder;  // every game the loop plays
     std::unique_ptr<TReplayWatch> watch;        // the replay watched, if any
     std::unique_ptr<TNetPlay> netplay;          // the network game, if any
     bool in_net_tick = false;                   // an error shown by a tick runs the timers meanwhile
-    QPointer<TEasyPopupDialog> net_message;     // the last network game's end, while open
+    QPointer<TMessageWindow> net_message;     // the last network game's end, while open
     std::string net_farewell;
     // What the network game has announced over the arena (the computer
     // taking a seat over), each shown for a few seconds.
@@ -209,7 +209,7 @@ private:
     void ShowNetMessage(const std::string& text);
     std::size_t notes_shown = 0;                // of the watch's notes
     TWatchBar bar;
-    QElapsedTimer real_time;  // what Timer3 feeds the loop
+    QElapsedTimer real_time;  // what tick_timer feeds the loop
     bool standing_still = false;  // while a window of the game is open over it
     bool weapons_note_shown = false;       // Start's note is said once a run
     TSettings settings;

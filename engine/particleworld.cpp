@@ -1,39 +1,39 @@
-#include "engine/zozoviriroduva.h"
+#include "engine/particleworld.h"
 
 #include "engine/worldcontext.h"
 
-TZozoviriRoduva::TZozoviriRoduva(TWorldContext& world) : TGroup(world)
+TParticleWorld::TParticleWorld(TWorldContext& world) : TGroup(world)
 {
     world.everything = this;
 }
 
-TZozoviriRoduva::~TZozoviriRoduva()
+TParticleWorld::~TParticleWorld()
 {
     // Particles first: a particle's destructor may still add a rule to the
     // system (an ending bullet does), and the rules are freed last, by the
     // base class, with the system's other rules.
-    dlpa.FreeAll();
-    for (auto* g = lgr.B(); g; LL_GROUP::Plus(g))
+    particles.FreeAll();
+    for (auto* g = groups.B(); g; LL_GROUP::Plus(g))
         delete LL_GROUP::GetElement(g);
-    lgr.Clear();
+    groups.Clear();
     if (context->everything == this)
         context->everything = nullptr;
 }
 
-void TZozoviriRoduva::Update(bool clean_up)
+void TParticleWorld::Update(bool clean_up)
 {
-    dlpa.Evaluate();
+    particles.Evaluate();
 
     RunRules(false);
 
-    for (auto* g = lgr.B(); g; LL_GROUP::Plus(g))
+    for (auto* g = groups.B(); g; LL_GROUP::Plus(g))
         LL_GROUP::GetElement(g)->Update();
 
     if (clean_up)
         Cleanup();
 }
 
-void TZozoviriRoduva::Cleanup()
+void TParticleWorld::Cleanup()
 {
     // The dead leave the system's list first, so that a tick in which
     // nothing died costs one walk. A particle can die after its group has
@@ -42,29 +42,29 @@ void TZozoviriRoduva::Cleanup()
     // list keeps a freed particle. Room for a particle in every slot of the
     // store, so that the list of the dying grows only with the store.
     dying.reserve(static_cast<std::size_t>(context->kinematics.Capacity()));
-    dlpa.TakeDead(dying);
+    particles.TakeDead(dying);
     if (dying.empty())
         return;
-    for (auto* g = lgr.B(); g; LL_GROUP::Plus(g))
+    for (auto* g = groups.B(); g; LL_GROUP::Plus(g))
         LL_GROUP::GetElement(g)->GetParticleDelList().Erase(false);
     for (TParticle* par : dying)
         delete par;
     dying.clear();
 }
 
-void TZozoviriRoduva::Draw(TCanvas& img)
+void TParticleWorld::Draw(TCanvas& img)
 {
-    for (auto* p = dlpa.First(); p; DL_PARTICLE::Next(p)) {
+    for (auto* p = particles.First(); p; DL_PARTICLE::Next(p)) {
         TParticle* par = DL_PARTICLE::GetElement(p);
         if (!par->IsDead())
             par->Draw(img);
     }
 }
 
-TGroup* TZozoviriRoduva::AddGroup(std::unique_ptr<TGroup> g1)
+TGroup* TParticleWorld::AddGroup(std::unique_ptr<TGroup> g1)
 {
     TGroup* g = g1.release();
     if (g)
-        lgr.Push_Back(g);
+        groups.Push_Back(g);
     return g;
 }

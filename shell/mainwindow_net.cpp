@@ -1,14 +1,14 @@
 // The main window in a network game: hosting, joining and leaving, and the
 // game loop's timer pumping the network game in place of the loop.
 
-#include "shell/particlesystemform.h"
+#include "shell/mainwindow.h"
 
 #include "game/game.h"
 #include "game/gametick.h"
 #include "shell/endmessage.h"
 #include "replays/replayfolder.h"
 #include "shell/bitmapview.h"
-#include "shell/easypopup.h"
+#include "shell/messagewindow.h"
 #include "shell/framepainter.h"
 #include "shell/gameloop.h"
 
@@ -23,7 +23,7 @@ constexpr qint64 kAnnouncementMs = 4000;
 
 } // namespace
 
-TNetPlay::TLocal TForm1::LocalPlayers() const
+TNetPlay::TLocal TMainWindow::LocalPlayers() const
 {
     TNetPlay::TLocal local;
     for (std::int32_t p = 0; p < settings.net_players && p < 4; ++p)
@@ -32,7 +32,7 @@ TNetPlay::TLocal TForm1::LocalPlayers() const
     return local;
 }
 
-void TForm1::HostGame(std::uint16_t port, const std::string& password)
+void TMainWindow::HostGame(std::uint16_t port, const std::string& password)
 {
     StopWatching();
     LeaveGame();
@@ -43,7 +43,7 @@ void TForm1::HostGame(std::uint16_t port, const std::string& password)
     LogLine("Hosting on port " + std::to_string(port));
 }
 
-void TForm1::JoinGame(const std::string& host, std::uint16_t port, const std::string& password)
+void TMainWindow::JoinGame(const std::string& host, std::uint16_t port, const std::string& password)
 {
     StopWatching();
     LeaveGame();
@@ -54,7 +54,7 @@ void TForm1::JoinGame(const std::string& host, std::uint16_t port, const std::st
     LogLine("Joining " + host + ":" + std::to_string(port));
 }
 
-void TForm1::LeaveGame()
+void TMainWindow::LeaveGame()
 {
     if (!netplay)
         return;
@@ -64,17 +64,17 @@ void TForm1::LeaveGame()
     net_announcements.clear();
     bots.Seat(game->State(), bots.Seats(), game->Seed());  // who plays each seat here, as the panel names them
     frames->FillArena(RGBToColor(255, 255, 255));
-    Image1->update();
+    arena_view->update();
     RedrawIdle();
 }
 
-void TForm1::Button6Click()
+void TMainWindow::NetworkClicked()
 {
     if (show_network)
         show_network();
 }
 
-std::string TForm1::NetNote() const
+std::string TMainWindow::NetNote() const
 {
     if (!netplay)
         return {};
@@ -89,7 +89,7 @@ std::string TForm1::NetNote() const
     return note;
 }
 
-void TForm1::NetTick()
+void TMainWindow::NetTick()
 {
     // An error's message, shown by a tick, runs the timers while it is shown.
     if (in_net_tick)
@@ -112,8 +112,8 @@ void TForm1::NetTick()
             // Every machine shows the game's last tick under its end's
             // message, and goes on answering the network while it is open.
             frames->DrawWorld(game->State(), NetNote());
-            Image2->update();
-            Image1->update();
+            panel_view->update();
+            arena_view->update();
             if (over)
                 ShowNetMessage(GameOverMessage(game->State(), *over, readme));
         }
@@ -130,11 +130,11 @@ void TForm1::NetTick()
     in_net_tick = false;
 }
 
-void TForm1::ShowNetMessage(const std::string& text)
+void TMainWindow::ShowNetMessage(const std::string& text)
 {
     if (net_message)
         net_message->close();
-    auto* message = new TEasyPopupDialog(this, QString::fromStdString(text));
+    auto* message = new TMessageWindow(this, QString::fromStdString(text));
     message->setAttribute(Qt::WA_DeleteOnClose);
     message->setModal(false);
     net_message = message;

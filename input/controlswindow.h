@@ -33,13 +33,13 @@ class QPushButton;
 class QTimer;
 class TGamepads;
 
-class TControlsForm : public QDialog {
+class TControlsWindow : public QDialog {
     Q_OBJECT
 
 public:
     // pads may be absent: the pad column then stays empty.
-    TControlsForm(QWidget* parent, TGamepads* pads);
-    ~TControlsForm() override;
+    TControlsWindow(QWidget* parent, TGamepads* pads);
+    ~TControlsWindow() override;
 
     // Fills the window: the keys and remarks of "controls.txt", where the
     // file gives no key the default key, marked as such (and no key where

@@ -1,4 +1,4 @@
-#include "net/networkform.h"
+#include "net/networkwindow.h"
 
 #include "shell/netplay.h"
 
@@ -41,7 +41,7 @@ QString RoundTrip(const TNetClient& client, const TLobbyPacket& lobby, std::size
 
 } // namespace
 
-TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
+TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Network"));
     // Wide enough for a player's name and the computer players' line in
@@ -122,20 +122,20 @@ TNetworkForm::TNetworkForm(QWidget* parent) : QDialog(parent)
     all->addLayout(buttons);
     resize(520, 460);
 
-    connect(host, &QPushButton::clicked, this, &TNetworkForm::Host);
-    connect(join, &QPushButton::clicked, this, &TNetworkForm::Join);
-    connect(address, &QLineEdit::returnPressed, this, &TNetworkForm::Join);
-    connect(password, &QLineEdit::returnPressed, this, &TNetworkForm::Join);
-    connect(start, &QPushButton::clicked, this, &TNetworkForm::Start);
-    connect(leave, &QPushButton::clicked, this, &TNetworkForm::Leave);
+    connect(host, &QPushButton::clicked, this, &TNetworkWindow::Host);
+    connect(join, &QPushButton::clicked, this, &TNetworkWindow::Join);
+    connect(address, &QLineEdit::returnPressed, this, &TNetworkWindow::Join);
+    connect(password, &QLineEdit::returnPressed, this, &TNetworkWindow::Join);
+    connect(start, &QPushButton::clicked, this, &TNetworkWindow::Start);
+    connect(leave, &QPushButton::clicked, this, &TNetworkWindow::Leave);
     refresh = new QTimer(this);
     refresh->setInterval(200);
-    connect(refresh, &QTimer::timeout, this, &TNetworkForm::Refresh);
+    connect(refresh, &QTimer::timeout, this, &TNetworkWindow::Refresh);
     refresh->start();
     Refresh();
 }
 
-void TNetworkForm::showEvent(QShowEvent* event)
+void TNetworkWindow::showEvent(QShowEvent* event)
 {
     if (load_fields) {
         const TFields f = load_fields();
@@ -148,12 +148,12 @@ void TNetworkForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-TNetworkForm::TFields TNetworkForm::Fields() const
+TNetworkWindow::TFields TNetworkWindow::Fields() const
 {
     return {host_port->value(), address->text().trimmed().toStdString(), join_port->value(), players->value()};
 }
 
-void TNetworkForm::Try(const std::function<void()>& act)
+void TNetworkWindow::Try(const std::function<void()>& act)
 {
     try {
         if (keep_fields)
@@ -168,7 +168,7 @@ void TNetworkForm::Try(const std::function<void()>& act)
     Refresh();
 }
 
-void TNetworkForm::Host()
+void TNetworkWindow::Host()
 {
     Try([this] {
         if (on_host)
@@ -176,7 +176,7 @@ void TNetworkForm::Host()
     });
 }
 
-void TNetworkForm::Join()
+void TNetworkWindow::Join()
 {
     if (address->text().trimmed().isEmpty()) {
         problem = QStringLiteral("Type the host's address first.");
@@ -190,20 +190,20 @@ void TNetworkForm::Join()
     });
 }
 
-void TNetworkForm::Start()
+void TNetworkWindow::Start()
 {
     if (TNetPlay* net = session ? session() : nullptr)
         net->Client().Go();
 }
 
-void TNetworkForm::Leave()
+void TNetworkWindow::Leave()
 {
     if (on_leave)
         on_leave();
     Refresh();
 }
 
-void TNetworkForm::Refresh()
+void TNetworkWindow::Refresh()
 {
     TNetPlay* net = session ? session() : nullptr;
     const bool in = net != nullptr;

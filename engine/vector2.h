@@ -14,21 +14,21 @@ inline constexpr double PI_12 = 3.141592653589;
 
 class TRandomStream;
 
-class TVektor {
+class TVector2 {
 public:
     double x = 0.0;
     double y = 0.0;
 
-    TVektor() = default;
-    TVektor(double a, double b) : x(a), y(b) {}
+    TVector2() = default;
+    TVector2(double a, double b) : x(a), y(b) {}
 
     // Exact comparison, no tolerance.
-    bool Same(const TVektor& v) const { return x == v.x && y == v.y; }
-    double Dist(const TVektor& v) const;
+    bool Same(const TVector2& v) const { return x == v.x && y == v.y; }
+    double Dist(const TVector2& v) const;
     double Dist(double a, double b) const;
     double Size() const { return std::sqrt(x * x + y * y); }
 
-    void Move(const TVektor& v)
+    void Move(const TVector2& v)
     {
         x += v.x;
         y += v.y;
@@ -38,7 +38,7 @@ public:
         x += mx;
         y += my;
     }
-    void Move(const TVektor& v, double scale)
+    void Move(const TVector2& v, double scale)
     {
         x += scale * v.x;
         y += scale * v.y;
@@ -58,5 +58,5 @@ public:
     // Direction angle, atan2(y, x), from -pi to pi; 0 for the zero vector,
     // whatever the signs of its zeros.
     double Rot() const;
-    void Copy(const TVektor& v) { *this = v; }
+    void Copy(const TVector2& v) { *this = v; }
 };

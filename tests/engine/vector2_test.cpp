@@ -1,17 +1,17 @@
 #include "engine/random.h"
-#include "engine/vektor.h"
+#include "engine/vector2.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-TEST(Vektor, ScaleToKeepsDirectionAndLeavesZeroAlone)
+TEST(Vector2, ScaleToKeepsDirectionAndLeavesZeroAlone)
 {
     struct Case {
-        TVektor in;
+        TVector2 in;
         double r;
-        TVektor out;
+        TVector2 out;
     } cases[] = {
         {{0, 0}, 10, {0, 0}},
         {{3, 4}, 10, {6, 8}},
@@ -19,17 +19,17 @@ TEST(Vektor, ScaleToKeepsDirectionAndLeavesZeroAlone)
         {{0, -2}, 5, {0, -5}},
     };
     for (const auto& c : cases) {
-        TVektor v = c.in;
+        TVector2 v = c.in;
         v.Scale_To(c.r);
         EXPECT_DOUBLE_EQ(v.x, c.out.x);
         EXPECT_DOUBLE_EQ(v.y, c.out.y);
     }
 }
 
-TEST(Vektor, RotIsTheDirectionAngle)
+TEST(Vector2, RotIsTheDirectionAngle)
 {
     struct Case {
-        TVektor v;
+        TVector2 v;
         double rot;
     } cases[] = {
         {{0, 0}, 0.0},
@@ -45,45 +45,45 @@ TEST(Vektor, RotIsTheDirectionAngle)
         EXPECT_DOUBLE_EQ(c.v.Rot(), c.rot);
 }
 
-TEST(Vektor, MovePolarTurnsClockwiseOnScreen)
+TEST(Vector2, MovePolarTurnsClockwiseOnScreen)
 {
-    TVektor a(1, 1);
+    TVector2 a(1, 1);
     a.Move_Polar(0, 5);
     EXPECT_DOUBLE_EQ(a.x, 6);
     EXPECT_DOUBLE_EQ(a.y, 1);
 
-    TVektor b;
+    TVector2 b;
     b.Move_Polar(std::numbers::pi / 2, 5);
     EXPECT_NEAR(b.x, 0, 1e-12);
     EXPECT_DOUBLE_EQ(b.y, 5);  // a step down the screen
 }
 
-TEST(Vektor, SameIsExact)
+TEST(Vector2, SameIsExact)
 {
-    const TVektor v(1.0, 2.0);
-    EXPECT_TRUE(v.Same(TVektor(1.0, 2.0)));
-    EXPECT_FALSE(v.Same(TVektor(std::nextafter(1.0, 2.0), 2.0)));
-    EXPECT_FALSE(v.Same(TVektor(1.0, std::nextafter(2.0, 0.0))));
+    const TVector2 v(1.0, 2.0);
+    EXPECT_TRUE(v.Same(TVector2(1.0, 2.0)));
+    EXPECT_FALSE(v.Same(TVector2(std::nextafter(1.0, 2.0), 2.0)));
+    EXPECT_FALSE(v.Same(TVector2(1.0, std::nextafter(2.0, 0.0))));
 }
 
-TEST(Vektor, DistancesAndMoves)
+TEST(Vector2, DistancesAndMoves)
 {
-    TVektor v(1, 2);
-    EXPECT_DOUBLE_EQ(v.Dist(TVektor(4, 6)), 5.0);
+    TVector2 v(1, 2);
+    EXPECT_DOUBLE_EQ(v.Dist(TVector2(4, 6)), 5.0);
     EXPECT_DOUBLE_EQ(v.Dist(-2, -2), 5.0);
-    EXPECT_DOUBLE_EQ(TVektor(3, 4).Size(), 5.0);
-    v.Move(TVektor(10, 20), 0.5);
+    EXPECT_DOUBLE_EQ(TVector2(3, 4).Size(), 5.0);
+    v.Move(TVector2(10, 20), 0.5);
     EXPECT_DOUBLE_EQ(v.x, 6);
     EXPECT_DOUBLE_EQ(v.y, 12);
     v.Move(-6, -12);
-    EXPECT_TRUE(v.Same(TVektor(0, 0)));
+    EXPECT_TRUE(v.Same(TVector2(0, 0)));
 }
 
-TEST(Vektor, MovePolarRandomWithEqualBoundsHasExactLengthAndWholeRadianAngle)
+TEST(Vector2, MovePolarRandomWithEqualBoundsHasExactLengthAndWholeRadianAngle)
 {
     TRandomStream random(5);
     for (int i = 0; i < 200; ++i) {
-        TVektor v;
+        TVector2 v;
         v.Move_Polar_Random(random, 7.0, 7.0);
         EXPECT_NEAR(v.Size(), 7.0, 1e-12);
         // The angle is a whole number of radians: rebuild it from 0..359.
@@ -94,12 +94,12 @@ TEST(Vektor, MovePolarRandomWithEqualBoundsHasExactLengthAndWholeRadianAngle)
     }
 }
 
-TEST(Vektor, MovePolarRandomLengthIsInStepsFromMinToJustBelowMax)
+TEST(Vector2, MovePolarRandomLengthIsInStepsFromMinToJustBelowMax)
 {
     TRandomStream random(6);
     double shortest = 1e9, longest = 0;
     for (int i = 0; i < 5000; ++i) {
-        TVektor v;
+        TVector2 v;
         v.Move_Polar_Random(random, 150.0, 150.01);
         const double len = v.Size();
         shortest = std::min(shortest, len);

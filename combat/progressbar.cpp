@@ -1,4 +1,4 @@
-#include "combat/mygraphics.h"
+#include "combat/progressbar.h"
 
 #include "engine/rounding.h"
 
