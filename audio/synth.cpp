@@ -1,6 +1,6 @@
 #include "audio/synth.h"
 
-#include "engine/random.h"
+#include "core/random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 // The sounds are made with the C library's sin, exp, pow and the like, whose
 // last bits may differ between machines: a sound is only heard and never
-// feeds back into the game, which keeps to engine/detmath.h.
+// feeds back into the game, which keeps to core/detmath.h.
 
 namespace {
 

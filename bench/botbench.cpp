@@ -3,15 +3,15 @@
 // a level; the figure per player is the time divided by four.
 
 #include "benchmarks.h"
-#include "bots/computerplayers.h"
-#include "engine/random.h"
-#include "engine/particleworld.h"
+#include "playing/computerplayers.h"
+#include "core/random.h"
+#include "core/particleworld.h"
 #include "game/game.h"
 #include "game/world.h"
 #include "game/worldevents.h"
-#include "options/options.h"
-#include "shell/localgame.h"
-#include "sim/scratchfolder.h"
+#include "formats/options.h"
+#include "playing/localgame.h"
+#include "app/sim/scratchfolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 // sizes, without antialiasing, with pen and brush set only when they change.
 
 #include "benchmarks.h"
-#include "game/gamedraw.h"
+#include "view/gamedraw.h"
 #include "game/world.h"
-#include "shell/framepainter.h"
-#include "shell/letterbox.h"
-#include "shell/qimagecanvas.h"
-#include "sim/blastworld.h"
+#include "app/desktop/framepainter.h"
+#include "view/letterbox.h"
+#include "app/desktop/qimagecanvas.h"
+#include "app/sim/blastworld.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,13 +7,13 @@
 #include "game/game.h"
 #include "game/statehash.h"
 #include "game/world.h"
-#include "options/options.h"
-#include "shell/gameloop.h"
-#include "sim/frames.h"
-#include "sim/scenario.h"
-#include "sim/scratchfolder.h"
-#include "sim/script.h"
-#include "sim/simhost.h"
+#include "formats/options.h"
+#include "playing/gameloop.h"
+#include "app/sim/frames.h"
+#include "app/sim/scenario.h"
+#include "app/sim/scratchfolder.h"
+#include "app/sim/script.h"
+#include "app/sim/simhost.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 // and with the pool's spin.
 
 #include "benchmarks.h"
-#include "engine/sweep.h"
-#include "parallel/workpool.h"
-#include "physics/gravitysweep.h"
-#include "physics/sweepshares.h"
+#include "core/sweep.h"
+#include "core/workpool.h"
+#include "core/gravitysweep.h"
+#include "core/sweepshares.h"
 
 #include <benchmark/benchmark.h>
 

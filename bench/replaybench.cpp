@@ -6,14 +6,14 @@
 // for ten minutes, so that the world stays busy and nobody wins early.
 
 #include "benchmarks.h"
-#include "combat/weapon.h"
+#include "game/weapon.h"
 #include "game/game.h"
 #include "game/gametick.h"
 #include "game/world.h"
-#include "options/options.h"
-#include "replays/replay.h"
-#include "shell/gamehost.h"
-#include "shell/replaywatch.h"
+#include "formats/options.h"
+#include "formats/replay.h"
+#include "playing/gamehost.h"
+#include "playing/replaywatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ class TQuietHost : public TGameHost {
 public:
     void LogLine(const std::string&) override {}
     void ClearLog() override {}
-    void ShowMessage(const std::string&) override {}
+    void GameOver(const TGameState&, const TGameEvent&) override {}
 };
 
 TReplay TenMinuteReplay()

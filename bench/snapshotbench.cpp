@@ -4,18 +4,18 @@
 // gravity well, a blast on the world and events waiting.
 
 #include "benchmarks.h"
-#include "combat/bulletinfo.h"
-#include "engine/random.h"
-#include "engine/particleworld.h"
+#include "game/bulletinfo.h"
+#include "core/random.h"
+#include "core/particleworld.h"
 #include "game/game.h"
 #include "game/gameevents.h"
 #include "game/snapshot.h"
 #include "game/world.h"
 #include "game/worldevents.h"
-#include "options/options.h"
-#include "physics/particleemitter.h"
-#include "shell/localgame.h"
-#include "sim/scratchfolder.h"
+#include "formats/options.h"
+#include "core/particleemitter.h"
+#include "playing/localgame.h"
+#include "app/sim/scratchfolder.h"
 
 #include <benchmark/benchmark.h>
 

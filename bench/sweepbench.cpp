@@ -1,15 +1,15 @@
 // One blast's sweep over all partners, on one thread and split between the
 // game's threads, by the number of slots: where splitting starts to gain
-// (SWEEP_SPLIT_SLOTS in physics/sweepshares.h).
+// (SWEEP_SPLIT_SLOTS in core/sweepshares.h).
 
 #include "benchmarks.h"
-#include "engine/sweep.h"
-#include "engine/particleworld.h"
+#include "core/sweep.h"
+#include "core/particleworld.h"
 #include "game/world.h"
-#include "parallel/threads.h"
-#include "physics/particlechange.h"
-#include "physics/sweepshares.h"
-#include "sim/blastworld.h"
+#include "core/threads.h"
+#include "core/particlechange.h"
+#include "core/sweepshares.h"
+#include "app/sim/blastworld.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // the same bits.
 
 #include "benchmarks.h"
-#include "parallel/threads.h"
-#include "sim/blastworld.h"
+#include "core/threads.h"
+#include "app/sim/blastworld.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,17 +1,17 @@
 #include "game/game.h"
 
-#include "combat/bullet.h"
-#include "combat/bulletinfo.h"
-#include "combat/weapon.h"
-#include "engine/random.h"
-#include "engine/worldcontext.h"
-#include "engine/particleworld.h"
+#include "game/bullet.h"
+#include "game/bulletinfo.h"
+#include "game/weapon.h"
+#include "core/random.h"
+#include "core/worldcontext.h"
+#include "core/particleworld.h"
 #include "game/gametick.h"
 #include "game/match.h"
 #include "game/snapshot.h"
 #include "game/statehash.h"
 #include "game/world.h"
-#include "options/options.h"
+#include "formats/options.h"
 
 #include <atomic>
 #include <cassert>

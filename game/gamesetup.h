@@ -5,9 +5,9 @@
 // which is what a replay stores and what every peer of a network game
 // agrees on before the first tick.
 
-#include "combat/bulletinfo.h"
-#include "combat/weapon.h"
-#include "options/options.h"
+#include "game/bulletinfo.h"
+#include "game/weapon.h"
+#include "formats/options.h"
 
 #include <array>
 #include <cstdint>

@@ -5,13 +5,13 @@
 // players, the flags, the match and the events of the tick that ran last.
 // A TGame owns one; two in one process share nothing.
 
-#include "combat/bulletinfo.h"
-#include "combat/player.h"
-#include "combat/weapon.h"
-#include "engine/group.h"
-#include "engine/particlelink.h"
-#include "engine/worldcontext.h"
-#include "engine/particleworld.h"
+#include "game/bulletinfo.h"
+#include "game/player.h"
+#include "game/weapon.h"
+#include "core/group.h"
+#include "core/particlelink.h"
+#include "core/worldcontext.h"
+#include "core/particleworld.h"
 #include "game/gameevents.h"
 #include "game/gamesetup.h"
 #include "game/match.h"

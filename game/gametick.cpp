@@ -1,9 +1,9 @@
 #include "game/gametick.h"
 
-#include "combat/bullet.h"
-#include "engine/constants.h"
-#include "engine/worldcontext.h"
-#include "engine/particleworld.h"
+#include "game/bullet.h"
+#include "core/constants.h"
+#include "core/worldcontext.h"
+#include "core/particleworld.h"
 #include "game/match.h"
 #include "game/world.h"
 #include "game/worldevents.h"

@@ -3,7 +3,7 @@
 // frame. Only the tick changes the game; what happened in it is reported as
 // events (game/gameevents.h) for the driver to carry out after it.
 
-#include "engine/constants.h"
+#include "core/constants.h"
 #include "game/gameevents.h"
 #include "game/inputframe.h"
 

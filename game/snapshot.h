@@ -11,7 +11,7 @@
 // its class, group, kinematic slot, numbers, shape, links, clock and rules.
 // Links are saved as places in the list. What every tick derives afresh
 // before using it is not saved: the plans the groups make of their rules
-// (rules/ruleplan), the partners a selector gathers at each update and the
+// (core/ruleplan), the partners a selector gathers at each update and the
 // events a tick reports. Who plays each seat (played_by) and the computer
 // players are the driver's, not the game's.
 //
@@ -19,7 +19,7 @@
 // very bits of the game from where s was saved, whatever the game did in
 // between.
 
-#include "engine/statewriter.h"
+#include "core/statewriter.h"
 
 #include <cstdint>
 #include <vector>

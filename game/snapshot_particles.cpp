@@ -2,11 +2,11 @@
 // then every particle in the system's list order, then which particle each
 // player is.
 
-#include "combat/bullet.h"
-#include "combat/player.h"
-#include "combat/weapon.h"
-#include "engine/kinematics.h"
-#include "engine/particleworld.h"
+#include "game/bullet.h"
+#include "game/player.h"
+#include "game/weapon.h"
+#include "core/kinematics.h"
+#include "core/particleworld.h"
 #include "game/snapshotparts.h"
 #include "game/world.h"
 

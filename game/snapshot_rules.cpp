@@ -5,12 +5,12 @@
 // order its Save wrote them.
 
 #include "game/snapshotparts.h"
-#include "physics/particlechange.h"
-#include "physics/particleemitter.h"
-#include "physics/particlepairboolfunction.h"
-#include "rules/ruleholder.h"
-#include "rules/particleboolfunction.h"
-#include "rules/particleselector.h"
+#include "core/particlechange.h"
+#include "core/particleemitter.h"
+#include "core/particlepairboolfunction.h"
+#include "core/ruleholder.h"
+#include "core/particleboolfunction.h"
+#include "core/particleselector.h"
 
 #include <array>
 #include <memory>

@@ -2,7 +2,7 @@
 // The parts of game/snapshot, shared by its files (and its tests): the
 // frame around the state, the world and its rules.
 
-#include "engine/statewriter.h"
+#include "core/statewriter.h"
 
 #include <cstddef>
 #include <cstdint>

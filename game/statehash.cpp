@@ -1,8 +1,8 @@
 #include "game/statehash.h"
 
-#include "engine/random.h"
-#include "engine/particleworld.h"
-#include "engine/worldcontext.h"
+#include "core/random.h"
+#include "core/particleworld.h"
+#include "core/worldcontext.h"
 #include "game/world.h"
 
 #include <bit>

@@ -4,11 +4,11 @@
 // combat. Start builds it, Stop, the end of a game and the program's end tear
 // it down.
 
-#include "combat/player.h"
-#include "engine/group.h"
-#include "engine/particlelink.h"
-#include "engine/worldcontext.h"
-#include "engine/particleworld.h"
+#include "game/player.h"
+#include "core/group.h"
+#include "core/particlelink.h"
+#include "core/worldcontext.h"
+#include "core/particleworld.h"
 #include "game/gamesetup.h"
 #include "game/gamestate.h"
 

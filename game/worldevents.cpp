@@ -1,13 +1,13 @@
 #include "game/worldevents.h"
 
-#include "combat/bulletinfo.h"
-#include "engine/constants.h"
-#include "engine/detmath.h"
-#include "engine/random.h"
-#include "engine/rounding.h"
+#include "game/bulletinfo.h"
+#include "core/constants.h"
+#include "core/detmath.h"
+#include "core/random.h"
+#include "core/rounding.h"
 #include "game/gameevents.h"
 #include "game/world.h"
-#include "physics/particlechange.h"
+#include "core/particlechange.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // What ended bullets leave in the world: explosions, gravity wells and
 // obstacles at their end points.
 
-#include "engine/group.h"
+#include "core/group.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 #include "net/netclient.h"
 
-#include "engine/random.h"
+#include "core/random.h"
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "game/match.h"
-#include "input/actions.h"
-#include "replays/buildinfo.h"
-#include "replays/recorder.h"
+#include "playing/actions.h"
+#include "formats/buildinfo.h"
+#include "playing/recorder.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,7 +6,7 @@
 // records the game. Whoever drives it (the window, the simulator's --join)
 // calls Pump often and gives each tick's input of its players when asked.
 
-#include "bots/computerplayers.h"
+#include "playing/computerplayers.h"
 #include "net/desyncreport.h"
 #include "net/lockstep.h"
 #include "net/netreport.h"

@@ -2,8 +2,8 @@
 
 #include "game/game.h"
 #include "net/seats.h"
-#include "replays/buildinfo.h"
-#include "replays/recorder.h"
+#include "formats/buildinfo.h"
+#include "playing/recorder.h"
 
 #include <algorithm>
 #include <bit>

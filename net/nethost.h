@@ -12,7 +12,7 @@
 // again, if it returns within a minute (a machine that left comes back
 // with the same players and plays the game up to now from its frames).
 
-#include "bots/computerplayers.h"
+#include "playing/computerplayers.h"
 #include "net/desyncreport.h"
 #include "net/lockstep.h"
 #include "net/netreport.h"

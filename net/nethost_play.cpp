@@ -3,14 +3,14 @@
 
 #include "net/nethost.h"
 
-#include "combat/weapon.h"
+#include "game/weapon.h"
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "game/match.h"
-#include "input/actions.h"
+#include "playing/actions.h"
 #include "net/seats.h"
-#include "replays/buildinfo.h"
-#include "replays/recorder.h"
+#include "formats/buildinfo.h"
+#include "playing/recorder.h"
 
 #include <algorithm>
 #include <cstdio>

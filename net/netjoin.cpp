@@ -1,7 +1,7 @@
 #include "net/netjoin.h"
 
 #include "game/game.h"
-#include "input/actions.h"
+#include "playing/actions.h"
 #include "net/netclient.h"
 
 #include <chrono>

@@ -2,7 +2,7 @@
 // A machine that joins a host and plays its seats with computer players,
 // headless (the simulator's --join).
 
-#include "bots/computerplayer.h"
+#include "playing/computerplayer.h"
 #include "net/netreport.h"
 
 #include <cstdint>

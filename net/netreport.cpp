@@ -1,7 +1,7 @@
 #include "net/netreport.h"
 
 #include "game/statehash.h"
-#include "replays/replay.h"
+#include "formats/replay.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "net/packet.h"
 
-#include "replays/replayheader.h"
+#include "formats/replayheader.h"
 
 #include <functional>
 

@@ -9,9 +9,9 @@
 // This file: the packets, as the machines send them, and their reader.
 
 #include "game/inputframe.h"
-#include "options/options.h"
-#include "replays/bytestream.h"
-#include "replays/replay.h"
+#include "formats/options.h"
+#include "formats/bytestream.h"
+#include "formats/replay.h"
 
 #include <array>
 #include <cstdint>

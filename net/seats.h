@@ -2,7 +2,7 @@
 // Who sits where in a network game: the players the machines bring and the
 // computer's, told apart by name and colour, as at one machine.
 
-#include "options/options.h"
+#include "formats/options.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Writes the application's icon as PNG files at build time, painted by the
 // game's own icon code: zozo_iconpainter SIZE FILE [SIZE FILE...]
 
-#include "shell/appicon.h"
+#include "app/desktop/appicon.h"
 
 #include <QDir>
 #include <QFileInfo>

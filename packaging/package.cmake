@@ -41,7 +41,7 @@ zozo_read_changelog(${CMAKE_CURRENT_LIST_DIR}/changelog ZOZO_RELEASE_DATE)
 
 # A game's program goes to <prefix>/games (/usr/games, on every player's
 # PATH). It finds its shipped files in <its folder>/../share/zozoviriroduva
-# (shell/datafolder.cpp).
+# (formats/datafolder.cpp).
 set(ZOZO_INSTALL_GAMESDIR games)
 if(NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(WARNING "The installed game looks for its files in ${ZOZO_INSTALL_GAMESDIR}/../share/zozoviriroduva")
@@ -52,7 +52,7 @@ set(ZOZO_PACKAGING_OUT ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 
 # The PNG icons, painted by the game's own icon code at build time. Leak
 # reports of a sanitizer build about Qt's start-up must not fail the build.
-add_executable(zozo_iconpainter ${CMAKE_CURRENT_LIST_DIR}/iconpainter.cpp shell/appicon.cpp)
+add_executable(zozo_iconpainter ${CMAKE_CURRENT_LIST_DIR}/iconpainter.cpp app/desktop/appicon.cpp)
 target_include_directories(zozo_iconpainter PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(zozo_iconpainter PRIVATE Qt6::Gui)
 target_compile_options(zozo_iconpainter PRIVATE ${ZOZO_WARNINGS})

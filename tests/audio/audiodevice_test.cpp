@@ -1,9 +1,9 @@
 // The audio device through SDL's drivers that need no sound card: "disk"
 // writes what the callback renders to a file, "dummy" throws it away.
 
-#include "audio/audiodevice.h"
+#include "app/desktop/audiodevice.h"
 #include "audio/mixer.h"
-#include "input/gamepads.h"
+#include "app/desktop/gamepads.h"
 #include "soundbank.h"
 #include "support/tempdir.h"
 

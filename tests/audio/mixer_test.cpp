@@ -1,6 +1,6 @@
 #include "audio/mixer.h"
 #include "game/world.h"
-#include "sim/allocationcounter.h"
+#include "app/sim/allocationcounter.h"
 #include "soundbank.h"
 
 #include <gtest/gtest.h>

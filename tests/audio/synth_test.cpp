@@ -1,6 +1,6 @@
 #include "audio/synth.h"
-#include "combat/weapon.h"
-#include "engine/random.h"
+#include "game/weapon.h"
+#include "core/random.h"
 #include "soundbank.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // fire at an opponent, keep clear of what pulls or hits them, and play the
 // same game for the same seed.
 
-#include "bots/computerplayers.h"
-#include "input/actions.h"
+#include "playing/computerplayers.h"
+#include "playing/actions.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 

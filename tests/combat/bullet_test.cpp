@@ -1,6 +1,6 @@
-#include "combat/bullet.h"
-#include "engine/particleworld.h"
-#include "physics/particlechange.h"
+#include "game/bullet.h"
+#include "core/particleworld.h"
+#include "core/particlechange.h"
 #include "support/gamestate.h"
 #include "support/recordingcanvas.h"
 

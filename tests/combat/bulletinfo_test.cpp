@@ -1,4 +1,4 @@
-#include "combat/bulletinfo.h"
+#include "game/bulletinfo.h"
 
 #include "support/probes.h"
 

@@ -1,5 +1,5 @@
-#include "combat/player.h"
-#include "combat/weapon.h"
+#include "game/player.h"
+#include "game/weapon.h"
 #include "support/gamestate.h"
 #include "support/recordingcanvas.h"
 

@@ -1,6 +1,7 @@
-#include "combat/weapon.h"
+#include "game/weapon.h"
+#include "formats/weaponsfile.h"
 
-#include "files/textfile.h"
+#include "formats/textfile.h"
 #include "support/fileerror.h"
 #include "support/tempdir.h"
 

@@ -1,12 +1,12 @@
 // Once a world has reached its size, a tick allocates nothing: vectors are
 // values and the lists reuse their nodes.
 
-#include "engine/kinematics.h"
-#include "engine/particleworld.h"
-#include "physics/particlechange.h"
-#include "rules/particleboolfunction.h"
-#include "rules/particleselector.h"
-#include "sim/allocationcounter.h"
+#include "core/kinematics.h"
+#include "core/particleworld.h"
+#include "core/particlechange.h"
+#include "core/particleboolfunction.h"
+#include "core/particleselector.h"
+#include "app/sim/allocationcounter.h"
 #include "support/gamestate.h"
 
 #include <gtest/gtest.h>

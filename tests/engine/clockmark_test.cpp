@@ -1,4 +1,4 @@
-#include "engine/clockmark.h"
+#include "core/clockmark.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/deletionlist.h"
+#include "core/deletionlist.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // double ones (64 bits of mantissa, so a reference to well within an ulp of
 // a double), and their exact cases.
 
-#include "engine/detmath.h"
+#include "core/detmath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/floatmode.h"
+#include "core/floatmode.h"
 
 #include <gtest/gtest.h>
 

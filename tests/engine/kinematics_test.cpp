@@ -2,7 +2,7 @@
 // and then the lowest slots that no particle holds, as in the world that was
 // saved.
 
-#include "engine/kinematics.h"
+#include "core/kinematics.h"
 #include "support/gamestate.h"
 
 #include <gtest/gtest.h>

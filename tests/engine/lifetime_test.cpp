@@ -1,8 +1,8 @@
 // No group list and no link may lead to a freed particle. Under the
 // sanitizer build any such read is a heap-use-after-free report.
 
-#include "engine/particleworld.h"
-#include "rules/particleselector.h"
+#include "core/particleworld.h"
+#include "core/particleselector.h"
 #include "support/gamestate.h"
 #include "support/probes.h"
 

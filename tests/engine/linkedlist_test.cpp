@@ -1,4 +1,4 @@
-#include "engine/linkedlist.h"
+#include "core/linkedlist.h"
 
 #include <gtest/gtest.h>
 

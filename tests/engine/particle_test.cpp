@@ -1,4 +1,4 @@
-#include "engine/particle.h"
+#include "core/particle.h"
 #include "support/gamestate.h"
 #include "support/probes.h"
 #include "support/recordingcanvas.h"

@@ -1,4 +1,4 @@
-#include "engine/pattern.h"
+#include "core/pattern.h"
 #include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "engine/random.h"
-#include "engine/rounding.h"
+#include "core/random.h"
+#include "core/rounding.h"
 
 #include <gtest/gtest.h>
 

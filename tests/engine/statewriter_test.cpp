@@ -1,9 +1,9 @@
 // The saved bytes: fixed widths, little-endian, doubles by their bits, and a
 // reader that refuses what the bytes do not hold.
 
-#include "engine/particlelink.h"
-#include "engine/statewriter.h"
-#include "engine/vector2.h"
+#include "core/particlelink.h"
+#include "core/statewriter.h"
+#include "core/vector2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/particleworld.h"
+#include "core/particleworld.h"
 #include "support/gamestate.h"
 #include "support/probes.h"
 #include "support/recordingcanvas.h"

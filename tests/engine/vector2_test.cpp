@@ -1,5 +1,5 @@
-#include "engine/random.h"
-#include "engine/vector2.h"
+#include "core/random.h"
+#include "core/vector2.h"
 
 #include <gtest/gtest.h>
 

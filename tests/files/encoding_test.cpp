@@ -1,4 +1,4 @@
-#include "files/encoding.h"
+#include "formats/encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/textfile.h"
+#include "formats/textfile.h"
 
 #include "support/fileerror.h"
 #include "support/tempdir.h"

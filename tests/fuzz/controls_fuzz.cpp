@@ -8,9 +8,9 @@
 #include "fuzzcheck.h"
 #include "readingmodel.h"
 
-#include "files/textfile.h"
-#include "input/keyboard.h"
-#include "input/controlsfile.h"
+#include "formats/textfile.h"
+#include "playing/keyboard.h"
+#include "formats/controlsfile.h"
 
 #include <array>
 #include <exception>

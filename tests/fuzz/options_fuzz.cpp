@@ -6,8 +6,8 @@
 #include "fuzzcheck.h"
 #include "readingmodel.h"
 
-#include "options/options.h"
-#include "files/textfile.h"
+#include "formats/options.h"
+#include "formats/textfile.h"
 
 #include <array>
 #include <exception>

@@ -6,7 +6,7 @@
 // well-formed byte sequences: it shares no code with TTextFile.
 
 #include "fuzzcheck.h"
-#include "files/textfile.h"
+#include "formats/textfile.h"
 
 #include <cstdint>
 #include <optional>

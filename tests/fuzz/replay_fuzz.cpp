@@ -6,8 +6,8 @@
 
 #include "fuzzcheck.h"
 
-#include "replays/replayreader.h"
-#include "replays/replaywriter.h"
+#include "formats/replayreader.h"
+#include "formats/replaywriter.h"
 
 #include <zstd.h>
 

@@ -6,8 +6,9 @@
 #include "fuzzcheck.h"
 #include "readingmodel.h"
 
-#include "combat/weapon.h"
-#include "files/textfile.h"
+#include "game/weapon.h"
+#include "formats/weaponsfile.h"
+#include "formats/textfile.h"
 
 #include <array>
 #include <exception>

@@ -1,8 +1,8 @@
-#include "bots/computerplayers.h"
-#include "combat/weapon.h"
+#include "playing/computerplayers.h"
+#include "game/weapon.h"
 #include "game/gametick.h"
-#include "shell/endmessage.h"
-#include "input/keyboard.h"
+#include "app/desktop/endmessage.h"
+#include "playing/keyboard.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 

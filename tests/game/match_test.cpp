@@ -1,6 +1,6 @@
 #include "game/match.h"
 
-#include "shell/endmessage.h"
+#include "app/desktop/endmessage.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 

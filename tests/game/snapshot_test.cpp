@@ -3,13 +3,13 @@
 // run from where it was saved, into whatever game it is restored. Bytes it
 // cannot read are refused with TSnapshotError.
 
-#include "combat/bullet.h"
-#include "engine/particleworld.h"
+#include "game/bullet.h"
+#include "core/particleworld.h"
 #include "game/match.h"
 #include "game/snapshot.h"
 #include "game/snapshotparts.h"
 #include "game/statehash.h"
-#include "rules/particleboolfunction.h"
+#include "core/particleboolfunction.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // a rollback saves often, into buffers it keeps.
 
 #include "game/snapshot.h"
-#include "sim/allocationcounter.h"
+#include "app/sim/allocationcounter.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // where it happened, and posting changes nothing in the game.
 
 #include "audio/sound.h"
-#include "combat/bulletinfo.h"
+#include "game/bulletinfo.h"
 #include "game/worldevents.h"
-#include "input/actions.h"
-#include "input/keyboard.h"
+#include "playing/actions.h"
+#include "playing/keyboard.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

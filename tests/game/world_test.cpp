@@ -1,5 +1,5 @@
-#include "engine/rounding.h"
-#include "files/textfile.h"
+#include "core/rounding.h"
+#include "formats/textfile.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

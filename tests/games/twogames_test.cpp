@@ -2,13 +2,13 @@
 // turn, or on two threads at once, each reaches the same state. The
 // ThreadSanitizer build runs this too.
 
-#include "combat/weapon.h"
+#include "game/weapon.h"
 #include "game/game.h"
 #include "game/gamesetup.h"
 #include "game/gamestate.h"
 #include "game/statehash.h"
-#include "options/options.h"
-#include "shell/localgame.h"
+#include "formats/options.h"
+#include "playing/localgame.h"
 
 #include <gtest/gtest.h>
 

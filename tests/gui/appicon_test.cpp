@@ -1,6 +1,6 @@
 // The installed SVG icon draws what the game's icon painter paints.
 
-#include "shell/appicon.h"
+#include "app/desktop/appicon.h"
 #include "support/sourcetree.h"
 
 #include <QImage>

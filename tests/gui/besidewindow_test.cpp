@@ -2,7 +2,7 @@
 // it, narrowed to the room there when that leaves it its least width, and
 // nowhere (over the game, as the window manager puts it) otherwise.
 
-#include "shell/besidewindow.h"
+#include "app/desktop/besidewindow.h"
 
 #include <gtest/gtest.h>
 

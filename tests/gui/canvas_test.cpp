@@ -1,8 +1,8 @@
 // The canvas over QImage covers exactly the pixels a figure's box names:
 // x1 to x2 - 1 and y1 to y2 - 1.
 
-#include "engine/pattern.h"
-#include "shell/qimagecanvas.h"
+#include "core/pattern.h"
+#include "app/desktop/qimagecanvas.h"
 
 #include <gtest/gtest.h>
 

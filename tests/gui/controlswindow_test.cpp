@@ -2,8 +2,8 @@
 
 #include "game/world.h"
 #include "gui/mainwindowfixture.h"
-#include "input/controlswindow.h"
-#include "input/keyboard.h"
+#include "app/desktop/controlswindow.h"
+#include "playing/keyboard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // settings file told once, and an empty log that each game begins afresh.
 
 #include "gui/mainwindowfixture.h"
-#include "options/options.h"
+#include "formats/options.h"
 
 #include <QPlainTextEdit>
 

@@ -1,4 +1,4 @@
-#include "shell/keymap.h"
+#include "app/desktop/keymap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The real main window, driven headless.
 
-#include "combat/bulletinfo.h"
-#include "engine/particleworld.h"
+#include "game/bulletinfo.h"
+#include "core/particleworld.h"
 #include "game/world.h"
 #include "gui/mainwindowfixture.h"
-#include "options/options.h"
-#include "options/optionswindow.h"
-#include "shell/bitmapview.h"
-#include "shell/messagewindow.h"
+#include "formats/options.h"
+#include "app/desktop/optionswindow.h"
+#include "app/desktop/bitmapview.h"
+#include "app/desktop/messagewindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,11 +4,11 @@
 // itself, and every game starts from seed 1. Errors are collected instead of
 // shown.
 
-#include "engine/canvas.h"
+#include "core/canvas.h"
 #include "game/game.h"
-#include "input/keyboard.h"
-#include "shell/gameloop.h"
-#include "shell/mainwindow.h"
+#include "playing/keyboard.h"
+#include "playing/gameloop.h"
+#include "app/desktop/mainwindow.h"
 #include "support/tempdir.h"
 
 #include <QApplication>

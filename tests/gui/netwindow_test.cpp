@@ -5,8 +5,8 @@
 // host that closes is a normal end, not an error.
 
 #include "gui/mainwindowfixture.h"
-#include "net/networkwindow.h"
-#include "shell/networkwiring.h"
+#include "app/desktop/networkwindow.h"
+#include "app/desktop/networkwiring.h"
 
 #include <QLabel>
 #include <QLineEdit>

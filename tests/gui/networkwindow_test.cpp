@@ -3,7 +3,7 @@
 // of no players is shown to watch, and what cannot be done is said in the
 // window.
 
-#include "net/networkwindow.h"
+#include "app/desktop/networkwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // The options window, headless, beside the main window as the program has it.
 
-#include "engine/worldcontext.h"
+#include "core/worldcontext.h"
 #include "game/world.h"
 #include "gui/mainwindowfixture.h"
-#include "options/options.h"
-#include "options/optionswindow.h"
-#include "shell/bitmapview.h"
+#include "formats/options.h"
+#include "app/desktop/optionswindow.h"
+#include "app/desktop/bitmapview.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The progress bar on the pixels of a real bitmap.
 
-#include "combat/progressbar.h"
-#include "shell/qimagecanvas.h"
+#include "view/progressbar.h"
+#include "app/desktop/qimagecanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/quitsignals.h"
+#include "app/desktop/quitsignals.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -5,12 +5,12 @@
 #include "game/statehash.h"
 #include "game/world.h"
 #include "gui/mainwindowfixture.h"
-#include "replays/replayfolder.h"
-#include "replays/replayreader.h"
-#include "replays/replayswindow.h"
-#include "shell/bitmapview.h"
-#include "shell/framepainter.h"
-#include "shell/replaywatch.h"
+#include "formats/replayfolder.h"
+#include "formats/replayreader.h"
+#include "app/desktop/replayswindow.h"
+#include "app/desktop/bitmapview.h"
+#include "app/desktop/framepainter.h"
+#include "playing/replaywatch.h"
 
 #include <QLabel>
 #include <QMessageBox>

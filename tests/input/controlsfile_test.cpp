@@ -1,7 +1,7 @@
-#include "input/controlsfile.h"
+#include "formats/controlsfile.h"
 
-#include "files/textfile.h"
-#include "input/keynames.h"
+#include "formats/textfile.h"
+#include "formats/keynames.h"
 #include "support/fileerror.h"
 #include "support/tempdir.h"
 

@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "input/gamepads.h"
+#include "app/desktop/gamepads.h"
 #include "support/worldfixture.h"
 #include "virtualpad.h"
 

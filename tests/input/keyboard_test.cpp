@@ -1,9 +1,9 @@
 // Keys as the players use them: a press acts at the next tick, a held key
 // acts through the tick, a repeat does nothing, and the pause keys pause.
 
-#include "input/actions.h"
-#include "input/keyboard.h"
-#include "shell/pausednote.h"
+#include "playing/actions.h"
+#include "playing/keyboard.h"
+#include "view/pausednote.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 

@@ -1,6 +1,6 @@
 // Which presses are the platform's repeats of a held key.
 
-#include "input/keyrepeats.h"
+#include "playing/keyrepeats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "input/gamepads.h"
+#include "app/desktop/gamepads.h"
 #include "virtualpad.h"
 
 #include <gtest/gtest.h>

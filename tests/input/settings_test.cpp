@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "app/desktop/settings.h"
 #include "support/tempdir.h"
 #include "virtualpad.h"
 

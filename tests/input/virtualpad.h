@@ -3,7 +3,7 @@
 // button i to SDL_GameControllerButton i and axis j to SDL_GameControllerAxis
 // j. SDL's joystick subsystem (a TGamepads starts it) must outlive the pad.
 
-#include "input/gamepads.h"
+#include "app/desktop/gamepads.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

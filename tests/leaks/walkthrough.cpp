@@ -2,10 +2,10 @@
 // player: Start, play, Stop, Start, Options, exit. Built to run under
 // valgrind (tests/leaks/run), headless, in a scratch copy of data/.
 
-#include "engine/worldcontext.h"
+#include "core/worldcontext.h"
 #include "game/world.h"
-#include "options/optionswindow.h"
-#include "shell/mainwindow.h"
+#include "app/desktop/optionswindow.h"
+#include "app/desktop/mainwindow.h"
 #include "support/sourcetree.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "options/options.h"
+#include "formats/options.h"
 
-#include "files/textfile.h"
+#include "formats/textfile.h"
 #include "game/game.h"
 #include "support/fileerror.h"
 #include "support/tempdir.h"

@@ -1,8 +1,8 @@
 // The pool runs every share of a job exactly once, on the caller and its
 // workers, and the caller returns only when all of them have finished.
 
-#include "parallel/threads.h"
-#include "parallel/workpool.h"
+#include "core/threads.h"
+#include "core/workpool.h"
 
 #include <gtest/gtest.h>
 

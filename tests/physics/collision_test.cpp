@@ -1,5 +1,5 @@
-#include "physics/particlechange.h"
-#include "physics/particlepairboolfunction.h"
+#include "core/particlechange.h"
+#include "core/particlepairboolfunction.h"
 #include "support/gamestate.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/particleworld.h"
-#include "physics/particlechange.h"
-#include "physics/particleemitter.h"
+#include "core/particleworld.h"
+#include "core/particlechange.h"
+#include "core/particleemitter.h"
 #include "support/gamestate.h"
 
 #include <gtest/gtest.h>

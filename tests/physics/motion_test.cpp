@@ -1,4 +1,4 @@
-#include "physics/particlechange.h"
+#include "core/particlechange.h"
 #include "support/gamestate.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Small worlds driven through the real rule engine, tick by tick.
 
-#include "engine/particleworld.h"
-#include "physics/particlechange.h"
-#include "physics/particleemitter.h"
-#include "physics/particlepairboolfunction.h"
-#include "rules/particleboolfunction.h"
-#include "rules/particleselector.h"
+#include "core/particleworld.h"
+#include "core/particlechange.h"
+#include "core/particleemitter.h"
+#include "core/particlepairboolfunction.h"
+#include "core/particleboolfunction.h"
+#include "core/particleselector.h"
 #include "support/gamestate.h"
 
 #include <gtest/gtest.h>

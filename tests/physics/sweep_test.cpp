@@ -1,13 +1,13 @@
 // The all-partners sweep of the gravity rule gives the very bits that the
 // rule gives partner by partner, on one thread or split between several.
 
-#include "engine/kinematics.h"
-#include "engine/random.h"
-#include "engine/particleworld.h"
-#include "physics/gravitysweep.h"
-#include "physics/particlechange.h"
-#include "physics/sweepshares.h"
-#include "rules/particleselector.h"
+#include "core/kinematics.h"
+#include "core/random.h"
+#include "core/particleworld.h"
+#include "core/gravitysweep.h"
+#include "core/particlechange.h"
+#include "core/sweepshares.h"
+#include "core/particleselector.h"
 #include "support/gamestate.h"
 #include "support/threadsetting.h"
 

@@ -1,15 +1,15 @@
 // Recording games as the loop plays them, playing them back to the same
 // bits, and the folder that keeps the player's newest ones.
 
-#include "bots/computerplayers.h"
+#include "playing/computerplayers.h"
 #include "game/match.h"
 #include "game/statehash.h"
-#include "replays/buildinfo.h"
-#include "replays/recorder.h"
-#include "replays/replayfolder.h"
-#include "replays/replayplayer.h"
-#include "replays/replayreader.h"
-#include "shell/replaywatch.h"
+#include "formats/buildinfo.h"
+#include "playing/recorder.h"
+#include "formats/replayfolder.h"
+#include "playing/replayplayer.h"
+#include "formats/replayreader.h"
+#include "playing/replaywatch.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

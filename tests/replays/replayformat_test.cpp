@@ -2,11 +2,11 @@
 // reader that refuses what it cannot trust and plays a cut file up to its
 // cut.
 
-#include "replays/bytestream.h"
-#include "replays/framecodec.h"
-#include "replays/replayheader.h"
-#include "replays/replayreader.h"
-#include "replays/replaywriter.h"
+#include "formats/bytestream.h"
+#include "formats/framecodec.h"
+#include "formats/replayheader.h"
+#include "formats/replayreader.h"
+#include "formats/replaywriter.h"
 
 #include <gtest/gtest.h>
 #include <zstd.h>

@@ -1,6 +1,6 @@
-#include "engine/particle.h"
-#include "engine/worldcontext.h"
-#include "rules/particleboolfunction.h"
+#include "core/particle.h"
+#include "core/worldcontext.h"
+#include "core/particleboolfunction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engine/group.h"
-#include "rules/ruleholder.h"
-#include "rules/particleboolfunction.h"
+#include "core/group.h"
+#include "core/ruleholder.h"
+#include "core/particleboolfunction.h"
 #include "support/gamestate.h"
 #include "support/probes.h"
 

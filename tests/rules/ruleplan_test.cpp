@@ -2,10 +2,10 @@
 // pass each; these worlds check that every particle still sees the world a
 // rule-by-rule walk would show it.
 
-#include "engine/particleworld.h"
-#include "physics/particlechange.h"
-#include "rules/particleboolfunction.h"
-#include "rules/particleselector.h"
+#include "core/particleworld.h"
+#include "core/particlechange.h"
+#include "core/particleboolfunction.h"
+#include "core/particleselector.h"
 #include "support/gamestate.h"
 #include "support/probes.h"
 

@@ -1,6 +1,6 @@
-#include "engine/particleworld.h"
-#include "rules/particleboolfunction.h"
-#include "rules/particleselector.h"
+#include "core/particleworld.h"
+#include "core/particleboolfunction.h"
+#include "core/particleselector.h"
 #include "support/gamestate.h"
 #include "support/probes.h"
 

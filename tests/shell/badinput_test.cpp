@@ -2,7 +2,7 @@
 // value or in a message naming the file and the line, the game stays
 // usable, and "options.txt" is never left empty, partial or lost.
 
-#include "files/textfile.h"
+#include "formats/textfile.h"
 #include "support/fileerror.h"
 #include "support/worldfixture.h"
 

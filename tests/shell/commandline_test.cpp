@@ -1,7 +1,7 @@
 // The game's command line: --help and --version answer alone, --host and
 // --join name the network game to open, and a bad one says what is wrong.
 
-#include "shell/commandline.h"
+#include "app/desktop/commandline.h"
 
 #include <gtest/gtest.h>
 

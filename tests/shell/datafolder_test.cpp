@@ -1,7 +1,7 @@
-#include "shell/datafolder.h"
+#include "app/desktop/datafolder.h"
 
 #include "game/gametick.h"
-#include "shell/endmessage.h"
+#include "app/desktop/endmessage.h"
 
 #include "support/tempdir.h"
 

@@ -1,6 +1,6 @@
-#include "shell/idlepanel.h"
+#include "view/idlepanel.h"
 
-#include "bots/computerplayers.h"
+#include "playing/computerplayers.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 

@@ -1,4 +1,4 @@
-#include "shell/letterbox.h"
+#include "view/letterbox.h"
 
 #include <gtest/gtest.h>
 

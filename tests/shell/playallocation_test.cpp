@@ -2,13 +2,13 @@
 // particle and no rule, nor in a frame drawn into images through the frame
 // painter, as the window draws it.
 
-#include "bots/computerplayers.h"
-#include "engine/kinematics.h"
+#include "playing/computerplayers.h"
+#include "core/kinematics.h"
 #include "game/gametick.h"
-#include "input/actions.h"
-#include "input/keyboard.h"
-#include "shell/framepainter.h"
-#include "sim/allocationcounter.h"
+#include "playing/actions.h"
+#include "playing/keyboard.h"
+#include "app/desktop/framepainter.h"
+#include "app/sim/allocationcounter.h"
 #include "support/worldfixture.h"
 
 #include <QImage>

@@ -1,19 +1,19 @@
 // Whole games of computer players: one seed plays one series of games, and
 // a computer player does nothing a person's keys could not do.
 
-#include "bots/computerplayers.h"
-#include "engine/particleworld.h"
+#include "playing/computerplayers.h"
+#include "core/particleworld.h"
 #include "game/game.h"
 #include "game/gametick.h"
 #include "game/world.h"
 #include "game/statehash.h"
-#include "input/actions.h"
-#include "options/options.h"
-#include "shell/localgame.h"
-#include "sim/botgames.h"
-#include "sim/frames.h"
-#include "sim/asan.h"
-#include "sim/scratchfolder.h"
+#include "playing/actions.h"
+#include "formats/options.h"
+#include "playing/localgame.h"
+#include "app/sim/botgames.h"
+#include "app/sim/frames.h"
+#include "app/sim/asan.h"
+#include "app/sim/scratchfolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The crowd's debris comes from the script's random source in one order on
 // every compiler: x, y, size, then the velocity's x and y.
 
-#include "engine/particleworld.h"
+#include "core/particleworld.h"
 #include "game/game.h"
 #include "game/world.h"
-#include "options/options.h"
-#include "shell/localgame.h"
-#include "sim/crowd.h"
-#include "sim/scratchfolder.h"
-#include "sim/worldprobe.h"
+#include "formats/options.h"
+#include "playing/localgame.h"
+#include "app/sim/crowd.h"
+#include "app/sim/scratchfolder.h"
+#include "app/sim/worldprobe.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // here, so that any change in how the game plays shows up.
 
 #include "game/statehash.h"
-#include "sim/simulation.h"
+#include "app/sim/simulation.h"
 #include "support/threadsetting.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST(SimulationTest, OtherSeedsPlayOtherGames)
 }
 
 // The same in every build, with every compiler, on every processor: the game
-// computes its sines and cosines itself (engine/detmath.h). Pinned again
+// computes its sines and cosines itself (core/detmath.h). Pinned again
 // when the game came to run by whole ticks from input frames, and when the
 // hash came to cover the players and the random source.
 TEST(SimulationTest, ShortSkirmishEndsInThePinnedState)

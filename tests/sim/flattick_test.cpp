@@ -2,8 +2,8 @@
 // blast world it holds the very bits the engine holds, for every position
 // and velocity.
 
-#include "sim/blastworld.h"
-#include "engine/particleworld.h"
+#include "app/sim/blastworld.h"
+#include "core/particleworld.h"
 #include "game/world.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // replay that plays as recorded from one that does not and from a file that
 // cannot be played.
 
-#include "replays/replayreader.h"
-#include "replays/replaywriter.h"
-#include "sim/replayrun.h"
-#include "sim/simulation.h"
+#include "formats/replayreader.h"
+#include "formats/replaywriter.h"
+#include "app/sim/replayrun.h"
+#include "app/sim/simulation.h"
 #include "support/tempdir.h"
 
 #include <gtest/gtest.h>

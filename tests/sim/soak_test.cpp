@@ -2,12 +2,12 @@
 // shows that it kept its rules; and the soak's verdict fails it for a rare
 // thing missed or a heap that grew.
 
-#include "combat/bulletinfo.h"
-#include "engine/particleworld.h"
+#include "game/bulletinfo.h"
+#include "core/particleworld.h"
 #include "game/gametick.h"
-#include "shell/endmessage.h"
+#include "app/desktop/endmessage.h"
 #include "game/world.h"
-#include "sim/soak.h"
+#include "app/sim/soak.h"
 
 #include <gtest/gtest.h>
 

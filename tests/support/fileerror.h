@@ -2,7 +2,7 @@
 // The message of the file error that an action raises, or "" when it raises
 // none: lets a test compare the exact text the player would be shown.
 
-#include "files/textfile.h"
+#include "formats/textfile.h"
 
 #include <string>
 

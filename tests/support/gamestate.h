@@ -3,7 +3,7 @@
 // session with the random source at a fixed seed (the clock at 42, no
 // world), cleared again afterwards.
 
-#include "engine/particleworld.h"
+#include "core/particleworld.h"
 #include "game/game.h"
 #include "game/world.h"
 

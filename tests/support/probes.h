@@ -1,10 +1,10 @@
 #pragma once
 // Small rule parts and particles that record what the engine does to them.
 
-#include "engine/particle.h"
-#include "rules/boolfunction.h"
-#include "rules/change.h"
-#include "rules/pairboolfunction.h"
+#include "core/particle.h"
+#include "core/boolfunction.h"
+#include "core/change.h"
+#include "core/pairboolfunction.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A canvas that records each figure with the pen and brush it was drawn in.
 
-#include "engine/canvas.h"
+#include "core/canvas.h"
 
 #include <string>
 #include <vector>

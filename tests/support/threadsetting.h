@@ -2,8 +2,8 @@
 // A thread count and a split threshold for the sweeps for as long as it
 // lives; the earlier ones come back after.
 
-#include "parallel/threads.h"
-#include "physics/sweepshares.h"
+#include "core/threads.h"
+#include "core/sweepshares.h"
 
 #include <cstdint>
 

@@ -3,22 +3,23 @@
 // with the options read, as the main window starts, its loop, and a host
 // that records the log and the messages.
 
-#include "combat/bullet.h"
-#include "combat/bulletinfo.h"
-#include "combat/weapon.h"
-#include "engine/worldcontext.h"
-#include "engine/random.h"
-#include "engine/particleworld.h"
+#include "app/desktop/endmessage.h"
+#include "game/bullet.h"
+#include "game/bulletinfo.h"
+#include "game/weapon.h"
+#include "core/worldcontext.h"
+#include "core/random.h"
+#include "core/particleworld.h"
 #include "game/game.h"
-#include "game/gamedraw.h"
+#include "view/gamedraw.h"
 #include "game/gametick.h"
 #include "game/world.h"
-#include "input/actions.h"
-#include "input/keyboard.h"
-#include "options/options.h"
-#include "shell/gamehost.h"
-#include "shell/gameloop.h"
-#include "shell/localgame.h"
+#include "playing/actions.h"
+#include "playing/keyboard.h"
+#include "formats/options.h"
+#include "playing/gamehost.h"
+#include "playing/gameloop.h"
+#include "playing/localgame.h"
 #include "support/recordingcanvas.h"
 #include "support/tempdir.h"
 
@@ -36,9 +37,10 @@ public:
         log.clear();
         ++clears;
     }
-    void ShowMessage(const std::string& str) override
+    // The message the window shows.
+    void GameOver(const TGameState& game, const TGameEvent& over) override
     {
-        popups.push_back(str);
+        popups.push_back(GameOverMessage(game, over));
         if (while_open)
             while_open();
     }

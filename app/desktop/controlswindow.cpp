@@ -1,0 +1,398 @@
+#include "app/desktop/controlswindow.h"
+
+#include "formats/textfile.h"
+#include "game/world.h"
+#include "app/desktop/gamepads.h"
+#include "playing/keyboard.h"
+#include "formats/keynames.h"
+#include "formats/options.h"
+#include "app/desktop/keymap.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+constexpr int kCellWidth = 128;
+constexpr int kCellHeight = 62;
+const char* const kLitStyle = "background-color: rgb(150, 230, 150);";
+const char* const kCaptureStyle = "background-color: rgb(250, 230, 140);";
+// A key the file did not give; combines with the two above.
+const char* const kDefaultStyle = "color: rgb(20, 70, 210); font-style: italic;";
+
+QString PadText(const std::vector<TPadInput>& inputs)
+{
+    QStringList names;
+    for (const TPadInput& input : inputs)
+        names << QString::fromStdString(PadInputName(input));
+    return names.join(QLatin1Char('\n'));
+}
+
+QString Quoted(const std::string& text)
+{
+    return QStringLiteral("\"%1\"").arg(QString::fromStdString(text));
+}
+
+} // namespace
+
+TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog(parent), pads(gamepads)
+{
+    setWindowTitle(QStringLiteral("Controls"));
+    // The window takes every key itself: no button may move the focus or be
+    // pressed by a key that a player is trying out.
+    setFocusPolicy(Qt::StrongFocus);
+    report = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Controls"), text); };
+    ask_swap = [this](const QString& text) {
+        return QMessageBox::question(this, QStringLiteral("Controls"), text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    };
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+    for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+        auto* heading = new QLabel(QString::fromStdString(ActionName(static_cast<TControlSlot>(a))), this);
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, a + 1);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Gamepad"), this), 0, ACTION_COUNT + 1, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Played by"), this), 0, ACTION_COUNT + 2, Qt::AlignCenter);
+    for (std::int32_t i = 0; i < 4; ++i) {
+        player_labels[i] = new QLabel(this);
+        grid->addWidget(player_labels[i], i + 1, 0);
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+            auto* cell = new QPushButton(this);
+            cell->setFocusPolicy(Qt::NoFocus);
+            cell->setFixedSize(kCellWidth, kCellHeight);
+            const auto action = static_cast<TControlSlot>(a);
+            connect(cell, &QPushButton::clicked, this, [this, i, action] { StartCapture(i, action); });
+            cells[i][a] = cell;
+            grid->addWidget(cell, i + 1, a + 1);
+        }
+        pad_labels[i] = new QLabel(this);
+        pad_labels[i]->setFixedWidth(kCellWidth);
+        pad_labels[i]->setWordWrap(true);
+        grid->addWidget(pad_labels[i], i + 1, ACTION_COUNT + 1);
+        played_by[i] = new QComboBox(this);
+        played_by[i]->setFocusPolicy(Qt::NoFocus);
+        played_by[i]->addItem(QStringLiteral("Keys and pad"));
+        for (const TBotLevel level : {TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD})
+            played_by[i]->addItem(QString::fromStdString(ComputerSeatName(level)));
+        connect(played_by[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
+            edited.seats[i] = index <= 0 ? std::nullopt : std::optional(static_cast<TBotLevel>(index - 1));
+        });
+        grid->addWidget(played_by[i], i + 1, ACTION_COUNT + 2);
+    }
+
+    keys_note = new QLabel(this);
+    keys_note->setWordWrap(true);
+    keys_note->setStyleSheet(QString::fromLatin1(kDefaultStyle));
+
+    auto* help = new QLabel(
+        QStringLiteral("Click a cell, then press a key or a gamepad button; Escape cancels. Keys and buttons "
+                       "held down light up: try out which keys your keyboard carries together."),
+        this);
+    help->setWordWrap(true);
+    pause_label = new QLabel(this);
+    pause_on_focus_loss = new QCheckBox(QStringLiteral("Pause when another program takes the keyboard"), this);
+    pause_on_focus_loss->setFocusPolicy(Qt::NoFocus);
+    connect(pause_on_focus_loss, &QCheckBox::toggled, this, [this](bool on) { edited.pause_on_focus_loss = on; });
+
+    auto* match = new QHBoxLayout;
+    match->addWidget(new QLabel(QStringLiteral("Match: the first to"), this));
+    first_to = new QSpinBox(this);
+    first_to->setRange(0, MATCH_LONGEST);
+    first_to->setSpecialValueText(QStringLiteral("(no match)"));
+    first_to->setFocusPolicy(Qt::NoFocus);
+    connect(first_to, &QSpinBox::valueChanged, this, [this](int n) { edited.first_to = n; });
+    match->addWidget(first_to);
+    match->addWidget(new QLabel(QStringLiteral("wins takes the match"), this));
+    match->addStretch();
+
+    auto* sound = new QHBoxLayout;
+    sound->addWidget(new QLabel(QStringLiteral("Sound volume"), this));
+    volume = new QSlider(Qt::Horizontal, this);
+    volume->setRange(0, 100);
+    volume->setFixedWidth(200);
+    volume->setFocusPolicy(Qt::NoFocus);
+    connect(volume, &QSlider::valueChanged, this, [this](int v) { edited.volume = v; });
+    sound->addWidget(volume);
+    mute = new QCheckBox(QStringLiteral("Mute (M)"), this);
+    mute->setFocusPolicy(Qt::NoFocus);
+    connect(mute, &QCheckBox::toggled, this, [this](bool on) { edited.muted = on; });
+    sound->addWidget(mute);
+    sound->addStretch();
+
+    defaults = new QPushButton(QStringLiteral("Defaults"), this);
+    save = new QPushButton(QStringLiteral("Save"), this);
+    close_button = new QPushButton(QStringLiteral("Close"), this);
+    for (QPushButton* b : {defaults, save, close_button}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+    }
+    connect(defaults, &QPushButton::clicked, this, &TControlsWindow::RestoreDefaults);
+    connect(save, &QPushButton::clicked, this, &TControlsWindow::Save);
+    connect(close_button, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(defaults);
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(close_button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(keys_note);
+    layout->addWidget(help);
+    layout->addWidget(pause_label);
+    layout->addWidget(pause_on_focus_loss);
+    layout->addLayout(match);
+    layout->addLayout(sound);
+    layout->addLayout(buttons);
+
+    lights = new QTimer(this);
+    lights->setInterval(30);
+    connect(lights, &QTimer::timeout, this, &TControlsWindow::RefreshLights);
+}
+
+TControlsWindow::~TControlsWindow()
+{
+    if (pads)
+        pads->capture = nullptr;
+}
+
+void TControlsWindow::Load(const TSettings& settings)
+{
+    EndCapture();
+    held_keys.clear();
+    // Start reports what is wrong with the file; here the players see every
+    // key it gives and set the others, and Save keeps the old file as a
+    // backup.
+    TControlsReading reading = ReadControlsFile();
+    file_was_bad = !reading.error.empty() && std::filesystem::exists("controls.txt");
+    controls = std::move(reading.controls);
+    from_defaults = FillFromDefaults(controls.keys);
+    edited = settings;
+    pause_on_focus_loss->setChecked(settings.pause_on_focus_loss);
+    first_to->setValue(settings.first_to);
+    volume->setValue(settings.volume);
+    mute->setChecked(settings.muted);
+    for (std::int32_t i = 0; i < 4; ++i)
+        played_by[i]->setCurrentIndex(settings.seats[i] ? static_cast<int>(*settings.seats[i]) + 1 : 0);
+    Refresh();
+    lights->start();
+}
+
+void TControlsWindow::hideEvent(QHideEvent* e)
+{
+    EndCapture();
+    lights->stop();
+    QDialog::hideEvent(e);
+}
+
+bool TControlsWindow::Lit(std::int32_t player, TControlSlot action) const
+{
+    if (held_keys.count(controls.keys[player][action]))
+        return true;
+    return pads && pads->Holds(player, action);
+}
+
+bool TControlsWindow::event(QEvent* e)
+{
+    const QEvent::Type type = e->type();
+    if (type == QEvent::ShortcutOverride) {
+        e->accept();  // no shortcut takes a key a player is trying out
+        return true;
+    }
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return QDialog::event(e);
+    auto* key_event = static_cast<QKeyEvent*>(e);
+    if (key_event->isAutoRepeat())
+        return true;
+    const std::int32_t key = VirtualKey(*key_event);
+    if (type == QEvent::KeyRelease) {
+        held_keys.erase(key);
+        RefreshLights();
+        return true;
+    }
+    if (key_event->key() == Qt::Key_Escape) {
+        if (capturing)
+            EndCapture();
+        else
+            reject();
+        return true;
+    }
+    if (capturing)
+        TakeKey(key);
+    else if (key >= 0)
+        held_keys.insert(key);
+    RefreshLights();
+    return true;
+}
+
+void TControlsWindow::StartCapture(std::int32_t player, TControlSlot action)
+{
+    capturing = std::make_pair(player, action);
+    if (pads)
+        pads->capture = [this](std::int32_t, const TPadInput& input) { TakePadInput(input); };
+    setFocus();
+    Refresh();
+}
+
+void TControlsWindow::EndCapture()
+{
+    capturing.reset();
+    if (pads)
+        pads->capture = nullptr;
+    Refresh();
+}
+
+void TControlsWindow::TakeKey(std::int32_t key)
+{
+    const auto [player, action] = *capturing;
+    if (!UsableKey(key)) {
+        EndCapture();
+        report(QStringLiteral("That key cannot be used in the game. Choose another one."));
+        return;
+    }
+    for (std::int32_t i = 0; i < 4; ++i)
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+            const auto other = static_cast<TControlSlot>(a);
+            if ((i == player && other == action) || controls.keys[i][a] != key)
+                continue;
+            EndCapture();
+            const QString question = QStringLiteral("%1 is already Player %2's %3 key. Swap the two keys?")
+                                         .arg(Quoted(KeyName(key)))
+                                         .arg(i + 1)
+                                         .arg(Quoted(ActionName(other)));
+            if (ask_swap(question)) {
+                Bind(i, other, controls.keys[player][action]);
+                Bind(player, action, key);
+            }
+            Refresh();
+            return;
+        }
+    Bind(player, action, key);
+    EndCapture();
+}
+
+void TControlsWindow::Bind(std::int32_t player, TControlSlot action, std::int32_t key)
+{
+    controls.keys[player][action] = static_cast<std::uint8_t>(key);
+    from_defaults[player][action] = false;
+}
+
+void TControlsWindow::TakePadInput(const TPadInput& input)
+{
+    const auto [player, action] = *capturing;
+    // One input serves one action of a player: it leaves the one it had.
+    TPadBinding& binding = edited.pads.bindings[player];
+    for (auto& inputs : binding)
+        std::erase(inputs, input);
+    binding[action] = {input};
+    EndCapture();
+}
+
+void TControlsWindow::RestoreDefaults()
+{
+    EndCapture();
+    controls.keys = DefaultControls().keys;
+    from_defaults = {};  // the players chose them
+    for (TPadBinding& binding : edited.pads.bindings)
+        binding = DefaultPadBinding();
+    Refresh();
+}
+
+void TControlsWindow::Save()
+{
+    EndCapture();
+    if (const std::string unbound = UnboundActions(controls.keys); !unbound.empty()) {
+        report(QString::fromStdString(unbound));
+        return;
+    }
+    try {
+        // A file that could not be read may still hold a player's work.
+        if (file_was_bad)
+            std::filesystem::copy_file("controls.txt", "controls.txt.bak",
+                                       std::filesystem::copy_options::overwrite_existing);
+        SaveControls(controls);
+    } catch (const std::exception& e) {
+        report(QString::fromUtf8(e.what()));
+        return;
+    }
+    file_was_bad = false;
+    from_defaults = {};  // in the file now
+    Refresh();
+    for (std::int32_t i = 0; i < 4; ++i)
+        PLAYER_CONTROL[i] = controls.keys[i];
+    const QString problem = on_saved ? on_saved(edited) : QString();
+    if (!problem.isEmpty()) {
+        report(problem);
+        return;
+    }
+    accept();
+}
+
+void TControlsWindow::Refresh()
+{
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const std::string name = OPT_PLAYER[i] ? OPT_PLAYER[i]->name : std::string();
+        player_labels[i]->setText(QStringLiteral("Player %1\n%2").arg(i + 1).arg(QString::fromStdString(name)));
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+            const auto action = static_cast<TControlSlot>(a);
+            QString text;
+            const std::uint8_t key = controls.keys[i][a];
+            if (capturing && capturing->first == i && capturing->second == action)
+                text = QStringLiteral("Press a key\nor a button");
+            else
+                text = (key == NO_KEY ? QStringLiteral("No key") : QString::fromStdString(KeyLabel(key))) +
+                       QStringLiteral("\n") + PadText(edited.pads.bindings[i][a]);
+            cells[i][a]->setText(text);
+        }
+        const QString pad = pads ? QString::fromStdString(pads->PadName(i)) : QString();
+        pad_labels[i]->setText(pad.isEmpty() ? QStringLiteral("No pad") : pad);
+    }
+    bool any_default = false;
+    for (const auto& row : from_defaults)
+        for (const bool from_default : row)
+            any_default |= from_default;
+    QStringList note;
+    if (any_default)
+        note << QStringLiteral("The cells in blue hold the default keys: controls.txt does not give them. "
+                               "Save writes them into it.");
+    if (!UnboundActions(controls.keys).empty())
+        note << QStringLiteral("An action with \"No key\" needs a key before Save.");
+    keys_note->setText(note.join(QLatin1Char(' ')));
+    keys_note->setVisible(!note.isEmpty());
+    mute->setText(KeyBound(KEY_M, controls.keys) ? QStringLiteral("Mute") : QStringLiteral("Mute (M)"));
+    const std::string pause = PauseKeyNames(controls.keys);
+    pause_label->setText(pause.empty() ? QStringLiteral("Pause: no key (players use P and Pause)")
+                                       : QStringLiteral("Pause: %1").arg(QString::fromStdString(pause)));
+    RefreshLights();
+}
+
+void TControlsWindow::RefreshLights()
+{
+    for (std::int32_t i = 0; i < 4; ++i)
+        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
+            const auto action = static_cast<TControlSlot>(a);
+            const bool capture = capturing && capturing->first == i && capturing->second == action;
+            QString style = QString::fromLatin1(capture ? kCaptureStyle : Lit(i, action) ? kLitStyle : "");
+            if (from_defaults[i][a])
+                style += QString::fromLatin1(kDefaultStyle);
+            if (cells[i][a]->styleSheet() != style)
+                cells[i][a]->setStyleSheet(style);
+        }
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The Controls window: every player's keys and gamepad buttons, one row per
+// player and one column per action, a column for the player's pad and one
+// for who plays the seat (a person, or the computer at a level), the match
+// length and the sound's volume.
+//
+// Click a cell, then press a key or a pad button: that becomes the action's
+// binding (Escape cancels). A key that another action uses is refused, or
+// swapped if the player asks. While the window is open, every bound key and
+// button that is held lights up in its cell, so that players can find out
+// which keys their keyboard carries together. "Save" writes "controls.txt"
+// (each player's remark line kept) and the pads' part of "settings.ini";
+// closing otherwise discards the edits; "Defaults" restores the shipped
+// keys and buttons.
+
+#include "formats/controlsfile.h"
+#include "app/desktop/settings.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <set>
+#include <utility>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSlider;
+class QSpinBox;
+class QPushButton;
+class QTimer;
+class TGamepads;
+
+class TControlsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // pads may be absent: the pad column then stays empty.
+    TControlsWindow(QWidget* parent, TGamepads* pads);
+    ~TControlsWindow() override;
+
+    // Fills the window: the keys and remarks of "controls.txt", where the
+    // file gives no key the default key, marked as such (and no key where
+    // another action has that one), and the pads' bindings and the pause
+    // setting of settings.
+    void Load(const TSettings& settings);
+    const TControls& Edited() const { return controls; }
+    const TSettings& EditedSettings() const { return edited; }
+
+    QPushButton* Cell(std::int32_t player, TControlSlot action) const { return cells[player][action]; }
+    QLabel* PadLabel(std::int32_t player) const { return pad_labels[player]; }
+    QLabel* PauseLabel() const { return pause_label; }
+    // Under the table: which keys come from the defaults, which actions
+    // have none; hidden when all is as the file gives it.
+    QLabel* KeysNote() const { return keys_note; }
+    // Whether the action's key came from the defaults, not from the file.
+    bool FromDefaults(std::int32_t player, TControlSlot action) const { return from_defaults[player][action]; }
+    QCheckBox* PauseOnFocusLoss() const { return pause_on_focus_loss; }
+    // Who plays the seat: a person (0) or the computer, Easy (1) to Hard (3).
+    QComboBox* PlayedBy(std::int32_t player) const { return played_by[player]; }
+    QSpinBox* FirstTo() const { return first_to; }
+    QSlider* Volume() const { return volume; }
+    QCheckBox* Mute() const { return mute; }
+    QPushButton* SaveButton() const { return save; }
+    QPushButton* DefaultsButton() const { return defaults; }
+    // Whether the cell is lit by a held key or button.
+    bool Lit(std::int32_t player, TControlSlot action) const;
+
+    // How messages reach the player (a message box unless replaced), and
+    // how a swap is offered (a question; true swaps).
+    std::function<void(const QString&)> report;
+    std::function<bool(const QString&)> ask_swap;
+    // Runs when Save has written "controls.txt", with the settings to keep
+    // and write; returns what went wrong, or "" (the window then closes).
+    std::function<QString(const TSettings&)> on_saved;
+
+protected:
+    bool event(QEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void StartCapture(std::int32_t player, TControlSlot action);
+    // The player gave the action a key.
+    void Bind(std::int32_t player, TControlSlot action, std::int32_t key);
+    void EndCapture();
+    void TakeKey(std::int32_t key);
+    void TakePadInput(const TPadInput& input);
+    void RestoreDefaults();
+    void Save();
+    void Refresh();
+    void RefreshLights();
+
+    TGamepads* pads;
+    TControls controls;
+    TSettings edited;
+    bool file_was_bad = false;  // "controls.txt" could not be read when loaded
+    TActionMask from_defaults{};  // keys the file did not give, until the player sets them
+    std::optional<std::pair<std::int32_t, TControlSlot>> capturing;
+    std::set<std::int32_t> held_keys;
+
+    std::array<std::array<QPushButton*, ACTION_COUNT>, 4> cells{};
+    std::array<QLabel*, 4> player_labels{};
+    std::array<QLabel*, 4> pad_labels{};
+    std::array<QComboBox*, 4> played_by{};
+    QSpinBox* first_to = nullptr;
+    QSlider* volume = nullptr;
+    QCheckBox* mute = nullptr;
+    QLabel* keys_note = nullptr;
+    QLabel* pause_label = nullptr;
+    QCheckBox* pause_on_focus_loss = nullptr;
+    QPushButton* defaults = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* close_button = nullptr;
+    QTimer* lights = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "app/desktop/framepainter.h"
+
+#include "view/gamedraw.h"
+#include "game/gamestate.h"
+#include "view/idlepanel.h"
+#include "view/pausednote.h"
+
+TFramePainter::TFramePainter(QImage& panel_image, QImage& arena_image) : panel(panel_image), arena(arena_image) {}
+
+// Each picture starts from a new canvas's colours, as it did when every
+// frame made canvases of its own.
+
+void TFramePainter::Draw(const TGameState& game, const std::string& note)
+{
+    if (game.over)
+        return;
+    DrawWorld(game, note);
+}
+
+void TFramePainter::DrawWorld(const TGameState& game, const std::string& note)
+{
+    panel.ResetColors();
+    arena.ResetColors();
+    ::DrawWorld(game, panel, arena);
+    if (!note.empty())
+        DrawArenaNote(arena, note);
+    else if (game.paused && !game.over)
+        paused_note.Draw(arena);
+}
+
+void TFramePainter::DrawIdle(const TGameState& game, const std::array<std::string, 4>& pads)
+{
+    panel.ResetColors();
+    DrawIdlePanel(game, panel, pads);
+}
+
+void TFramePainter::FillArena(TColor color)
+{
+    arena.SetBrushColor(color);
+    arena.FillRect(0, 0, arena.Width(), arena.Height());
+}
+
+void TFramePainter::DrawHeld(const TGameState& game, const TInputFrame& frame)
+{
+    DrawHeldActions(game, panel, frame);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The redraw timer's work, for the window and the simulator alike: the side
+// panel and the arena painted onto their images through canvases kept from
+// frame to frame, so that a frame makes no painter, pen, brush or text
+// layout of its own. The images outlive it, and nothing else paints on them
+// meanwhile.
+
+#include "game/inputframe.h"
+#include "view/pausednote.h"
+#include "app/desktop/qimagecanvas.h"
+
+#include <array>
+#include <string>
+
+struct TGameState;
+
+class TFramePainter {
+public:
+    TFramePainter(QImage& panel_image, QImage& arena_image);
+
+    // A frame of the running game (Redraw); nothing while no game runs.
+    // A note, if any, is framed over the arena (a network game waiting).
+    void Draw(const TGameState& game, const std::string& note = "");
+    // A frame of the world there is, a game that has ended included
+    // (DrawWorld).
+    void DrawWorld(const TGameState& game, const std::string& note = "");
+    // The side panel while no game runs (DrawIdlePanel).
+    void DrawIdle(const TGameState& game, const std::array<std::string, 4>& pads);
+    void FillArena(TColor color);
+    // Over the side panel of the last frame: the actions the frame held
+    // (DrawHeldActions), for a replay watched.
+    void DrawHeld(const TGameState& game, const TInputFrame& frame);
+
+private:
+    TQImageCanvas panel;
+    TQImageCanvas arena;
+    TPausedNote paused_note;
+};

@@ -1,0 +1,347 @@
+#include "app/desktop/mainwindow.h"
+
+#include "app/desktop/audiodevice.h"
+#include "audio/mixer.h"
+#include "audio/sound.h"
+#include "core/random.h"
+#include "core/particleworld.h"
+#include "game/game.h"
+#include "game/match.h"
+#include "game/world.h"
+#include "formats/controlsfile.h"
+#include "app/desktop/gamepads.h"
+#include "playing/keyboard.h"
+#include "formats/options.h"
+#include "app/desktop/bitmapview.h"
+#include "app/desktop/datafolder.h"
+#include "app/desktop/endmessage.h"
+#include "app/desktop/messagewindow.h"
+#include "app/desktop/framepainter.h"
+#include "playing/recorder.h"
+#include "formats/replayfolder.h"
+#include "playing/gameloop.h"
+#include "playing/replaywatch.h"
+#include "app/desktop/scaledlayout.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <exception>
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* text)
+{
+    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setFocusPolicy(Qt::NoFocus);  // keys belong to the game
+    return b;
+}
+
+QTimer* MakeTimer(QObject* parent, int interval_ms)
+{
+    auto* t = new QTimer(parent);
+    t->setTimerType(Qt::PreciseTimer);
+    t->setInterval(interval_ms);
+    return t;
+}
+
+// The window's size as designed, at which its picture has scale 1.
+constexpr QSize kDesign(734, 528);
+
+} // namespace
+
+std::function<void(const QString&)>& TMainWindow::ErrorReporter()
+{
+    static std::function<void(const QString&)> reporter = [](const QString& text) {
+        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("ZozoviriRoduva"), text);
+    };
+    return reporter;
+}
+
+std::function<void(const QString&)>& TMainWindow::NoteReporter()
+{
+    static std::function<void(const QString&)> reporter = [](const QString& text) {
+        QMessageBox::information(QApplication::activeWindow(), QStringLiteral("ZozoviriRoduva"), text);
+    };
+    return reporter;
+}
+
+TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("ZozoviriRoduva"));
+    move(356, 164);
+    resize(kDesign);
+    // Three quarters of it at least: smaller, the side panel's names can
+    // no longer be read.
+    setMinimumSize(kDesign * 3 / 4);
+
+    arena_view = new TBitmapView(this, 1, 3, ARENA_WIDTH, ARENA_HEIGHT);
+    panel_view = new TBitmapView(this, 536, 138, 192, 382);
+    frames = std::make_unique<TFramePainter>(panel_view->Image(), arena_view->Image());
+    stop_button = MakeButton(this, "Stop");
+    start_button = MakeButton(this, "Start");
+    log_view = new QPlainTextEdit(this);  // the log starts empty
+    log_view->setReadOnly(true);
+    log_view->setFocusPolicy(Qt::NoFocus);
+    options_button = MakeButton(this, "Options");
+    controls_button = MakeButton(this, "Controls");
+    replays_button = MakeButton(this, "Replays");
+    network_button = MakeButton(this, "Network");
+    // Where everything sits at the window's first size; any other size
+    // scales the whole picture.
+    layout = std::make_unique<TScaledLayout>(this, kDesign);
+    layout->Add(arena_view, arena_view->geometry());
+    layout->Add(panel_view, panel_view->geometry());
+    layout->Add(stop_button, QRect(528, 3, 101, 37));
+    layout->Add(start_button, QRect(633, 3, 101, 37));
+    layout->Add(log_view, QRect(536, 40, 192, 36));
+    layout->Add(replays_button, QRect(528, 76, 101, 28));
+    layout->Add(network_button, QRect(633, 76, 101, 28));
+    layout->Add(options_button, QRect(528, 105, 101, 30));
+    layout->Add(controls_button, QRect(633, 105, 101, 30));
+    connect(stop_button, &QPushButton::clicked, this, &TMainWindow::StopClicked);
+    connect(start_button, &QPushButton::clicked, this, &TMainWindow::StartClicked);
+    connect(options_button, &QPushButton::clicked, this, &TMainWindow::OptionsClicked);
+    connect(controls_button, &QPushButton::clicked, this, &TMainWindow::ControlsClicked);
+    connect(replays_button, &QPushButton::clicked, this, &TMainWindow::ReplaysClicked);
+    connect(network_button, &QPushButton::clicked, this, &TMainWindow::NetworkClicked);
+    MakeWatchBar();
+    setAcceptDrops(true);
+
+    redraw_timer = MakeTimer(this, 30);
+    tick_timer = MakeTimer(this, 5);
+    connect(redraw_timer, &QTimer::timeout, this, &TMainWindow::RedrawTimerFired);
+    connect(tick_timer, &QTimer::timeout, this, &TMainWindow::TickTimerFired);
+    pad_timer = MakeTimer(this, 5);
+
+    // Every key of this window reaches the game first, whatever has focus.
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TMainWindow::ApplicationStateChanged);
+
+    SetUpGame();
+    redraw_timer->start();
+    real_time.start();
+    tick_timer->start();
+    pad_timer->start();
+}
+
+TMainWindow::~TMainWindow()
+{
+    qApp->removeEventFilter(this);
+    TearDownGame();
+}
+
+void TMainWindow::SetUpGame()
+{
+    readme = ReadmeLocation(ExecutableFolder()).string();
+    game = std::make_unique<TGame>();
+    loop = std::make_unique<TGameLoop>(*game, *this, &bots);
+    recorder = std::make_unique<TReplayRecorder>(ReplaysFolder());
+    loop->Record(recorder.get());
+    QStringList errors;
+    try {
+        LoadGameData();
+    } catch (const std::exception& e) {
+        // The game starts idle with the records read so far.
+        errors << QString::fromUtf8(e.what());
+    }
+    std::string settings_error;
+    settings = LoadSettings(&settings_error);
+    if (!settings_error.empty())
+        errors << QString::fromStdString(settings_error);
+    // The keys the file gives, for the side panel; Start reads them again
+    // and reports what is wrong with the file.
+    PLAYER_CONTROL = ReadControlsFile().controls.keys;
+    normal_size = QSize(settings.window_width, settings.window_height);
+    resize(normal_size);
+    if (settings.fullscreen)
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    pads = std::make_unique<TGamepads>(settings.pads);
+    bots.Seat(game->State(), settings.seats, game->Seed());
+    OpenGame().match.first_to = settings.first_to;
+    mixer = std::make_unique<TMixer>();
+    mixer->SetVolume(settings.volume);
+    mixer->SetMuted(settings.muted);
+    audio = std::make_unique<TAudioDevice>(*mixer);
+    pads->on_assigned = [this] {
+        TSettings now = settings;
+        now.pads = pads->Settings();
+        if (const QString problem = ApplySettings(now); !problem.isEmpty())
+            ErrorReporter()(problem);
+    };
+    connect(pad_timer, &QTimer::timeout, this, [this] { pads->Poll(); });
+
+    frames->FillArena(RGBToColor(255, 255, 255));
+    RedrawIdle();
+    for (const QString& error : errors)
+        QTimer::singleShot(0, this, [error] { ErrorReporter()(error); });
+}
+
+void TMainWindow::TearDownGame()
+{
+    // A running world is torn down, its recording ends and the options are
+    // written; the game then frees the pending events without carrying
+    // them out. A replay watched leaves without a trace.
+    watch.reset();
+    netplay.reset();
+    Guarded([this] { loop->Stop(); });
+    KeepWindowSize();
+    audio.reset();
+    mixer.reset();
+    pads.reset();
+    loop.reset();
+    recorder.reset();
+    game.reset();
+}
+
+void TMainWindow::Guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ErrorReporter()(QString::fromUtf8(e.what()));
+    }
+}
+
+std::function<std::uint64_t()>& TMainWindow::SeedSource()
+{
+    static std::function<std::uint64_t()> source = SystemSeed;
+    return source;
+}
+
+void TMainWindow::ShowMessage(const std::string& str)
+{
+    TMessageWindow popup(this, QString::fromStdString(str));
+    popup.exec();
+}
+
+void TMainWindow::GameOver(const TGameState& game, const TGameEvent& over)
+{
+    ShowMessage(GameOverMessage(game, over, readme));
+}
+
+void TMainWindow::LogLine(const std::string& line)
+{
+    log_view->appendPlainText(QString::fromStdString(line));
+}
+
+void TMainWindow::ClearLog()
+{
+    log_view->clear();
+}
+
+void TMainWindow::StopClicked()
+{
+    if (netplay) {
+        LeaveGame();
+        return;
+    }
+    Guarded([this] { loop->Stop(); });
+}
+
+void TMainWindow::StartClicked()
+{
+    // In a network game, Start asks the host to begin.
+    if (netplay) {
+        netplay->Client().Go();
+        return;
+    }
+    StopWatching();
+    ClearLog();  // the log belongs to the game that starts
+    Guarded([this] {
+        const std::string note = loop->Start(SeedSource()());
+        if (!note.empty() && !weapons_note_shown) {
+            weapons_note_shown = true;
+            NoteReporter()(QString::fromStdString(note));
+        }
+    });
+}
+
+void TMainWindow::StopPlaying()
+{
+    if (game->Phase() != TGamePhase::IDLE)
+        loop->Stop();
+}
+
+void TMainWindow::OptionsClicked()
+{
+    ShowPaused(show_options);
+}
+
+void TMainWindow::ControlsClicked()
+{
+    ShowPaused(show_controls);
+}
+
+void TMainWindow::ShowPaused(const std::function<void()>& show)
+{
+    standing_still = true;  // no tick runs meanwhile, so no game time passes
+    Guarded([&show] {
+        if (show)
+            show();
+    });
+    standing_still = false;
+    loop->ResetClock();
+}
+
+void TMainWindow::RedrawTimerFired()
+{
+    if (watch) {
+        RedrawWatch();
+        TellNotes();
+        return;
+    }
+    const TGamePhase phase = game->Phase();
+    if (phase == TGamePhase::RUNNING || phase == TGamePhase::PAUSED)
+        Redraw();
+    else if (phase == TGamePhase::IDLE)
+        RedrawIdle();
+}
+
+void TMainWindow::TickTimerFired()
+{
+    const double elapsed = static_cast<double>(real_time.nsecsElapsed()) / 1e6;
+    real_time.restart();
+    // A network game never stands still: the other machines play on.
+    if (netplay) {
+        NetTick();
+        return;
+    }
+    if (standing_still)
+        return;
+    // Between the frames of a replay watched, its index grows; the more
+    // while a move waits for it, yet never so long that the window does not
+    // answer.
+    constexpr double kIndexBudgetMs = 2.0, kSeekBudgetMs = 20.0;
+    if (watch)
+        Guarded([this, elapsed] {
+            watch->Advance(elapsed);
+            watch->IndexFor(watch->Seeking() ? kSeekBudgetMs : kIndexBudgetMs);
+        });
+    else
+        Guarded([this, elapsed] { loop->Advance(elapsed); });
+}
+
+TSoundSink* TMainWindow::Sounds()
+{
+    return mixer.get();
+}
+
+void TMainWindow::Redraw()
+{
+    frames->Draw(game->State(), netplay ? NetNote() : std::string());
+    panel_view->update();
+    arena_view->update();
+}
+
+void TMainWindow::RedrawIdle()
+{
+    std::array<std::string, 4> pad_names;
+    for (std::int32_t i = 0; i < 4; ++i)
+        pad_names[i] = pads ? pads->PadName(i) : std::string();
+    frames->DrawIdle(game->State(), pad_names);
+    panel_view->update();
+}
+

@@ -1,0 +1,142 @@
+// The main window in a network game: hosting, joining and leaving, and the
+// game loop's timer pumping the network game in place of the loop.
+
+#include "app/desktop/mainwindow.h"
+
+#include "game/game.h"
+#include "game/gametick.h"
+#include "app/desktop/endmessage.h"
+#include "formats/replayfolder.h"
+#include "app/desktop/bitmapview.h"
+#include "app/desktop/messagewindow.h"
+#include "app/desktop/framepainter.h"
+#include "playing/gameloop.h"
+
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+// How long an announcement stays over the arena.
+constexpr qint64 kAnnouncementMs = 4000;
+
+} // namespace
+
+TNetPlay::TLocal TMainWindow::LocalPlayers() const
+{
+    TNetPlay::TLocal local;
+    for (std::int32_t p = 0; p < settings.net_players && p < 4; ++p)
+        local.players.push_back(p);
+    local.computer = settings.seats;
+    return local;
+}
+
+void TMainWindow::HostGame(std::uint16_t port, const std::string& password)
+{
+    StopWatching();
+    LeaveGame();
+    StopPlaying();
+    ClearLog();
+    net_farewell.clear();
+    netplay = TNetPlay::Host(*game, port, password, LocalPlayers(), ReplaysFolder());
+    LogLine("Hosting on port " + std::to_string(port));
+}
+
+void TMainWindow::JoinGame(const std::string& host, std::uint16_t port, const std::string& password)
+{
+    StopWatching();
+    LeaveGame();
+    StopPlaying();
+    ClearLog();
+    net_farewell.clear();
+    netplay = TNetPlay::Join(*game, host, port, password, LocalPlayers(), ReplaysFolder());
+    LogLine("Joining " + host + ":" + std::to_string(port));
+}
+
+void TMainWindow::LeaveGame()
+{
+    if (!netplay)
+        return;
+    netplay.reset();  // the game goes without a trace; its replay is kept
+    if (net_message)
+        net_message->close();
+    net_announcements.clear();
+    bots.Seat(game->State(), bots.Seats(), game->Seed());  // who plays each seat here, as the panel names them
+    frames->FillArena(RGBToColor(255, 255, 255));
+    arena_view->update();
+    RedrawIdle();
+}
+
+void TMainWindow::NetworkClicked()
+{
+    if (show_network)
+        show_network();
+}
+
+std::string TMainWindow::NetNote() const
+{
+    if (!netplay)
+        return {};
+    const TNetClient& client = netplay->Client();
+    // Over the last picture of a game, the way to the next.
+    if (client.State() == TNetClientState::LOBBY && client.Seats() != 0 && game->Phase() == TGamePhase::OVER)
+        return "Start begins the next game";
+    std::string note = client.Waiting();
+    for (const TNetAnnouncement& a : net_announcements)
+        if (a.shown.elapsed() < kAnnouncementMs)
+            note += (note.empty() ? "" : "\n") + a.text;
+    return note;
+}
+
+void TMainWindow::NetTick()
+{
+    // An error's message, shown by a tick, runs the timers while it is shown.
+    if (in_net_tick)
+        return;
+    in_net_tick = true;
+    Guarded([this] {
+        TNetClient& client = netplay->Client();
+        const std::vector<TGameEvent> events = netplay->Pump();
+        for (std::string& text : client.TakeAnnouncements()) {
+            std::fprintf(stderr, "%s\n", text.c_str());  // and in the terminal, for the record
+            net_announcements.push_back({std::move(text), {}});
+            net_announcements.back().shown.start();
+        }
+        std::erase_if(net_announcements, [](const TNetAnnouncement& a) { return a.shown.elapsed() >= kAnnouncementMs; });
+        // A new game: the last one's message has had its time.
+        if (client.State() == TNetClientState::PLAYING && net_message)
+            net_message->close();
+        const TGameEvent* over = CarryOut(game->State(), events, *this, false);
+        if (client.TakeGameEnded()) {
+            // Every machine shows the game's last tick under its end's
+            // message, and goes on answering the network while it is open.
+            frames->DrawWorld(game->State(), NetNote());
+            panel_view->update();
+            arena_view->update();
+            if (over)
+                ShowNetMessage(GameOverMessage(game->State(), *over, readme));
+        }
+        if (client.State() == TNetClientState::CLOSED) {
+            net_farewell = client.Farewell();
+            LeaveGame();
+        } else if (client.State() == TNetClientState::FAILED) {
+            const std::filesystem::path report = client.DesyncFile();
+            const std::string why = client.Error() + (report.empty() ? "" : "\nThe report: " + report.string());
+            LeaveGame();
+            ErrorReporter()(QString::fromStdString(why));
+        }
+    });
+    in_net_tick = false;
+}
+
+void TMainWindow::ShowNetMessage(const std::string& text)
+{
+    if (net_message)
+        net_message->close();
+    auto* message = new TMessageWindow(this, QString::fromStdString(text));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setModal(false);
+    net_message = message;
+    message->show();
+}

@@ -1,0 +1,105 @@
+#include "app/desktop/netplay.h"
+
+#include "playing/actions.h"
+#include "formats/options.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QProcessEnvironment>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+TNetClientConfig ClientConfig(const std::string& host, std::uint16_t port, const std::string& password,
+                              const TNetPlay::TLocal& local, const std::filesystem::path& record_dir)
+{
+    TNetClientConfig c;
+    c.host = host;
+    c.port = port;
+    c.password = password;
+    c.record_dir = record_dir;
+    c.prune = true;
+    for (std::int32_t p : local.players) {
+        c.players.push_back(OPT_PLAYER[static_cast<std::size_t>(p)] ? *OPT_PLAYER[static_cast<std::size_t>(p)]
+                                                                   : DefaultPlayerData(p));
+        c.computer.push_back(local.computer[static_cast<std::size_t>(p)]);
+    }
+    return c;
+}
+
+} // namespace
+
+TNetPlay::~TNetPlay()
+{
+    if (client)
+        client->Close(500);
+    client.reset();
+    if (server) {
+        server->terminate();
+        if (!server->waitForFinished(2000))
+            server->kill();
+    }
+}
+
+std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const std::string& password,
+                                         const TLocal& local, const std::filesystem::path& record_dir)
+{
+    std::unique_ptr<TNetPlay> play(new TNetPlay);
+    play->port = port;
+    play->server = std::make_unique<QProcess>();
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/zozoviriroduva-server");
+    const QStringList arguments = {QStringLiteral("--port"), QString::number(port), QStringLiteral("--games"),
+                             QStringLiteral("0")};
+    play->server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The password goes by the environment, which other users cannot read
+    // (a command line they can).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("ZOZO_SERVER_PASSWORD"));
+    if (!password.empty())
+        environment.insert(QStringLiteral("ZOZO_SERVER_PASSWORD"), QString::fromStdString(password));
+    play->server->setProcessEnvironment(environment);
+    // The server ends with the game that started it, however the game
+    // ends: a crashed game leaves no server holding the port.
+    const pid_t parent = getpid();
+    play->server->setChildProcessModifier([parent] {
+        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
+            _exit(1);
+    });
+    play->server->start(program, arguments);
+    if (!play->server->waitForStarted(3000))
+        throw TNetError("the game's server (" + program.toStdString() + ") could not be started");
+    // The server fails at once when the port is taken.
+    if (play->server->waitForFinished(300))
+        throw TNetError("port " + std::to_string(port) + " cannot be taken (is another program using it?)");
+    play->client = std::make_unique<TNetClient>(game, ClientConfig("127.0.0.1", port, password, local, record_dir));
+    return play;
+}
+
+std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, const std::string& host, std::uint16_t port,
+                                         const std::string& password, const TLocal& local,
+                                         const std::filesystem::path& record_dir)
+{
+    std::unique_ptr<TNetPlay> play(new TNetPlay);
+    play->port = port;
+    play->client = std::make_unique<TNetClient>(game, ClientConfig(host, port, password, local, record_dir));
+    return play;
+}
+
+std::vector<TGameEvent> TNetPlay::Pump()
+{
+    // This machine's people play with the keys and pads.
+    return client->Pump([] { return TakeInputFrame(); });
+}
+
+std::vector<std::string> TNetPlay::OwnAddresses()
+{
+    std::vector<std::string> addresses;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (!a.isLoopback() && a.protocol() == QAbstractSocket::IPv4Protocol)
+            addresses.push_back(a.toString().toStdString());
+    return addresses;
+}

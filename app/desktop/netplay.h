@@ -1,0 +1,55 @@
+#pragma once
+// A network game as the main window plays it: hosting starts the headless
+// server beside this program (the one host there is) and joins it over
+// loopback; joining connects to another's. This machine brings its first
+// players (each with its options; played with keys and pads, or by the
+// computer where the settings say so), and player i of them plays the i-th
+// seat the host gives it.
+
+#include "playing/computerplayers.h"
+#include "net/netclient.h"
+
+#include <QProcess>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TGame;
+
+class TNetPlay {
+public:
+    // The players this machine brings: the first count of the four, with
+    // who plays each (nothing: a person).
+    struct TLocal {
+        std::vector<std::int32_t> players;
+        TSeats computer;
+    };
+
+    // Starts the server on port (with a password machines must give, if
+    // not empty) and joins it; throws TNetError with the reason when it
+    // cannot.
+    static std::unique_ptr<TNetPlay> Host(TGame& game, std::uint16_t port, const std::string& password,
+                                          const TLocal& local, const std::filesystem::path& record_dir);
+    static std::unique_ptr<TNetPlay> Join(TGame& game, const std::string& host, std::uint16_t port,
+                                          const std::string& password, const TLocal& local,
+                                          const std::filesystem::path& record_dir);
+    // Leaves the game, and stops the server it started.
+    ~TNetPlay();
+
+    // Runs what is due; returns what the ticks stepped now did.
+    std::vector<TGameEvent> Pump();
+    TNetClient& Client() { return *client; }
+    bool Hosting() const { return server != nullptr; }
+    std::uint16_t Port() const { return port; }
+    // The addresses of this machine that friends may join (not loopback).
+    static std::vector<std::string> OwnAddresses();
+
+private:
+    TNetPlay() = default;
+
+    std::uint16_t port = 0;
+    std::unique_ptr<QProcess> server;
+    std::unique_ptr<TNetClient> client;
+};

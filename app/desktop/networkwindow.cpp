@@ -1,0 +1,285 @@
+#include "app/desktop/networkwindow.h"
+
+#include "app/desktop/netplay.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox* PortBox(QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(1, 65535);
+    return box;
+}
+
+QString Text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// A machine's round trip to the host: this machine's as it measures it, the
+// others' as the host does.
+QString RoundTrip(const TNetClient& client, const TLobbyPacket& lobby, std::size_t machine)
+{
+    if (machine == lobby.you)
+        return QStringLiteral("%1 ms").arg(static_cast<int>(client.RoundTripMs()));
+    if (machine < lobby.round_trip_ms.size())
+        return QStringLiteral("%1 ms").arg(lobby.round_trip_ms[machine]);
+    return {};
+}
+
+} // namespace
+
+TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Network"));
+    // Wide enough for a player's name and the computer players' line in
+    // the lobby's first column, and narrow enough to stand beside the game
+    // on a screen of 1600 pixels.
+    setMinimumWidth(470);
+    auto* hosting = new QGroupBox(QStringLiteral("Host a game"), this);
+    host_port = PortBox(hosting);
+    host = new QPushButton(QStringLiteral("Host"), hosting);
+    auto* host_row = new QHBoxLayout(hosting);
+    host_row->addWidget(new QLabel(QStringLiteral("Port:"), hosting));
+    host_row->addWidget(host_port);
+    host_row->addStretch();
+    host_row->addWidget(host);
+
+    auto* joining = new QGroupBox(QStringLiteral("Join a game"), this);
+    address = new QLineEdit(joining);
+    address->setPlaceholderText(QStringLiteral("the host's address"));
+    join_port = PortBox(joining);
+    join = new QPushButton(QStringLiteral("Join"), joining);
+    auto* join_row = new QHBoxLayout(joining);
+    join_row->addWidget(new QLabel(QStringLiteral("Address:"), joining));
+    join_row->addWidget(address, 1);
+    join_row->addWidget(new QLabel(QStringLiteral("Port:"), joining));
+    join_row->addWidget(join_port);
+    join_row->addWidget(join);
+
+    players = new QSpinBox(this);
+    players->setRange(0, 4);
+    // A machine without players watches the game.
+    players->setSpecialValueText(QStringLiteral("none: watch"));
+    // Asked of every machine that joins a hosted game, given when joining;
+    // never written to the settings.
+    password = new QLineEdit(this);
+    password->setEchoMode(QLineEdit::Password);
+    password->setPlaceholderText(QStringLiteral("none"));
+    password->setMaxLength(static_cast<int>(NET_MAX_NAME));
+    auto* players_row = new QFormLayout;
+    players_row->addRow(QStringLiteral("Players at this machine:"), players);
+    players_row->addRow(QStringLiteral("Password (to host or join):"), password);
+
+    lobby = new QTableWidget(4, 4, this);
+    lobby->setHorizontalHeaderLabels(
+        {QStringLiteral("Player"), QStringLiteral("Colour"), QStringLiteral("Machine"), QStringLiteral("Round trip")});
+    lobby->verticalHeader()->setVisible(true);
+    lobby->setVerticalHeaderLabels({QStringLiteral("Seat 1"), QStringLiteral("Seat 2"), QStringLiteral("Seat 3"),
+                                    QStringLiteral("Seat 4")});
+    // The name takes what the others leave; the colour is a swatch.
+    lobby->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lobby->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    lobby->horizontalHeader()->resizeSection(1, lobby->horizontalHeader()->sectionSizeHint(1));
+    lobby->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    lobby->horizontalHeader()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    lobby->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lobby->setSelectionMode(QAbstractItemView::NoSelection);
+    lobby->setFocusPolicy(Qt::NoFocus);
+    status = new QLabel(this);
+    status->setWordWrap(true);
+    hint = new QLabel(this);
+    hint->setWordWrap(true);
+    hint->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    host_port->setValue(TFields{}.host_port);
+    join_port->setValue(TFields{}.join_port);
+    start = new QPushButton(QStringLiteral("Start the game"), this);
+    leave = new QPushButton(QStringLiteral("Leave"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(start);
+    buttons->addWidget(leave);
+
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(hosting);
+    all->addWidget(joining);
+    all->addLayout(players_row);
+    all->addWidget(lobby);
+    all->addWidget(status);
+    all->addWidget(hint);
+    all->addLayout(buttons);
+    resize(520, 460);
+
+    connect(host, &QPushButton::clicked, this, &TNetworkWindow::Host);
+    connect(join, &QPushButton::clicked, this, &TNetworkWindow::Join);
+    connect(address, &QLineEdit::returnPressed, this, &TNetworkWindow::Join);
+    connect(password, &QLineEdit::returnPressed, this, &TNetworkWindow::Join);
+    connect(start, &QPushButton::clicked, this, &TNetworkWindow::Start);
+    connect(leave, &QPushButton::clicked, this, &TNetworkWindow::Leave);
+    refresh = new QTimer(this);
+    refresh->setInterval(200);
+    connect(refresh, &QTimer::timeout, this, &TNetworkWindow::Refresh);
+    refresh->start();
+    Refresh();
+}
+
+void TNetworkWindow::showEvent(QShowEvent* event)
+{
+    if (load_fields) {
+        const TFields f = load_fields();
+        host_port->setValue(f.host_port);
+        address->setText(Text(f.address));
+        join_port->setValue(f.join_port);
+        players->setValue(f.players);
+    }
+    Refresh();
+    QDialog::showEvent(event);
+}
+
+TNetworkWindow::TFields TNetworkWindow::Fields() const
+{
+    return {host_port->value(), address->text().trimmed().toStdString(), join_port->value(), players->value()};
+}
+
+void TNetworkWindow::Try(const std::function<void()>& act)
+{
+    try {
+        if (keep_fields)
+            keep_fields(Fields());
+        act();
+    } catch (const std::exception& e) {
+        problem = QString::fromUtf8(e.what());
+        Refresh();
+        return;
+    }
+    problem.clear();
+    Refresh();
+}
+
+void TNetworkWindow::Host()
+{
+    Try([this] {
+        if (on_host)
+            on_host(static_cast<std::uint16_t>(host_port->value()), password->text().toStdString());
+    });
+}
+
+void TNetworkWindow::Join()
+{
+    if (address->text().trimmed().isEmpty()) {
+        problem = QStringLiteral("Type the host's address first.");
+        Refresh();
+        return;
+    }
+    Try([this] {
+        if (on_join)
+            on_join(address->text().trimmed().toStdString(), static_cast<std::uint16_t>(join_port->value()),
+                    password->text().toStdString());
+    });
+}
+
+void TNetworkWindow::Start()
+{
+    if (TNetPlay* net = session ? session() : nullptr)
+        net->Client().Go();
+}
+
+void TNetworkWindow::Leave()
+{
+    if (on_leave)
+        on_leave();
+    Refresh();
+}
+
+void TNetworkWindow::Refresh()
+{
+    TNetPlay* net = session ? session() : nullptr;
+    const bool in = net != nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{host_port, host, address, join_port, join, players, password})
+        w->setEnabled(!in);
+    leave->setEnabled(in);
+    const TNetClient* client = in ? &net->Client() : nullptr;
+    const TNetClientState state = client ? client->State() : TNetClientState::FAILED;
+    start->setEnabled(in && state == TNetClientState::LOBBY && client->Seats() != 0);
+
+    const TLobbyPacket* seen = client && client->Lobby() ? &*client->Lobby() : nullptr;
+    for (std::int32_t s = 0; s < 4; ++s) {
+        QString name = QStringLiteral("(the computer, at the start)"), machine, rtt;
+        QColor colour = Qt::transparent;
+        if (seen && (seen->taken >> s & 1U)) {
+            const auto i = static_cast<std::size_t>(s);
+            const TPlayerData& p = seen->players[i];
+            name = Text(p.name);
+            colour = QColor::fromRgb(p.color & 0xff, p.color >> 8 & 0xff, p.color >> 16 & 0xff);
+            const std::uint8_t m = seen->machine_of_seat[i];
+            machine = m == seen->you ? QStringLiteral("this machine") : QStringLiteral("machine %1").arg(m + 1);
+            rtt = RoundTrip(*client, *seen, m);
+        } else if (!seen) {
+            name.clear();
+        }
+        auto set = [this, s](int column, const QString& text) {
+            auto* item = lobby->item(s, column);
+            if (!item)
+                lobby->setItem(s, column, item = new QTableWidgetItem);
+            item->setText(text);
+            return item;
+        };
+        set(0, name);
+        set(1, QString())->setBackground(colour);
+        set(2, machine);
+        set(3, rtt);
+    }
+
+    const std::string last_word = farewell ? farewell() : std::string();
+    if (!in)
+        status->setText(!problem.isEmpty()     ? problem
+                        : !last_word.empty() ? Text(last_word)
+                                             : QStringLiteral("Host a game for friends, or join one."));
+    else if (state == TNetClientState::CONNECTING)
+        status->setText(QStringLiteral("Connecting to %1... (%2 s, at most %3)")
+                            .arg(Text(client->Host()))
+                            .arg(client->ConnectingMs() / 1000)
+                            .arg(TNetClient::CONNECT_LIMIT_MS / 1000));
+    else if (state == TNetClientState::LOBBY) {
+        QString text = client->Seats() != 0 ? QStringLiteral("In the lobby. The host starts the game; empty seats "
+                                                             "get computer players.")
+                       : players->value() == 0 ? QStringLiteral("In the lobby, watching.")
+                                               : QStringLiteral("In the lobby, watching: every seat is taken.");
+        QString watching;
+        if (seen)
+            for (const std::size_t m : WatchingMachines(*seen))
+                watching += (watching.isEmpty() ? QString() : QStringLiteral(", ")) +
+                            (m == seen->you ? QStringLiteral("this machine") : QStringLiteral("machine %1").arg(m + 1)) +
+                            QStringLiteral(" (%1)").arg(RoundTrip(*client, *seen, m));
+        if (!watching.isEmpty())
+            text += QStringLiteral("\nWatching: ") + watching + QLatin1Char('.');
+        status->setText(text);
+    } else if (state == TNetClientState::PLAYING && status->text() != QStringLiteral("Playing.")) {
+        // The game is in the main window: this one steps aside.
+        status->setText(QStringLiteral("Playing."));
+        hide();
+    }
+    if (in && net->Hosting()) {
+        QString where;
+        for (const std::string& a : TNetPlay::OwnAddresses())
+            where += (where.isEmpty() ? "" : ", ") + Text(a);
+        hint->setText(QStringLiteral("Friends join at %1, port %2. Players outside your home need UDP port %2 "
+                                     "forwarded to this machine on your router.")
+                          .arg(where.isEmpty() ? QStringLiteral("this machine's address") : where)
+                          .arg(net->Port()));
+    } else {
+        hint->clear();
+    }
+}

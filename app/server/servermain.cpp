@@ -1,0 +1,135 @@
+// zozoviriroduva-server: hosts network games without a window, for players
+// who cannot host from home (behind routers): the lobby and the relay, on a
+// machine with a public address.
+//
+//   zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W] [--record DIR [--prune]]
+//
+// It starts a game as soon as all four seats are taken or a machine in the
+// lobby asks, ends after N games (default: one; 0: never) or at SIGTERM or
+// SIGINT (telling every machine it closed), and prints one JSON line:
+// games, each game's last state hash, desyncs, stalls over 50 ms, bytes
+// sent. Exit status 0 when its games ended normally.
+
+#include "core/random.h"
+#include "game/game.h"
+#include "net/nethost.h"
+
+#include <atomic>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+const char* const kUsage =
+    "usage: zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W]\n"
+    "                             [--record DIR [--prune]]\n"
+    "  --port P      the UDP port to host on (forward it on your router)\n"
+    "  --games N     games to host before ending (default 1; 0: no end)\n"
+    "  --seed S      the first game's seed (default: each game's is fresh)\n"
+    "  --ticks N     each game ends after N ticks (of 10 ms) unless won before\n"
+    "                (default 0: no limit)\n"
+    "  --password W  machines must give it to join (or the environment's\n"
+    "                ZOZO_SERVER_PASSWORD, which other users cannot read)\n"
+    "  --record DIR  records every game as a replay in DIR\n"
+    "  --prune       keeps only the newest 200 replays there, or as many as fit\n"
+    "                in 100 MB, whichever are fewer (never those in DIR/kept)\n";
+
+template <class T>
+std::optional<T> Whole(const char* text)
+{
+    T value{};
+    const char* last = text + std::strlen(text);
+    const auto [end, error] = std::from_chars(text, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+std::atomic<bool> stop{false};
+
+void Stop(int)
+{
+    stop = true;
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "zozoviriroduva-server: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TNetHostConfig config;
+    config.fresh_seed = SystemSeed;
+    config.stop = &stop;
+    if (const char* password = std::getenv("ZOZO_SERVER_PASSWORD"))
+        config.password = password;
+    bool port_given = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--prune") {
+            config.prune = true;
+            continue;
+        }
+        if (!value)
+            return Fail("unknown or incomplete option: " + arg);
+        ++i;
+        if (arg == "--port") {
+            const auto port = Whole<std::uint16_t>(value);
+            if (!port || *port == 0)
+                return Fail("bad port: " + std::string(value));
+            config.port = *port;
+            port_given = true;
+        } else if (arg == "--games") {
+            const auto n = Whole<std::int32_t>(value);
+            if (!n || *n < 0)
+                return Fail("bad game count: " + std::string(value));
+            config.games = *n;
+        } else if (arg == "--seed") {
+            const auto seed = Whole<std::uint64_t>(value);
+            if (!seed)
+                return Fail("bad seed: " + std::string(value));
+            config.seed = *seed;
+        } else if (arg == "--ticks") {
+            const auto n = Whole<std::int32_t>(value);
+            if (!n || *n < 0)
+                return Fail("bad tick limit: " + std::string(value));
+            config.tick_limit = *n;
+        } else if (arg == "--password") {
+            config.password = value;
+        } else if (arg == "--record") {
+            config.record_dir = value;
+        } else {
+            return Fail("unknown option: " + arg);
+        }
+    }
+    if (!port_given)
+        return Fail("a port is needed");
+    std::signal(SIGTERM, Stop);
+    std::signal(SIGINT, Stop);
+    try {
+        TGame game(config.seed.value_or(0));
+        TNetHost host(game, config);
+        const TNetReport report = host.Run();
+        std::printf("%s\n", report.Json().c_str());
+        if (!report.error.empty())
+            std::fprintf(stderr, "zozoviriroduva-server: %s\n", report.error.c_str());
+        return report.Ok() ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zozoviriroduva-server: %s\n", e.what());
+        return 1;
+    }
+}

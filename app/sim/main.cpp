@@ -1,0 +1,289 @@
+// zozoviriroduva-sim: plays whole games without a window at full speed and
+// prints what they cost, as one line of JSON last.
+//
+//   zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME [N]]
+//                      [--games N] [--data DIR] [--no-draw] [--sound]
+//                      [--threads N] [--record DIR]
+//   zozoviriroduva-sim --replay FILE
+//
+// The soak scenario prints its own figures and exits with 1 when it failed.
+
+#include "core/threads.h"
+#include "app/sim/allocationcounter.h"
+#include "app/sim/botgames.h"
+#include "game/game.h"
+#include "net/netjoin.h"
+#include "app/sim/replayrun.h"
+#include "app/sim/simulation.h"
+#include "app/sim/soak.h"
+
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace {
+
+const char* const kUsage =
+    "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
+    "                          [--threads N] [--record DIR]\n"
+    "       zozoviriroduva-sim --replay FILE\n"
+    "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--start] [--password W]\n"
+    "  --seed N         seeds the game and the scripted players (default 1)\n"
+    "  --ticks N        game ticks of 10 ms to run (default 3000); with bots, the\n"
+    "                   most ticks of all games together (default: no limit)\n"
+    "  --scenario NAME  skirmish (default), barrage, crowd N (default N 2000),\n"
+    "                   blast P (one gun shot of event power P, default 1000), soak:\n"
+    "                   back-to-back games with the rare things checked, for --ticks\n"
+    "                   of game time, exit status 1 when it fails, or\n"
+    "                   bots L1 L2 L3 L4: --games whole games of computer players\n"
+    "                   (each L easy, normal, hard or idle)\n"
+    "  --games N        games of the bots scenario (default 100)\n"
+    "  --data DIR       the folder with the game's files (default: the shipped ones)\n"
+    "  --no-draw        frames onto canvases that keep nothing instead of images\n"
+    "  --sound          the game's sounds posted to a mixer, as with sound on\n"
+    "  --threads N      threads that share the sweeps, 1 for none but the main one\n"
+    "                   (default: the game's, the processor's threads up to 4)\n"
+    "  --record DIR     records every game played as a replay file in DIR\n"
+    "                   (skirmish, barrage, blast and bots)\n"
+    "  --join HOST:PORT joins a network game as a machine whose seats the computer\n"
+    "                   plays at the levels of --seats (easy, normal, hard), or that\n"
+    "                   watches (--seats none), for --games games; one JSON line at\n"
+    "                   the end, exit status 0 when they ended normally\n"
+    "  --start          with --join, asks the host to begin each game once this\n"
+    "                   machine has been in the lobby for a second, as the window's\n"
+    "                   Start does\n"
+    "  --astray-at T    (for tests) with --join, this machine's game goes astray\n"
+    "                   after tick T, as a desync would\n"
+    "  --replay FILE    plays a replay at full speed and checks its state hashes: exit\n"
+    "                   status 0 when all match, 1 when one differs or the file is\n"
+    "                   cut short, 2 when it cannot be played\n"
+    "The environment variable ZOZO_VECTOR_UNIT (baseline, avx2 or avx512) picks the\n"
+    "version of the sweeps, among those the processor has.\n";
+
+template <class T>
+std::optional<T> Whole(const char* text)
+{
+    T value{};
+    const char* last = text + std::strlen(text);
+    const auto [end, error] = std::from_chars(text, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "zozoviriroduva-sim: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+// The soak over the same seed, game time, data and drawing.
+int Soak(const TSimConfig& sim)
+{
+    TSoakConfig config;
+    config.seed = sim.seed;
+    config.ticks = sim.ticks;
+    config.data_dir = sim.data_dir;
+    config.draw_images = sim.draw_images;
+    const TSoakReport report = RunSoak(config);
+    for (const std::string& failure : SoakFailures(report))
+        std::fprintf(stderr, "soak failed: %s\n", failure.c_str());
+    std::printf("%s\n", SoakJson(report).c_str());
+    return SoakFailures(report).empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TSimConfig config;
+    config.draw_images = true;
+    config.allocations = AllocationCount;
+    bool soak = false;
+    std::optional<TSeats> bots;
+    std::int32_t games = 100;
+    std::optional<TNetJoinConfig> join;
+    bool games_given = false;
+    bool ticks_given = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--no-draw") {
+            config.draw_images = false;
+        } else if (arg == "--sound") {
+            config.sound = true;
+        } else if (arg == "--seed" && value) {
+            const auto seed = Whole<std::uint64_t>(value);
+            if (!seed)
+                return Fail("bad seed: " + std::string(value));
+            config.seed = *seed;
+            ++i;
+        } else if (arg == "--ticks" && value) {
+            const auto ticks = Whole<std::int32_t>(value);
+            if (!ticks || *ticks < 0)
+                return Fail("bad tick count: " + std::string(value));
+            config.ticks = *ticks;
+            ticks_given = true;
+            ++i;
+        } else if (arg == "--games" && value) {
+            const auto n = Whole<std::int32_t>(value);
+            if (!n || *n < 1)
+                return Fail("bad game count: " + std::string(value));
+            games = *n;
+            games_given = true;
+            ++i;
+        } else if (arg == "--threads" && value) {
+            const auto n = Whole<std::int32_t>(value);
+            if (!n || *n < 1 || *n > TWorkPool::MAX_SHARES)
+                return Fail("bad thread count: " + std::string(value));
+            SetThreadCount(*n);
+            ++i;
+        } else if (arg == "--join" && value) {
+            const std::string address = value;
+            const std::size_t colon = address.rfind(':');
+            const auto port = colon == std::string::npos ? std::nullopt : Whole<std::uint16_t>(address.c_str() + colon + 1);
+            if (!port || *port == 0 || colon == 0)
+                return Fail("bad address (HOST:PORT): " + address);
+            join.emplace();
+            join->host = address.substr(0, colon);
+            join->port = *port;
+            ++i;
+        } else if (arg == "--seats" && value) {
+            if (!join)
+                join.emplace();
+            std::string levels = value;
+            join->watch = levels == "none";
+            for (std::size_t start = 0; start <= levels.size() && !join->watch;) {
+                const std::size_t comma = std::min(levels.find(',', start), levels.size());
+                const std::string level = levels.substr(start, comma - start);
+                if (level == "easy")
+                    join->seats.push_back(TBotLevel::EASY);
+                else if (level == "normal")
+                    join->seats.push_back(TBotLevel::NORMAL);
+                else if (level == "hard")
+                    join->seats.push_back(TBotLevel::HARD);
+                else
+                    return Fail("bad seats: " + levels);
+                start = comma + 1;
+            }
+            if (join->seats.size() > 4)
+                return Fail("at most four seats: " + levels);
+            ++i;
+        } else if (arg == "--start") {
+            if (!join)
+                join.emplace();
+            join->start = true;
+        } else if (arg == "--password" && value) {
+            if (!join)
+                join.emplace();
+            join->password = value;
+            ++i;
+        } else if (arg == "--astray-at" && value) {
+            const auto tick = Whole<std::int32_t>(value);
+            if (!tick || *tick < 1)
+                return Fail("bad tick: " + std::string(value));
+            if (!join)
+                join.emplace();
+            join->astray_at = *tick;
+            ++i;
+        } else if (arg == "--replay" && value) {
+            return RunReplayFile(value, stdout, stderr);
+        } else if (arg == "--record" && value) {
+            // The games are played in a scratch folder.
+            std::error_code ec;
+            config.record_dir = std::filesystem::absolute(value, ec);
+            if (ec)
+                return Fail("bad folder: " + std::string(value));
+            ++i;
+        } else if (arg == "--data" && value) {
+            config.data_dir = value;
+            ++i;
+        } else if (arg == "--scenario" && value) {
+            std::string name = value;
+            ++i;
+            if (name == "soak") {
+                soak = true;
+                continue;
+            }
+            // "bots easy normal hard idle" may come as one argument or as five.
+            if (name == "bots")
+                for (int k = 0; k < 4 && i + 1 < argc && argv[i + 1][0] != '-'; ++k)
+                    name += std::string(" ") + argv[++i];
+            if (name.starts_with("bots")) {
+                bots = ParseBotSeats(name);
+                if (!bots)
+                    return Fail("bad seats: " + name);
+                continue;
+            }
+            // "crowd 2000" may come as one argument or as two.
+            if ((name == "crowd" || name == "blast") && i + 1 < argc && Whole<std::int32_t>(argv[i + 1]))
+                name += std::string(" ") + argv[++i];
+            const auto scenario = ParseScenario(name);
+            if (!scenario)
+                return Fail("unknown scenario: " + name);
+            config.scenario = *scenario;
+        } else {
+            return Fail("unknown or incomplete option: " + arg);
+        }
+    }
+
+    if (join) {
+        if (join->port == 0 || (join->seats.empty() && !join->watch))
+            return Fail("--join needs HOST:PORT and --seats");
+        join->games = games_given ? games : 1;
+        join->record_dir = config.record_dir;
+        TGame game(config.seed);
+        const TNetReport report = JoinAndPlay(game, *join);
+        std::printf("%s\n", report.Json().c_str());
+        if (!report.error.empty())
+            std::fprintf(stderr, "zozoviriroduva-sim: %s\n", report.error.c_str());
+        return report.Ok() ? 0 : 1;
+    }
+    // The crowd and the soak change the world beside the players' frames:
+    // their games would not play again from a replay.
+    if (!config.record_dir.empty() && (soak || config.scenario.kind == TScenarioKind::Crowd))
+        return Fail("the crowd and soak scenarios change the world outside the players' input: their games cannot be "
+                    "recorded");
+    if (bots) {
+        TBotGamesConfig bot_config;
+        bot_config.record_dir = config.record_dir;
+        bot_config.seats = *bots;
+        bot_config.games = games;
+        bot_config.seed = config.seed;
+        bot_config.data_dir = config.data_dir;
+        bot_config.max_ticks = ticks_given ? config.ticks : 0;
+        try {
+            std::printf("%s\n", BotGamesJson(RunBotGames(bot_config), *bots).c_str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "zozoviriroduva-sim: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
+
+    std::optional<QGuiApplication> app;
+    if (config.draw_images) {
+        // Text needs a platform; the simulator never shows a window.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(argc, argv);
+    }
+    try {
+        if (soak)
+            return Soak(config);
+        const TSimReport report = RunSimulation(config);
+        std::printf("%s\n", ReportJson(report).c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zozoviriroduva-sim: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

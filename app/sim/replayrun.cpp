@@ -1,0 +1,47 @@
+#include "app/sim/replayrun.h"
+
+#include "game/game.h"
+#include "game/statehash.h"
+#include "formats/buildinfo.h"
+#include "playing/replayplayer.h"
+#include "formats/replayreader.h"
+#include "app/sim/jsonline.h"
+
+#include <exception>
+
+int RunReplayFile(const std::filesystem::path& file, std::FILE* out, std::FILE* err)
+{
+    TReplay replay;
+    try {
+        replay = ReadReplayFile(file);
+    } catch (const std::exception& e) {
+        std::fprintf(err, "zozoviriroduva-sim: %s\n", e.what());
+        return 2;
+    }
+    if (replay.header.game_version != GameVersion())
+        std::fprintf(err, "zozoviriroduva-sim: %s: recorded by version %s of the game, and this is %s: it may play differently\n",
+                     file.string().c_str(), replay.header.game_version.c_str(), GameVersion());
+    const bool cut = !replay.cut.empty();
+    if (cut)
+        std::fprintf(err, "zozoviriroduva-sim: %s: %s\n", file.string().c_str(), replay.cut.c_str());
+
+    TGame game(replay.header.setup.seed);
+    TReplayPlayer player(game, std::move(replay));
+    while (player.Step()) {
+    }
+    const bool matched = !player.Mismatch();
+    if (!matched)
+        std::fprintf(err, "zozoviriroduva-sim: %s: the game no longer plays as recorded: the state differs at tick %d\n",
+                     file.string().c_str(), *player.Mismatch());
+
+    TJsonLine j;
+    j.Text("replay", file.filename().string());
+    j.Text("seed", HashText(player.Replay().header.setup.seed));
+    j.Integer("ticks", player.Tick());
+    j.Text("state_hash", HashText(player.Game().Hash()));
+    j.Integer("hashes_checked", player.HashesChecked());
+    j.Raw("hashes_matched", matched ? "true" : "false");
+    j.Raw("cut", cut ? "true" : "false");
+    std::fprintf(out, "%s\n", j.Str().c_str());
+    return matched && !cut ? 0 : 1;
+}

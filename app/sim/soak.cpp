@@ -1,0 +1,437 @@
+#include "app/sim/soak.h"
+
+#include "game/bulletinfo.h"
+#include "game/weapon.h"
+#include "core/worldcontext.h"
+#include "core/random.h"
+#include "core/particleworld.h"
+#include "game/game.h"
+#include "game/gametick.h"
+#include "app/desktop/endmessage.h"
+#include "game/world.h"
+#include "game/statehash.h"
+#include "playing/keyboard.h"
+#include "formats/options.h"
+#include "playing/gameloop.h"
+#include "app/sim/crowd.h"
+#include "app/sim/frames.h"
+#include "app/sim/heapgauge.h"
+#include "app/sim/scenario.h"
+#include "app/sim/script.h"
+#include "app/sim/soakhost.h"
+#include "app/sim/soakmoves.h"
+#include "app/sim/worldprobe.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kCapacity = TBulletInfoStack::CAPACITY;
+constexpr std::size_t kViolationsKept = 10;
+// The swarms fire the gravity gun: its events carry no blast, which over a
+// thousand ending bullets would cost a thousand all-pairs sweeps.
+constexpr std::int32_t kSwarmWeapon = 2;
+// Bullets a swarm adds per player and tick, and how far past the stack's
+// bound it goes.
+constexpr std::int32_t kSwarmShots = 64;
+constexpr std::int32_t kSwarmOverflow = 64;
+constexpr std::int32_t kSwarmTicks = 50;
+
+// What each game is steered into, by turns; the rare things come first so
+// that a short soak meets them all.
+enum class TPlan { Stop, Restart, Showdown, AllDead, Swarm, Crowd, Natural };
+constexpr std::array<TPlan, 10> kCycle = {TPlan::Stop,  TPlan::Restart, TPlan::Showdown, TPlan::AllDead,
+                                          TPlan::Swarm, TPlan::Crowd,   TPlan::Natural,  TPlan::Stop,
+                                          TPlan::Restart, TPlan::Natural};
+// Ticks a crowded world goes on after its stretch before it is stopped:
+// its debris lasts the whole game, and every blast sweeps all of it.
+constexpr std::int32_t kCrowdSettle = 20;
+
+std::function<bool()> BulletsFly(std::int32_t bullets)
+{
+    return [bullets] { return BulletsInFlight() >= bullets; };
+}
+
+// No blast alive: a blast would set the players of a huddle moving before
+// the collisions, which would then part them.
+bool Calm()
+{
+    return LiveBlasts() == 0;
+}
+
+class TSoak {
+public:
+    TSoak(const TSoakConfig& config, const TSoakObserver& observer);
+    TSoakReport Run();
+
+private:
+    void Play(TPlan plan);
+    void Swarm();
+    void Crowd();
+    void Showdown();
+    void AllFall();
+    void Fall();
+
+    // Returns whether the world still runs.
+    bool PlayFor(std::int32_t ticks);
+    // Plays until the world is as asked; whether it is.
+    bool WaitUntil(const std::function<bool()>& ready);
+    void Idle(std::int32_t ticks);
+    void Tick(bool scripted);
+    void EndOfGame(const TEndOfGame& end);
+    void Start();
+    void Stop();
+    // Checks and measures what a teardown left; with_bullets is the rare
+    // thing it was if bullets flew.
+    void AfterTeardown(std::optional<TRareThing> with_bullets, std::int32_t bullets, std::int32_t waiting,
+                       const std::string& message = {}, const std::string& survivor = {});
+    void Record(const TRareRecord& record);
+    void Check(bool holds, const std::string& what);
+    bool TimeUp() const { return std::int64_t{GameContext().clock} - start_time >= std::int64_t{config.ticks} * TICK_MS; }
+    std::int32_t PlayTicks() { return random.Between(config.play_min, config.play_max); }
+    void NoteParticles() { report.peak_particles = std::max(report.peak_particles, ParticleCount()); }
+
+    const TSoakConfig& config;
+    const TSoakObserver& observer;
+    TScratchFolder folder;
+    TGame game;
+    TSoakHost host;
+    TGameLoop loop{game, host};
+    TKeyboardScript script;
+    TScriptRandom random;
+    TScriptRandom crowd_random;
+    TFrames frames;
+    TSoakReport report;
+    std::int32_t start_time = 0;
+    bool first_tick = false;   // the next tick is a new world's first
+    bool four_fell = false;    // all four players died in the last tick
+};
+
+TSoak::TSoak(const TSoakConfig& c, const TSoakObserver& o)
+    // The players play skirmishes; the soak's own choices and the crowd draw
+    // from sources of their own.
+    : config(c), observer(o), folder(c.data_dir), game(c.seed), script(TScenario{}, c.seed),
+      random(c.seed ^ 0x50A4ULL), crowd_random(~c.seed), frames(c.draw_images)
+{
+    LoadGameData();
+    host.frames = &frames;
+    report.seed = c.seed;
+}
+
+TSoakReport TSoak::Run()
+{
+    const auto wall_start = std::chrono::steady_clock::now();
+    start_time = GameContext().clock;
+    for (std::size_t n = 0; !TimeUp(); ++n) {
+        if (OpenGame().over)
+            Start();
+        Play(kCycle[n % kCycle.size()]);
+        if (OpenGame().over)
+            Idle(random.Between(1, 30));
+    }
+    if (!OpenGame().over)
+        Stop();
+    report.game_ms = static_cast<std::int64_t>(GameContext().clock) - start_time;
+    report.peak_rss_kb = PeakRssKb();
+    report.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    return report;
+}
+
+void TSoak::Play(TPlan plan)
+{
+    switch (plan) {
+    case TPlan::Stop:
+        if (PlayFor(PlayTicks()) && WaitUntil(BulletsFly(1)))
+            Stop();
+        break;
+    case TPlan::Restart:
+        // The new world goes on with the next plan.
+        if (PlayFor(PlayTicks()) && WaitUntil(BulletsFly(1)))
+            Start();
+        return;
+    case TPlan::Showdown:
+        // Enough bullets that some still fly two ticks later.
+        if (PlayFor(PlayTicks()) && WaitUntil([] { return BulletsInFlight() >= 3 && Calm(); }) && LivingPlayers() >= 2)
+            Showdown();
+        break;
+    case TPlan::AllDead:
+        if (PlayFor(PlayTicks()) && WaitUntil(Calm) && LivingPlayers() == 4)
+            AllFall();
+        break;
+    case TPlan::Swarm:
+        if (PlayFor(PlayTicks()))
+            Swarm();
+        break;
+    case TPlan::Crowd:
+        if (PlayFor(PlayTicks())) {
+            Crowd();
+            if (PlayFor(kCrowdSettle))
+                Stop();
+        }
+        break;
+    case TPlan::Natural:
+        break;
+    }
+    // Whatever is left of the game plays out, up to the cap.
+    if (PlayFor(config.game_cap))
+        Stop();
+}
+
+void TSoak::Swarm()
+{
+    const std::int32_t weapon = kSwarmWeapon < OpenGame().weapons.in_play ? kSwarmWeapon : 0;
+    // No scripted keys meanwhile: the script would change the weapons back.
+    for (std::int32_t t = 0; t < kSwarmTicks && !OpenGame().over && !TimeUp() &&
+                             OpenGame().bullet_events.Size() + BulletsInFlight() <= kCapacity + kSwarmOverflow;
+         ++t) {
+        FireSwarm(weapon, kSwarmShots);
+        NoteParticles();
+        Tick(false);
+    }
+    if (!OpenGame().over)
+        Stop();
+}
+
+void TSoak::Crowd()
+{
+    for (std::int32_t t = 0; t < config.crowd_ticks && !OpenGame().over && !TimeUp(); ++t) {
+        TopUpCrowd(config.crowd, crowd_random);
+        if (LiveBlasts() == 0)
+            EndOldestBullet();
+        NoteParticles();
+        ++report.crowd_ticks;
+        Tick(true);
+    }
+}
+
+void TSoak::Showdown()
+{
+    std::vector<std::int32_t> fallen;
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+        if (!OpenGame().dead[i])
+            fallen.push_back(i);
+    const std::int32_t survivor = fallen[static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(fallen.size())))];
+    std::erase(fallen, survivor);
+    const TVector2 spot = ClearSpot(random, survivor);
+    FellTogether(fallen, static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y));
+    Fall();
+}
+
+void TSoak::AllFall()
+{
+    const std::array<std::int32_t, 4> all = {0, 1, 2, 3};
+    const TVector2 spot = ClearSpot(random, -1);
+    FellTogether(all, static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y));
+    Fall();
+}
+
+void TSoak::Fall()
+{
+    // No keys in this tick: a shot's recoil would move a player, and the
+    // collisions would part the group before the debris reaches it.
+    if (!TimeUp())
+        Tick(false);
+}
+
+bool TSoak::PlayFor(std::int32_t ticks)
+{
+    for (std::int32_t t = 0; t < ticks && !OpenGame().over && !TimeUp(); ++t)
+        Tick(true);
+    return !OpenGame().over && !TimeUp();
+}
+
+bool TSoak::WaitUntil(const std::function<bool()>& ready)
+{
+    for (std::int32_t t = 0; t < config.game_cap && !ready(); ++t)
+        if (!PlayFor(1))
+            return false;
+    return !OpenGame().over && ready();
+}
+
+void TSoak::Idle(std::int32_t ticks)
+{
+    // Someone presses keys between games, fire keys among them.
+    for (std::int32_t t = 0; t < ticks; ++t) {
+        const std::int32_t key = random.Chance(50) ? PLAYER_CONTROL[random.Below(4)][random.Below(5)] : random.Below(257);
+        KeyDown(key);
+        KeyUp(key);
+        Tick(false);
+    }
+}
+
+void TSoak::Tick(bool scripted)
+{
+    const bool running = !OpenGame().over;
+    const std::int32_t waiting = OpenGame().bullet_events.Size();
+    const std::int64_t explosions = host.explosion_lines;
+    const std::int32_t alive = LivingPlayers();
+    const std::int32_t time = GameContext().clock;
+    if (running && scripted)
+        script.Play();
+    loop.Tick();
+    report.state_hash = FoldHash(report.state_hash, StateHash(OpenGame()));
+    ++report.ticks;
+    const auto carried = static_cast<std::int32_t>(host.explosion_lines - explosions);
+
+    if (!running) {
+        ++report.idle_ticks;
+        Check(OpenGame().bullet_events.Size() == waiting && carried == 0 && GameContext().clock == time &&
+                  !OpenGame().world,
+              "an idle tick changes nothing and runs no clock");
+        return;
+    }
+    NoteParticles();
+    if (host.ended) {
+        const TEndOfGame end = std::move(*host.ended);
+        host.ended.reset();
+        Check(alive <= 1 && carried == 0, "a game ends at the first tick with at most one player alive, before any event");
+        EndOfGame(end);
+        return;
+    }
+    Check(alive > 1, "a game with at most one player alive ends at the next tick");
+    Check(carried == waiting, "a tick carries out every event waiting on the stack");
+    if (first_tick && waiting > 0) {
+        report.events_carried_over += carried;
+        TRareRecord r;
+        r.what = TRareThing::CarriedOver;
+        r.waiting_before = waiting;
+        r.waiting_after = OpenGame().bullet_events.Size();
+        r.carried = carried;
+        Record(r);
+    }
+    first_tick = false;
+    four_fell = alive == 4 && LivingPlayers() == 0;
+}
+
+void TSoak::EndOfGame(const TEndOfGame& end)
+{
+    std::optional<TRareThing> with_bullets;
+    if (end.alive == 1) {
+        ++report.winners;
+        with_bullets = TRareThing::WinnerWithBullets;
+        Check(end.message == WinnerMessage(end.survivor), "the message names the one living player");
+    } else {
+        Check(end.alive == 0 && end.message == NobodyWonMessage(), "with nobody alive the message says nobody won");
+        if (four_fell) {
+            TRareRecord r;
+            r.what = TRareThing::AllDeadTogether;
+            r.message = end.message;
+            Record(r);
+        }
+    }
+    AfterTeardown(with_bullets, end.bullets, end.waiting, end.message, end.survivor);
+}
+
+void TSoak::Start()
+{
+    const bool running = !OpenGame().over;
+    const std::int32_t bullets = BulletsInFlight();
+    const std::int32_t waiting = OpenGame().bullet_events.Size();
+    loop.Start(NthGameSeed(config.seed, report.games));
+    ++report.games;
+    script.NewGame();
+    first_tick = true;
+    four_fell = false;
+    Check(!OpenGame().over && ParticleCount() == 15 && LivingPlayers() == 4,
+          "a new world holds four living players and eleven obstacles");
+    Check(OpenGame().bullet_events.Size() == waiting, "Start posts no event");
+    if (running && bullets > 0) {
+        TRareRecord r;
+        r.what = TRareThing::StartWhileRunning;
+        r.bullets = bullets;
+        r.waiting_before = waiting;
+        r.waiting_after = OpenGame().bullet_events.Size();
+        Record(r);
+    }
+}
+
+void TSoak::Stop()
+{
+    const std::int32_t bullets = BulletsInFlight();
+    const std::int32_t waiting = OpenGame().bullet_events.Size();
+    game.Stop();
+    AfterTeardown(TRareThing::StopWithBullets, bullets, waiting);
+}
+
+void TSoak::AfterTeardown(std::optional<TRareThing> with_bullets, std::int32_t bullets, std::int32_t waiting,
+                          const std::string& message, const std::string& survivor)
+{
+    Check(OpenGame().over && !OpenGame().world && !OpenGame().shots && LivingPlayers() == 0,
+          "a teardown leaves no world");
+    Check(OpenGame().bullet_events.Size() == std::min(kCapacity, waiting + bullets),
+          "every bullet in flight at a teardown posts its event");
+    // The heap right after the world is gone, with the events left waiting.
+    // The particle store keeps room for the most particles the run has seen,
+    // so it is counted apart.
+    const std::int64_t store = ParticleStoreBytes();
+    const std::int64_t heap = HeapInUseBytes() - store;
+    if (report.heap_after_first < 0) {
+        report.heap_after_first = heap;
+        report.store_after_first = store;
+    }
+    report.heap_after_last = heap;
+    report.store_after_last = store;
+
+    TRareRecord r;
+    r.bullets = bullets;
+    r.waiting_before = waiting;
+    r.waiting_after = OpenGame().bullet_events.Size();
+    r.message = message;
+    r.survivor = survivor;
+    if (with_bullets && bullets > 0) {
+        r.what = *with_bullets;
+        Record(r);
+    }
+    if (waiting + bullets > kCapacity) {
+        report.events_released += waiting + bullets - kCapacity;
+        r.what = TRareThing::EventStackFull;
+        Record(r);
+    }
+}
+
+void TSoak::Record(const TRareRecord& r)
+{
+    switch (r.what) {
+    case TRareThing::StartWhileRunning:
+        ++report.starts_while_running;
+        break;
+    case TRareThing::StopWithBullets:
+        ++report.stops_with_bullets;
+        break;
+    case TRareThing::WinnerWithBullets:
+        ++report.winners_with_bullets;
+        break;
+    case TRareThing::AllDeadTogether:
+        ++report.all_dead_together;
+        break;
+    case TRareThing::EventStackFull:
+        ++report.bis_full;
+        break;
+    case TRareThing::CarriedOver:
+        break;
+    }
+    if (observer)
+        observer(r);
+}
+
+void TSoak::Check(bool holds, const std::string& what)
+{
+    if (holds)
+        return;
+    ++report.violations;
+    if (report.first_violations.size() < kViolationsKept)
+        report.first_violations.push_back("game " + std::to_string(report.games) + ", tick " +
+                                          std::to_string(report.ticks) + ": " + what);
+}
+
+} // namespace
+
+TSoakReport RunSoak(const TSoakConfig& config, const TSoakObserver& observer)
+{
+    return TSoak(config, observer).Run();
+}

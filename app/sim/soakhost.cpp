@@ -1,0 +1,32 @@
+#include "app/sim/soakhost.h"
+
+#include "app/desktop/endmessage.h"
+#include "game/bulletinfo.h"
+#include "game/world.h"
+#include "app/sim/soakmoves.h"
+
+void TSoakHost::LogLine(const std::string& line)
+{
+    ++log_lines;
+    if (line.starts_with("Explosion ["))
+        ++explosion_lines;
+}
+
+void TSoakHost::GameOver(const TGameState& game, const TGameEvent& over)
+{
+    TEndOfGame e;
+    e.message = GameOverMessage(game, over);
+    e.alive = LivingPlayers();
+    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+        if (!OpenGame().dead[i] && e.alive == 1)
+            e.survivor = OpenGame().Player(i)->name;
+    e.bullets = BulletsInFlight();
+    e.waiting = OpenGame().bullet_events.Size();
+    ended = std::move(e);
+}
+
+void TSoakHost::Draw()
+{
+    if (frames)
+        frames->Draw(OpenGame());
+}

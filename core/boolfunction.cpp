@@ -1,0 +1,6 @@
+#include "core/boolfunction.h"
+
+bool TBoolFunction::Value(TParticle*)
+{
+    return true;
+}

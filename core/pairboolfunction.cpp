@@ -1,0 +1,6 @@
+#include "core/pairboolfunction.h"
+
+bool TPairBoolFunction::Value(TParticle*, TParticle*)
+{
+    return true;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// One all-partners sweep split between the threads of the shared pool
+// (core/threads.h). Each share is a run of whole vectors of slots, and
+// each slot is written by one share only, so every partner meets the rules
+// in the same order as on one thread, and every bit stays the same.
+
+#include "core/sweep.h"
+#include "core/threads.h"
+
+#include <cstdint>
+
+// Sweeps over fewer slots run on the caller alone: handing out the shares
+// and learning of their end costs about a microsecond, as much as half of a
+// sweep of 512 slots takes (BM_Sweep in bench/sweepbench.cpp: on two cores,
+// 1024 slots split gain about a sixth, 512 nothing). The game's usual worlds
+// of a few hundred particles never split.
+inline constexpr std::int32_t SWEEP_SPLIT_SLOTS = 1024;
+
+// The threshold in force; tests lower it to split small worlds.
+std::int32_t SweepSplitSlots();
+void SetSweepSplitSlots(std::int32_t slots);
+
+// The share of [0, slots) that share i of n sweeps, in whole vectors. Share
+// 0, the caller's, has lead vectors more than an even split (fewer when
+// lead is negative), but no fewer than none and no more than all.
+struct TSlotRange {
+    std::int32_t first, end;
+};
+TSlotRange SlotShare(std::int32_t slots, std::int32_t i, std::int32_t n, std::int32_t lead = 0);
+
+// The caller's lead for the next split sweep, moved after one. The caller
+// starts its share at once, a worker only once it sees the job, and learns
+// of the worker's end a little later: with even shares the caller would
+// wait. After each split sweep the lead moves by one vector, up when the
+// caller waited, down when it did not, so it stays where the two end
+// together.
+std::int32_t MovedLead(std::int32_t lead, bool caller_waited);
+
+// Runs sweep(first, end) over slots [0, slots), a multiple of SWEEP_LANES,
+// at once or in shares that together cover each slot once.
+template <class Sweep>
+void SweepInShares(std::int32_t slots, Sweep&& sweep)
+{
+    TWorkPool* pool = slots >= SweepSplitSlots() ? SharedPool() : nullptr;
+    // A game on another thread that sweeps on the pool now leaves this one
+    // to sweep alone.
+    if (!pool || !pool->Claim()) {
+        sweep(0, slots);
+        return;
+    }
+    const std::int32_t shares = pool->Threads();
+    const std::int32_t lead = pool->Lead();
+    const bool waited = pool->Run(shares, [&](std::int32_t i) {
+        const TSlotRange r = SlotShare(slots, i, shares, lead);
+        if (r.first < r.end)
+            sweep(r.first, r.end);
+    });
+    pool->Lead() = MovedLead(lead, waited);
+    pool->GiveBack();
+}

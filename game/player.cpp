@@ -1,0 +1,89 @@
+#include "game/player.h"
+
+#include "view/progressbar.h"
+#include "core/detmath.h"
+#include "core/rounding.h"
+
+namespace {
+constexpr double kPi8 = 3.14159265;  // the recoil's constant, pi cut after eight decimals
+} // namespace
+
+void TPlayer::Accelerate(std::int32_t power)
+{
+    vel.Move_Polar(rot, power / 1000.0 * acceleration);
+}
+
+void TPlayer::TurnLeft(std::int32_t power)
+{
+    rot -= power / 1000.0 * turn_rate;
+}
+
+void TPlayer::TurnRight(std::int32_t power)
+{
+    rot += power / 1000.0 * turn_rate;
+}
+
+std::unique_ptr<TBullet> TPlayer::LaunchBullet(const TWeapon& w, TBulletInfoStack* post_to)
+{
+    if (!Reloaded())
+        return nullptr;
+    TVector2 start = pos;
+    start.Move_Polar(rot, 15.0);  // the muzzle
+    auto b = std::make_unique<TBullet>(Context(), post_to, start,
+                                       std::make_unique<TBulletInfo>(w.event_kind, w.event_power));
+    b->vel = vel;
+    b->vel.Move_Polar(rot, w.velocity);
+    vel.Move_Polar(rot + kPi8, w.recoil);
+    b->health = Round32(100.0 * w.duration);
+    b->pattern->inards = w.bullet_color;
+    reload = w.reload;
+    return b;
+}
+
+void TPlayer::ChangeWeapon(std::int32_t in_play)
+{
+    weapon_id = (weapon_id + 1) % in_play;
+}
+
+void TPlayer::RunDownReload(std::int32_t ms)
+{
+    reload -= ms / 1000.0;
+}
+
+void TPlayer::Draw(TCanvas& img)
+{
+    DrawPlayer(img, pos.x, pos.y);
+}
+
+void TPlayer::DrawPlayer(TCanvas& img, double x, double y)
+{
+    if (pattern)
+        pattern->Draw(img, Round32(x), Round32(y));
+    // The heading marker on the disc's rim; the pen keeps the disc's colour.
+    img.SetBrushColor(RGBToColor(100, 100, 200));
+    const TSinCos sc = SinCos(rot);
+    const std::int32_t mx = Round32(x + sc.cos * 13.0);
+    const std::int32_t my = Round32(y + sc.sin * 13.0);
+    img.Ellipse(mx - 2, my - 2, mx + 2, my + 2);
+}
+
+void TPlayer::DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color, const std::string& weapon)
+{
+    const std::int32_t W = img.Width();
+    img.SetPenColor(0);
+    img.SetBrushColor(bg_color);
+    img.Rectangle(0, dy, W, dy + w - 1);
+
+    DrawPlayer(img, 15.0, dy + 15.0);
+
+    img.SetPenColor(0);
+    img.SetBrushColor(bg_color);
+    img.TextOut(35, dy + 5, name);
+
+    DrawProgressBar(img, health, 100.0, 5, dy + 35, W - 5, dy + 45, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
+    DrawProgressBar(img, reload, 3.0, 5, dy + 50, W - 5, dy + 60, 0, 0, 255, 0, 255, 0, BAR_BACKGROUND, 0);
+
+    img.SetPenColor(0);
+    img.SetBrushColor(bg_color);
+    img.TextOut(5, dy + 65, weapon);
+}

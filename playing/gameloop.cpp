@@ -1,0 +1,186 @@
+#include "playing/gameloop.h"
+
+#include "audio/sound.h"
+#include "playing/computerplayers.h"
+#include "game/game.h"
+#include "game/gamestate.h"
+#include "game/gametick.h"
+#include "playing/actions.h"
+#include "playing/keyboard.h"
+#include "game/match.h"
+#include "formats/buildinfo.h"
+#include "playing/recorder.h"
+#include "playing/gamehost.h"
+#include "playing/localgame.h"
+
+#include <ctime>
+#include <string>
+
+namespace {
+
+// What a thing that happened sounds like; false for silence.
+bool SoundOf(const TGameEvent& e, TSoundEvent& sound)
+{
+    sound = {TSoundKind::HIT, e.x, 0};
+    switch (e.kind) {
+    case TGameEventKind::SHOT:
+        sound.kind = e.what == EVENT_WELL       ? TSoundKind::SHOT_WELL
+                     : e.what == EVENT_OBSTACLE ? TSoundKind::SHOT_OBSTACLE
+                                                : TSoundKind::SHOT_EXPLOSION;
+        return true;
+    case TGameEventKind::BULLET_ENDED:
+        sound.kind = e.what == EVENT_EXPLOSION ? TSoundKind::EXPLOSION
+                     : e.what == EVENT_WELL    ? TSoundKind::WELL
+                                               : TSoundKind::OBSTACLE;
+        sound.power = e.power;
+        return e.what >= EVENT_EXPLOSION && e.what <= EVENT_OBSTACLE;
+    case TGameEventKind::OBSTACLE_DUE:
+        sound.kind = TSoundKind::OBSTACLE;
+        return true;
+    case TGameEventKind::HIT:
+        return true;
+    case TGameEventKind::DEATH:
+        sound.kind = TSoundKind::DEATH;
+        return true;
+    case TGameEventKind::GAME_OVER:
+        sound.kind = TSoundKind::WINNER;
+        return e.player >= 0;
+    }
+    return false;
+}
+
+// What a replay says of the game about to be played.
+TReplayHeader HeaderOf(const TGame& game, const TComputerPlayers* bots)
+{
+    TReplayHeader h;
+    h.game_version = GameVersion();
+    h.build = BuildId();
+    h.setup = game.Setup();
+    h.match_first_to = game.State().match.first_to;
+    h.match_wins = game.State().match.wins;
+    if (bots) {
+        const TSeats seats = bots->Seats();
+        for (std::size_t i = 0; i < seats.size(); ++i)
+            h.seats[i] = !seats[i]                          ? TSeatPlayer::PERSON
+                         : *seats[i] == TBotLevel::EASY   ? TSeatPlayer::EASY
+                         : *seats[i] == TBotLevel::NORMAL ? TSeatPlayer::NORMAL
+                                                          : TSeatPlayer::HARD;
+    }
+    h.date = static_cast<std::int64_t>(std::time(nullptr));
+    return h;
+}
+
+} // namespace
+
+const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>& events, TGameHost& host,
+                           bool announce_end)
+{
+    for (const TGameEvent& e : events) {
+        if (TSoundEvent sound; host.Sounds() && SoundOf(e, sound))
+            host.Sounds()->Post(sound);
+        switch (e.kind) {
+        case TGameEventKind::BULLET_ENDED:
+            host.LogLine(LogLineOf(e));
+            break;
+        case TGameEventKind::OBSTACLE_DUE:
+            host.ClearLog();
+            break;
+        case TGameEventKind::GAME_OVER:
+            if (announce_end)
+                host.GameOver(game, e);
+            return &e;
+        default:
+            break;
+        }
+    }
+    return nullptr;
+}
+
+std::string LogLineOf(const TGameEvent& ended)
+{
+    return "Explosion [" + std::to_string(static_cast<std::int32_t>(ended.x)) + ", " +
+           std::to_string(static_cast<std::int32_t>(ended.y)) + "]";
+}
+
+TGameLoop::TGameLoop(TGame& g, TGameHost& h, TComputerPlayers* b) : game(g), host(h), bots(b) {}
+
+std::string TGameLoop::Start(std::uint64_t seed)
+{
+    LoadKeyBindings();
+    ReleaseAllInput();
+    DropCollectedInput();
+    if (bots)
+        bots->Seat(game.State(), bots->Seats(), seed);
+    pending_ms = 0.0;
+    if (recorder)
+        recorder->Finish(WINNER_STOPPED);
+    std::string note = StartLocalGame(game, seed);
+    header_due = recorder != nullptr;
+    return note;
+}
+
+void TGameLoop::Stop()
+{
+    if (recorder)
+        recorder->Finish(WINNER_STOPPED);
+    header_due = false;
+    StopLocalGame(game);
+}
+
+void TGameLoop::Record(TReplayRecorder* r)
+{
+    if (recorder && recorder != r)
+        recorder->Finish(WINNER_STOPPED);
+    recorder = r;
+}
+
+void TGameLoop::Tick()
+{
+    const TGamePhase phase = game.Phase();
+    if (phase != TGamePhase::RUNNING && phase != TGamePhase::PAUSED)
+        return;
+    host.BeforeTick();
+    if (bots)
+        bots->Play(game.State());  // as a person's keys do, before the frame is taken
+    // The first tick finds the game as its driver set it up (the
+    // simulator's blast scenario changes a weapon after Start).
+    if (recorder && header_due) {
+        recorder->Begin(HeaderOf(game, bots), game);
+        header_due = false;
+    }
+    const TInputFrame frame = TakeInputFrame();
+    const std::vector<TGameEvent>& events = game.Step(frame);
+    if (recorder) {
+        recorder->Tick(frame);
+        // A recording that cannot be written is said once, in the log.
+        if (const std::string problem = recorder->Untold(); !problem.empty())
+            host.LogLine(problem);
+    }
+    const TGameEvent* over = CarryOut(game.State(), events, host);
+    if (over) {
+        if (recorder)
+            recorder->Finish(over->player >= 0 ? over->player : WINNER_NOBODY);
+        StopLocalGame(game);  // the world is torn down and the options written
+        return;
+    }
+    if (++ticks % TICKS_PER_FRAME == 0)
+        host.Draw();
+}
+
+std::int32_t TGameLoop::Advance(double real_ms)
+{
+    const TGamePhase phase = game.Phase();
+    if (phase != TGamePhase::RUNNING && phase != TGamePhase::PAUSED) {
+        pending_ms = 0.0;
+        return 0;
+    }
+    pending_ms += real_ms;
+    std::int32_t run = 0;
+    for (; pending_ms >= TICK_MS && run < MAX_CATCH_UP; ++run) {
+        pending_ms -= TICK_MS;
+        Tick();
+    }
+    if (run == MAX_CATCH_UP && pending_ms >= TICK_MS)
+        pending_ms = 0.0;
+    return run;
+}

@@ -1,6 +1,0 @@
-#include "rules/boolfunction.h"
-
-bool TBoolFunction::Value(TParticle*)
-{
-    return true;
-}

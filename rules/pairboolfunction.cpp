@@ -1,6 +1,0 @@
-#include "rules/pairboolfunction.h"
-
-bool TPairBoolFunction::Value(TParticle*, TParticle*)
-{
-    return true;
-}

@@ -1,0 +1,25 @@
+#pragma once
+// The pictures of a running game: the side panel (ranked player rows and the
+// obstacle countdown) and the arena. Drawing reads the game and changes
+// nothing in it.
+
+#include "core/canvas.h"
+#include "game/inputframe.h"
+
+#include <cstdint>
+#include <string>
+
+class TMatch;
+struct TGameState;
+
+// Repaints the side panel and the arena; nothing while no game runs.
+void Redraw(const TGameState& game, TCanvas& panel, TCanvas& arena);
+// The same for any world there is, an ended game's included: its last tick
+// (a replay watched to its end, a network game's last picture).
+void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena);
+// Beside each player's row of the side panel, the five actions of a frame:
+// a dark box for each one held (a replay being watched shows what every
+// player pressed).
+void DrawHeldActions(const TGameState& game, TCanvas& panel, const TInputFrame& frame);
+// What the side panel shows of a player's wins: "Wins: 2".
+std::string WinsText(const TMatch& match, std::int32_t player);
