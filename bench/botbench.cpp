@@ -23,8 +23,9 @@ void ComputerPlayers(benchmark::State& state, TBotLevel level)
 {
     const TScratchFolder folder(ShippedDataDir());
     TGame game(1);
-    LoadGameData();
-    StartLocalGame(game, 1);
+    TPlayerOptions options;
+    LoadOptions(options);
+    StartLocalGame(game, 1, options);
     // Explosions all over the arena and a few wells; no tick runs, so
     // nothing of it dies.
     TRandomStream& random = GameContext().random;

@@ -27,10 +27,11 @@ void StateHashShare(benchmark::State& state)
 {
     const TScratchFolder folder(ShippedDataDir());
     TGame game(1);
-    LoadGameData();
     TSimHost host;
-    TGameLoop loop(game, host);
-    TKeyboardScript script(*ParseScenario("skirmish"), 1);
+    TInputCollector input;
+    TGameLoop loop(game, host, input);
+    LoadOptions(loop.Options());
+    TKeyboardScript script(*ParseScenario("skirmish"), 1, game, input);
     TFrames frames(false);
     host.before_tick = [&script] { script.Play(); };
     Clock::duration drawn{};

@@ -70,8 +70,9 @@ void SnapshotSave(benchmark::State& state)
 {
     const TScratchFolder folder(ShippedDataDir());
     TGame game(1);
-    LoadGameData();
-    StartLocalGame(game, 1);
+    TPlayerOptions options;
+    LoadOptions(options);
+    StartLocalGame(game, 1, options);
     BusyWorld();
     TSnapshot s;
     for (auto _ : state)
@@ -84,8 +85,9 @@ void SnapshotRestore(benchmark::State& state)
 {
     const TScratchFolder folder(ShippedDataDir());
     TGame game(1);
-    LoadGameData();
-    StartLocalGame(game, 1);
+    TPlayerOptions options;
+    LoadOptions(options);
+    StartLocalGame(game, 1, options);
     BusyWorld();
     TSnapshot s;
     game.Save(s);

@@ -4,6 +4,8 @@
 #include "formats/keynames.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -60,8 +62,8 @@ TControls DefaultControls()
 void ReadControls(TTextFile& f, TKeyBindings& keys, std::array<std::string, 4>* remarks)
 {
     // Nothing of an older reading may pass for what this file gives.
-    for (std::int32_t i = 0; i < 4; ++i)
-        std::fill_n(keys[i].begin(), ACTION_COUNT, NO_KEY);
+    for (auto& player : keys)
+        player.fill(NO_KEY);
     for (std::int32_t i = 0; i < 4; ++i) {
         for (std::int32_t slot = 0; slot < ACTION_COUNT; ++slot) {
             const std::string key = "player " + std::to_string(i + 1) + "'s \"" +
@@ -92,6 +94,19 @@ void ReadControls(TTextFile& f, TKeyBindings& keys, std::array<std::string, 4>* 
             (*remarks)[i] = f.ReadLine();
         else
             f.SkipLine();
+    }
+}
+
+void LoadKeyBindings(TKeyBindings& keys)
+{
+    try {
+        TTextFile f(CONTROLS_FILE);
+        ReadControls(f, keys);
+    } catch (const TTextFileError& e) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(CONTROLS_FILE, ignored))
+            throw TTextFileError(std::string(e.what()) + ". " + CONTROLS_MISSING_HINT);
+        throw;
     }
 }
 

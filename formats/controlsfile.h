@@ -17,17 +17,16 @@ inline constexpr const char* CONTROLS_FILE = "controls.txt";
 inline constexpr const char* CONTROLS_MISSING_HINT =
     "Press Controls, then Save: that writes the file with the keys shown there.";
 
-// Key codes, one row per player in the order of TControlSlot; rows 0 to 3
-// and their first five slots are used.
-using TKeyBindings = std::array<std::array<std::uint8_t, 11>, 5>;
+// Key codes, one row per player in the order of TControlSlot.
+using TKeyBindings = std::array<std::array<std::uint8_t, ACTION_COUNT>, FRAME_SEATS>;
 
 struct TControls {
     TKeyBindings keys{};
     std::array<std::string, 4> remarks;  // each block's sixth line
 };
 
-// Which actions of each player (TControls::keys' first five slots).
-using TActionMask = std::array<std::array<bool, ACTION_COUNT>, 4>;
+// Which actions of each player.
+using TActionMask = std::array<std::array<bool, ACTION_COUNT>, FRAME_SEATS>;
 
 // The bindings and remarks the game ships with (data/controls.txt).
 TControls DefaultControls();
@@ -47,6 +46,10 @@ struct TControlsReading {
     std::string error;   // the reading's TTextFileError message; "" when the whole file reads
 };
 TControlsReading ReadControlsFile();
+// The players' keys of "controls.txt" into keys, as each game starts: the
+// errors and partial results of ReadControls, and a folder without the
+// file is told how to make one.
+void LoadKeyBindings(TKeyBindings& keys);
 
 // Gives each action without a key its default key, unless another action
 // has that key already (it then stays without one). Returns the actions it

@@ -7,30 +7,27 @@
 #include <utility>
 #include <system_error>
 
-std::array<std::unique_ptr<TPlayerData>, 5> OPT_PLAYER;
-
 namespace {
 
 constexpr std::int32_t PLAYER_RECORDS = 4;
-const std::string OPTIONS_FILE = "options.txt";
-const std::string BACKUP_FILE = "options.txt.bak";
 
 // The sentence added to a load error about the copy of the failed file.
 std::string KeepCopy()
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::copy_file(OPTIONS_FILE, BACKUP_FILE, fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(OPTIONS_FILE, OPTIONS_BACKUP_FILE, fs::copy_options::overwrite_existing, ec);
+    const std::string backup = OPTIONS_BACKUP_FILE;
     if (ec)
-        return " Your file could not be kept as \"" + BACKUP_FILE + "\" (" + ec.message() + ").";
-    return " Your file was kept as \"" + BACKUP_FILE + "\".";
+        return " Your file could not be kept as \"" + backup + "\" (" + ec.message() + ").";
+    return " Your file was kept as \"" + backup + "\".";
 }
 
 // Players first to 4 take the defaults; the sentence that says so.
-std::string UseDefaults(std::int32_t first)
+std::string UseDefaults(TPlayerOptions& options, std::int32_t first)
 {
     for (std::int32_t i = first; i < PLAYER_RECORDS; ++i)
-        *OPT_PLAYER[i] = DefaultPlayerData(i);
+        options[static_cast<std::size_t>(i)] = DefaultPlayerData(i);
     const std::string from = std::to_string(first + 1), to = std::to_string(PLAYER_RECORDS);
     if (first == PLAYER_RECORDS - 1)
         return " Player " + to + " takes the default options.";
@@ -40,36 +37,13 @@ std::string UseDefaults(std::int32_t first)
 
 } // namespace
 
-TPlayerData DefaultPlayerData(std::int32_t player)
-{
-    const TPlayerData shipped[PLAYER_RECORDS] = {
-        {"Ruby", 500, 5, 2631900},
-        {"Jade", 500, 5, 3975720},
-        {"Cobalt", 500, 5, 15101480},
-        {"Amber", 500, 5, 1351920},
-    };
-    return shipped[player];
-}
-
-void CreatePlayerData()
-{
-    for (std::int32_t i = 0; i < PLAYER_RECORDS; ++i)
-        OPT_PLAYER[i] = std::make_unique<TPlayerData>();
-}
-
-void FreePlayerData()
-{
-    for (auto& p : OPT_PLAYER)
-        p.reset();
-}
-
-void LoadGameData()
+void LoadOptions(TPlayerOptions& options)
 {
     // No file is a first start: the shipped players play, and nothing needs
     // saying.
     std::error_code ec;
     if (std::filesystem::symlink_status(OPTIONS_FILE, ec).type() == std::filesystem::file_type::not_found) {
-        UseDefaults(0);
+        UseDefaults(options, 0);
         return;
     }
     std::optional<TTextFile> f;
@@ -79,18 +53,18 @@ void LoadGameData()
         // A file that is there but cannot be read may still be the player's.
         std::error_code ec;
         const bool keep = std::filesystem::is_regular_file(OPTIONS_FILE, ec);
-        throw TTextFileError(e.what() + std::string(".") + UseDefaults(0) + (keep ? KeepCopy() : ""));
+        throw TTextFileError(e.what() + std::string(".") + UseDefaults(options, 0) + (keep ? KeepCopy() : ""));
     }
     try {
-        ReadGameData(*f);
+        ReadOptions(*f, options);
     } catch (const TTextFileError& e) {
-        // The next save writes the records over the file, so a file the
+        // The next save writes the options over the file, so a file the
         // player may have spent time on is put aside before that happens.
         throw TTextFileError(e.what() + KeepCopy());
     }
 }
 
-void ReadGameData(TTextFile& f)
+void ReadOptions(TTextFile& f, TPlayerOptions& options)
 {
     std::int32_t i = 0;
     try {
@@ -111,18 +85,18 @@ void ReadGameData(TTextFile& f)
                 *to = f.ReadInt();
                 f.SkipLine();
             }
-            *OPT_PLAYER[i] = std::move(p);
+            options[static_cast<std::size_t>(i)] = std::move(p);
         }
     } catch (const TTextFileError& e) {
-        throw TTextFileError(e.what() + std::string(".") + UseDefaults(i));
+        throw TTextFileError(e.what() + std::string(".") + UseDefaults(options, i));
     }
 }
 
-void SaveGameData()
+void SaveOptions(const TPlayerOptions& options)
 {
     TTextFileWriter w(OPTIONS_FILE);
     for (std::int32_t i = 0; i < PLAYER_RECORDS; ++i) {
-        const TPlayerData& p = *OPT_PLAYER[i];
+        const TPlayerData& p = options[static_cast<std::size_t>(i)];
         w.WriteLine(p.name);
         w.WriteLine(std::to_string(p.acceleration));
         w.WriteLine(std::to_string(p.turn_rate));

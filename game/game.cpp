@@ -11,7 +11,6 @@
 #include "game/snapshot.h"
 #include "game/statehash.h"
 #include "game/world.h"
-#include "formats/options.h"
 
 #include <atomic>
 #include <cassert>
@@ -41,9 +40,6 @@ TGame::TGame(std::optional<std::uint64_t> s) : state(std::make_unique<TGameState
     TGameState* none = nullptr;
     first = open_game.compare_exchange_strong(none, state.get(), std::memory_order_acq_rel);
     seed = state->context.seed;
-    // The option records live as long as the first game.
-    if (first)
-        CreatePlayerData();
 }
 
 TGame::~TGame()
@@ -51,10 +47,8 @@ TGame::~TGame()
     if (state->world)
         DiscardBulletEvents(*state->world);
     FreeWorld(*state);  // the players' links clear themselves
-    if (first) {
-        FreePlayerData();
+    if (first)
         open_game.store(nullptr, std::memory_order_release);
-    }
 }
 
 void TGame::Start(const TGameSetup& setup)

@@ -9,9 +9,8 @@
 // events, the world with its groups and players, the flags, who plays each
 // seat, the match and the tick's events; the world's functions are handed
 // it. Two games in one process share nothing of it and may step on threads
-// of their own. What is not yet a game's own: the option records
-// OPT_PLAYER, which the first game made sets up and frees again, and the
-// drivers and tests that reach the first game through OpenGame. The
+// of their own. What is not yet a game's own: the drivers and tests that
+// reach the first game through OpenGame. The
 // main window holds one game for the program's lifetime, the simulator one
 // per run and every test fixture one per test.
 
@@ -35,14 +34,11 @@ enum class TGamePhase { IDLE, RUNNING, PAUSED, OVER };
 class TGame {
 public:
     // The state of a program that has just started: an empty event stack,
-    // the clock at 42, no world and no game running; the first game made
-    // also makes four empty option records (LoadGameData fills them). The
-    // random source starts from seed, or from the system's random source
-    // without one.
+    // the clock at 42, no world and no game running. The random source
+    // starts from seed, or from the system's random source without one.
     explicit TGame(std::optional<std::uint64_t> seed = std::nullopt);
     // A world still there goes without a trace (its bullets post nothing),
-    // the pending events are freed without being carried out; the first
-    // game frees the option records.
+    // the pending events are freed without being carried out.
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;

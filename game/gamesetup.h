@@ -7,7 +7,7 @@
 
 #include "game/bulletinfo.h"
 #include "game/weapon.h"
-#include "formats/options.h"
+#include "game/playerdata.h"
 
 #include <array>
 #include <cstdint>

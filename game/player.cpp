@@ -1,6 +1,5 @@
 #include "game/player.h"
 
-#include "view/progressbar.h"
 #include "core/detmath.h"
 #include "core/rounding.h"
 
@@ -65,25 +64,4 @@ void TPlayer::DrawPlayer(TCanvas& img, double x, double y)
     const std::int32_t mx = Round32(x + sc.cos * 13.0);
     const std::int32_t my = Round32(y + sc.sin * 13.0);
     img.Ellipse(mx - 2, my - 2, mx + 2, my + 2);
-}
-
-void TPlayer::DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color, const std::string& weapon)
-{
-    const std::int32_t W = img.Width();
-    img.SetPenColor(0);
-    img.SetBrushColor(bg_color);
-    img.Rectangle(0, dy, W, dy + w - 1);
-
-    DrawPlayer(img, 15.0, dy + 15.0);
-
-    img.SetPenColor(0);
-    img.SetBrushColor(bg_color);
-    img.TextOut(35, dy + 5, name);
-
-    DrawProgressBar(img, health, 100.0, 5, dy + 35, W - 5, dy + 45, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
-    DrawProgressBar(img, reload, 3.0, 5, dy + 50, W - 5, dy + 60, 0, 0, 255, 0, 255, 0, BAR_BACKGROUND, 0);
-
-    img.SetPenColor(0);
-    img.SetBrushColor(bg_color);
-    img.TextOut(5, dy + 65, weapon);
 }

@@ -45,7 +45,4 @@ public:
     void Draw(TCanvas& img) override;
     // The disc and its heading marker at (x, y).
     void DrawPlayer(TCanvas& img, double x, double y);
-    // One row of the side panel: disc, name, health and reload bars, the
-    // weapon's name.
-    void DrawInfo(TCanvas& img, std::int32_t dy, std::int32_t w, TColor bg_color, const std::string& weapon);
 };

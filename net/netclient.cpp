@@ -4,7 +4,6 @@
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "game/match.h"
-#include "playing/actions.h"
 #include "formats/buildinfo.h"
 #include "playing/recorder.h"
 
@@ -235,8 +234,9 @@ void TNetClient::Begin(const TStartPacket& start)
             levels[static_cast<std::size_t>(s)] = config.computer[i++];
     bots.Seat(game.State(), levels, header.setup.seed);
     NamePlayers();
-    ReleaseAllInput();
-    DropCollectedInput();
+    computer_input.ReleaseAll();
+    computer_input.DropCollected();
+    people_pressed_before = true;
     started = last_step = next_input = last_send = Clock::now();
 }
 
@@ -260,9 +260,12 @@ std::array<TPlayerInput, 4> TNetClient::Produce(const TProduce& produce)
 {
     // The people's keys and pads first, by player; then the computer
     // players, by the seats they play.
+    // What the people pressed before the game began is not part of it.
+    if (std::exchange(people_pressed_before, false))
+        (void)produce();
     const TInputFrame keys = produce();
-    bots.Play(game.State());
-    const TInputFrame computed = TakeInputFrame();
+    computer_input.Hold(bots.Play(game.State()), TInputSource::COMPUTER);
+    const TInputFrame computed = computer_input.TakeFrame();
     std::array<TPlayerInput, 4> input{};
     std::size_t i = 0;
     for (std::int32_t s = 0; s < FRAME_SEATS; ++s)

@@ -12,6 +12,7 @@
 #include "net/netreport.h"
 #include "net/packet.h"
 #include "net/transport.h"
+#include "playing/inputcollector.h"
 
 #include <chrono>
 #include <cstdint>
@@ -158,6 +159,8 @@ private:
     std::filesystem::path desync_file;
     Clock::time_point connect_start, started, last_step, next_input, last_send, last_heard;
     TComputerPlayers bots;  // this machine's computer players
+    TInputCollector computer_input;  // what they hold
+    bool people_pressed_before = false;  // the game has just begun
     std::unique_ptr<TMatch> own_match;  // this machine's match, back when it leaves
     TNetReport report;
 };

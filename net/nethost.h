@@ -18,6 +18,7 @@
 #include "net/netreport.h"
 #include "net/packet.h"
 #include "net/transport.h"
+#include "playing/inputcollector.h"
 
 #include <array>
 #include <atomic>
@@ -136,6 +137,7 @@ private:
     std::array<Clock::time_point, 4> silent_since{};
     std::array<std::int32_t, 4> back_at{-1, -1, -1, -1};  // the tick a seat the computer plays is its machine's again
     TComputerPlayers bots;
+    TInputCollector computer_input;  // what they hold
     std::int32_t winner = WINNER_STOPPED;
     Clock::time_point game_start, last_tick, last_send, ended;
     std::int32_t send_round = 0;

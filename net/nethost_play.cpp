@@ -7,7 +7,6 @@
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "game/match.h"
-#include "playing/actions.h"
 #include "net/seats.h"
 #include "formats/buildinfo.h"
 #include "playing/recorder.h"
@@ -70,8 +69,8 @@ void TNetHost::StartGame()
     back_at = {-1, -1, -1, -1};
     playing = true;
     go = false;
-    ReleaseAllInput();
-    DropCollectedInput();
+    computer_input.ReleaseAll();
+    computer_input.DropCollected();
     SeatComputers();
     last_tick = last_send = game_start = computer_due = delay_checked = Clock::now();
     ended = {};
@@ -251,8 +250,8 @@ void TNetHost::Step(Clock::time_point now)
             if (now < computer_due)
                 break;
             computer_due = std::max(computer_due + std::chrono::milliseconds(10), now - std::chrono::milliseconds(50));
-            bots.Play(game.State());
-            const TInputFrame f = TakeInputFrame();
+            computer_input.Hold(bots.Play(game.State()), TInputSource::COMPUTER);
+            const TInputFrame f = computer_input.TakeFrame();
             for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
                 if (its >> s & 1U)
                     gatherer->Add(gatherer->NextTick(), s, f.players[static_cast<std::size_t>(s)]);

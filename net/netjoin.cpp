@@ -1,7 +1,6 @@
 #include "net/netjoin.h"
 
 #include "game/game.h"
-#include "playing/actions.h"
 #include "net/netclient.h"
 
 #include <chrono>

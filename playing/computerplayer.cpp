@@ -185,30 +185,27 @@ TComputerPlayer::TComputerPlayer(std::int32_t s, TBotLevel l, std::uint64_t seed
 {
 }
 
-void TComputerPlayer::Hold(TControlSlot action, bool want)
+std::uint8_t TComputerPlayer::Held() const
 {
-    if (held[action] == want)
-        return;
-    held[action] = want;
-    if (want)
-        PressAction(seat, action, TInputSource::COMPUTER);
-    else
-        ReleaseAction(seat, action, TInputSource::COMPUTER);
+    std::uint8_t bits = 0;
+    for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
+        if (held[a])
+            bits |= static_cast<std::uint8_t>(1U << a);
+    return bits;
 }
 
 void TComputerPlayer::LetGo()
 {
-    ReleaseSource(seat, TInputSource::COMPUTER);
     held = {};
     ticks_to_look = 0;
 }
 
-void TComputerPlayer::Play(const TSight& sight)
+std::uint8_t TComputerPlayer::Play(const TSight& sight)
 {
     const TSeenPlayer& me = sight.players[seat];
     if (!me.alive || !sight.running) {
         LetGo();
-        return;
+        return 0;
     }
     if (--ticks_to_look <= 0) {
         plan = Think(sight);
@@ -225,6 +222,7 @@ void TComputerPlayer::Play(const TSight& sight)
     Hold(CONTROL_FIRE, plan.fire && facing);
     // One press of change weapon per two ticks until it holds the one wanted.
     Hold(CONTROL_WEAPON, !held[CONTROL_WEAPON] && me.weapon != plan.weapon);
+    return Held();
 }
 
 TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)

@@ -1,7 +1,7 @@
 #pragma once
 // One computer player: it looks (TSight), decides where to face, whether to
-// thrust, which weapon to hold and when to fire, and presses and lets go of
-// its seat's actions as a person's keys would. Its random choices (aim that
+// thrust, which weapon to hold and when to fire, and holds its seat's
+// actions as a person's keys would: each tick it returns what it holds. Its random choices (aim that
 // wavers, a moment's hesitation) come from a stream of its own.
 //
 // The levels play by the same rules and differ in how often they look
@@ -9,7 +9,7 @@
 
 #include "playing/sight.h"
 #include "core/random.h"
-#include "playing/actions.h"
+#include "game/inputframe.h"
 
 #include <array>
 #include <cstdint>
@@ -29,8 +29,8 @@ class TComputerPlayer {
 public:
     TComputerPlayer(std::int32_t seat, TBotLevel level, std::uint64_t seed);
 
-    // This tick's decisions, pressed and let go through the action path.
-    void Play(const TSight& sight);
+    // This tick's decisions: the actions it holds (bit 1 << TControlSlot).
+    std::uint8_t Play(const TSight& sight);
     // Lets go of everything (a new world, the seat given back to a person).
     void LetGo();
 
@@ -46,7 +46,8 @@ private:
     };
 
     TPlan Think(const TSight& sight);
-    void Hold(TControlSlot action, bool want);
+    void Hold(TControlSlot action, bool want) { held[action] = want; }
+    std::uint8_t Held() const;
 
     std::int32_t seat;
     TBotLevel level;

@@ -14,17 +14,19 @@ void TComputerPlayers::Seat(TGameState& game, const TSeats& seats, std::uint64_t
     }
 }
 
-void TComputerPlayers::Play(const TGameState& game)
+std::array<std::uint8_t, FRAME_SEATS> TComputerPlayers::Play(const TGameState& game)
 {
+    std::array<std::uint8_t, FRAME_SEATS> held{};
     bool any = false;
     for (const auto& p : players)
         any |= p.has_value();
     if (!any)
-        return;
+        return held;
     sight.Look(game);
-    for (auto& p : players)
-        if (p)
-            p->Play(sight);
+    for (std::size_t i = 0; i < players.size(); ++i)
+        if (players[i])
+            held[i] = players[i]->Play(sight);
+    return held;
 }
 
 TSeats TComputerPlayers::Seats() const

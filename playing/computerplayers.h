@@ -1,6 +1,7 @@
 #pragma once
 // The seats the computer plays. Once per tick, before the tick, each of them
-// looks at the arena (one look serves them all) and acts.
+// looks at the arena (one look serves them all) and says what it holds,
+// which its driver's input collector takes as the computer's.
 
 #include "playing/computerplayer.h"
 #include "playing/sight.h"
@@ -19,9 +20,10 @@ public:
     // go of, and the game's played_by names who plays each. seed is the
     // game's seed (TWorldContext::seed), so that one seed plays one game.
     void Seat(TGameState& game, const TSeats& seats, std::uint64_t seed);
-    // The computer players' part of a tick in the game; nothing while it
-    // does not run.
-    void Play(const TGameState& game);
+    // The computer players' part of a tick in the game: what each seat's
+    // computer player holds (bit 1 << TControlSlot), nothing for a seat a
+    // person plays and for every seat while no game runs.
+    std::array<std::uint8_t, FRAME_SEATS> Play(const TGameState& game);
     TSeats Seats() const;
 
 private:

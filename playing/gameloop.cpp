@@ -5,8 +5,6 @@
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "game/gametick.h"
-#include "playing/actions.h"
-#include "playing/keyboard.h"
 #include "game/match.h"
 #include "formats/buildinfo.h"
 #include "playing/recorder.h"
@@ -102,19 +100,29 @@ std::string LogLineOf(const TGameEvent& ended)
            std::to_string(static_cast<std::int32_t>(ended.y)) + "]";
 }
 
-TGameLoop::TGameLoop(TGame& g, TGameHost& h, TComputerPlayers* b) : game(g), host(h), bots(b) {}
+TGameLoop::TGameLoop(TGame& g, TGameHost& h, TInputCollector& i, TComputerPlayers* b)
+    : game(g), host(h), bots(b), input(i)
+{
+}
 
 std::string TGameLoop::Start(std::uint64_t seed)
 {
-    LoadKeyBindings();
-    ReleaseAllInput();
-    DropCollectedInput();
+    TKeyBindings keys = input.Bindings();
+    try {
+        LoadKeyBindings(keys);
+    } catch (...) {
+        input.SetBindings(keys);  // what the file gives, for the side panel
+        throw;
+    }
+    input.SetBindings(keys);
+    input.ReleaseAll();
+    input.DropCollected();
     if (bots)
         bots->Seat(game.State(), bots->Seats(), seed);
     pending_ms = 0.0;
     if (recorder)
         recorder->Finish(WINNER_STOPPED);
-    std::string note = StartLocalGame(game, seed);
+    std::string note = StartLocalGame(game, seed, options);
     header_due = recorder != nullptr;
     return note;
 }
@@ -124,7 +132,7 @@ void TGameLoop::Stop()
     if (recorder)
         recorder->Finish(WINNER_STOPPED);
     header_due = false;
-    StopLocalGame(game);
+    StopLocalGame(game, options);
 }
 
 void TGameLoop::Record(TReplayRecorder* r)
@@ -141,14 +149,14 @@ void TGameLoop::Tick()
         return;
     host.BeforeTick();
     if (bots)
-        bots->Play(game.State());  // as a person's keys do, before the frame is taken
+        input.Hold(bots->Play(game.State()), TInputSource::COMPUTER);  // as keys do, before the frame is taken
     // The first tick finds the game as its driver set it up (the
     // simulator's blast scenario changes a weapon after Start).
     if (recorder && header_due) {
         recorder->Begin(HeaderOf(game, bots), game);
         header_due = false;
     }
-    const TInputFrame frame = TakeInputFrame();
+    const TInputFrame frame = input.TakeFrame();
     const std::vector<TGameEvent>& events = game.Step(frame);
     if (recorder) {
         recorder->Tick(frame);
@@ -160,7 +168,7 @@ void TGameLoop::Tick()
     if (over) {
         if (recorder)
             recorder->Finish(over->player >= 0 ? over->player : WINNER_NOBODY);
-        StopLocalGame(game);  // the world is torn down and the options written
+        StopLocalGame(game, options);  // the world is torn down and the options written
         return;
     }
     if (++ticks % TICKS_PER_FRAME == 0)

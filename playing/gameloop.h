@@ -1,10 +1,15 @@
 #pragma once
-// The one loop that runs a game, for every driver: the window, the
-// simulator, the soak and the tests. A tick takes the frame the players'
-// sources collected, steps the game by it and carries out what happened:
+// A game played at this machine, for the window, the simulator, the soak and
+// the tests: the loop keeps the players' options, and takes their input
+// from the input collector its owner gathers keys, pads or a script in,
+// where it adds the computer players' holds. A tick takes the frame
+// collected, steps the game by it and carries out what happened:
 // sounds, the log, and at the end of a game its message, then Stop. The
 // window feeds it real time and it runs whole ticks of exactly TICK_MS;
 // every third tick is drawn.
+
+#include "game/playerdata.h"
+#include "playing/inputcollector.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +32,7 @@ const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>
 
 class TGameLoop {
 public:
-    TGameLoop(TGame& game, TGameHost& host, TComputerPlayers* bots = nullptr);
+    TGameLoop(TGame& game, TGameHost& host, TInputCollector& input, TComputerPlayers* bots = nullptr);
 
     // A new game from its own seed, with the keys of "controls.txt" (its
     // errors are thrown, and the game stays as it was): nothing collected
@@ -38,6 +43,13 @@ public:
     // Ends the game now and writes the options (StopLocalGame); its
     // recording ends as stopped.
     void Stop();
+    // The players' options the games are played with, and written after
+    // each ("options.txt"); the shipped ones until the driver reads the
+    // file into them.
+    TPlayerOptions& Options() { return options; }
+    const TPlayerOptions& Options() const { return options; }
+    // Where every source of the players' input presses and lets go.
+    TInputCollector& Input() { return input; }
     // From now on every game is recorded (nothing for nullptr). The
     // recorder is the caller's and must outlive the loop's games.
     void Record(TReplayRecorder* recorder);
@@ -60,6 +72,8 @@ private:
     TGameHost& host;
     TComputerPlayers* bots;
     TReplayRecorder* recorder = nullptr;
+    TInputCollector& input;
+    TPlayerOptions options = DefaultPlayerOptions();
     bool header_due = false;  // the game's first tick begins its recording
     double pending_ms = 0.0;
     std::int64_t ticks = 0;

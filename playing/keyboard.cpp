@@ -1,37 +1,12 @@
 #include "playing/keyboard.h"
 
-#include "formats/textfile.h"
-#include "game/world.h"
-#include "playing/actions.h"
 #include "formats/keynames.h"
-
-#include <array>
-#include <filesystem>
-#include <string>
-
-TKeyBindings PLAYER_CONTROL{};
-std::array<bool, 257> KEYSTATES{};
-
-void LoadKeyBindings()
-{
-    try {
-        TTextFile f(CONTROLS_FILE);
-        ReadControls(f, PLAYER_CONTROL);
-    } catch (const TTextFileError& e) {
-        // A folder without the file (a copy of the game without its files,
-        // say) is told how to make one.
-        std::error_code ignored;
-        if (!std::filesystem::exists(CONTROLS_FILE, ignored))
-            throw TTextFileError(std::string(e.what()) + ". " + CONTROLS_MISSING_HINT);
-        throw;
-    }
-}
 
 bool KeyBound(std::int32_t key, const TKeyBindings& keys)
 {
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
-        for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
-            if (keys[i][a] == key)
+    for (const auto& player : keys)
+        for (const std::uint8_t bound : player)
+            if (bound == key)
                 return true;
     return false;
 }
@@ -48,33 +23,4 @@ std::string PauseKeyNames(const TKeyBindings& keys)
         if (IsPauseKey(key, keys))
             names += (names.empty() ? "" : " or ") + KeyName(key);
     return names;
-}
-
-bool KeyDown(std::int32_t key)
-{
-    const bool recorded = key >= 0 && key <= 256;
-    if (recorded && KEYSTATES[key])
-        return false;
-    // The actions this key presses anew, before it counts as held.
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
-        for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
-            if (PLAYER_CONTROL[i][a] == key && !ActionHeld(i, static_cast<TControlSlot>(a)))
-                ActionPressed(i, static_cast<TControlSlot>(a));
-    if (recorded)
-        KEYSTATES[key] = true;
-    if (IsPauseKey(key) && !OpenGame().over)
-        TogglePause();
-    return true;
-}
-
-void KeyUp(std::int32_t key)
-{
-    if (key >= 0 && key <= 256)
-        KEYSTATES[key] = false;
-}
-
-void KeyRepeated(std::int32_t key)
-{
-    if (key >= 0 && key <= 256)
-        KEYSTATES[key] = true;
 }

@@ -1,11 +1,10 @@
 #pragma once
-// The keyboard as a source of actions: a key held is KEYSTATES[code], and
-// presses the action of every player whose binding it is. Codes are Windows
-// virtual-key codes (app/desktop/keymap.h turns Qt's keys into them).
+// The keys the game gives a meaning of its own, and what the players'
+// bindings leave of them. Codes are Windows virtual-key codes
+// (app/desktop/keymap.h turns Qt's keys into them); a key's state is the
+// input collector's (playing/inputcollector.h).
 
 #include "formats/controlsfile.h"
-
-#include <array>
 
 #include <cstdint>
 #include <string>
@@ -18,30 +17,9 @@ inline constexpr std::int32_t KEY_PAUSE = 19;
 inline constexpr std::int32_t KEY_F11 = 122;
 inline constexpr std::int32_t KEY_M = 77;
 
-// Key bindings, one row per player, in the order of TControlSlot:
-// accelerate, turn left, turn right, fire, change weapon.
-extern TKeyBindings PLAYER_CONTROL;
-// True while the key with that code is held down.
-extern std::array<bool, 257> KEYSTATES;
-
-// Reads the players' keys from "controls.txt" into PLAYER_CONTROL, as each
-// game starts; throws TTextFileError as ReadControls does.
-void LoadKeyBindings();
-
-// A key went down: every action bound to it that nothing held yet is
-// pressed (ActionPressed), and a free pause key asks to pause or resume a
-// running game. A press of a key that is held already is a repeat and does
-// nothing: a held key acts through the tick. Returns whether it was a new
-// press (the log shows those).
-bool KeyDown(std::int32_t key);
-// A key went up, whichever window had the keyboard.
-void KeyUp(std::int32_t key);
-// The platform's repeat of a held key that came as a release and a press
-// (TKeyRepeats): the key is held again, and nothing acts or is logged.
-void KeyRepeated(std::int32_t key);
 // Whether a player's binding uses the key.
-bool KeyBound(std::int32_t key, const TKeyBindings& keys = PLAYER_CONTROL);
+bool KeyBound(std::int32_t key, const TKeyBindings& keys);
 // Whether the key pauses: a pause key that no player uses.
-bool IsPauseKey(std::int32_t key, const TKeyBindings& keys = PLAYER_CONTROL);
+bool IsPauseKey(std::int32_t key, const TKeyBindings& keys);
 // The keys that pause, by name ("P or Pause"); "" when players use both.
-std::string PauseKeyNames(const TKeyBindings& keys = PLAYER_CONTROL);
+std::string PauseKeyNames(const TKeyBindings& keys);

@@ -1,24 +1,21 @@
 #include "playing/localgame.h"
 
-#include "game/weapon.h"
+#include "formats/keynames.h"
+#include "formats/options.h"
 #include "formats/weaponsfile.h"
 #include "game/game.h"
 #include "game/gamesetup.h"
 #include "game/gamestate.h"
-#include "formats/options.h"
+#include "game/weapon.h"
+#include "playing/keyboard.h"
 
-TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, std::string& note)
+TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, const TPlayerOptions& options, std::string& note)
 {
     const TGameState& state = game.State();
     TGameSetup setup;
     setup.seed = seed;
     setup.start_clock = state.context.clock;
-    // Without option records (a game beside the first) the players are the
-    // shipped ones, as a first start without "options.txt" has them.
-    for (std::int32_t i = 0; i < 4; ++i) {
-        const auto& record = OPT_PLAYER[static_cast<std::size_t>(i)];
-        setup.players[static_cast<std::size_t>(i)] = record ? *record : DefaultPlayerData(i);
-    }
+    setup.players = options;
     TWeaponTable weapons;
     note = InitWeapons(weapons);
     setup.weapons = weapons.Played();
@@ -26,11 +23,11 @@ TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, std::string& note)
     return setup;
 }
 
-std::string StartLocalGame(TGame& game, std::uint64_t seed)
+std::string StartLocalGame(TGame& game, std::uint64_t seed, const TPlayerOptions& options)
 {
     std::string note;
     try {
-        game.Start(LocalSetup(game, seed, note));
+        game.Start(LocalSetup(game, seed, options, note));
     } catch (...) {
         game.Drop();
         throw;
@@ -38,8 +35,21 @@ std::string StartLocalGame(TGame& game, std::uint64_t seed)
     return note;
 }
 
-void StopLocalGame(TGame& game)
+TIdlePlayers IdlePlayers(const TPlayerOptions& options, const TKeyBindings& keys,
+                         const std::array<std::string, 4>& pads)
+{
+    TIdlePlayers who;
+    who.players = options;
+    for (std::size_t i = 0; i < who.keys.size(); ++i)
+        for (std::size_t a = 0; a < who.keys[i].size(); ++a)
+            who.keys[i][a] = KeyLabel(keys[i][a]);
+    who.pads = pads;
+    who.pause_keys = PauseKeyNames(keys);
+    return who;
+}
+
+void StopLocalGame(TGame& game, const TPlayerOptions& options)
 {
     game.Stop();
-    SaveGameData();
+    SaveOptions(options);
 }

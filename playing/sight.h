@@ -1,9 +1,9 @@
 #pragma once
-// bots/: computer players for the seats nobody plays. A computer player sees
-// what a person sees on the screen, decides, and presses and lets go of its
-// seat's five actions through the same path as keys and pads
-// (playing/actions.h); it reads no other seat's input and changes nothing in
-// the world itself.
+// Computer players for the seats nobody plays. A computer player sees what
+// a person sees on the screen, decides, and holds its seat's five actions,
+// which reach the game through the same input collector as keys and pads
+// (playing/inputcollector.h); it reads no other seat's input and changes
+// nothing in the world itself.
 //
 // This file: what it sees. Each tick the arena is looked at once, for every
 // computer player: positions, velocities, healths, sizes and colours of the

@@ -17,6 +17,28 @@ constexpr TColor kDeadRowFrame = RGBToColor(128, 128, 128);
 
 } // namespace
 
+void DrawPlayerRow(TCanvas& img, TPlayer& player, std::int32_t dy, std::int32_t w, TColor bg_color,
+                   const std::string& weapon)
+{
+    const std::int32_t W = img.Width();
+    img.SetPenColor(0);
+    img.SetBrushColor(bg_color);
+    img.Rectangle(0, dy, W, dy + w - 1);
+
+    player.DrawPlayer(img, 15.0, dy + 15.0);
+
+    img.SetPenColor(0);
+    img.SetBrushColor(bg_color);
+    img.TextOut(35, dy + 5, player.name);
+
+    DrawProgressBar(img, player.health, 100.0, 5, dy + 35, W - 5, dy + 45, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND, 0);
+    DrawProgressBar(img, player.reload, 3.0, 5, dy + 50, W - 5, dy + 60, 0, 0, 255, 0, 255, 0, BAR_BACKGROUND, 0);
+
+    img.SetPenColor(0);
+    img.SetBrushColor(bg_color);
+    img.TextOut(5, dy + 65, weapon);
+}
+
 void Redraw(const TGameState& game, TCanvas& panel, TCanvas& arena)
 {
     if (game.over)
@@ -58,7 +80,7 @@ void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena)
                 rank = j;
                 break;
             }
-        p->DrawInfo(panel, dy, kRowHeight, play_rank_col[rank], game.WeaponOf(i).name);
+        DrawPlayerRow(panel, *p, dy, kRowHeight, play_rank_col[rank], game.WeaponOf(i).name);
         panel.TextOut(panel.Width() - 60, dy + 65, WinsText(game.match, i));
         if (!game.played_by[i].empty())
             panel.TextOut(35, dy + 19, game.played_by[i]);  // under the name, above the health bar

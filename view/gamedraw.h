@@ -10,6 +10,7 @@
 #include <string>
 
 class TMatch;
+class TPlayer;
 struct TGameState;
 
 // Repaints the side panel and the arena; nothing while no game runs.
@@ -23,3 +24,7 @@ void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena);
 void DrawHeldActions(const TGameState& game, TCanvas& panel, const TInputFrame& frame);
 // What the side panel shows of a player's wins: "Wins: 2".
 std::string WinsText(const TMatch& match, std::int32_t player);
+// One row of the side panel, dy from its top and h high: the player's
+// disc, name, health and reload bars, and the weapon's name.
+void DrawPlayerRow(TCanvas& panel, TPlayer& player, std::int32_t dy, std::int32_t h, TColor background,
+                   const std::string& weapon);

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
-std::string PausedMessage()
+std::string PausedMessage(const std::string& pause_keys)
 {
-    const std::string keys = PauseKeyNames();
-    return keys.empty() ? "Paused" : "Paused: press " + keys + " to resume";
+    return pause_keys.empty() ? "Paused" : "Paused: press " + pause_keys + " to resume";
 }
 
-void TPausedNote::Draw(TCanvas& arena)
+void TPausedNote::Draw(TCanvas& arena, const std::string& pause_keys)
 {
-    if (note.empty() || named != PLAYER_CONTROL) {
-        named = PLAYER_CONTROL;
-        note = PausedMessage();
+    if (note.empty() || named != pause_keys) {
+        named = pause_keys;
+        note = PausedMessage(pause_keys);
     }
     DrawArenaNote(arena, note);
 }

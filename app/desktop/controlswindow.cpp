@@ -173,8 +173,9 @@ TControlsWindow::~TControlsWindow()
         pads->capture = nullptr;
 }
 
-void TControlsWindow::Load(const TSettings& settings)
+void TControlsWindow::Load(const TSettings& settings, const TPlayerOptions& players)
 {
+    names = players;
     EndCapture();
     held_keys.clear();
     // Start reports what is wrong with the file; here the players see every
@@ -335,9 +336,7 @@ void TControlsWindow::Save()
     file_was_bad = false;
     from_defaults = {};  // in the file now
     Refresh();
-    for (std::int32_t i = 0; i < 4; ++i)
-        PLAYER_CONTROL[i] = controls.keys[i];
-    const QString problem = on_saved ? on_saved(edited) : QString();
+    const QString problem = on_saved ? on_saved(edited, controls.keys) : QString();
     if (!problem.isEmpty()) {
         report(problem);
         return;
@@ -348,7 +347,7 @@ void TControlsWindow::Save()
 void TControlsWindow::Refresh()
 {
     for (std::int32_t i = 0; i < 4; ++i) {
-        const std::string name = OPT_PLAYER[i] ? OPT_PLAYER[i]->name : std::string();
+        const std::string& name = names[static_cast<std::size_t>(i)].name;
         player_labels[i]->setText(QStringLiteral("Player %1\n%2").arg(i + 1).arg(QString::fromStdString(name)));
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
             const auto action = static_cast<TControlSlot>(a);

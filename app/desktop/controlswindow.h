@@ -14,6 +14,7 @@
 // keys and buttons.
 
 #include "formats/controlsfile.h"
+#include "game/playerdata.h"
 #include "app/desktop/settings.h"
 
 #include <QDialog>
@@ -44,8 +45,8 @@ public:
     // Fills the window: the keys and remarks of "controls.txt", where the
     // file gives no key the default key, marked as such (and no key where
     // another action has that one), and the pads' bindings and the pause
-    // setting of settings.
-    void Load(const TSettings& settings);
+    // setting of settings; each row named with its player's name.
+    void Load(const TSettings& settings, const TPlayerOptions& players);
     const TControls& Edited() const { return controls; }
     const TSettings& EditedSettings() const { return edited; }
 
@@ -73,8 +74,9 @@ public:
     std::function<void(const QString&)> report;
     std::function<bool(const QString&)> ask_swap;
     // Runs when Save has written "controls.txt", with the settings to keep
-    // and write; returns what went wrong, or "" (the window then closes).
-    std::function<QString(const TSettings&)> on_saved;
+    // and write and the keys to play with; returns what went wrong, or ""
+    // (the window then closes).
+    std::function<QString(const TSettings&, const TKeyBindings&)> on_saved;
 
 protected:
     bool event(QEvent* e) override;
@@ -94,6 +96,7 @@ private:
 
     TGamepads* pads;
     TControls controls;
+    TPlayerOptions names;  // whose row is whose
     TSettings edited;
     bool file_was_bad = false;  // "controls.txt" could not be read when loaded
     TActionMask from_defaults{};  // keys the file did not give, until the player sets them

@@ -3,13 +3,12 @@
 #include "game/gameevents.h"
 #include "game/gamestate.h"
 #include "game/match.h"
-#include "formats/options.h"
 
 namespace {
 
-std::string NameOf(std::int32_t player)
+std::string NameOf(const TPlayerOptions& players, std::int32_t player)
 {
-    const std::string name = OPT_PLAYER[player] ? OPT_PLAYER[player]->name : std::string();
+    const std::string& name = players[static_cast<std::size_t>(player)].name;
     return name.empty() ? "Player " + std::to_string(player + 1) : name;
 }
 
@@ -26,16 +25,16 @@ std::string NobodyWonMessage(const std::string& readme)
     return "Nobody won: the last players fell together.\r\rMore information about the program can be found at \r" + readme;
 }
 
-std::string MatchStanding(const TMatch& match, std::int32_t winner, bool took_match)
+std::string MatchStanding(const TMatch& match, const TPlayerOptions& players, std::int32_t winner, bool took_match)
 {
     if (match.first_to <= 0)
         return {};
     if (took_match)
-        return NameOf(winner) + " wins the match, the first to " + std::to_string(match.first_to) +
+        return NameOf(players, winner) + " wins the match, the first to " + std::to_string(match.first_to) +
                (match.first_to == 1 ? " win!" : " wins!") + " A new match begins.";
     std::string score;
     for (std::int32_t i = 0; i < 4; ++i)
-        score += (i ? ", " : "") + NameOf(i) + " " + std::to_string(match.wins[i]);
+        score += (i ? ", " : "") + NameOf(players, i) + " " + std::to_string(match.wins[i]);
     return "Wins: " + score + " (first to " + std::to_string(match.first_to) + ").";
 }
 
@@ -43,6 +42,6 @@ std::string GameOverMessage(const TGameState& game, const TGameEvent& over, cons
 {
     if (over.player < 0 || !game.Player(over.player))
         return NobodyWonMessage(readme);
-    return WinnerMessage(game.Player(over.player)->name, MatchStanding(game.match, over.player, over.match_won),
+    return WinnerMessage(game.Player(over.player)->name, MatchStanding(game.match, game.built_from.players, over.player, over.match_won),
                          readme);
 }

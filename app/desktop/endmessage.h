@@ -3,6 +3,8 @@
 // with the match's standing. The game only reports the end (GAME_OVER,
 // with its winner and whether it took the match); these say it.
 
+#include "game/playerdata.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,9 +19,9 @@ inline constexpr const char* INSTALLED_README = "/usr/share/doc/zozoviriroduva/R
 std::string WinnerMessage(const std::string& winner_name, const std::string& standing = "",
                           const std::string& readme = INSTALLED_README);
 std::string NobodyWonMessage(const std::string& readme = INSTALLED_README);
-// What the winner message adds, after the player's win has been counted:
-// "" without a match length.
-std::string MatchStanding(const TMatch& match, std::int32_t winner, bool took_match);
+// What the winner message adds, after the player's win has been counted,
+// naming the game's players: "" without a match length.
+std::string MatchStanding(const TMatch& match, const TPlayerOptions& players, std::int32_t winner, bool took_match);
 // The message that announces the end the event reports (GAME_OVER), with
 // the match's standing; read while the ended game's world is still there.
 std::string GameOverMessage(const TGameState& game, const TGameEvent& over,

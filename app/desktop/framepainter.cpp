@@ -4,8 +4,20 @@
 #include "game/gamestate.h"
 #include "view/idlepanel.h"
 #include "view/pausednote.h"
+#include "playing/keyboard.h"
 
-TFramePainter::TFramePainter(QImage& panel_image, QImage& arena_image) : panel(panel_image), arena(arena_image) {}
+TFramePainter::TFramePainter(QImage& panel_image, QImage& arena_image)
+    : panel(panel_image), arena(arena_image), pause_keys(PauseKeyNames(keys))
+{
+}
+
+void TFramePainter::SetKeys(const TKeyBindings& new_keys)
+{
+    if (new_keys == keys)
+        return;
+    keys = new_keys;
+    pause_keys = PauseKeyNames(keys);
+}
 
 // Each picture starts from a new canvas's colours, as it did when every
 // frame made canvases of its own.
@@ -25,13 +37,13 @@ void TFramePainter::DrawWorld(const TGameState& game, const std::string& note)
     if (!note.empty())
         DrawArenaNote(arena, note);
     else if (game.paused && !game.over)
-        paused_note.Draw(arena);
+        paused_note.Draw(arena, pause_keys);
 }
 
-void TFramePainter::DrawIdle(const TGameState& game, const std::array<std::string, 4>& pads)
+void TFramePainter::DrawIdle(const TGameState& game, const TIdlePlayers& who)
 {
     panel.ResetColors();
-    DrawIdlePanel(game, panel, pads);
+    DrawIdlePanel(game, panel, who);
 }
 
 void TFramePainter::FillArena(TColor color)

@@ -5,7 +5,10 @@
 // layout of its own. The images outlive it, and nothing else paints on them
 // meanwhile.
 
+#include "formats/controlsfile.h"
 #include "game/inputframe.h"
+#include "game/playerdata.h"
+#include "view/idlepanel.h"
 #include "view/pausednote.h"
 #include "app/desktop/qimagecanvas.h"
 
@@ -24,8 +27,11 @@ public:
     // A frame of the world there is, a game that has ended included
     // (DrawWorld).
     void DrawWorld(const TGameState& game, const std::string& note = "");
+    // The players' keys that the paused note names: none until told,
+    // which leaves both pause keys free.
+    void SetKeys(const TKeyBindings& keys);
     // The side panel while no game runs (DrawIdlePanel).
-    void DrawIdle(const TGameState& game, const std::array<std::string, 4>& pads);
+    void DrawIdle(const TGameState& game, const TIdlePlayers& who);
     void FillArena(TColor color);
     // Over the side panel of the last frame: the actions the frame held
     // (DrawHeldActions), for a replay watched.
@@ -35,4 +41,6 @@ private:
     TQImageCanvas panel;
     TQImageCanvas arena;
     TPausedNote paused_note;
+    TKeyBindings keys{};
+    std::string pause_keys;  // PauseKeyNames(keys)
 };

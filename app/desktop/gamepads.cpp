@@ -176,11 +176,15 @@ struct TGamepads::TImpl {
     };
 
     TGamepads& owner;
+    TInputCollector& input;
     TPadSettings settings;
     bool started = false;
     std::vector<TPad> pads;
 
-    TImpl(TGamepads& owner, const TPadSettings& settings) : owner(owner), settings(settings) {}
+    TImpl(TGamepads& owner, TInputCollector& input, const TPadSettings& settings)
+        : owner(owner), input(input), settings(settings)
+    {
+    }
 
     TPad* Find(SDL_JoystickID id)
     {
@@ -241,9 +245,9 @@ struct TGamepads::TImpl {
                 continue;
             pad.pressed[a] = held;
             if (held)
-                PressAction(pad.player, action, TInputSource::PAD);
+                input.Press(pad.player, action, TInputSource::PAD);
             else
-                ReleaseAction(pad.player, action, TInputSource::PAD);
+                input.Release(pad.player, action, TInputSource::PAD);
         }
     }
 
@@ -319,7 +323,7 @@ struct TGamepads::TImpl {
         if (!pad)
             return;
         if (pad->player >= 0)
-            ReleaseSource(pad->player, TInputSource::PAD);
+            input.ReleaseSource(pad->player, TInputSource::PAD);
         SDL_GameControllerClose(pad->controller);
         pads.erase(pads.begin() + (pad - pads.data()));
     }
@@ -351,7 +355,8 @@ struct TGamepads::TImpl {
     }
 };
 
-TGamepads::TGamepads(const TPadSettings& settings) : impl(std::make_unique<TImpl>(*this, settings))
+TGamepads::TGamepads(TInputCollector& input, const TPadSettings& settings)
+    : impl(std::make_unique<TImpl>(*this, input, settings))
 {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     // Ctrl+C and the like stay the program's: SDL would turn them into a
@@ -364,7 +369,7 @@ TGamepads::~TGamepads()
 {
     for (const TImpl::TPad& pad : impl->pads) {
         if (pad.player >= 0)
-            ReleaseSource(pad.player, TInputSource::PAD);
+            impl->input.ReleaseSource(pad.player, TInputSource::PAD);
         SDL_GameControllerClose(pad.controller);
     }
     impl->pads.clear();

@@ -5,12 +5,12 @@
 //
 // A pad plugged in goes to the player it was last assigned to (known by its
 // GUID), or else to the first player without a pad. Its buttons and axes
-// press and let go of that player's actions (playing/actions.h, source PAD)
+// press and let go of that player's actions (playing/inputcollector.h, source PAD)
 // by the player's pad bindings; a pad unplugged lets go of everything it
 // held. Without SDL, without pads or without any input device at all, the
 // game runs as before.
 
-#include "playing/actions.h"
+#include "playing/inputcollector.h"
 
 #include <array>
 #include <cstdint>
@@ -59,7 +59,9 @@ class TGamepads {
 public:
     // Starts SDL's game controller subsystem; where that fails there are
     // simply no pads.
-    explicit TGamepads(const TPadSettings& settings = {});
+    // The pads press and let go of their players' actions in input, which
+    // must outlive them.
+    explicit TGamepads(TInputCollector& input, const TPadSettings& settings = {});
     ~TGamepads();
     TGamepads(const TGamepads&) = delete;
     TGamepads& operator=(const TGamepads&) = delete;

@@ -8,6 +8,7 @@
 #include "app/desktop/datafolder.h"
 #include "app/desktop/networkwiring.h"
 #include "app/desktop/mainwindow.h"
+#include "playing/gameloop.h"
 #include "app/desktop/quitsignals.h"
 
 #include <QApplication>
@@ -48,15 +49,18 @@ int main(int argc, char* argv[])
     // and options windows go first, then the main window, which writes the
     // options.
     TMainWindow main_window;
-    TOptionsWindow options_window(&main_window);
+    TOptionsWindow options_window(&main_window, main_window.Loop().Options());
     main_window.show_options = [&options_window] {
-        options_window.LoadGameDataToElements();
+        options_window.ShowOptions();
         options_window.exec();
     };
     TControlsWindow controls(&main_window, main_window.Pads());
-    controls.on_saved = [&main_window](const TSettings& s) { return main_window.ApplySettings(s); };
+    controls.on_saved = [&main_window](const TSettings& s, const TKeyBindings& keys) {
+        main_window.Input().SetBindings(keys);
+        return main_window.ApplySettings(s);
+    };
     main_window.show_controls = [&main_window, &controls] {
-        controls.Load(main_window.Settings());
+        controls.Load(main_window.Settings(), main_window.Loop().Options());
         controls.exec();
     };
     TReplaysWindow replays(&main_window, ReplaysFolder());

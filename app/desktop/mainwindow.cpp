@@ -10,8 +10,8 @@
 #include "game/world.h"
 #include "formats/controlsfile.h"
 #include "app/desktop/gamepads.h"
-#include "playing/keyboard.h"
 #include "formats/options.h"
+#include "playing/keyboard.h"
 #include "app/desktop/bitmapview.h"
 #include "app/desktop/datafolder.h"
 #include "app/desktop/endmessage.h"
@@ -20,6 +20,7 @@
 #include "playing/recorder.h"
 #include "formats/replayfolder.h"
 #include "playing/gameloop.h"
+#include "playing/localgame.h"
 #include "playing/replaywatch.h"
 #include "app/desktop/scaledlayout.h"
 
@@ -137,12 +138,12 @@ void TMainWindow::SetUpGame()
 {
     readme = ReadmeLocation(ExecutableFolder()).string();
     game = std::make_unique<TGame>();
-    loop = std::make_unique<TGameLoop>(*game, *this, &bots);
+    loop = std::make_unique<TGameLoop>(*game, *this, input, &bots);
     recorder = std::make_unique<TReplayRecorder>(ReplaysFolder());
     loop->Record(recorder.get());
     QStringList errors;
     try {
-        LoadGameData();
+        LoadOptions(loop->Options());
     } catch (const std::exception& e) {
         // The game starts idle with the records read so far.
         errors << QString::fromUtf8(e.what());
@@ -153,12 +154,12 @@ void TMainWindow::SetUpGame()
         errors << QString::fromStdString(settings_error);
     // The keys the file gives, for the side panel; Start reads them again
     // and reports what is wrong with the file.
-    PLAYER_CONTROL = ReadControlsFile().controls.keys;
+    input.SetBindings(ReadControlsFile().controls.keys);
     normal_size = QSize(settings.window_width, settings.window_height);
     resize(normal_size);
     if (settings.fullscreen)
         setWindowState(windowState() | Qt::WindowFullScreen);
-    pads = std::make_unique<TGamepads>(settings.pads);
+    pads = std::make_unique<TGamepads>(input, settings.pads);
     bots.Seat(game->State(), settings.seats, game->Seed());
     OpenGame().match.first_to = settings.first_to;
     mixer = std::make_unique<TMixer>();
@@ -331,6 +332,7 @@ TSoundSink* TMainWindow::Sounds()
 
 void TMainWindow::Redraw()
 {
+    frames->SetKeys(input.Bindings());
     frames->Draw(game->State(), netplay ? NetNote() : std::string());
     panel_view->update();
     arena_view->update();
@@ -341,7 +343,7 @@ void TMainWindow::RedrawIdle()
     std::array<std::string, 4> pad_names;
     for (std::int32_t i = 0; i < 4; ++i)
         pad_names[i] = pads ? pads->PadName(i) : std::string();
-    frames->DrawIdle(game->State(), pad_names);
+    frames->DrawIdle(game->State(), IdlePlayers(loop->Options(), input.Bindings(), pad_names));
     panel_view->update();
 }
 

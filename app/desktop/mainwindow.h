@@ -8,6 +8,7 @@
 // pictures, its log and its messages.
 
 #include "playing/computerplayers.h"
+#include "playing/inputcollector.h"
 #include "playing/keyrepeats.h"
 #include "app/desktop/messagewindow.h"
 #include "playing/gamehost.h"
@@ -73,6 +74,8 @@ public:
     // them, or "".
     QString ApplySettings(const TSettings& new_settings);
     TGamepads* Pads() const { return pads.get(); }
+    // Where the players' keys and pads press, for whichever driver plays.
+    TInputCollector& Input() { return input; }
 
     // How errors and notes reach the user; message boxes unless replaced
     // (tests).
@@ -188,10 +191,13 @@ private:
     void WatchKey(int key);
     // The network aspect: the players this machine brings, and what the
     // game loop's timer does in a network game.
-    TNetPlay::TLocal LocalPlayers() const;
+    TNetPlay::TLocal LocalPlayers();
     void NetTick();
 
     std::unique_ptr<TFramePainter> frames;  // paints panel_view and arena_view, kept from frame to frame
+    // The players' keys and pads, gathered for whichever driver plays; the
+    // computer players of local play hold their actions here too.
+    TInputCollector input;
     std::unique_ptr<TGame> game;  // the game's state, for the window's lifetime
     std::unique_ptr<TGameLoop> loop;
     std::unique_ptr<TReplayRecorder> recorder;  // every game the loop plays

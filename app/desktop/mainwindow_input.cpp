@@ -8,7 +8,6 @@
 #include "audio/mixer.h"
 #include "game/game.h"
 #include "game/gamestate.h"
-#include "playing/actions.h"
 #include "app/desktop/gamepads.h"
 #include "playing/keyboard.h"
 #include "app/desktop/keymap.h"
@@ -38,11 +37,11 @@ void TMainWindow::GameKeyDown(int key)
         WatchKey(key);  // the players' keys play no part in a replay
         return;
     }
-    if (KeyDown(key))
+    if (input.KeyDown(key, game->Phase()))
         LogLine("Key id: " + std::to_string(key));
-    if (key == KEY_F11 && !KeyBound(key))
+    if (key == KEY_F11 && !KeyBound(key, input.Bindings()))
         ToggleFullScreen();
-    if (key == KEY_M && !KeyBound(key)) {
+    if (key == KEY_M && !KeyBound(key, input.Bindings())) {
         TSettings now = settings;
         now.muted = !now.muted;
         if (const QString problem = ApplySettings(now); !problem.isEmpty())
@@ -83,7 +82,7 @@ void TMainWindow::resizeEvent(QResizeEvent* event)
 
 void TMainWindow::GameKeyUp(int key)
 {
-    KeyUp(key);
+    input.KeyUp(key);
 }
 
 void TMainWindow::ApplicationStateChanged(Qt::ApplicationState state)
@@ -92,9 +91,9 @@ void TMainWindow::ApplicationStateChanged(Qt::ApplicationState state)
     // keep their state; their releases reach the game all the same.
     if (state == Qt::ApplicationActive)
         return;
-    ReleaseAllInput();
+    input.ReleaseAll();
     if (settings.pause_on_focus_loss && game->Phase() == TGamePhase::RUNNING)
-        RequestPause(true);
+        input.RequestPause(true);
 }
 
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -121,7 +120,7 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);  // another window's keys are its own
     if (type == QEvent::KeyPress && key >= 0 && !repeat) {
         if (repeats.IsRepeat(key, time))
-            KeyRepeated(key);
+            input.KeyRepeated(key);
         else
             GameKeyDown(key);
     }

@@ -23,12 +23,14 @@ constexpr qint64 kAnnouncementMs = 4000;
 
 } // namespace
 
-TNetPlay::TLocal TMainWindow::LocalPlayers() const
+TNetPlay::TLocal TMainWindow::LocalPlayers()
 {
     TNetPlay::TLocal local;
     for (std::int32_t p = 0; p < settings.net_players && p < 4; ++p)
         local.players.push_back(p);
+    local.options = loop->Options();
     local.computer = settings.seats;
+    local.input = &input;
     return local;
 }
 

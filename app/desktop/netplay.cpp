@@ -1,7 +1,5 @@
 #include "app/desktop/netplay.h"
 
-#include "playing/actions.h"
-#include "formats/options.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -24,8 +22,7 @@ TNetClientConfig ClientConfig(const std::string& host, std::uint16_t port, const
     c.record_dir = record_dir;
     c.prune = true;
     for (std::int32_t p : local.players) {
-        c.players.push_back(OPT_PLAYER[static_cast<std::size_t>(p)] ? *OPT_PLAYER[static_cast<std::size_t>(p)]
-                                                                   : DefaultPlayerData(p));
+        c.players.push_back(local.options[static_cast<std::size_t>(p)]);
         c.computer.push_back(local.computer[static_cast<std::size_t>(p)]);
     }
     return c;
@@ -50,6 +47,7 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const 
 {
     std::unique_ptr<TNetPlay> play(new TNetPlay);
     play->port = port;
+    play->input = local.input;
     play->server = std::make_unique<QProcess>();
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/zozoviriroduva-server");
     const QStringList arguments = {QStringLiteral("--port"), QString::number(port), QStringLiteral("--games"),
@@ -85,6 +83,7 @@ std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, const std::string& host, s
 {
     std::unique_ptr<TNetPlay> play(new TNetPlay);
     play->port = port;
+    play->input = local.input;
     play->client = std::make_unique<TNetClient>(game, ClientConfig(host, port, password, local, record_dir));
     return play;
 }
@@ -92,7 +91,7 @@ std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, const std::string& host, s
 std::vector<TGameEvent> TNetPlay::Pump()
 {
     // This machine's people play with the keys and pads.
-    return client->Pump([] { return TakeInputFrame(); });
+    return client->Pump([this] { return input->TakeFrame(); });
 }
 
 std::vector<std::string> TNetPlay::OwnAddresses()

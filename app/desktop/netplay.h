@@ -8,6 +8,7 @@
 
 #include "playing/computerplayers.h"
 #include "net/netclient.h"
+#include "playing/inputcollector.h"
 
 #include <QProcess>
 #include <cstdint>
@@ -21,10 +22,13 @@ class TGame;
 class TNetPlay {
 public:
     // The players this machine brings: the first count of the four, with
-    // who plays each (nothing: a person).
+    // their options and who plays each (nothing: a person, whose keys and
+    // pads press in input, which must outlive the game).
     struct TLocal {
         std::vector<std::int32_t> players;
+        TPlayerOptions options;
         TSeats computer;
+        TInputCollector* input = nullptr;
     };
 
     // Starts the server on port (with a password machines must give, if
@@ -52,4 +56,5 @@ private:
     std::uint16_t port = 0;
     std::unique_ptr<QProcess> server;
     std::unique_ptr<TNetClient> client;
+    TInputCollector* input = nullptr;
 };

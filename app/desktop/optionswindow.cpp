@@ -23,7 +23,7 @@ constexpr int kEditHeight = 23;
 
 } // namespace
 
-TOptionsWindow::TOptionsWindow(QWidget* parent) : QDialog(parent)
+TOptionsWindow::TOptionsWindow(QWidget* parent, TPlayerOptions& edited) : QDialog(parent), options(edited)
 {
     setWindowTitle(QStringLiteral("Options"));
     move(678, 125);
@@ -78,10 +78,10 @@ void TOptionsWindow::SetUpGame()
     stop_button->setFocus();
 }
 
-void TOptionsWindow::LoadGameDataToElements()
+void TOptionsWindow::ShowOptions()
 {
     for (int i = 0; i < 4; ++i) {
-        const TPlayerData& p = *OPT_PLAYER[i];
+        const TPlayerData& p = options[static_cast<std::size_t>(i)];
         edit[i][0]->setText(QString::fromStdString(p.name));
         edit[i][1]->setText(QString::number(p.acceleration));
         edit[i][2]->setText(QString::number(p.turn_rate));
@@ -89,7 +89,7 @@ void TOptionsWindow::LoadGameDataToElements()
     }
 }
 
-QString TOptionsWindow::SaveGameDataFromElements()
+QString TOptionsWindow::TakeEdits()
 {
     std::array<std::array<std::int32_t, 10>, 4> numbers{};
     for (int i = 0; i < 4; ++i) {
@@ -110,7 +110,7 @@ QString TOptionsWindow::SaveGameDataFromElements()
         }
     }
     for (int i = 0; i < 4; ++i) {
-        TPlayerData& p = *OPT_PLAYER[i];
+        TPlayerData& p = options[static_cast<std::size_t>(i)];
         p.name = edit[i][0]->text().toStdString();
         p.acceleration = numbers[i][1];
         p.turn_rate = numbers[i][2];
@@ -121,13 +121,13 @@ QString TOptionsWindow::SaveGameDataFromElements()
 
 void TOptionsWindow::StopClicked()
 {
-    const QString problem = SaveGameDataFromElements();
+    const QString problem = TakeEdits();
     if (!problem.isEmpty()) {
         report_error(problem);
         return;
     }
     try {
-        SaveGameData();
+        SaveOptions(options);
     } catch (const std::exception& e) {
         report_error(QString::fromUtf8(e.what()));
         return;

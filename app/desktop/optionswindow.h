@@ -1,10 +1,11 @@
 #pragma once
 // The options window: each player's name, "Speed up" (acceleration),
 // "Handling" (turning rate) and colour. "Save options" keeps the edits in
-// the records and the file and closes the window; closing it otherwise
-// discards them.
+// the options it edits and in their file and closes the window; closing it
+// otherwise discards them.
 
 #include "app/desktop/colorpicker.h"
+#include "game/playerdata.h"
 
 #include <QDialog>
 #include <QString>
@@ -20,7 +21,8 @@ class TOptionsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TOptionsWindow(QWidget* parent = nullptr);
+    // Edits options, which must outlive the window.
+    TOptionsWindow(QWidget* parent, TPlayerOptions& options);
     ~TOptionsWindow() override;
 
     QPushButton* stop_button = nullptr;  // "Save options"
@@ -35,14 +37,16 @@ public:
     // How errors reach the user; a message box unless replaced (tests).
     std::function<void(const QString&)> report_error;
 
-    // Records -> controls.
-    void LoadGameDataToElements();
-    // Controls -> records. Every whole-number field is checked first: on a
-    // bad one nothing is changed and the returned text says which field is
-    // wrong and why; empty when the records were written.
-    QString SaveGameDataFromElements();
+    // Shows the options as they stand.
+    void ShowOptions();
+    // Takes the edits into the options. Every whole-number field is checked
+    // first: on a bad one nothing is changed and the returned text says
+    // which field is wrong and why; empty when the options were taken.
+    QString TakeEdits();
     void StopClicked();
 
 private:
     void SetUpGame();
+
+    TPlayerOptions& options;
 };

@@ -26,9 +26,10 @@ constexpr std::array<TColor, 4> kFire = {RGBToColor(255, 190, 30), RGBToColor(24
 TBlastWorld::TBlastWorld(std::int32_t particles, std::int32_t blast_count, std::uint64_t seed)
     : folder(ShippedDataDir()), game(seed)
 {
-    LoadGameData();
+    TPlayerOptions options;
+    LoadOptions(options);
     std::string note;
-    CreateWorld(game.State(), LocalSetup(game, seed, note));
+    CreateWorld(game.State(), LocalSetup(game, seed, options, note));
     OpenGame().over = false;
     // The rule table stays; the players and obstacles go (the side panel
     // then shows four dead players).

@@ -53,11 +53,12 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
     const auto wall_start = std::chrono::steady_clock::now();
     TScratchFolder folder(config.data_dir);
     TGame game(config.seed);
-    LoadGameData();
     TSimHost host;
     TComputerPlayers bots;
     bots.Seat(OpenGame(), config.seats, config.seed);
-    TGameLoop loop(game, host, &bots);
+    TInputCollector input;
+    TGameLoop loop(game, host, input, &bots);
+    LoadOptions(loop.Options());
     std::optional<TReplayRecorder> recorder;
     if (!config.record_dir.empty())
         loop.Record(&recorder.emplace(config.record_dir, false));

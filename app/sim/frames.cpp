@@ -11,22 +11,16 @@ constexpr std::int32_t kPanelHeight = 382;
 
 } // namespace
 
-TFrames::TFrames(bool into_images)
-    : null_panel(kPanelWidth, kPanelHeight), null_arena(ARENA_WIDTH, ARENA_HEIGHT)
+TFrames::TFrames(bool into_images) : null_panel(kPanelWidth, kPanelHeight), null_arena(ARENA_WIDTH, ARENA_HEIGHT)
 {
-    if (into_images) {
-        panel_image = QImage(kPanelWidth, kPanelHeight, QImage::Format_RGB32);
-        arena_image = QImage(ARENA_WIDTH, ARENA_HEIGHT, QImage::Format_RGB32);
-        panel_image.fill(Qt::white);
-        arena_image.fill(Qt::white);
-        painter.emplace(panel_image, arena_image);
-    }
+    if (into_images)
+        images.emplace();
 }
 
 void TFrames::Draw(const TGameState& game)
 {
-    if (painter)
-        painter->Draw(game);
+    if (images)
+        images->Draw(game);
     else
         Redraw(game, null_panel, null_arena);
 }

@@ -9,6 +9,7 @@
 // The soak scenario prints its own figures and exits with 1 when it failed.
 
 #include "core/threads.h"
+#include "app/desktop/offscreengui.h"
 #include "app/sim/allocationcounter.h"
 #include "app/sim/botgames.h"
 #include "game/game.h"
@@ -17,7 +18,6 @@
 #include "app/sim/simulation.h"
 #include "app/sim/soak.h"
 
-#include <QGuiApplication>
 
 #include <charconv>
 #include <cstdio>
@@ -270,12 +270,9 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::optional<QGuiApplication> app;
-    if (config.draw_images) {
-        // Text needs a platform; the simulator never shows a window.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
-    }
+    std::optional<TOffscreenGui> gui;
+    if (config.draw_images)
+        gui.emplace(argc, argv);
     try {
         if (soak)
             return Soak(config);

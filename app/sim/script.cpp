@@ -3,7 +3,10 @@
 #include "game/weapon.h"
 #include "playing/keyboard.h"
 
-TKeyboardScript::TKeyboardScript(const TScenario& s, std::uint64_t seed) : scenario(s), random(seed) {}
+TKeyboardScript::TKeyboardScript(const TScenario& s, std::uint64_t seed, const TGame& g, TInputCollector& i)
+    : scenario(s), game(g), input(i), random(seed)
+{
+}
 
 void TKeyboardScript::NewGame()
 {
@@ -86,11 +89,11 @@ void TKeyboardScript::Hold(std::int32_t i, TControlSlot slot, bool& held, bool w
     if (held == want)
         return;
     held = want;
-    const std::int32_t code = PLAYER_CONTROL[i][slot];
+    const std::int32_t code = input.Bindings()[i][slot];
     if (want)
-        KeyDown(code);
+        input.KeyDown(code, game.Phase());
     else
-        KeyUp(code);
+        input.KeyUp(code);
 }
 
 void TKeyboardScript::HoldFire(std::int32_t i, bool want)
@@ -100,7 +103,7 @@ void TKeyboardScript::HoldFire(std::int32_t i, bool want)
 
 void TKeyboardScript::Tap(std::int32_t i, TControlSlot slot)
 {
-    const std::int32_t code = PLAYER_CONTROL[i][slot];
-    KeyDown(code);
-    KeyUp(code);
+    const std::int32_t code = input.Bindings()[i][slot];
+    input.KeyDown(code, game.Phase());
+    input.KeyUp(code);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Four scripted players at one keyboard. Each plays in stretches of ticks:
 // it holds or lets go of its accelerate, turn and fire keys and picks a
-// weapon, all as its scenario asks. Keys go through KeyDown and KeyUp with
-// the codes of the players' bindings, as the window sends them.
+// weapon, all as its scenario asks. Keys go down and up in the input
+// collector with the codes of the players' bindings, as the window sends
+// them.
 
+#include "game/game.h"
 #include "game/inputframe.h"
+#include "playing/inputcollector.h"
 #include "game/world.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scriptrandom.h"
@@ -14,7 +17,8 @@
 
 class TKeyboardScript {
 public:
-    TKeyboardScript(const TScenario& scenario, std::uint64_t seed);
+    // Plays game at input, which must outlive the script.
+    TKeyboardScript(const TScenario& scenario, std::uint64_t seed, const TGame& game, TInputCollector& input);
 
     // This tick's presses and releases, made before the clock and the tick.
     void Play();
@@ -42,6 +46,8 @@ private:
     static constexpr std::int32_t kGunBurst = 20;
 
     TScenario scenario;
+    const TGame& game;
+    TInputCollector& input;
     TScriptRandom random;
     std::array<TPlayerKeys, 4> players{};
     bool blasted = false;  // the blast scenario's shot is out

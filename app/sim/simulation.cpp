@@ -55,13 +55,14 @@ TSimReport RunSimulation(const TSimConfig& config)
     const Clock::time_point run_start = Clock::now();
     TScratchFolder folder(config.data_dir);
     TGame game(config.seed);
-    LoadGameData();
     TSimHost host;
-    TGameLoop loop(game, host);
+    TInputCollector input;
+    TGameLoop loop(game, host, input);
+    LoadOptions(loop.Options());
     std::optional<TReplayRecorder> recorder;
     if (!config.record_dir.empty())
         loop.Record(&recorder.emplace(config.record_dir, false));
-    TKeyboardScript script(config.scenario, config.seed);
+    TKeyboardScript script(config.scenario, config.seed, game, input);
     TScriptRandom crowd_random(~config.seed);
     TFrames frames(config.draw_images);
     std::optional<TMixer> mixer;

@@ -101,7 +101,8 @@ private:
     TScratchFolder folder;
     TGame game;
     TSoakHost host;
-    TGameLoop loop{game, host};
+    TInputCollector input;
+    TGameLoop loop{game, host, input};
     TKeyboardScript script;
     TScriptRandom random;
     TScriptRandom crowd_random;
@@ -115,10 +116,10 @@ private:
 TSoak::TSoak(const TSoakConfig& c, const TSoakObserver& o)
     // The players play skirmishes; the soak's own choices and the crowd draw
     // from sources of their own.
-    : config(c), observer(o), folder(c.data_dir), game(c.seed), script(TScenario{}, c.seed),
+    : config(c), observer(o), folder(c.data_dir), game(c.seed), script(TScenario{}, c.seed, game, input),
       random(c.seed ^ 0x50A4ULL), crowd_random(~c.seed), frames(c.draw_images)
 {
-    LoadGameData();
+    LoadOptions(loop.Options());
     host.frames = &frames;
     report.seed = c.seed;
 }
@@ -257,9 +258,10 @@ void TSoak::Idle(std::int32_t ticks)
 {
     // Someone presses keys between games, fire keys among them.
     for (std::int32_t t = 0; t < ticks; ++t) {
-        const std::int32_t key = random.Chance(50) ? PLAYER_CONTROL[random.Below(4)][random.Below(5)] : random.Below(257);
-        KeyDown(key);
-        KeyUp(key);
+        const std::int32_t key =
+            random.Chance(50) ? input.Bindings()[random.Below(4)][random.Below(5)] : random.Below(257);
+        input.KeyDown(key, game.Phase());
+        input.KeyUp(key);
         Tick(false);
     }
 }

@@ -166,13 +166,14 @@ TEST_F(AudioDeviceTest, LivesAlongsideTheGamepads)
 {
     UseDriver("dummy");
     for (const bool pads_first : {true, false}) {
+        TInputCollector input;
         std::optional<TGamepads> pads;
         std::optional<TAudioDevice> device;
         if (pads_first)
-            pads.emplace();
+            pads.emplace(input);
         device.emplace(mixer);
         if (!pads_first)
-            pads.emplace();
+            pads.emplace(input);
         ASSERT_TRUE(device->Opened());
         ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
 

@@ -3,7 +3,7 @@
 // same game for the same seed.
 
 #include "playing/computerplayers.h"
-#include "playing/actions.h"
+#include "playing/inputcollector.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 
@@ -23,10 +23,13 @@ protected:
         Calm();
     }
 
+    // What the computer players hold now, in the collector, as a driver
+    // takes it before each frame.
+    void Hold() { input.Hold(bots.Play(OpenGame()), TInputSource::COMPUTER); }
     // A tick as the window runs it: the computer players first.
     void PlayTick()
     {
-        bots.Play(OpenGame());
+        Hold();
         Tick();
     }
 
@@ -54,8 +57,8 @@ TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsAction
     bool turned_left = false;
     for (std::int32_t t = 0; t < 80 && Count(OpenGame().shots) == 0; ++t) {
         PlayTick();
-        turned_left |= ActionHeld(0, CONTROL_LEFT) || ActionHeld(0, CONTROL_RIGHT);
-        EXPECT_FALSE(ActionHeld(1, CONTROL_FIRE));  // the other seat is a person's
+        turned_left |= input.ActionHeld(0, CONTROL_LEFT) || input.ActionHeld(0, CONTROL_RIGHT);
+        EXPECT_FALSE(input.ActionHeld(1, CONTROL_FIRE));  // the other seat is a person's
     }
     EXPECT_TRUE(turned_left);
     EXPECT_GT(Count(OpenGame().shots), 0);
@@ -63,8 +66,9 @@ TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsAction
     EXPECT_LT(std::abs(facing), 0.3);  // towards player 2
     // Given back to a person, the seat holds nothing the computer pressed.
     bots.Seat(OpenGame(), {}, 7);
+    Hold();
     for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
-        EXPECT_FALSE(ActionHeld(0, static_cast<TControlSlot>(a)));
+        EXPECT_FALSE(input.ActionHeld(0, static_cast<TControlSlot>(a)));
 }
 
 TEST_F(ComputerPlayerTest, ItLeadsAMovingTarget)
@@ -95,7 +99,7 @@ TEST_F(ComputerPlayerTest, ItMovesAwayFromAGravityWell)
     std::int32_t thrusting_away = 0;
     for (std::int32_t t = 0; t < 40; ++t) {
         PlayTick();
-        if (ActionHeld(0, CONTROL_ACCELERATE) && std::cos(OpenGame().Player(0)->rot) > 0.8)
+        if (input.ActionHeld(0, CONTROL_ACCELERATE) && std::cos(OpenGame().Player(0)->rot) > 0.8)
             ++thrusting_away;
     }
     EXPECT_GT(thrusting_away, 5);

@@ -1,4 +1,5 @@
 #include "game/player.h"
+#include "view/gamedraw.h"
 #include "game/weapon.h"
 #include "support/gamestate.h"
 #include "support/recordingcanvas.h"
@@ -184,7 +185,7 @@ TEST_F(PlayerTest, StatusRowLayout)
     p.pattern = std::make_unique<TPatternCircle>(10);
     RecordingCanvas canvas(192, 382);
     const TColor bg = RGBToColor(240, 240, 180);
-    p.DrawInfo(canvas, 90, 90, bg, weapons.InPlay(p.weapon_id).name);
+    DrawPlayerRow(canvas, p, 90, 90, bg, weapons.InPlay(p.weapon_id).name);
     std::vector<Figure> texts, rects;
     for (const auto& f : canvas.figures)
         (f.kind == "text" ? texts : rects).push_back(f);

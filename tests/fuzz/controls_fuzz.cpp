@@ -9,7 +9,6 @@
 #include "readingmodel.h"
 
 #include "formats/textfile.h"
-#include "playing/keyboard.h"
 #include "formats/controlsfile.h"
 
 #include <array>
@@ -19,7 +18,7 @@
 
 namespace {
 
-using TBindings = decltype(PLAYER_CONTROL);
+using TBindings = TKeyBindings;
 using TRemarks = std::array<std::string, 4>;
 
 constexpr const char* ACTIONS[5] = {"Accelerate", "Turn left", "Turn right", "Fire", "Change weapon"};
@@ -65,13 +64,9 @@ TBindings Before()
 
 void CheckBindings(const TBindings& read, const TBindings& expected)
 {
-    const TBindings before = Before();
-    for (std::size_t row = 0; row < before.size(); ++row)
-        for (std::size_t slot = 0; slot < before[row].size(); ++slot) {
-            if (row >= 4 || slot >= 5)
-                FUZZ_CHECK(read[row][slot] == before[row][slot]);
+    for (std::size_t row = 0; row < read.size(); ++row)
+        for (std::size_t slot = 0; slot < read[row].size(); ++slot)
             FUZZ_CHECK(read[row][slot] == expected[row][slot]);
-        }
 }
 
 } // namespace
@@ -89,11 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ModelRead(m, expected, expected_remarks);
     };
 
-    PLAYER_CONTROL = Before();
-    ReadBothWays("controls.txt", text, model, [](TTextFile& f) { ReadControls(f, PLAYER_CONTROL); });
-    CheckBindings(PLAYER_CONTROL, expected);
-
     TBindings keys = Before();
+    ReadBothWays("controls.txt", text, model, [&keys](TTextFile& f) { ReadControls(f, keys); });
+    CheckBindings(keys, expected);
+
+    keys = Before();
     TRemarks remarks = no_remarks;
     ReadBothWays("controls.txt", text, model, [&](TTextFile& f) { ReadControls(f, keys, &remarks); });
     CheckBindings(keys, expected);

@@ -69,33 +69,28 @@ void ModelRead(TModelReader& m, TRecords& records)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    CreatePlayerData();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     // Values no reading gives, so that a record left alone shows.
     TRecords before;
+    TPlayerOptions options;
     for (std::int32_t i = 0; i < 4; ++i) {
         before[i] = {"(before " + std::to_string(i) + ")", 101 + i, -202 - i, 303 + i};
-        *OPT_PLAYER[i] = before[i];
+        options[i] = before[i];
     }
 
     TRecords expected = before;
-    ReadBothWays("options.txt", text, [&](TModelReader& m) { ModelRead(m, expected); }, ReadGameData);
+    ReadBothWays("options.txt", text, [&](TModelReader& m) { ModelRead(m, expected); },
+                 [&options](TTextFile& f) { ReadOptions(f, options); });
     for (std::int32_t i = 0; i < 4; ++i) {
         // Every record is read or reset, whatever the file holds (unless
         // the file spells the old one).
-        FUZZ_CHECK(!Same(*OPT_PLAYER[i], before[i]) || text.find(before[i].name) != std::string::npos);
-        FUZZ_CHECK(OPT_PLAYER[i]->name.find_first_of("\r\n") == std::string::npos);
-        FUZZ_CHECK(ModelIsUtf8(OPT_PLAYER[i]->name));
-        FUZZ_CHECK(Same(*OPT_PLAYER[i], expected[i]));
+        FUZZ_CHECK(!Same(options[i], before[i]) || text.find(before[i].name) != std::string::npos);
+        FUZZ_CHECK(options[i].name.find_first_of("\r\n") == std::string::npos);
+        FUZZ_CHECK(ModelIsUtf8(options[i].name));
+        FUZZ_CHECK(Same(options[i], expected[i]));
     }
-    FUZZ_CHECK(!OPT_PLAYER[4]);
     return 0;
 }

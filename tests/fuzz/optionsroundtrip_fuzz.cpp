@@ -1,6 +1,6 @@
 // Any four records (names without line breaks, any 32-bit numbers) saved
-// with SaveGameData: the file is exactly sixteen CR LF lines in plain
-// decimal, nothing else is left in the folder, and LoadGameData gives the
+// with SaveOptions: the file is exactly sixteen CR LF lines in plain
+// decimal, nothing else is left in the folder, and LoadOptions gives the
 // numbers back and each name as a file's line reads: the same bytes when
 // they are UTF-8, else read as Windows-1252. What was loaded is then saved
 // and loaded again unchanged.
@@ -94,7 +94,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     folder = pattern;
     std::atexit(RemoveFolder);
-    CreatePlayerData();
     return 0;
 }
 
@@ -118,22 +117,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The records as given, then what loading them gave: the second round
     // changes nothing.
+    TPlayerOptions options;
     for (const auto* round : {&records, &loaded}) {
         std::string file;
         for (std::int32_t i = 0; i < 4; ++i) {
             const TPlayerData& p = (*round)[i];
-            *OPT_PLAYER[i] = p;
+            options[i] = p;
             file += p.name + "\r\n" + Line(p.acceleration) + Line(p.turn_rate) + Line(p.color);
         }
-        MustNotThrow(SaveGameData);
+        MustNotThrow([&options] { SaveOptions(options); });
         FUZZ_CHECK(Contents("options.txt") == file);
         FUZZ_CHECK(OnlyTheOptionsFile());
 
         for (std::int32_t i = 0; i < 4; ++i)
-            *OPT_PLAYER[i] = {"(overwritten)", 7, 8, 9};
-        MustNotThrow(LoadGameData);
+            options[i] = {"(overwritten)", 7, 8, 9};
+        MustNotThrow([&options] { LoadOptions(options); });
         for (std::int32_t i = 0; i < 4; ++i) {
-            const TPlayerData& p = *OPT_PLAYER[i];
+            const TPlayerData& p = options[i];
             FUZZ_CHECK(p.name == loaded[i].name && p.acceleration == loaded[i].acceleration &&
                        p.turn_rate == loaded[i].turn_rate && p.color == loaded[i].color);
         }

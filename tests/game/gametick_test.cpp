@@ -26,17 +26,17 @@ TEST_F(GameTickTest, EveryTickIsTenMillisecondsAndNoneRunsWhilePausedOrIdle)
     const std::int32_t t = GameContext().clock;
     Tick();
     EXPECT_EQ(GameContext().clock, t + 10);
-    TogglePause();  // the pause key: from the next tick on
+    input.TogglePause(OpenGame().paused);  // the pause key: from the next tick on
     EXPECT_FALSE(OpenGame().paused);
     Tick();
     EXPECT_TRUE(OpenGame().paused);
     Tick();
     EXPECT_EQ(GameContext().clock, t + 10);
-    TogglePause();
+    input.TogglePause(OpenGame().paused);
     Tick();  // resumes, and runs
     EXPECT_FALSE(OpenGame().paused);
     EXPECT_EQ(GameContext().clock, t + 20);
-    StopLocalGame(*session);
+    StopLocalGame(*session, loop->Options());
     Tick();
     EXPECT_EQ(GameContext().clock, t + 20);
 }
@@ -44,11 +44,11 @@ TEST_F(GameTickTest, EveryTickIsTenMillisecondsAndNoneRunsWhilePausedOrIdle)
 TEST_F(GameTickTest, PausingLetsGoOfEverythingHeld)
 {
     Calm();
-    KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]] = true;
-    RequestPause(true);
-    EXPECT_FALSE(KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]]);
+    HoldKey(Key(0, CONTROL_ACCELERATE));
+    input.RequestPause(true);
+    EXPECT_FALSE(input.KeyHeld(Key(0, CONTROL_ACCELERATE)));
     Tick();
-    RequestPause(false);
+    input.RequestPause(false);
     Tick();
     EXPECT_EQ(OpenGame().Player(0)->vel.x, 0.0);
 }
@@ -128,15 +128,15 @@ TEST_F(GameTickTest, TicksBehindTheOpenMessageDoNotAnnounceAgain)
 TEST_F(GameTickTest, HeldKeysSteerTenMillisecondsPerTick)
 {
     Calm();
-    KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]] = true;
+    HoldKey(Key(0, CONTROL_ACCELERATE));
     Tick();
     EXPECT_NEAR(OpenGame().Player(0)->vel.x, 5.0, 1e-12);  // 500 px/s^2 for 10 ms, heading 0
-    KEYSTATES[PLAYER_CONTROL[0][CONTROL_ACCELERATE]] = false;
-    KEYSTATES[PLAYER_CONTROL[1][CONTROL_RIGHT]] = true;
+    KeyUp(Key(0, CONTROL_ACCELERATE));
+    HoldKey(Key(1, CONTROL_RIGHT));
     Tick();
     Tick();
     EXPECT_DOUBLE_EQ(OpenGame().Player(1)->rot, 0.1);
-    KEYSTATES[PLAYER_CONTROL[1][CONTROL_LEFT]] = true;  // both: they cancel
+    HoldKey(Key(1, CONTROL_LEFT));  // both: they cancel
     Tick();
     EXPECT_DOUBLE_EQ(OpenGame().Player(1)->rot, 0.1);
 }
@@ -148,9 +148,9 @@ TEST_F(GameTickTest, DeadPlayersAreNeitherSteeredNorFire)
     Tick();
     EXPECT_TRUE(OpenGame().dead[2]);
     EXPECT_EQ(OpenGame().Player(2), nullptr);  // freed in the same tick
-    KEYSTATES[PLAYER_CONTROL[2][CONTROL_ACCELERATE]] = true;
-    KeyDown(PLAYER_CONTROL[2][CONTROL_FIRE]);
-    KeyDown(PLAYER_CONTROL[2][CONTROL_WEAPON]);
+    HoldKey(Key(2, CONTROL_ACCELERATE));
+    KeyDown(Key(2, CONTROL_FIRE));
+    KeyDown(Key(2, CONTROL_WEAPON));
     Tick();
     EXPECT_EQ(Count(OpenGame().shots), 0);
 }
@@ -158,21 +158,21 @@ TEST_F(GameTickTest, DeadPlayersAreNeitherSteeredNorFire)
 TEST_F(GameTickTest, FireAndChangeWeaponKeysActAtTheNextTick)
 {
     Calm();
-    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    KeyDown(Key(0, CONTROL_FIRE));
     EXPECT_EQ(Count(OpenGame().shots), 0);  // nothing changes between ticks
-    KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    KeyUp(Key(0, CONTROL_FIRE));
     Tick();  // pressed and let go before it: still one shot
     EXPECT_EQ(Count(OpenGame().shots), 1);
-    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    KeyDown(Key(0, CONTROL_FIRE));
     Tick();  // reloading: nothing
     EXPECT_EQ(Count(OpenGame().shots), 1);
-    KeyDown(PLAYER_CONTROL[0][CONTROL_WEAPON]);
-    KeyUp(PLAYER_CONTROL[0][CONTROL_WEAPON]);
-    KeyDown(PLAYER_CONTROL[0][CONTROL_WEAPON]);
+    KeyDown(Key(0, CONTROL_WEAPON));
+    KeyUp(Key(0, CONTROL_WEAPON));
+    KeyDown(Key(0, CONTROL_WEAPON));
     EXPECT_EQ(OpenGame().Player(0)->weapon_id, 0);
     Tick();  // two presses, two weapons on
     EXPECT_EQ(OpenGame().Player(0)->weapon_id, 2);
-    EXPECT_TRUE(KEYSTATES[PLAYER_CONTROL[0][CONTROL_WEAPON]]);
+    EXPECT_TRUE(input.KeyHeld(Key(0, CONTROL_WEAPON)));
     Tick();  // held: no press
     EXPECT_EQ(OpenGame().Player(0)->weapon_id, 2);
 }
@@ -180,8 +180,8 @@ TEST_F(GameTickTest, FireAndChangeWeaponKeysActAtTheNextTick)
 TEST_F(GameTickTest, TheReloadRunsDownInTheTickAndNotInTheDrawing)
 {
     Calm();
-    KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]);
-    KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    KeyDown(Key(0, CONTROL_FIRE));
+    KeyUp(Key(0, CONTROL_FIRE));
     Tick();
     const double after_shot = OpenGame().Player(0)->reload;
     EXPECT_DOUBLE_EQ(after_shot, OpenGame().weapons.records[0].reload - 0.01);
@@ -197,8 +197,8 @@ TEST_F(GameTickTest, TheReloadRunsDownInTheTickAndNotInTheDrawing)
 TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
 {
     Calm();
-    PLAYER_CONTROL[1][CONTROL_WEAPON] = PLAYER_CONTROL[1][CONTROL_FIRE];
-    KeyDown(PLAYER_CONTROL[1][CONTROL_FIRE]);
+    Bind(1, CONTROL_WEAPON, Key(1, CONTROL_FIRE));
+    KeyDown(Key(1, CONTROL_FIRE));
     Tick();
     ASSERT_EQ(Count(OpenGame().shots), 1);
     EXPECT_EQ(Members(OpenGame().shots)[0]->pattern->inards, RGBToColor(255, 0, 0));  // the gun's bullet
@@ -207,10 +207,10 @@ TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
 
 TEST_F(GameTickTest, PressesBeforeStartDoNotReachTheNewGame)
 {
-    StopLocalGame(*session);
-    EXPECT_TRUE(KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]));
-    EXPECT_FALSE(KeyDown(PLAYER_CONTROL[0][CONTROL_FIRE]));  // held: a repeat
-    KeyUp(PLAYER_CONTROL[0][CONTROL_FIRE]);
+    StopLocalGame(*session, loop->Options());
+    EXPECT_TRUE(KeyDown(Key(0, CONTROL_FIRE)));
+    EXPECT_FALSE(KeyDown(Key(0, CONTROL_FIRE)));  // held: a repeat
+    KeyUp(Key(0, CONTROL_FIRE));
     StartGame();
     Calm();
     Tick();

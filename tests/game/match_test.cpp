@@ -30,17 +30,17 @@ TEST_F(MatchTest, WinsAreCountedAndTheFirstToNTakesTheMatch)
     OpenGame().match.first_to = 2;
     EXPECT_FALSE(OpenGame().match.Won(1));
     EXPECT_EQ(OpenGame().match.wins, (std::array<std::int32_t, 4>{0, 1, 0, 0}));
-    EXPECT_EQ(MatchStanding(OpenGame().match, 1, false), "Wins: Ruby 0, Jade 1, Cobalt 0, Amber 0 (first to 2).");
+    EXPECT_EQ(MatchStanding(OpenGame().match, loop->Options(), 1, false), "Wins: Ruby 0, Jade 1, Cobalt 0, Amber 0 (first to 2).");
     EXPECT_FALSE(OpenGame().match.Won(3));
     EXPECT_TRUE(OpenGame().match.Won(1));
     EXPECT_EQ(OpenGame().match.wins, (std::array<std::int32_t, 4>{}));  // a new match
-    EXPECT_EQ(MatchStanding(OpenGame().match, 1, true), "Jade wins the match, the first to 2 wins! A new match begins.");
+    EXPECT_EQ(MatchStanding(OpenGame().match, loop->Options(), 1, true), "Jade wins the match, the first to 2 wins! A new match begins.");
 
     OpenGame().match.first_to = 0;  // no match: wins are still counted
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(OpenGame().match.Won(0));
     EXPECT_EQ(OpenGame().match.wins[0], 5);
-    EXPECT_EQ(MatchStanding(OpenGame().match, 0, false), "");
+    EXPECT_EQ(MatchStanding(OpenGame().match, loop->Options(), 0, false), "");
 }
 
 TEST_F(MatchTest, AWonGameCountsShowsInThePanelAndEndsTheMatch)

@@ -168,7 +168,7 @@ class SnapshotTest : public WorldTest {
 protected:
     void StartScripted(std::uint64_t seed)
     {
-        StartLocalGame(*session, seed);
+        StartLocalGame(*session, seed, loop->Options());
         for (std::int32_t i = 0; i < 4; ++i)
             OpenGame().Player(i)->health = kStartHealth;
     }
@@ -361,7 +361,7 @@ TEST_F(SnapshotTest, StatesThatDescribeNoGameLeaveItIdle)
         EXPECT_EQ(OpenGame().dead, (std::array<bool, 5>{true, true, true, true, true})) << c.what;
     }
     // An idle game starts and plays as any other.
-    StartLocalGame(*session, kSeed);
+    StartLocalGame(*session, kSeed, loop->Options());
     session->Step(Script(0));
     EXPECT_EQ(session->Phase(), TGamePhase::RUNNING);
 }

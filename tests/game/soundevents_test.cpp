@@ -4,7 +4,7 @@
 #include "audio/sound.h"
 #include "game/bulletinfo.h"
 #include "game/worldevents.h"
-#include "playing/actions.h"
+#include "playing/inputcollector.h"
 #include "playing/keyboard.h"
 #include "support/worldfixture.h"
 
@@ -48,8 +48,8 @@ using K = TSoundKind;
 TEST_F(SoundEventsTest, EachWeaponsShotSoundsLikeWhatItLeaves)
 {
     const auto press_fire = [this] {
-        KeyDown(PLAYER_CONTROL[1][CONTROL_FIRE]);
-        KeyUp(PLAYER_CONTROL[1][CONTROL_FIRE]);
+        KeyDown(Key(1, CONTROL_FIRE));
+        KeyUp(Key(1, CONTROL_FIRE));
         Tick();
     };
     double x = 0.0;  // where the last shot is fired: before that tick's step

@@ -61,14 +61,14 @@ TEST_F(WorldTest, PlayersTakeTheirOptions)
     for (std::int32_t i = 0; i < 4; ++i) {
         TPlayer* p = OpenGame().Player(i);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->name, OPT_PLAYER[i]->name);
-        EXPECT_EQ(p->acceleration, OPT_PLAYER[i]->acceleration);
-        EXPECT_EQ(p->turn_rate, OPT_PLAYER[i]->turn_rate);
+        EXPECT_EQ(p->name, loop->Options()[i].name);
+        EXPECT_EQ(p->acceleration, loop->Options()[i].acceleration);
+        EXPECT_EQ(p->turn_rate, loop->Options()[i].turn_rate);
         EXPECT_EQ(p->col_index, 2);
         EXPECT_TRUE(p->flags.Has(TParticleFlags::HAS_BLOOD));
         EXPECT_EQ(p->pattern->ID(), 2);
         EXPECT_EQ(static_cast<TPatternCircle&>(*p->pattern).r, 10);
-        EXPECT_EQ(p->pattern->inards, OPT_PLAYER[i]->color);
+        EXPECT_EQ(p->pattern->inards, loop->Options()[i].color);
         EXPECT_EQ(p->pattern->border, 0);  // a black outline
         EXPECT_GE(p->pos.x, 0);
         EXPECT_LT(p->pos.x, ARENA_WIDTH);
@@ -94,9 +94,9 @@ TEST_F(WorldTest, ControlsAreReadInBlocksOfSixLines)
         WriteFile("controls.txt", c.file);
         StartGame();
         for (int slot = 0; slot < 5; ++slot) {
-            EXPECT_EQ(PLAYER_CONTROL[0][slot], c.player0[slot]) << c.file;
-            EXPECT_EQ(PLAYER_CONTROL[1][slot], c.player1[slot]) << c.file;
-            EXPECT_EQ(PLAYER_CONTROL[3][slot], c.player3[slot]) << c.file;
+            EXPECT_EQ(Key(0, slot), c.player0[slot]) << c.file;
+            EXPECT_EQ(Key(1, slot), c.player1[slot]) << c.file;
+            EXPECT_EQ(Key(3, slot), c.player3[slot]) << c.file;
         }
     }
 }
@@ -107,7 +107,7 @@ TEST_F(WorldTest, ShippedControlsGiveFourSeparateClusters)
     std::set<std::uint8_t> codes;
     for (int i = 0; i < 4; ++i)
         for (int slot = 0; slot < 5; ++slot)
-            codes.insert(PLAYER_CONTROL[i][slot]);
+            codes.insert(Key(i, slot));
     EXPECT_EQ(codes.size(), 20u);
     EXPECT_EQ(codes.count(0), 0u);
 }
@@ -182,13 +182,13 @@ TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
 {
     StartGame();
     std::filesystem::remove("options.txt");
-    StopLocalGame(*session);
+    StopLocalGame(*session, loop->Options());
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(OpenGame().world, nullptr);
     EXPECT_EQ((std::array<bool, 5>{true, true, true, true, true}), OpenGame().dead);
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
     std::filesystem::remove("options.txt");
-    StopLocalGame(*session);  // nothing to free; writes again
+    StopLocalGame(*session, loop->Options());  // nothing to free; writes again
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
 }
 
@@ -196,7 +196,7 @@ TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
 {
     StartGame();
     OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
-    StopLocalGame(*session);
+    StopLocalGame(*session, loop->Options());
     ASSERT_EQ(OpenGame().bullet_events.Size(), 1);
     StartGame();
     Tick();
@@ -271,7 +271,7 @@ TEST_F(WorldTest, AFailedOptionsWriteStillEndsTheGame)
     StartGame();
     std::filesystem::remove("options.txt");
     std::filesystem::create_directories("options.txt/in-the-way");
-    EXPECT_THROW(StopLocalGame(*session), TTextFileError);
+    EXPECT_THROW(StopLocalGame(*session, loop->Options()), TTextFileError);
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(OpenGame().world, nullptr);
     Tick();

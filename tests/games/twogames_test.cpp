@@ -111,16 +111,4 @@ TEST(TwoGamesTest, OnTwoThreadsAtOnceEachReachesItsOwn)
     EXPECT_EQ(HashText(jade_hash), HashText(kJade.hash));
 }
 
-// The option records go with the first game; a game that outlives it,
-// started at this machine, plays the shipped players.
-TEST(TwoGamesTest, AGameThatOutlivesTheFirstStartsWithTheShippedPlayers)
-{
-    std::optional<TGame> first(std::in_place, kRuby.seed);
-    TGame second(kJade.seed);
-    first.reset();
-    StartLocalGame(second, kJade.seed);
-    for (std::int32_t i = 0; i < 4; ++i)
-        EXPECT_EQ(second.State().Player(i)->name, DefaultPlayerData(i).name);
-}
-
 } // namespace

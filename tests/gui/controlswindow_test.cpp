@@ -39,11 +39,12 @@ protected:
             questions.push_back(text);
             return swap;
         };
-        window->on_saved = [this](const TSettings& s) {
+        window->on_saved = [this](const TSettings& s, const TKeyBindings& keys) {
             saved = s;
+            saved_keys = keys;
             return QString();
         };
-        window->Load(form->Settings());
+        window->Load(form->Settings(), form->Loop().Options());
         window->show();
     }
 
@@ -61,6 +62,9 @@ protected:
     std::vector<QString> questions;
     bool swap = false;
     std::optional<TSettings> saved;
+    std::optional<TKeyBindings> saved_keys;  // what the game is to play with
+    // The keys the main window's game plays with.
+    std::int32_t GameKey(std::int32_t player, TControlSlot action) { return form->Input().Bindings()[player][action]; }
 };
 
 } // namespace
@@ -87,9 +91,9 @@ TEST_F(ControlsWindowTest, AFileCutShortShowsItsKeysAndTheDefaultsMarkedForTheRe
     form.reset();
     Open();
     // The side panel shows the keys the file gives, and none for the rest.
-    EXPECT_EQ(PLAYER_CONTROL[0][CONTROL_WEAPON], 81);
-    EXPECT_EQ(PLAYER_CONTROL[1][CONTROL_LEFT], 70);
-    EXPECT_EQ(PLAYER_CONTROL[1][CONTROL_RIGHT], NO_KEY);
+    EXPECT_EQ(GameKey(0, CONTROL_WEAPON), 81);
+    EXPECT_EQ(GameKey(1, CONTROL_LEFT), 70);
+    EXPECT_EQ(GameKey(1, CONTROL_RIGHT), NO_KEY);
 
     OpenWindow();
     EXPECT_EQ(Key(0, CONTROL_WEAPON), "Q");
@@ -116,7 +120,7 @@ TEST_F(ControlsWindowTest, AFileCutShortShowsItsKeysAndTheDefaultsMarkedForTheRe
     const TControlsReading back = ReadControlsFile();
     EXPECT_EQ(back.error, "");
     EXPECT_EQ(back.controls.keys, expected);
-    EXPECT_EQ(PLAYER_CONTROL, expected);
+    EXPECT_EQ(saved_keys, expected);
 }
 
 TEST_F(ControlsWindowTest, SaveNamesEveryActionWithoutAKeyAndWritesNothing)
@@ -124,7 +128,7 @@ TEST_F(ControlsWindowTest, SaveNamesEveryActionWithoutAKeyAndWritesNothing)
     // Player 1 took player 2's keys, and the file ends there: player 2's
     // defaults are taken.
     WriteFile("controls.txt", "84\n70\n72\n71\n82\n");
-    window->Load(form->Settings());
+    window->Load(form->Settings(), form->Loop().Options());
     EXPECT_EQ(Key(1, CONTROL_FIRE), "No key");
     EXPECT_FALSE(window->FromDefaults(1, CONTROL_FIRE));
     EXPECT_EQ(Key(2, CONTROL_FIRE), "K");
@@ -202,7 +206,7 @@ TEST_F(ControlsWindowTest, SaveWritesTheFileKeepsTheRemarksAndTheKeysActAtOnce)
     QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
 
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(PLAYER_CONTROL[0][CONTROL_ACCELERATE], 90);
+    EXPECT_EQ(saved_keys.value_or(TKeyBindings{})[0][CONTROL_ACCELERATE], 90);
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->pause_on_focus_loss);
     // Only the changed code line differs from the shipped file, named anew
@@ -222,9 +226,10 @@ TEST_F(ControlsWindowTest, ClosingDiscardsAndDefaultsRestoreTheShippedKeys)
     QTest::keyClick(window.operator->(), Qt::Key_Escape);  // closes the window
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ReadFile("controls.txt"), before);
-    EXPECT_EQ(PLAYER_CONTROL[0][CONTROL_ACCELERATE], 87);
+    EXPECT_FALSE(saved_keys);
+    EXPECT_EQ(GameKey(0, CONTROL_ACCELERATE), 87);
 
-    window->Load(form->Settings());
+    window->Load(form->Settings(), form->Loop().Options());
     Click(3, CONTROL_FIRE);
     QTest::keyClick(window.operator->(), Qt::Key_P);
     EXPECT_EQ(window->PauseLabel()->text(), "Pause: Pause");
@@ -235,7 +240,7 @@ TEST_F(ControlsWindowTest, ClosingDiscardsAndDefaultsRestoreTheShippedKeys)
 TEST_F(ControlsWindowTest, AnUnreadableFileIsKeptBeforeSaveReplacesIt)
 {
     WriteFile("controls.txt", "not a key\r\n");
-    window->Load(form->Settings());
+    window->Load(form->Settings(), form->Loop().Options());
     EXPECT_EQ(Key(0, CONTROL_ACCELERATE), "W");  // the default keys
     QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
     EXPECT_EQ(ReadFile("controls.txt.bak"), "not a key\r\n");
@@ -261,6 +266,6 @@ TEST_F(ControlsWindowTest, ComputerPlayersAndTheMatchLengthAreSaved)
     EXPECT_EQ(form->Settings().seats, saved->seats);
     EXPECT_EQ(form->Settings().first_to, 3);
     window.emplace(form.get(), nullptr);
-    window->Load(form->Settings());
+    window->Load(form->Settings(), form->Loop().Options());
     EXPECT_EQ(window->PlayedBy(1)->currentText(), "Computer, Hard");
 }

@@ -22,7 +22,7 @@ TEST_F(MainWindowTest, WithoutAnOptionsFileTheShippedPlayersStartWithoutAWord)
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(notes.empty());
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(OPT_PLAYER[i]->name, DefaultPlayerData(i).name);
+        EXPECT_EQ(form->Loop().Options()[i].name, DefaultPlayerData(i).name);
 }
 
 TEST_F(MainWindowTest, ADamagedSettingsFileIsToldAtOneStartOnly)

@@ -53,15 +53,15 @@ TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(GameContext().clock, 42);
     EXPECT_TRUE(OpenGame().bullet_events.Empty());
-    EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");
+    EXPECT_EQ(form->Loop().Options()[0].name, "Ruby");
     Tick();
     EXPECT_EQ(GameContext().clock, 42);
     EXPECT_EQ(At(form->arena_view->Image(), 10, 10), RGBToColor(255, 255, 255));
     // The side panel shows who plays: each player's disc in the player's
     // colour on the pale yellow panel.
     EXPECT_EQ(At(form->panel_view->Image(), 150, 80), RGBToColor(240, 240, 180));
-    EXPECT_EQ(At(form->panel_view->Image(), 15, 15), OPT_PLAYER[0]->color);
-    EXPECT_EQ(At(form->panel_view->Image(), 15, 90 * 3 + 15), OPT_PLAYER[3]->color);
+    EXPECT_EQ(At(form->panel_view->Image(), 15, 15), form->Loop().Options()[0].color);
+    EXPECT_EQ(At(form->panel_view->Image(), 15, 90 * 3 + 15), form->Loop().Options()[3].color);
 }
 
 TEST_F(MainWindowTest, StartBuildsAWorldAndTheClockRuns)
@@ -93,19 +93,19 @@ TEST_F(MainWindowTest, HeldKeysSteerAndOnlyARealReleaseLetsGo)
 {
     form->StartClicked();
     Press(Qt::Key_Up);  // player 4 accelerates
-    EXPECT_TRUE(KEYSTATES[38]);
+    EXPECT_TRUE(KeyHeld(38));
     const TVector2 before = OpenGame().Player(3)->vel;
     // X11 repeats a held key as a release and a press, both marked.
     QKeyEvent repeat_release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(form.get(), &repeat_release);
-    EXPECT_TRUE(KEYSTATES[38]);
+    EXPECT_TRUE(KeyHeld(38));
     QKeyEvent repeat_press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(form.get(), &repeat_press);
-    EXPECT_TRUE(KEYSTATES[38]);
+    EXPECT_TRUE(KeyHeld(38));
     Tick();
     EXPECT_NE(OpenGame().Player(3)->vel.x, before.x);
     Release(Qt::Key_Up);
-    EXPECT_FALSE(KEYSTATES[38]);
+    EXPECT_FALSE(KeyHeld(38));
 }
 
 TEST_F(MainWindowTest, GameKeysNeverPressButtonsMoveFocusOrType)
@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
     const QImage& arena = form->arena_view->Image();
     const TVector2 p = OpenGame().Player(0)->pos;
     EXPECT_EQ(At(arena, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))),
-              OPT_PLAYER[0]->color);
+              form->Loop().Options()[0].color);
 }
 
 TEST_F(MainWindowTest, TwoDeadPlayersRowsSideBySideAreTwoRows)
@@ -279,7 +279,6 @@ TEST_F(MainWindowTest, ClosingDuringAGameWritesTheOptionsAndDropsPendingEvents)
     std::filesystem::remove("options.txt");
     form.reset();
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
-    EXPECT_EQ(OPT_PLAYER[0], nullptr);
 }
 
 TEST_F(MainWindowTest, ABadOptionsFileAtStartIsReportedKeptAndTheGameIdles)
@@ -293,7 +292,7 @@ TEST_F(MainWindowTest, ABadOptionsFileAtStartIsReportedKeptAndTheGameIdles)
                          "Your file was kept as \"options.txt.bak\".");
     EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
     EXPECT_TRUE(OpenGame().over);
-    EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");  // the record that could not be read
+    EXPECT_EQ(form->Loop().Options()[0].name, "Ruby");  // the record that could not be read
     // The game plays with the defaults, and the next save keeps the .bak.
     form->StartClicked();
     EXPECT_FALSE(OpenGame().over);
@@ -335,14 +334,14 @@ TEST_F(MainWindowTest, HeldKeysAreLetGoWhenAnotherProgramTakesTheKeyboard)
     form->StartClicked();
     Press(Qt::Key_D);  // player 1 turns right
     Press(Qt::Key_Up);
-    ASSERT_TRUE(KEYSTATES[68]);
+    ASSERT_TRUE(KeyHeld(68));
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
     Tick();
     const double turned = OpenGame().Player(0)->rot;
     EXPECT_GT(turned, 0.0);
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
-    EXPECT_FALSE(KEYSTATES[68]);
-    EXPECT_FALSE(KEYSTATES[38]);
+    EXPECT_FALSE(KeyHeld(68));
+    EXPECT_FALSE(KeyHeld(38));
     Tick();
     EXPECT_EQ(OpenGame().Player(0)->rot, turned);  // no longer spinning
 }
@@ -351,7 +350,7 @@ TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
 {
     form->StartClicked();
     Press(Qt::Key_D);  // player 1 turns right
-    TOptionsWindow options(form.get());
+    TOptionsWindow options(form.get(), form->Loop().Options());
     form->show_options = [&options] {
         QTimer::singleShot(0, &options, [&options] {
             QTest::keyRelease(&options, Qt::Key_D);
@@ -360,7 +359,7 @@ TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
         options.exec();
     };
     form->OptionsClicked();
-    EXPECT_FALSE(KEYSTATES[68]);
+    EXPECT_FALSE(KeyHeld(68));
     const double rot = OpenGame().Player(0)->rot;
     Tick();
     EXPECT_EQ(OpenGame().Player(0)->rot, rot);  // no longer spinning
@@ -373,7 +372,7 @@ TEST_F(MainWindowTest, AKeyLetGoWhileTheMessageIsOpenIsLetGoInTheGame)
     TMessageWindow popup(form.get(), QStringLiteral("And the winner is: \rRuby"));
     popup.show();
     QTest::keyRelease(&popup, Qt::Key_Up);
-    EXPECT_FALSE(KEYSTATES[38]);
+    EXPECT_FALSE(KeyHeld(38));
 }
 
 TEST_F(MainWindowTest, RepeatsOfAHeldKeyAreIgnored)
@@ -477,7 +476,7 @@ TEST_F(MainWindowTest, F11TogglesFullScreenUnlessAPlayerUsesIt)
     EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
 
     form->StartClicked();
-    PLAYER_CONTROL[0][CONTROL_WEAPON] = 122;  // F11 changes player 1's weapon
+    Bind(0, CONTROL_WEAPON, 122);  // F11 changes player 1's weapon
     Press(Qt::Key_F11);
     Tick();
     EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
@@ -510,7 +509,7 @@ TEST_F(MainWindowTest, MMutesAndUnmutesTheSoundUnlessAPlayerUsesIt)
     Release(Qt::Key_M);
     EXPECT_FALSE(form->Settings().muted);
 
-    PLAYER_CONTROL[2][CONTROL_FIRE] = 77;  // M fires for player 3
+    Bind(2, CONTROL_FIRE, 77);  // M fires for player 3
     Press(Qt::Key_M);
     EXPECT_FALSE(form->Settings().muted);
 }

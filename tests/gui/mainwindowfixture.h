@@ -57,6 +57,15 @@ protected:
     }
 
     void Tick() { form->Loop().Tick(); }
+    // Whether the window's game holds the key down.
+    bool KeyHeld(std::int32_t key) { return form->Input().KeyHeld(key); }
+    std::int32_t Key(std::int32_t player, TControlSlot action) { return form->Input().Bindings()[player][action]; }
+    void Bind(std::int32_t player, TControlSlot action, std::int32_t key)
+    {
+        TKeyBindings keys = form->Input().Bindings();
+        keys[player][action] = static_cast<std::uint8_t>(key);
+        form->Input().SetBindings(keys);
+    }
 
     void Press(Qt::Key key) { QTest::keyPress(form.get(), key); }
     void Release(Qt::Key key) { QTest::keyRelease(form.get(), key); }

@@ -20,10 +20,10 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        options_window = std::make_unique<TOptionsWindow>(form.get());
+        options_window = std::make_unique<TOptionsWindow>(form.get(), form->Loop().Options());
         options_window->report_error = [this](const QString& text) { errors.push_back(text); };
         form->show_options = [this] {
-            options_window->LoadGameDataToElements();
+            options_window->ShowOptions();
             options_window->exec();
         };
     }
@@ -152,14 +152,14 @@ TEST_F(OptionsWindowTest, MovingASliderShowsItsValueAndColourAtOnce)
 
 TEST_F(OptionsWindowTest, OpeningShowsEachPlayersCurrentOptions)
 {
-    OPT_PLAYER[2]->name = " Spaced name ";
-    OPT_PLAYER[2]->acceleration = -7;
+    form->Loop().Options()[2].name = " Spaced name ";
+    form->Loop().Options()[2].acceleration = -7;
     WhileOpen([&] {
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(options_window->edit[i][0]->text().toStdString(), OPT_PLAYER[i]->name);
-            EXPECT_EQ(options_window->edit[i][1]->text(), QString::number(OPT_PLAYER[i]->acceleration));
-            EXPECT_EQ(options_window->edit[i][2]->text(), QString::number(OPT_PLAYER[i]->turn_rate));
-            const TColor c = OPT_PLAYER[i]->color;
+            EXPECT_EQ(options_window->edit[i][0]->text().toStdString(), form->Loop().Options()[i].name);
+            EXPECT_EQ(options_window->edit[i][1]->text(), QString::number(form->Loop().Options()[i].acceleration));
+            EXPECT_EQ(options_window->edit[i][2]->text(), QString::number(form->Loop().Options()[i].turn_rate));
+            const TColor c = form->Loop().Options()[i].color;
             EXPECT_EQ(options_window->color_picker[i]->Value(), c);
             EXPECT_EQ(options_window->color_picker[i]->ValueLabel(0)->text(), QString::number(Red(c)));
             EXPECT_EQ(PreviewColour(i), c);
@@ -178,10 +178,10 @@ TEST_F(OptionsWindowTest, SaveOptionsKeepsTheEditsWritesTheFileAndCloses)
         QTest::mouseClick(options_window->stop_button, Qt::LeftButton);
         EXPECT_FALSE(options_window->isVisible());
     });
-    EXPECT_EQ(OPT_PLAYER[1]->name, "Zed");
-    EXPECT_EQ(OPT_PLAYER[1]->acceleration, 650);
-    EXPECT_EQ(OPT_PLAYER[1]->turn_rate, -3);
-    EXPECT_EQ(OPT_PLAYER[1]->color, RGBToColor(1, 2, 3));
+    EXPECT_EQ(form->Loop().Options()[1].name, "Zed");
+    EXPECT_EQ(form->Loop().Options()[1].acceleration, 650);
+    EXPECT_EQ(form->Loop().Options()[1].turn_rate, -3);
+    EXPECT_EQ(form->Loop().Options()[1].color, RGBToColor(1, 2, 3));
     EXPECT_NE(ReadFile("options.txt").find("\r\nZed\r\n650\r\n-3\r\n197121\r\n"), std::string::npos);
     EXPECT_TRUE(errors.empty());
 }
@@ -194,7 +194,7 @@ TEST_F(OptionsWindowTest, ClosingOtherwiseDiscardsTheEdits)
         options_window->color_picker[0]->SetColor(0);
         options_window->reject();
     });
-    EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");
+    EXPECT_EQ(form->Loop().Options()[0].name, "Ruby");
     EXPECT_EQ(ReadFile("options.txt"), file);
     WhileOpen([&] {
         EXPECT_EQ(options_window->edit[0][0]->text(), "Ruby");  // reloaded from the records
@@ -226,7 +226,7 @@ TEST_F(OptionsWindowTest, ABadNumberChangesNothingAndSaysWhichField)
         });
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0], c.message);
-        EXPECT_EQ(OPT_PLAYER[0]->name, "Ruby");
+        EXPECT_EQ(form->Loop().Options()[0].name, "Ruby");
         EXPECT_EQ(ReadFile("options.txt"), file);
     }
 }
@@ -258,7 +258,7 @@ TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)
         options_window->edit[0][0]->clear();
         QTest::keyClicks(options_window->edit[0][0], "wasd");
         EXPECT_EQ(options_window->edit[0][0]->text(), "wasd");
-        EXPECT_FALSE(KEYSTATES[87]);
+        EXPECT_FALSE(KeyHeld(87));
         options_window->reject();
     });
     EXPECT_EQ(form->log_view->toPlainText(), log);

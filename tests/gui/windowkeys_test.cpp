@@ -63,7 +63,7 @@ TEST_F(WindowKeysTest, HoldingChangeWeaponChangesItOnce)
     for (std::int32_t held = 1; held <= 3; ++held) {
         Hold(Qt::Key_Q, [this] { Tick(); });
         EXPECT_EQ(OpenGame().Player(0)->weapon_id, held);
-        EXPECT_FALSE(KEYSTATES[81]);
+        EXPECT_FALSE(KeyHeld(81));
     }
     EXPECT_EQ(form->log_view->toPlainText().toStdString(), "Key id: 81\nKey id: 81\nKey id: 81");
 }
@@ -81,7 +81,7 @@ TEST_F(WindowKeysTest, AHeldFireKeyFiresAgainAsTheWeaponReloadsAndNotByItsRepeat
                 form->RedrawTimerFired();
             shots += OpenGame().Player(0)->reload > before;
         }
-        EXPECT_TRUE(KEYSTATES[83]);
+        EXPECT_TRUE(KeyHeld(83));
     });
     // The gun reloads in 60 ms: a shot every 60 to 90 ms of the 1.9 s held.
     EXPECT_GE(shots, 21);

@@ -20,12 +20,12 @@ constexpr std::array<TControlSlot, ACTION_COUNT> kActions = {CONTROL_ACCELERATE,
 // still runs.
 class PadRack {
 public:
-    explicit PadRack(const TPadSettings& settings = {}) { Start(settings); }
+    explicit PadRack(TInputCollector& input, const TPadSettings& settings = {}) : input(input) { Start(settings); }
     ~PadRack() { Stop(); }
 
     void Start(const TPadSettings& settings = {})
     {
-        pads.emplace(settings);
+        pads.emplace(input, settings);
         pads->on_assigned = [this] { ++assigned; };
     }
     void Stop()
@@ -42,6 +42,7 @@ public:
         return pad;
     }
 
+    TInputCollector& input;
     std::optional<TGamepads> pads;
     std::deque<VirtualPad> plugged;
     int assigned = 0;
@@ -68,17 +69,18 @@ protected:
     }
 
     // The actions player holds, as the game sees them.
-    static std::vector<TControlSlot> Held(std::int32_t player)
+    std::vector<TControlSlot> Held(std::int32_t player) const
     {
         std::vector<TControlSlot> held;
         for (const TControlSlot a : kActions)
-            if (ActionHeld(player, a))
+            if (input.ActionHeld(player, a))
                 held.push_back(a);
         return held;
     }
 
     std::optional<TGame> session;
-    PadRack rack;
+    TInputCollector input;
+    PadRack rack{input};
 };
 
 using Actions = std::vector<TControlSlot>;
@@ -317,7 +319,7 @@ protected:
         WorldTest::TearDown();
     }
 
-    PadRack rack;
+    PadRack rack{input};
 };
 
 TEST_F(PadGameTest, APressAcceleratesAndTheStickTurnsPastItsDeadZone)

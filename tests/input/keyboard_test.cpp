@@ -1,7 +1,6 @@
 // Keys as the players use them: a press acts at the next tick, a held key
 // acts through the tick, a repeat does nothing, and the pause keys pause.
 
-#include "playing/actions.h"
 #include "playing/keyboard.h"
 #include "view/pausednote.h"
 #include "support/recordingcanvas.h"
@@ -36,8 +35,6 @@ protected:
         }
         return shots;
     }
-
-    std::int32_t Key(std::int32_t player, TControlSlot action) const { return PLAYER_CONTROL[player][action]; }
 };
 
 } // namespace
@@ -82,20 +79,20 @@ TEST_F(KeyboardTest, ARepeatedPressOfAHeldKeyDoesNothing)
 TEST_F(KeyboardTest, AnActionHeldByTwoSourcesActsOnceAndStaysHeldUntilBothLetGo)
 {
     KeyDown(Key(2, CONTROL_WEAPON));
-    PressAction(2, CONTROL_WEAPON, TInputSource::PAD);
+    input.Press(2, CONTROL_WEAPON, TInputSource::PAD);
     Tick();
     EXPECT_EQ(OpenGame().Player(2)->weapon_id, 1);
     KeyUp(Key(2, CONTROL_WEAPON));
-    EXPECT_TRUE(ActionHeld(2, CONTROL_WEAPON));
-    ReleaseSource(2, TInputSource::PAD);
-    EXPECT_FALSE(ActionHeld(2, CONTROL_WEAPON));
+    EXPECT_TRUE(input.ActionHeld(2, CONTROL_WEAPON));
+    input.ReleaseSource(2, TInputSource::PAD);
+    EXPECT_FALSE(input.ActionHeld(2, CONTROL_WEAPON));
 }
 
 TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
 {
     KeyDown(Key(0, CONTROL_ACCELERATE));
     KeyDown(KEY_P);
-    EXPECT_FALSE(ActionHeld(0, CONTROL_ACCELERATE));
+    EXPECT_FALSE(input.ActionHeld(0, CONTROL_ACCELERATE));
     Tick();
     ASSERT_TRUE(OpenGame().paused);
     const std::int32_t time = GameContext().clock;
@@ -107,7 +104,7 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     EXPECT_TRUE(OpenGame().Player(3)->pos.Same(pos));
 
     RecordingCanvas arena;
-    TPausedNote().Draw(arena);
+    TPausedNote().Draw(arena, PauseKeyNames(input.Bindings()));
     EXPECT_EQ(arena.figures.back().text, "Paused: press P or Pause to resume");
 
     KeyUp(KEY_P);
@@ -119,12 +116,12 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
 
 TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)
 {
-    PLAYER_CONTROL[1][CONTROL_FIRE] = KEY_P;
+    Bind(1, CONTROL_FIRE, KEY_P);
     KeyDown(KEY_P);
     Tick();
     EXPECT_FALSE(OpenGame().paused);
     EXPECT_EQ(Count(OpenGame().shots), 1);
-    EXPECT_EQ(PausedMessage(), "Paused: press Pause to resume");
+    EXPECT_EQ(PausedMessage(PauseKeyNames(input.Bindings())), "Paused: press Pause to resume");
     KeyDown(KEY_PAUSE);
     Tick();
     EXPECT_TRUE(OpenGame().paused);
@@ -135,13 +132,13 @@ TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)
 TEST_F(KeyboardTest, ThePausedNoteFollowsTheKeys)
 {
     TPausedNote paused;
-    const auto note = [&paused] {
+    const auto note = [this, &paused] {
         RecordingCanvas arena;
-        paused.Draw(arena);
+        paused.Draw(arena, PauseKeyNames(input.Bindings()));
         return arena.figures.back().text;
     };
     EXPECT_EQ(note(), "Paused: press P or Pause to resume");
-    PLAYER_CONTROL[1][CONTROL_FIRE] = KEY_P;
+    Bind(1, CONTROL_FIRE, KEY_P);
     EXPECT_EQ(note(), "Paused: press Pause to resume");
 }
 
@@ -150,7 +147,7 @@ TEST_F(KeyboardTest, NoPauseWithoutAGameAndNoneLeftAfterStop)
     KeyDown(KEY_P);
     Tick();
     ASSERT_TRUE(OpenGame().paused);
-    StopLocalGame(*session);
+    StopLocalGame(*session, loop->Options());
     EXPECT_FALSE(OpenGame().paused);
     KeyUp(KEY_P);
     KeyDown(KEY_P);

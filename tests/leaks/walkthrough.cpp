@@ -6,6 +6,7 @@
 #include "game/world.h"
 #include "app/desktop/optionswindow.h"
 #include "app/desktop/mainwindow.h"
+#include "playing/gameloop.h"
 #include "support/sourcetree.h"
 
 #include <QApplication>
@@ -59,9 +60,9 @@ int main(int argc, char* argv[])
     {
         QApplication app(argc, argv);
         TMainWindow main_window;
-        TOptionsWindow options_window(&main_window);
+        TOptionsWindow options_window(&main_window, main_window.Loop().Options());
         main_window.show_options = [&options_window] {
-            options_window.LoadGameDataToElements();
+            options_window.ShowOptions();
             QTimer::singleShot(300, &options_window, &QDialog::reject);
             options_window.exec();
         };

@@ -1,7 +1,6 @@
 #include "formats/options.h"
 
 #include "formats/textfile.h"
-#include "game/game.h"
 #include "support/fileerror.h"
 #include "support/tempdir.h"
 
@@ -9,8 +8,10 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -27,20 +28,6 @@ static void PrintTo(const TPlayerData& p, std::ostream* os)
 }
 
 namespace {
-
-std::vector<TPlayerData> Records()
-{
-    std::vector<TPlayerData> out;
-    for (int i = 0; i < 4; ++i)
-        out.push_back(*OPT_PLAYER[i]);
-    return out;
-}
-
-void SetRecords(const std::vector<TPlayerData>& records)
-{
-    for (int i = 0; i < 4; ++i)
-        *OPT_PLAYER[i] = records[i];
-}
 
 const std::vector<TPlayerData> EMPTY(4);
 
@@ -73,18 +60,12 @@ const std::string SAMPLE_FILE = "Pilot One\r\n500\r\n5\r\n255\r\n"
 
 class OptionsTest : public TempDirTest {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        session.emplace(1);
-    }
-    void TearDown() override
-    {
-        session.reset();
-        TempDirTest::TearDown();
-    }
+    std::vector<TPlayerData> Records() const { return {options.begin(), options.end()}; }
+    void SetRecords(const std::vector<TPlayerData>& records) { std::copy(records.begin(), records.end(), options.begin()); }
 
-    std::optional<TGame> session;
+    TPlayerOptions options{};  // empty
+    const std::function<void()> Load = [this] { LoadOptions(options); };
+    const std::function<void()> Save = [this] { SaveOptions(options); };
 };
 
 } // namespace
@@ -92,7 +73,7 @@ protected:
 TEST_F(OptionsTest, SavesSixteenCrLfLinesInPlainDecimals)
 {
     SetRecords(SAMPLE);
-    SaveGameData();
+    SaveOptions(options);
     EXPECT_EQ(ReadFile("options.txt"), SAMPLE_FILE);
     EXPECT_EQ(Entries(), (std::set<std::string>{"options.txt"}));
 }
@@ -100,9 +81,9 @@ TEST_F(OptionsTest, SavesSixteenCrLfLinesInPlainDecimals)
 TEST_F(OptionsTest, ReadsBackWhatItSaved)
 {
     SetRecords(SAMPLE);
-    SaveGameData();
+    SaveOptions(options);
     SetRecords(EMPTY);
-    LoadGameData();
+    LoadOptions(options);
     EXPECT_EQ(Records(), SAMPLE);
 }
 
@@ -110,7 +91,7 @@ TEST_F(OptionsTest, ReadsNamesLiterallyAndNumbersByTheReadingRules)
 {
     WriteFile("options.txt", "  Pilot One \n   42   and more words\n\n\t5\n255\r"
                              "Second\r\n-1\r\n0\r\n0\r\n\r\n1\n2\n3\nFour\n4\n5\n6");
-    LoadGameData();
+    LoadOptions(options);
     EXPECT_EQ(Records(), (std::vector<TPlayerData>{{"  Pilot One ", 42, 5, 255}, {"Second", -1, 0, 0},
                                                    {"", 1, 2, 3}, {"Four", 4, 5, 6}}));
 }
@@ -118,10 +99,10 @@ TEST_F(OptionsTest, ReadsNamesLiterallyAndNumbersByTheReadingRules)
 TEST_F(OptionsTest, ANameInWindows1252IsReadAndSavedAsUtf8)
 {
     WriteFile("options.txt", "Zo\xEB \x80\r\n500\r\n5\r\n255\r\n" + SAMPLE_FILE.substr(SAMPLE_FILE.find("  ")));
-    LoadGameData();
-    EXPECT_EQ(OPT_PLAYER[0]->name, "Zo\xC3\xAB \xE2\x82\xAC");  // "Zoë €"
-    EXPECT_EQ(OPT_PLAYER[1]->name, SAMPLE[1].name);             // UTF-8 stays as it is
-    SaveGameData();
+    LoadOptions(options);
+    EXPECT_EQ(options[0].name, "Zo\xC3\xAB \xE2\x82\xAC");  // "Zoë €"
+    EXPECT_EQ(options[1].name, SAMPLE[1].name);             // UTF-8 stays as it is
+    SaveOptions(options);
     EXPECT_EQ(ReadFile("options.txt").substr(0, 10), "Zo\xC3\xAB \xE2\x82\xAC\r\n");
 }
 
@@ -154,7 +135,7 @@ TEST_F(OptionsTest, AFileCutShortNamesThePlayerAndTheRestTakeTheDefaults)
     };
     for (const auto& c : cases) {
         WriteFile("options.txt", c.contents);
-        EXPECT_EQ(FileErrorOf(LoadGameData), c.message + " Your file was kept as \"options.txt.bak\".");
+        EXPECT_EQ(FileErrorOf(Load), c.message + " Your file was kept as \"options.txt.bak\".");
         EXPECT_EQ(Records(), c.records) << c.message;
         EXPECT_EQ(ReadFile("options.txt.bak"), c.contents);
     }
@@ -162,7 +143,7 @@ TEST_F(OptionsTest, AFileCutShortNamesThePlayerAndTheRestTakeTheDefaults)
 
 TEST_F(OptionsTest, AMissingFileIsAFirstStartWithTheDefaultsAndNoWord)
 {
-    EXPECT_EQ(FileErrorOf(LoadGameData), "");
+    EXPECT_EQ(FileErrorOf(Load), "");
     EXPECT_EQ(Records(), Defaults());
     EXPECT_TRUE(Entries().empty());
 }
@@ -170,7 +151,7 @@ TEST_F(OptionsTest, AMissingFileIsAFirstStartWithTheDefaultsAndNoWord)
 TEST_F(OptionsTest, ALinkToAMissingFileIsReportedAndKept)
 {
     std::filesystem::create_symlink("elsewhere/options.txt", "options.txt");
-    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt: the file cannot be opened (No such file or directory). "
+    EXPECT_EQ(FileErrorOf(Load), "options.txt: the file cannot be opened (No such file or directory). "
                                          "Players 1 to 4 take the default options.");
     EXPECT_EQ(Records(), Defaults());
     EXPECT_TRUE(std::filesystem::is_symlink("options.txt"));
@@ -179,7 +160,7 @@ TEST_F(OptionsTest, ALinkToAMissingFileIsReportedAndKept)
 TEST_F(OptionsTest, TheDefaultsAreTheShippedFile)
 {
     CopyShippedFiles();
-    LoadGameData();
+    LoadOptions(options);
     EXPECT_EQ(Records(), Defaults());
 }
 
@@ -188,8 +169,8 @@ TEST_F(OptionsTest, AFolderInPlaceOfTheFileIsAnErrorWithoutBackup)
     std::filesystem::create_directory("options.txt");
     const std::string message = "options.txt: the file cannot be opened (Is a directory). "
                                 "Players 1 to 4 take the default options.";
-    EXPECT_EQ(FileErrorOf(LoadGameData), message);
-    EXPECT_EQ(FileErrorOf(LoadGameData), message);
+    EXPECT_EQ(FileErrorOf(Load), message);
+    EXPECT_EQ(FileErrorOf(Load), message);
     EXPECT_EQ(Entries(), (std::set<std::string>{"options.txt"}));
 }
 
@@ -197,14 +178,14 @@ TEST_F(OptionsTest, AFileThatFailsToLoadIsKeptAsBackup)
 {
     const std::string bad = SAMPLE_FILE.substr(0, SAMPLE_FILE.find("Four")) + "Four\r\n500\r\n99999999999\r\n255\r\n";
     WriteFile("options.txt", bad);
-    EXPECT_EQ(FileErrorOf(LoadGameData), "options.txt, line 15: \"99999999999\" is out of range. "
+    EXPECT_EQ(FileErrorOf(Load), "options.txt, line 15: \"99999999999\" is out of range. "
                                          "Player 4 takes the default options. "
                                          "Your file was kept as \"options.txt.bak\".");
     EXPECT_EQ(ReadFile("options.txt.bak"), bad);
     EXPECT_EQ(Records(), Then({SAMPLE[0], SAMPLE[1], SAMPLE[2]}, Defaults(3)));
 
     // The save that follows at teardown no longer costs the player the file.
-    SaveGameData();
+    SaveOptions(options);
     EXPECT_EQ(ReadFile("options.txt.bak"), bad);
 }
 
@@ -212,7 +193,7 @@ TEST_F(OptionsTest, ABackupThatCannotBeMadeIsReported)
 {
     WriteFile("options.txt", "Pilot\nfast\n");
     std::filesystem::create_directories("options.txt.bak/inside");
-    const std::string message = FileErrorOf(LoadGameData);
+    const std::string message = FileErrorOf(Load);
     EXPECT_EQ(message.rfind("options.txt, line 2: \"fast\" is not a number. Players 1 to 4 take the default options. "
                             "Your file could not be kept as \"options.txt.bak\" (",
                             0),
@@ -228,7 +209,7 @@ TEST_F(OptionsTest, ASaveThatCannotReplaceTheFileLeavesItAndNoTemporaryFile)
     std::filesystem::create_directory("options.txt");
     WriteFile("options.txt/keep", "kept");
     SetRecords(SAMPLE);
-    EXPECT_EQ(FileErrorOf(SaveGameData), "options.txt: the file cannot be written (Is a directory)");
+    EXPECT_EQ(FileErrorOf(Save), "options.txt: the file cannot be written (Is a directory)");
     EXPECT_EQ(ReadFile("options.txt/keep"), "kept");
     EXPECT_EQ(Entries(), (std::set<std::string>{"options.txt"}));
 }
@@ -245,7 +226,7 @@ TEST_F(OptionsTest, ASaveThatFailsWhileWritingLeavesTheOldFileWhole)
     small.rlim_cur = 20;
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string message = FileErrorOf(SaveGameData);
+    const std::string message = FileErrorOf(Save);
     setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
 

@@ -27,7 +27,7 @@ protected:
     {
         WorldTest::SetUp();
         loop.reset();
-        loop.emplace(*session, host, &bots);
+        loop.emplace(*session, host, input, &bots);
         bots.Seat(OpenGame(), {TBotLevel::NORMAL, TBotLevel::HARD, TBotLevel::EASY, std::nullopt}, kSeed);
         loop->Record(&recorder);
     }
@@ -72,7 +72,7 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
     EXPECT_GE(replay.end->winner, 0);
     EXPECT_EQ(replay.header.game_version, GameVersion());
     EXPECT_EQ(replay.header.setup.seed, kSeed);
-    EXPECT_EQ(replay.header.setup.players[2].name, OPT_PLAYER[2]->name);
+    EXPECT_EQ(replay.header.setup.players[2].name, loop->Options()[2].name);
     EXPECT_EQ(replay.header.match_first_to, 5);
     EXPECT_EQ(replay.header.match_wins, (std::array<std::int32_t, 4>{1, 2, 0, 0}));
     EXPECT_EQ(replay.header.seats,
@@ -80,8 +80,8 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
     const auto live_wins = OpenGame().match.wins;
 
     // The player's options change meanwhile: the replay keeps its own.
-    OPT_PLAYER[2]->name = "Someone else";
-    OPT_PLAYER[2]->turn_rate = 1;
+    loop->Options()[2].name = "Someone else";
+    loop->Options()[2].turn_rate = 1;
     std::filesystem::remove("options.txt");
     {
         TReplayPlayer player(*session, replay);
@@ -124,7 +124,7 @@ TEST_F(ReplayTest, AStoppedGameAndTheEventsItLeavesForTheNextAreRecorded)
     Play(130);
     // The fourth seat's fire held: its bullets are in flight at Stop, and
     // leave their events to the next game's first tick.
-    PressAction(3, CONTROL_FIRE, TInputSource::PAD);
+    input.Press(3, CONTROL_FIRE, TInputSource::PAD);
     Play(20);
     loop->Stop();
     ASSERT_GT(OpenGame().bullet_events.Size(), 0);

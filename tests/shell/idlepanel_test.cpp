@@ -1,6 +1,7 @@
 #include "view/idlepanel.h"
 
 #include "playing/computerplayers.h"
+#include "playing/localgame.h"
 #include "support/recordingcanvas.h"
 #include "support/worldfixture.h"
 
@@ -25,12 +26,12 @@ std::string TextAt(const RecordingCanvas& panel, std::int32_t x, std::int32_t y)
 
 TEST_F(IdlePanelTest, ShowsEachPlayersDiscNameKeysAndPad)
 {
-    PLAYER_CONTROL = ReadControlsFile().controls.keys;
     RecordingCanvas panel(192, 382);
-    DrawIdlePanel(OpenGame(), panel, {"", "Arcade Pad", "", ""});
+    DrawIdlePanel(OpenGame(), panel,
+                  IdlePlayers(loop->Options(), ReadControlsFile().controls.keys, {"", "Arcade Pad", "", ""}));
     const auto text_at = [&panel](std::int32_t x, std::int32_t y) { return TextAt(panel, x, y); };
     // The disc in the player's colour with a black outline, as in the arena.
-    const Figure disc{"ellipse", 5, 5, 25, 25, 0, OPT_PLAYER[0]->color, {}};
+    const Figure disc{"ellipse", 5, 5, 25, 25, 0, loop->Options()[0].color, {}};
     EXPECT_NE(std::find(panel.figures.begin(), panel.figures.end(), disc), panel.figures.end());
     EXPECT_EQ(text_at(35, 5), "Ruby");
     EXPECT_EQ(text_at(5, 30), "Go W   Turn A / D");
@@ -43,11 +44,11 @@ TEST_F(IdlePanelTest, ShowsEachPlayersDiscNameKeysAndPad)
 
 TEST_F(IdlePanelTest, ASeatTheComputerPlaysShowsItsLevelInPlaceOfKeys)
 {
-    PLAYER_CONTROL = ReadControlsFile().controls.keys;
     TComputerPlayers bots;
     bots.Seat(OpenGame(), {std::nullopt, TBotLevel::HARD, std::nullopt, TBotLevel::EASY}, 1);
     RecordingCanvas panel(192, 382);
-    DrawIdlePanel(OpenGame(), panel, {"", "Arcade Pad", "", ""});
+    DrawIdlePanel(OpenGame(), panel,
+                  IdlePlayers(loop->Options(), ReadControlsFile().controls.keys, {"", "Arcade Pad", "", ""}));
     EXPECT_EQ(TextAt(panel, 35, 90 + 5), "Jade");
     EXPECT_EQ(TextAt(panel, 5, 90 + 30), "Computer, Hard");
     EXPECT_EQ(TextAt(panel, 5, 90 + 47), "(none)");  // no keys
@@ -60,9 +61,8 @@ TEST_F(IdlePanelTest, ASeatTheComputerPlaysShowsItsLevelInPlaceOfKeys)
 TEST_F(IdlePanelTest, AFileCutShortShowsEveryKeyItGives)
 {
     WriteFile("controls.txt", ShippedLines("controls.txt", 8));  // player 1's block, player 2's first two keys
-    PLAYER_CONTROL = ReadControlsFile().controls.keys;
     RecordingCanvas panel(192, 382);
-    DrawIdlePanel(OpenGame(), panel, {});
+    DrawIdlePanel(OpenGame(), panel, IdlePlayers(loop->Options(), ReadControlsFile().controls.keys, {}));
     EXPECT_EQ(TextAt(panel, 5, 30), "Go W   Turn A / D");
     EXPECT_EQ(TextAt(panel, 5, 47), "Fire S   Weapon Q");
     EXPECT_EQ(TextAt(panel, 5, 90 + 30), "Go T   Turn F / ?");

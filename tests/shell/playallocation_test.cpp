@@ -5,7 +5,7 @@
 #include "playing/computerplayers.h"
 #include "core/kinematics.h"
 #include "game/gametick.h"
-#include "playing/actions.h"
+#include "playing/inputcollector.h"
 #include "playing/keyboard.h"
 #include "app/desktop/framepainter.h"
 #include "app/sim/allocationcounter.h"
@@ -18,19 +18,25 @@
 
 namespace {
 
-// Presses (down) or lets go of a player's key.
-void Key(std::int32_t player, TControlSlot action, bool down)
-{
-    const std::int32_t key = PLAYER_CONTROL[player][action];
-    if (down)
-        KeyDown(key);
-    else
-        KeyUp(key);
-}
+// What the keys of a play do before a tick, in a running game.
+struct TKeys {
+    TInputCollector& input;
+    std::int32_t tick;
+
+    // Presses (down) or lets go of a player's key.
+    void Key(std::int32_t player, TControlSlot action, bool down) const
+    {
+        const std::int32_t key = input.Bindings()[player][action];
+        if (down)
+            input.KeyDown(key, TGamePhase::RUNNING);
+        else
+            input.KeyUp(key);
+    }
+};
 
 struct Play {
     const char* name;
-    void (*keys)(std::int32_t tick);  // before each tick
+    void (*keys)(const TKeys& keys);  // before each tick
     bool paused;
     bool makes_particles;  // while measured, so that some ticks are not idle
 };
@@ -41,16 +47,16 @@ void PrintTo(const Play& play, std::ostream* out)
 }
 
 const Play kPlays[] = {
-    {"StandingStill", [](std::int32_t) {}, false, false},
+    {"StandingStill", [](const TKeys&) {}, false, false},
     {"Steering",
-     [](std::int32_t t) {
-         Key(1, t % 40 < 20 ? CONTROL_LEFT : CONTROL_RIGHT, t % 20 < 10);
-         Key(1, CONTROL_ACCELERATE, t % 7 < 3);
+     [](const TKeys& k) {
+         k.Key(1, k.tick % 40 < 20 ? CONTROL_LEFT : CONTROL_RIGHT, k.tick % 20 < 10);
+         k.Key(1, CONTROL_ACCELERATE, k.tick % 7 < 3);
      },
      false, false},
     // Bullets, blasts fading through their colours, blood.
-    {"Firing", [](std::int32_t t) { Key(0, CONTROL_FIRE, t % 50 == 0); }, false, true},
-    {"Paused", [](std::int32_t) {}, true, false},
+    {"Firing", [](const TKeys& k) { k.Key(0, CONTROL_FIRE, k.tick % 50 == 0); }, false, true},
+    {"Paused", [](const TKeys&) {}, true, false},
 };
 
 // The first ticks lay out the texts and fill Qt's glyph cache; then twice
@@ -78,12 +84,12 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
     const Play& play = GetParam();
     FillTheSlotStoreOnce();
     StartGame();
-    ASSERT_NE(PLAYER_CONTROL[0][CONTROL_FIRE], 0);
+    ASSERT_NE(Key(0, CONTROL_FIRE), 0);
     // Every frame names the seat the computer plays (which does not act here).
     TComputerPlayers computer;
     computer.Seat(OpenGame(), {std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
     if (play.paused) {
-        RequestPause(true);
+        input.RequestPause(true);
         GameTick(OpenGame(), TakeInputFrame());
     }
     QImage panel(192, 382, QImage::Format_RGB32);
@@ -97,7 +103,7 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
         const std::uint64_t particles = GameContext().particles_made;
         const std::uint64_t rules = GameContext().rules_made;
         const std::uint64_t before = AllocationCount();
-        play.keys(t);
+        play.keys({input, t});
         GameTick(OpenGame(), TakeInputFrame());
         const std::uint64_t allocations = AllocationCount() - before;
         if (measured)

@@ -7,7 +7,7 @@
 #include "game/gametick.h"
 #include "game/world.h"
 #include "game/statehash.h"
-#include "playing/actions.h"
+#include "playing/inputcollector.h"
 #include "formats/options.h"
 #include "playing/localgame.h"
 #include "app/sim/botgames.h"
@@ -30,16 +30,18 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
 {
     const TScratchFolder folder(ShippedDataDir());
     TGame game(3);
-    LoadGameData();
+    TPlayerOptions options;
+    LoadOptions(options);
+    TInputCollector input;
     TFrames pictures(false);
     TComputerPlayers bots;
     if (bots_play)
         bots.Seat(OpenGame(), {TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
-    StartLocalGame(game, 3);
+    StartLocalGame(game, 3, options);
     for (std::size_t t = 0; t < 600 && !OpenGame().over; ++t) {
         if (bots_play) {
-            bots.Play(OpenGame());
-            frames.push_back(TakeInputFrame());
+            input.Hold(bots.Play(OpenGame()), TInputSource::COMPUTER);
+            frames.push_back(input.TakeFrame());
         }
         if (t >= frames.size())
             break;

@@ -16,8 +16,9 @@ TEST(Crowd, DrawsEachNumberInTurn)
 {
     const TScratchFolder folder(ShippedDataDir());
     TGame game(1);
-    LoadGameData();
-    StartLocalGame(game, 1);
+    TPlayerOptions options;
+    LoadOptions(options);
+    StartLocalGame(game, 1, options);
     TScriptRandom random(99);
     TScriptRandom expected = random;
     TopUpCrowd(ParticleCount() + 1, random);

@@ -14,7 +14,7 @@
 #include "view/gamedraw.h"
 #include "game/gametick.h"
 #include "game/world.h"
-#include "playing/actions.h"
+#include "playing/inputcollector.h"
 #include "playing/keyboard.h"
 #include "formats/options.h"
 #include "playing/gamehost.h"
@@ -61,8 +61,8 @@ protected:
         TempDirTest::SetUp();
         CopyShippedFiles();
         session.emplace(2024);
-        loop.emplace(*session, host);
-        LoadGameData();
+        loop.emplace(*session, host, input);
+        LoadOptions(loop->Options());
     }
 
     void TearDown() override
@@ -78,6 +78,21 @@ protected:
     // One tick of the loop: the frame collected since the last one, the
     // step, and what happened told to the host.
     void Tick() { loop->Tick(); }
+
+    // The keyboard, as the window hands it the game's keys.
+    bool KeyDown(std::int32_t key) { return input.KeyDown(key, session->Phase()); }
+    void KeyUp(std::int32_t key) { input.KeyUp(key); }
+    // A key held without a press, as one held down since before.
+    void HoldKey(std::int32_t key) { input.KeyRepeated(key); }
+    // The player's key for the action, and a new one for it.
+    std::int32_t Key(std::int32_t player, std::int32_t action) const { return input.Bindings()[player][action]; }
+    void Bind(std::int32_t player, std::int32_t action, std::int32_t key)
+    {
+        TKeyBindings keys = input.Bindings();
+        keys[player][action] = static_cast<std::uint8_t>(key);
+        input.SetBindings(keys);
+    }
+    TInputFrame TakeInputFrame() { return input.TakeFrame(); }
 
     // Keeps the players of a running world still and apart, and the
     // obstacles gone, so that only the test moves anything.
@@ -106,5 +121,6 @@ protected:
     static constexpr std::uint64_t kSeed = 2024;
     std::optional<TGame> session;
     RecordingHost host;
+    TInputCollector input;
     std::optional<TGameLoop> loop;
 };

@@ -1,0 +1,20 @@
+#include "game/playerdata.h"
+
+TPlayerData DefaultPlayerData(std::int32_t player)
+{
+    const TPlayerData shipped[4] = {
+        {"Ruby", 500, 5, 2631900},
+        {"Jade", 500, 5, 3975720},
+        {"Cobalt", 500, 5, 15101480},
+        {"Amber", 500, 5, 1351920},
+    };
+    return shipped[player];
+}
+
+TPlayerOptions DefaultPlayerOptions()
+{
+    TPlayerOptions options;
+    for (std::int32_t i = 0; i < 4; ++i)
+        options[static_cast<std::size_t>(i)] = DefaultPlayerData(i);
+    return options;
+}
