@@ -100,8 +100,8 @@ std::string LogLineOf(const TGameEvent& ended)
            std::to_string(static_cast<std::int32_t>(ended.y)) + "]";
 }
 
-TGameLoop::TGameLoop(TGame& g, TGameHost& h, TInputCollector& i, TComputerPlayers* b)
-    : game(g), host(h), bots(b), input(i)
+TGameLoop::TGameLoop(TGame& game, TGameHost& h, TInputCollector& i, TComputerPlayers* b)
+    : TGameDriver(game), host(h), bots(b), input(i)
 {
 }
 
@@ -118,11 +118,11 @@ std::string TGameLoop::Start(std::uint64_t seed)
     input.ReleaseAll();
     input.DropCollected();
     if (bots)
-        bots->Seat(game.State(), bots->Seats(), seed);
+        bots->Seat(Game().State(), bots->Seats(), seed);
     pending_ms = 0.0;
     if (recorder)
         recorder->Finish(WINNER_STOPPED);
-    std::string note = StartLocalGame(game, seed, options);
+    std::string note = StartLocalGame(Game(), seed, options);
     header_due = recorder != nullptr;
     return note;
 }
@@ -132,7 +132,7 @@ void TGameLoop::Stop()
     if (recorder)
         recorder->Finish(WINNER_STOPPED);
     header_due = false;
-    StopLocalGame(game, options);
+    StopLocalGame(Game(), options);
 }
 
 void TGameLoop::Record(TReplayRecorder* r)
@@ -144,31 +144,31 @@ void TGameLoop::Record(TReplayRecorder* r)
 
 void TGameLoop::Tick()
 {
-    const TGamePhase phase = game.Phase();
+    const TGamePhase phase = Game().Phase();
     if (phase != TGamePhase::RUNNING && phase != TGamePhase::PAUSED)
         return;
     host.BeforeTick();
     if (bots)
-        input.Hold(bots->Play(game.State()), TInputSource::COMPUTER);  // as keys do, before the frame is taken
+        input.Hold(bots->Play(Game().State()), TInputSource::COMPUTER);  // as keys do, before the frame is taken
     // The first tick finds the game as its driver set it up (the
     // simulator's blast scenario changes a weapon after Start).
     if (recorder && header_due) {
-        recorder->Begin(HeaderOf(game, bots), game);
+        recorder->Begin(HeaderOf(Game(), bots), Game());
         header_due = false;
     }
     const TInputFrame frame = input.TakeFrame();
-    const std::vector<TGameEvent>& events = game.Step(frame);
+    const std::vector<TGameEvent>& events = Game().Step(frame);
     if (recorder) {
         recorder->Tick(frame);
         // A recording that cannot be written is said once, in the log.
         if (const std::string problem = recorder->Untold(); !problem.empty())
             host.LogLine(problem);
     }
-    const TGameEvent* over = CarryOut(game.State(), events, host);
+    const TGameEvent* over = CarryOut(Game().State(), events, host);
     if (over) {
         if (recorder)
             recorder->Finish(over->player >= 0 ? over->player : WINNER_NOBODY);
-        StopLocalGame(game, options);  // the world is torn down and the options written
+        StopLocalGame(Game(), options);  // the world is torn down and the options written
         return;
     }
     if (++ticks % TICKS_PER_FRAME == 0)
@@ -177,7 +177,7 @@ void TGameLoop::Tick()
 
 std::int32_t TGameLoop::Advance(double real_ms)
 {
-    const TGamePhase phase = game.Phase();
+    const TGamePhase phase = Game().Phase();
     if (phase != TGamePhase::RUNNING && phase != TGamePhase::PAUSED) {
         pending_ms = 0.0;
         return 0;

@@ -9,6 +9,7 @@
 // every third tick is drawn.
 
 #include "game/playerdata.h"
+#include "playing/gamedriver.h"
 #include "playing/inputcollector.h"
 
 #include <cstdint>
@@ -18,7 +19,6 @@
 struct TGameEvent;
 struct TGameState;
 class TComputerPlayers;
-class TGame;
 class TGameHost;
 class TReplayRecorder;
 
@@ -30,7 +30,7 @@ std::string LogLineOf(const TGameEvent& ended);
 const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>& events, TGameHost& host,
                            bool announce_end = true);
 
-class TGameLoop {
+class TGameLoop : public TGameDriver {
 public:
     TGameLoop(TGame& game, TGameHost& host, TInputCollector& input, TComputerPlayers* bots = nullptr);
 
@@ -59,6 +59,7 @@ public:
     // MAX_CATCH_UP at once (a stalled machine slows the game rather than
     // racing it), and keeps the remainder for the next call.
     std::int32_t Advance(double real_ms);
+    void Run(double real_ms) override { Advance(real_ms); }
     // Forgets the real time not yet run (the game stood still meanwhile).
     void ResetClock() { pending_ms = 0.0; }
     // Ticks run since the loop was made.
@@ -68,7 +69,6 @@ public:
     static constexpr std::int32_t TICKS_PER_FRAME = 3;
 
 private:
-    TGame& game;
     TGameHost& host;
     TComputerPlayers* bots;
     TReplayRecorder* recorder = nullptr;

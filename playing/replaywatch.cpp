@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstdio>
 
-TReplayWatch::TReplayWatch(TGame& game, TGameHost& h, TReplay replay) : host(h), player(game, std::move(replay))
+TReplayWatch::TReplayWatch(TGame& game, TGameHost& h, TReplay replay)
+    : TGameDriver(game), host(h), player(game, replay), ahead(std::make_unique<TGame>(replay.header.setup.seed)),
+      ahead_player(std::make_unique<TReplayPlayer>(*ahead, std::move(replay)))
 {
     const TReplay& r = player.Replay();
     if (player.OtherVersion())
@@ -21,43 +23,45 @@ TReplayWatch::TReplayWatch(TGame& game, TGameHost& h, TReplay replay) : host(h),
         notes.push_back("The replay is incomplete: " + r.cut + ". It plays up to there.");
     end = r.Ticks();
     index.emplace_back();
-    player.Game().Save(index.back());
+    ahead->Save(index.back());
     indexed = end == 0;
 }
 
-void TReplayWatch::Played()
+// The index's game goes first: its player gives the match it holds back
+// to it.
+TReplayWatch::~TReplayWatch()
 {
-    const std::int32_t tick = player.Tick();
-    if (player.Mismatch()) {
-        if (differs)
-            return;  // found before, and played again since
-        differs = true;
-        end = tick;
-        indexed = true;
-        index.resize(static_cast<std::size_t>(std::min(IndexSize(), end / INDEX_EVERY + 1)));
-        notes.push_back("The game no longer plays as recorded: the replay stops at " + TickTime(end) + " (tick " +
-                        std::to_string(end) + "), where its state first differs.");
-        return;
-    }
+    ahead_player.reset();
+    ahead.reset();
+}
+
+void TReplayWatch::Run(double real_ms)
+{
+    constexpr double kIndexBudgetMs = 2.0, kSeekBudgetMs = 20.0;
+    Advance(real_ms);
+    IndexFor(Seeking() ? kSeekBudgetMs : kIndexBudgetMs);
+}
+
+void TReplayWatch::Differs(std::int32_t tick)
+{
+    if (differs)
+        return;  // found before, and played again since
+    differs = true;
+    end = tick;
+    indexed = true;
+    index.resize(static_cast<std::size_t>(std::min(IndexSize(), end / INDEX_EVERY + 1)));
+    notes.push_back("The game no longer plays as recorded: the replay stops at " + TickTime(end) + " (tick " +
+                    std::to_string(end) + "), where its state first differs.");
+}
+
+void TReplayWatch::Indexed(std::int32_t tick)
+{
     if (tick % INDEX_EVERY == 0 && tick / INDEX_EVERY == IndexSize()) {
         index.emplace_back();
-        player.Game().Save(index.back());
+        ahead->Save(index.back());
     }
     if (tick >= end)
         indexed = true;
-}
-
-void TReplayWatch::ToIndexEnd()
-{
-    // Where the last slice stopped, when it went beyond the last state kept.
-    const std::int32_t kept = (IndexSize() - 1) * INDEX_EVERY;
-    if (frontier_tick > kept) {
-        player.Game().Restore(frontier);
-        player.Resume(frontier_tick);
-    } else {
-        player.Game().Restore(index.back());
-        player.Resume(kept);
-    }
 }
 
 bool TReplayWatch::IndexFor(double budget_ms)
@@ -70,32 +74,26 @@ bool TReplayWatch::IndexFor(double budget_ms)
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(budget_ms));
-    const std::int32_t watching = Tick();
-    player.Game().Save(here);
-    ToIndexEnd();
-    for (std::int32_t n = 1; !indexed && player.Step(); ++n) {
-        Played();
+    for (std::int32_t n = 1; !indexed && ahead_player->Step(); ++n) {
+        if (ahead_player->Mismatch()) {
+            Differs(ahead_player->Tick());
+            break;
+        }
+        Indexed(ahead_player->Tick());
         if (n % 16 == 0 && Clock::now() >= until)
             break;
     }
-    if (!indexed) {
-        frontier_tick = player.Tick();
-        player.Game().Save(frontier);
-    }
-    player.Game().Restore(here);
-    player.Resume(watching);
-    // A target in reach now is reached.
-    if (target && (indexed || *target - KeptBefore(*target) <= AT_ONCE))
+    if (ahead_player->AtEnd() && !ahead_player->Mismatch())
+        indexed = true;
+    // A target the index's game has passed is reached.
+    if (target && (indexed || ahead_player->Tick() >= *target))
         Seek(*target);
     return !indexed;
 }
 
 std::int32_t TReplayWatch::KeptBefore(std::int32_t tick) const
 {
-    std::int32_t kept = std::min(tick / INDEX_EVERY, IndexSize() - 1) * INDEX_EVERY;
-    if (frontier_tick > kept && frontier_tick <= tick)
-        kept = frontier_tick;
-    return kept;
+    return std::min(tick / INDEX_EVERY, IndexSize() - 1) * INDEX_EVERY;
 }
 
 void TReplayWatch::Reach(std::int32_t tick)
@@ -103,14 +101,12 @@ void TReplayWatch::Reach(std::int32_t tick)
     const std::int32_t kept = KeptBefore(tick);
     // From the nearest state kept, unless the watch stands nearer already.
     if (tick < Tick() || kept > Tick()) {
-        if (kept == frontier_tick && kept % INDEX_EVERY != 0)
-            player.Game().Restore(frontier);
-        else
-            player.Game().Restore(index[static_cast<std::size_t>(kept / INDEX_EVERY)]);
+        Restore(index[static_cast<std::size_t>(kept / INDEX_EVERY)]);
         player.Resume(kept);
     }
     while (Tick() < tick && player.Step())
-        Played();
+        if (player.Mismatch())
+            Differs(Tick());
 }
 
 void TReplayWatch::Seek(std::int32_t tick)
@@ -133,7 +129,7 @@ double TReplayWatch::SeekProgress() const
 {
     if (!target)
         return 1.0;
-    const std::int32_t come = std::max(KeptBefore(*target), frontier_tick) - target_from;
+    const std::int32_t come = std::max(KeptBefore(*target), ahead_player->Tick()) - target_from;
     const std::int32_t way = *target - target_from;
     return way > 0 ? std::clamp(static_cast<double>(come) / way, 0.0, 1.0) : 1.0;
 }
@@ -151,7 +147,8 @@ void TReplayWatch::Advance(double real_ms)
         const std::vector<TGameEvent>* events = player.Step();
         if (!events)
             break;
-        Played();
+        if (player.Mismatch())
+            Differs(Tick());
         // Sounds and the log as in a game; the end's message is the watch's
         // to give (its bar says who won).
         CarryOut(player.Game().State(), *events, host, false);

@@ -1,35 +1,37 @@
 #pragma once
 // Watching a replay: its game played at a chosen speed, paused, stepped a
-// tick at a time and moved to any moment. The game's state is kept every
-// INDEX_EVERY ticks (the index); a move restores the nearest state kept at
-// or before the target and plays on from there, so that any moment of a
-// long game is reached at once. The index grows as the game is watched, and
-// in the background (IndexFor) the game is played through at full speed
-// from the furthest state kept, between the frames of the watch, from the
-// moment the replay is opened. A move beyond the index never plays the way
-// there at once: it becomes the watch's target, which the index's growth
-// reaches between frames (the watch stands still meanwhile, and says how
-// far it has come), so that the window answers at every moment.
+// tick at a time and moved to any moment. A second game of the watch's own
+// plays the replay through at full speed between the frames of the watch
+// (IndexFor), from the moment the replay is opened, and its state is kept
+// every INDEX_EVERY ticks (the index); a move restores the nearest state
+// kept at or before the target into the game watched and plays on from
+// there, so that any moment of a long game is reached at once. A move
+// beyond the index never plays the way there at once: it becomes the
+// watch's target, which the index's growth reaches between frames (the
+// watch stands still meanwhile, and says how far it has come), so that the
+// window answers at every moment.
 //
 // The watch ends where the replay ends, or at the first tick whose stored
 // hash differs (the game no longer plays as recorded), and says why.
 
+#include "game/game.h"
 #include "game/gameevents.h"
 #include "game/inputframe.h"
 #include "game/snapshot.h"
 #include "formats/replay.h"
+#include "playing/gamedriver.h"
 #include "playing/replayplayer.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class TGame;
 class TGameHost;
 
-class TReplayWatch {
+class TReplayWatch : public TGameDriver {
 public:
     static constexpr std::int32_t INDEX_EVERY = 300;  // three seconds of play
     // The farthest a move plays at once (a tenth of a second of work, or
@@ -43,11 +45,17 @@ public:
 
     // Opens the replay in game (which must run no game) at its start; host
     // hears of its events while it plays (not while the index grows nor
-    // during a move).
+    // during a move). The index is played in a game of the watch's own.
     TReplayWatch(TGame& game, TGameHost& host, TReplay replay);
+    ~TReplayWatch() override;
 
-    // Grows the index for about budget_ms of real time, and leaves the game
-    // where the watch stands; false once the whole game is indexed.
+    // The window's frames: the watch at its speed, and the index grows for
+    // a few milliseconds, the longer while a move waits for it.
+    void Run(double real_ms) override;
+
+    // Grows the index for about budget_ms of real time, the index's game
+    // playing on; the game watched is left as it stands. False once the
+    // whole game is indexed.
     bool IndexFor(double budget_ms);
     bool Indexed() const { return indexed; }
 
@@ -90,25 +98,24 @@ public:
     std::int32_t IndexSize() const { return static_cast<std::int32_t>(index.size()); }
 
 private:
-    // After every tick played: the state kept where the index ends, the end
-    // moved to a tick whose hash differs.
-    void Played();
-    // Restores the furthest state the index's play reached.
-    void ToIndexEnd();
-    // The furthest tick a state kept (or the index's play) stands at, at or
-    // before tick.
+    // A stored hash differed at the tick the player (watched or indexing)
+    // stands at: the watch ends there.
+    void Differs(std::int32_t tick);
+    // After every tick the index's game played: the state kept every
+    // INDEX_EVERY ticks.
+    void Indexed(std::int32_t tick);
+    // The furthest tick a state kept stands at, at or before tick.
     std::int32_t KeptBefore(std::int32_t tick) const;
     // Plays from the nearest state kept, or from where the watch stands, to
     // tick (at most AT_ONCE ticks away).
     void Reach(std::int32_t tick);
 
     TGameHost& host;
-    TReplayPlayer player;
+    TReplayPlayer player;  // in the game watched
+    // The game that plays ahead for the index, and its player.
+    std::unique_ptr<TGame> ahead;
+    std::unique_ptr<TReplayPlayer> ahead_player;
     std::vector<TSnapshot> index;  // index[k]: the state after k x INDEX_EVERY ticks
-    TSnapshot here;  // where the watch stands, while the index grows
-    // Where the index's play stopped last, between two states kept.
-    TSnapshot frontier;
-    std::int32_t frontier_tick = 0;
     std::int32_t end = 0;
     std::optional<std::int32_t> target;  // of a seek beyond the index
     std::int32_t target_from = 0;        // where the index stood when it was set

@@ -161,7 +161,7 @@ void TMainWindow::SetUpGame()
         setWindowState(windowState() | Qt::WindowFullScreen);
     pads = std::make_unique<TGamepads>(input, settings.pads);
     bots.Seat(game->State(), settings.seats, game->Seed());
-    OpenGame().match.first_to = settings.first_to;
+    game->State().match.first_to = settings.first_to;
     mixer = std::make_unique<TMixer>();
     mixer->SetVolume(settings.volume);
     mixer->SetMuted(settings.muted);
@@ -287,6 +287,20 @@ void TMainWindow::ShowPaused(const std::function<void()>& show)
     loop->ResetClock();
 }
 
+TGameDriver& TMainWindow::Driver()
+{
+    if (watch)
+        return *watch;
+    if (netplay)
+        return *netplay;
+    return *loop;
+}
+
+const TGame& TMainWindow::Game() const
+{
+    return watch ? *watched : *game;
+}
+
 void TMainWindow::RedrawTimerFired()
 {
     if (watch) {
@@ -305,24 +319,16 @@ void TMainWindow::TickTimerFired()
 {
     const double elapsed = static_cast<double>(real_time.nsecsElapsed()) / 1e6;
     real_time.restart();
-    // A network game never stands still: the other machines play on.
-    if (netplay) {
-        NetTick();
+    TGameDriver& driver = Driver();
+    if ((standing_still && driver.StandsStill()) || in_tick)
         return;
-    }
-    if (standing_still)
-        return;
-    // Between the frames of a replay watched, its index grows; the more
-    // while a move waits for it, yet never so long that the window does not
-    // answer.
-    constexpr double kIndexBudgetMs = 2.0, kSeekBudgetMs = 20.0;
-    if (watch)
-        Guarded([this, elapsed] {
-            watch->Advance(elapsed);
-            watch->IndexFor(watch->Seeking() ? kSeekBudgetMs : kIndexBudgetMs);
-        });
-    else
-        Guarded([this, elapsed] { loop->Advance(elapsed); });
+    in_tick = true;
+    Guarded([this, &driver, elapsed] {
+        driver.Run(elapsed);
+        if (netplay)
+            FollowNetGame();
+    });
+    in_tick = false;
 }
 
 TSoundSink* TMainWindow::Sounds()

@@ -145,9 +145,13 @@ public:
     void GameKeyUp(int key);
     void RedrawTimerFired();
     void TickTimerFired();
-    // The game loop, which runs whole ticks for the real time that passes.
+    // The game played at this machine, which runs whole ticks for the real
+    // time that passes.
     TGameLoop& Loop() { return *loop; }
-    const TGame& Game() const { return *game; }
+    // Whichever plays now: watching a replay, a network game, or else the
+    // game played here; and the game it plays, which the window shows.
+    TGameDriver& Driver();
+    const TGame& Game() const;
     // Where each game's seed comes from: the system's random device unless
     // replaced (tests).
     static std::function<std::uint64_t()>& SeedSource();
@@ -190,9 +194,10 @@ private:
     // A key while watching: Space, the arrows, Page Up and Down, Escape.
     void WatchKey(int key);
     // The network aspect: the players this machine brings, and what the
-    // game loop's timer does in a network game.
+    // window does after each run of a network game (the announcements, the
+    // end's message, a game that closed or failed).
     TNetPlay::TLocal LocalPlayers();
-    void NetTick();
+    void FollowNetGame();
 
     std::unique_ptr<TFramePainter> frames;  // paints panel_view and arena_view, kept from frame to frame
     // The players' keys and pads, gathered for whichever driver plays; the
@@ -201,9 +206,10 @@ private:
     std::unique_ptr<TGame> game;  // the game's state, for the window's lifetime
     std::unique_ptr<TGameLoop> loop;
     std::unique_ptr<TReplayRecorder> recorder;  // every game the loop plays
-    std::unique_ptr<TReplayWatch> watch;        // the replay watched, if any
+    std::unique_ptr<TGame> watched;             // the game of the replay watched, if any
+    std::unique_ptr<TReplayWatch> watch;        // its watch, which plays in it
     std::unique_ptr<TNetPlay> netplay;          // the network game, if any
-    bool in_net_tick = false;                   // an error shown by a tick runs the timers meanwhile
+    bool in_tick = false;                       // a message shown by a tick runs the timers meanwhile
     QPointer<TMessageWindow> net_message;     // the last network game's end, while open
     std::string net_farewell;
     // What the network game has announced over the arena (the computer

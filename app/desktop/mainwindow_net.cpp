@@ -41,7 +41,7 @@ void TMainWindow::HostGame(std::uint16_t port, const std::string& password)
     StopPlaying();
     ClearLog();
     net_farewell.clear();
-    netplay = TNetPlay::Host(*game, port, password, LocalPlayers(), ReplaysFolder());
+    netplay = TNetPlay::Host(*game, *this, port, password, LocalPlayers(), ReplaysFolder());
     LogLine("Hosting on port " + std::to_string(port));
 }
 
@@ -52,7 +52,7 @@ void TMainWindow::JoinGame(const std::string& host, std::uint16_t port, const st
     StopPlaying();
     ClearLog();
     net_farewell.clear();
-    netplay = TNetPlay::Join(*game, host, port, password, LocalPlayers(), ReplaysFolder());
+    netplay = TNetPlay::Join(*game, *this, host, port, password, LocalPlayers(), ReplaysFolder());
     LogLine("Joining " + host + ":" + std::to_string(port));
 }
 
@@ -91,45 +91,36 @@ std::string TMainWindow::NetNote() const
     return note;
 }
 
-void TMainWindow::NetTick()
+void TMainWindow::FollowNetGame()
 {
-    // An error's message, shown by a tick, runs the timers while it is shown.
-    if (in_net_tick)
-        return;
-    in_net_tick = true;
-    Guarded([this] {
-        TNetClient& client = netplay->Client();
-        const std::vector<TGameEvent> events = netplay->Pump();
-        for (std::string& text : client.TakeAnnouncements()) {
-            std::fprintf(stderr, "%s\n", text.c_str());  // and in the terminal, for the record
-            net_announcements.push_back({std::move(text), {}});
-            net_announcements.back().shown.start();
-        }
-        std::erase_if(net_announcements, [](const TNetAnnouncement& a) { return a.shown.elapsed() >= kAnnouncementMs; });
-        // A new game: the last one's message has had its time.
-        if (client.State() == TNetClientState::PLAYING && net_message)
-            net_message->close();
-        const TGameEvent* over = CarryOut(game->State(), events, *this, false);
-        if (client.TakeGameEnded()) {
-            // Every machine shows the game's last tick under its end's
-            // message, and goes on answering the network while it is open.
-            frames->DrawWorld(game->State(), NetNote());
-            panel_view->update();
-            arena_view->update();
-            if (over)
-                ShowNetMessage(GameOverMessage(game->State(), *over, readme));
-        }
-        if (client.State() == TNetClientState::CLOSED) {
-            net_farewell = client.Farewell();
-            LeaveGame();
-        } else if (client.State() == TNetClientState::FAILED) {
-            const std::filesystem::path report = client.DesyncFile();
-            const std::string why = client.Error() + (report.empty() ? "" : "\nThe report: " + report.string());
-            LeaveGame();
-            ErrorReporter()(QString::fromStdString(why));
-        }
-    });
-    in_net_tick = false;
+    TNetClient& client = netplay->Client();
+    for (std::string& text : client.TakeAnnouncements()) {
+        std::fprintf(stderr, "%s\n", text.c_str());  // and in the terminal, for the record
+        net_announcements.push_back({std::move(text), {}});
+        net_announcements.back().shown.start();
+    }
+    std::erase_if(net_announcements, [](const TNetAnnouncement& a) { return a.shown.elapsed() >= kAnnouncementMs; });
+    // A new game: the last one's message has had its time.
+    if (client.State() == TNetClientState::PLAYING && net_message)
+        net_message->close();
+    if (client.TakeGameEnded()) {
+        // Every machine shows the game's last tick under its end's message,
+        // and goes on answering the network while it is open.
+        frames->DrawWorld(game->State(), NetNote());
+        panel_view->update();
+        arena_view->update();
+        if (const std::optional<TGameEvent>& over = netplay->GameOver())
+            ShowNetMessage(GameOverMessage(game->State(), *over, readme));
+    }
+    if (client.State() == TNetClientState::CLOSED) {
+        net_farewell = client.Farewell();
+        LeaveGame();
+    } else if (client.State() == TNetClientState::FAILED) {
+        const std::filesystem::path report = client.DesyncFile();
+        const std::string why = client.Error() + (report.empty() ? "" : "\nThe report: " + report.string());
+        LeaveGame();
+        ErrorReporter()(QString::fromStdString(why));
+    }
 }
 
 void TMainWindow::ShowNetMessage(const std::string& text)

@@ -128,15 +128,17 @@ bool TMainWindow::WatchReplay(const QString& file)
     Guarded([this] { StopPlaying(); });  // a running game ends, and is kept as a replay
     ClearLog();
     try {
-        watch = std::make_unique<TReplayWatch>(*game, *this, std::move(replay));
+        watched = std::make_unique<TGame>(replay.header.setup.seed);
+        watch = std::make_unique<TReplayWatch>(*watched, *this, std::move(replay));
     } catch (const std::exception& e) {
         watch.reset();
+        watched.reset();
         ErrorReporter()(QString::fromStdString(file.toStdString() + ": " + e.what()));
         return false;
     }
     for (std::int32_t i = 0; i < 4; ++i) {
         const TSeatPlayer seat = watch->Replay().header.seats[i];
-        OpenGame().played_by[i] = seat == TSeatPlayer::PERSON   ? std::string()
+        watched->State().played_by[i] = seat == TSeatPlayer::PERSON   ? std::string()
                                   : seat == TSeatPlayer::EASY   ? ComputerSeatName(TBotLevel::EASY)
                                   : seat == TSeatPlayer::NORMAL ? ComputerSeatName(TBotLevel::NORMAL)
                                                                 : ComputerSeatName(TBotLevel::HARD);
@@ -155,8 +157,8 @@ void TMainWindow::StopWatching()
 {
     if (!watch)
         return;
-    watch.reset();  // the game goes without a trace, and the match as it was comes back
-    bots.Seat(game->State(), bots.Seats(), game->Seed());  // who plays each seat, as the panel names them
+    watch.reset();  // its game goes without a trace; the game played here is as it was
+    watched.reset();
     ShowWatchBar(false);
     frames->FillArena(RGBToColor(255, 255, 255));
     arena_view->update();
@@ -207,8 +209,8 @@ void TMainWindow::RedrawWatch()
         return;
     UpdateWatchBar();
     // Every tick reached is drawn, the last one's world included.
-    frames->DrawWorld(game->State());
-    frames->DrawHeld(game->State(), watch->LastFrame());
+    frames->DrawWorld(watched->State());
+    frames->DrawHeld(watched->State(), watch->LastFrame());
     panel_view->update();
     arena_view->update();
 }

@@ -1,5 +1,7 @@
 #include "app/desktop/netplay.h"
 
+#include "playing/gameloop.h"
+
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -42,10 +44,11 @@ TNetPlay::~TNetPlay()
     }
 }
 
-std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const std::string& password,
-                                         const TLocal& local, const std::filesystem::path& record_dir)
+std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, TGameHost& host, std::uint16_t port,
+                                         const std::string& password, const TLocal& local,
+                                         const std::filesystem::path& record_dir)
 {
-    std::unique_ptr<TNetPlay> play(new TNetPlay);
+    std::unique_ptr<TNetPlay> play(new TNetPlay(game, host));
     play->port = port;
     play->input = local.input;
     play->server = std::make_unique<QProcess>();
@@ -77,21 +80,24 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, std::uint16_t port, const 
     return play;
 }
 
-std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, const std::string& host, std::uint16_t port,
-                                         const std::string& password, const TLocal& local,
+std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, TGameHost& host, const std::string& address,
+                                         std::uint16_t port, const std::string& password, const TLocal& local,
                                          const std::filesystem::path& record_dir)
 {
-    std::unique_ptr<TNetPlay> play(new TNetPlay);
+    std::unique_ptr<TNetPlay> play(new TNetPlay(game, host));
     play->port = port;
     play->input = local.input;
-    play->client = std::make_unique<TNetClient>(game, ClientConfig(host, port, password, local, record_dir));
+    play->client = std::make_unique<TNetClient>(game, ClientConfig(address, port, password, local, record_dir));
     return play;
 }
 
-std::vector<TGameEvent> TNetPlay::Pump()
+void TNetPlay::Run(double)
 {
-    // This machine's people play with the keys and pads.
-    return client->Pump([this] { return input->TakeFrame(); });
+    // This machine's people play with the keys and pads; the network keeps
+    // its own time.
+    const std::vector<TGameEvent> events = client->Pump([this] { return input->TakeFrame(); });
+    const TGameEvent* over = CarryOut(Game().State(), events, host, false);
+    game_over = over ? std::optional<TGameEvent>(*over) : std::nullopt;
 }
 
 std::vector<std::string> TNetPlay::OwnAddresses()

@@ -8,18 +8,21 @@
 
 #include "playing/computerplayers.h"
 #include "net/netclient.h"
+#include "playing/gamedriver.h"
 #include "playing/inputcollector.h"
 
 #include <QProcess>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TGame;
+class TGameHost;
 
-class TNetPlay {
+class TNetPlay : public TGameDriver {
 public:
     // The players this machine brings: the first count of the four, with
     // their options and who plays each (nothing: a person, whose keys and
@@ -34,16 +37,23 @@ public:
     // Starts the server on port (with a password machines must give, if
     // not empty) and joins it; throws TNetError with the reason when it
     // cannot.
-    static std::unique_ptr<TNetPlay> Host(TGame& game, std::uint16_t port, const std::string& password,
-                                          const TLocal& local, const std::filesystem::path& record_dir);
-    static std::unique_ptr<TNetPlay> Join(TGame& game, const std::string& host, std::uint16_t port,
+    // host hears what the game's ticks did, but for a game's end, which
+    // GameOver tells.
+    static std::unique_ptr<TNetPlay> Host(TGame& game, TGameHost& host, std::uint16_t port,
                                           const std::string& password, const TLocal& local,
                                           const std::filesystem::path& record_dir);
+    static std::unique_ptr<TNetPlay> Join(TGame& game, TGameHost& host, const std::string& address,
+                                          std::uint16_t port, const std::string& password, const TLocal& local,
+                                          const std::filesystem::path& record_dir);
     // Leaves the game, and stops the server it started.
-    ~TNetPlay();
+    ~TNetPlay() override;
 
-    // Runs what is due; returns what the ticks stepped now did.
-    std::vector<TGameEvent> Pump();
+    // Does what is due on the network, and plays the ticks that are whole.
+    void Run(double real_ms) override;
+    // The others play on while this machine's player is elsewhere.
+    bool StandsStill() const override { return false; }
+    // The end of the game the last Run's ticks ended, if they did.
+    const std::optional<TGameEvent>& GameOver() const { return game_over; }
     TNetClient& Client() { return *client; }
     bool Hosting() const { return server != nullptr; }
     std::uint16_t Port() const { return port; }
@@ -51,10 +61,12 @@ public:
     static std::vector<std::string> OwnAddresses();
 
 private:
-    TNetPlay() = default;
+    TNetPlay(TGame& game, TGameHost& host) : TGameDriver(game), host(host) {}
 
     std::uint16_t port = 0;
     std::unique_ptr<QProcess> server;
     std::unique_ptr<TNetClient> client;
+    TGameHost& host;
     TInputCollector* input = nullptr;
+    std::optional<TGameEvent> game_over;
 };
