@@ -14,6 +14,7 @@
 #include "core/particleworld.h"
 #include "game/gameevents.h"
 #include "game/gamesetup.h"
+#include "game/inputframe.h"
 #include "game/match.h"
 #include "game/snapshotparts.h"
 
@@ -70,15 +71,15 @@ struct TGameState {
 
     std::int32_t player_count = 4;
     // True for a player that has died or does not take part.
-    std::array<bool, 5> dead{true, true, true, true, true};
+    std::array<bool, FRAME_SEATS> dead{true, true, true, true};
     // The players of the current world. Links: a freed player reads as
     // absent.
-    std::array<TParticleLink, 5> players;
+    std::array<TParticleLink, FRAME_SEATS> players;
     // Who plays each seat, as the side panel names it: "" for a person
     // (keys and pad), "Computer, Hard" and the like for the computer
     // (TComputerPlayers::Seat). Made when the seats change, so that a frame
     // builds no text.
-    std::array<std::string, 4> played_by;
+    std::array<std::string, FRAME_SEATS> played_by;
     // Game time of the last obstacle spawn.
     std::int32_t spawned_at = 0;
     // What the world was built from; the weapons and the waiting events are

@@ -51,7 +51,7 @@ bool CheckForWinner(TGameState& game)
 // next weapon; a dead player's presses do nothing.
 void ApplyPresses(TGameState& game, const TInputFrame& frame)
 {
-    for (std::int32_t i = 0; i < std::min(game.player_count, FRAME_SEATS); ++i) {
+    for (std::int32_t i = 0; i < game.player_count; ++i) {
         const TPlayerInput& in = frame.players[i];
         for (std::int32_t n = 0; n < in.fire_presses && !game.dead[i]; ++n)
             Fire(game, i);
@@ -61,9 +61,9 @@ void ApplyPresses(TGameState& game, const TInputFrame& frame)
 }
 
 // The living players' healths, before the engine step.
-std::array<std::int32_t, 5> Healths(const TGameState& game)
+std::array<std::int32_t, FRAME_SEATS> Healths(const TGameState& game)
 {
-    std::array<std::int32_t, 5> healths{};
+    std::array<std::int32_t, FRAME_SEATS> healths{};
     for (std::int32_t i = 0; i < game.player_count; ++i)
         if (!game.dead[i])
             healths[i] = game.Player(i)->health;
@@ -73,7 +73,7 @@ std::array<std::int32_t, 5> Healths(const TGameState& game)
 // A player's death is recorded once, before the cleanup frees the player;
 // then every dead particle is freed, and ending bullets post their events.
 // Health lost in the step is a hit, and so is a death.
-void RecordDeathsAndFree(TGameState& game, const std::array<std::int32_t, 5>& healths_before)
+void RecordDeathsAndFree(TGameState& game, const std::array<std::int32_t, FRAME_SEATS>& healths_before)
 {
     for (std::int32_t i = 0; i < game.player_count; ++i) {
         if (game.dead[i])
@@ -95,7 +95,7 @@ void SteerHeldActions(TGameState& game, const TInputFrame& frame)
         if (game.dead[i])
             continue;
         TPlayer* p = game.Player(i);
-        const TPlayerInput in = i < FRAME_SEATS ? frame.players[i] : TPlayerInput{};
+        const TPlayerInput& in = frame.players[i];
         if (in.Held(CONTROL_ACCELERATE))
             p->Accelerate(TICK_MS);
         if (in.Held(CONTROL_LEFT))

@@ -1,6 +1,7 @@
 #pragma once
 // A running game's whole state between two ticks, saved and brought back:
-// replays seek to any tick with it, and network play rolls back with it.
+// a replay watched seeks to any tick with the states it keeps, and any
+// game can be brought back to a tick it has played and go on from there.
 //
 // The state is saved by what it means, never as memory: the clock and the
 // flags of the game, the world's random stream, the match's wins, the

@@ -51,7 +51,7 @@ void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena)
     if (!game.world)
         return;
 
-    std::array<std::int32_t, 5> play_rank{};
+    std::array<std::int32_t, FRAME_SEATS> play_rank{};
     for (std::int32_t i = 0; i < game.player_count; ++i)
         play_rank[i] = game.dead[i] ? 0 : game.Player(i)->health;
     for (std::int32_t i = 0; i < game.player_count - 1; ++i)

@@ -61,7 +61,7 @@ TEST_F(GameTickTest, TwoPlayersLeftIsNoWinnerYet)
     Tick();
     EXPECT_TRUE(host.popups.empty());
     EXPECT_FALSE(OpenGame().over);
-    EXPECT_EQ((std::array<bool, 5>{false, false, true, true, true}), OpenGame().dead);
+    EXPECT_EQ((std::array<bool, 4>{false, false, true, true}), OpenGame().dead);
 }
 
 TEST_F(GameTickTest, TheLastOneStandingIsAnnouncedAtTheNextTickAndTheGameEnds)

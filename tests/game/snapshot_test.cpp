@@ -358,7 +358,7 @@ TEST_F(SnapshotTest, StatesThatDescribeNoGameLeaveItIdle)
         }
         EXPECT_EQ(session->Phase(), TGamePhase::IDLE) << c.what;
         EXPECT_TRUE(OpenGame().bullet_events.Empty()) << c.what;
-        EXPECT_EQ(OpenGame().dead, (std::array<bool, 5>{true, true, true, true, true})) << c.what;
+        EXPECT_EQ(OpenGame().dead, (std::array<bool, 4>{true, true, true, true})) << c.what;
     }
     // An idle game starts and plays as any other.
     StartLocalGame(*session, kSeed, loop->Options());

@@ -26,7 +26,7 @@ TEST_F(WorldTest, StartBuildsFifteenParticlesInFiveGroups)
     EXPECT_EQ(groups, order);
     EXPECT_EQ(Count(OpenGame().discs), 4);
     EXPECT_EQ(Count(OpenGame().obstacles), 11);
-    EXPECT_EQ((std::array<bool, 5>{false, false, false, false, true}), OpenGame().dead);
+    EXPECT_EQ((std::array<bool, 4>{false, false, false, false}), OpenGame().dead);
     EXPECT_EQ(OpenGame().spawned_at, GameContext().clock);
     EXPECT_EQ(OpenGame().weapons.in_play, 4);
 }
@@ -185,7 +185,7 @@ TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
     StopLocalGame(*session, loop->Options());
     EXPECT_TRUE(OpenGame().over);
     EXPECT_EQ(OpenGame().world, nullptr);
-    EXPECT_EQ((std::array<bool, 5>{true, true, true, true, true}), OpenGame().dead);
+    EXPECT_EQ((std::array<bool, 4>{true, true, true, true}), OpenGame().dead);
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
     std::filesystem::remove("options.txt");
     StopLocalGame(*session, loop->Options());  // nothing to free; writes again
