@@ -1,6 +1,5 @@
 #include "playing/actions.h"
 
-#include "game/world.h"
 #include "playing/keyboard.h"
 
 #include <algorithm>
@@ -75,9 +74,9 @@ void RequestPause(bool pause)
     collecting.commands = pause ? COMMAND_PAUSE : COMMAND_RESUME;
 }
 
-void TogglePause()
+void TogglePause(bool paused_now)
 {
-    const bool paused_next = collecting.commands ? collecting.commands == COMMAND_PAUSE : OpenGame().paused;
+    const bool paused_next = collecting.commands ? collecting.commands == COMMAND_PAUSE : paused_now;
     RequestPause(!paused_next);
 }
 

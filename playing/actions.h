@@ -30,10 +30,10 @@ void ReleaseAllInput();
 // collected, where fire and change weapon act at the next tick.
 void ActionPressed(std::int32_t player, TControlSlot action);
 // Asks for the game to pause (letting go of everything held) or to resume,
-// from the next tick on; TogglePause asks for the opposite of what the game
-// will be at the next tick.
+// from the next tick on; TogglePause asks for the opposite of what the game,
+// paused_now or not, will be at the next tick.
 void RequestPause(bool pause);
-void TogglePause();
+void TogglePause(bool paused_now);
 
 // The frame for the tick about to run: what is held now, the presses and
 // commands since the last frame was taken; the next frame starts empty.

@@ -1,7 +1,7 @@
 #include "playing/keyboard.h"
 
 #include "formats/textfile.h"
-#include "game/world.h"
+#include "game/gamestate.h"
 #include "playing/actions.h"
 #include "formats/keynames.h"
 
@@ -29,7 +29,7 @@ void LoadKeyBindings()
 
 bool KeyBound(std::int32_t key, const TKeyBindings& keys)
 {
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+    for (std::int32_t i = 0; i < FRAME_SEATS; ++i)
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
             if (keys[i][a] == key)
                 return true;
@@ -50,20 +50,20 @@ std::string PauseKeyNames(const TKeyBindings& keys)
     return names;
 }
 
-bool KeyDown(std::int32_t key)
+bool KeyDown(std::int32_t key, const TGameState& game)
 {
     const bool recorded = key >= 0 && key <= 256;
     if (recorded && KEYSTATES[key])
         return false;
     // The actions this key presses anew, before it counts as held.
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
+    for (std::int32_t i = 0; i < FRAME_SEATS; ++i)
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
             if (PLAYER_CONTROL[i][a] == key && !ActionHeld(i, static_cast<TControlSlot>(a)))
                 ActionPressed(i, static_cast<TControlSlot>(a));
     if (recorded)
         KEYSTATES[key] = true;
-    if (IsPauseKey(key) && !OpenGame().over)
-        TogglePause();
+    if (IsPauseKey(key) && !game.over)
+        TogglePause(game.paused);
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+struct TGameState;
+
 // The pause keys, P and Pause; a player's binding wins over them.
 inline constexpr std::int32_t KEY_P = 80;
 inline constexpr std::int32_t KEY_PAUSE = 19;
@@ -29,11 +31,11 @@ extern std::array<bool, 257> KEYSTATES;
 void LoadKeyBindings();
 
 // A key went down: every action bound to it that nothing held yet is
-// pressed (ActionPressed), and a free pause key asks to pause or resume a
-// running game. A press of a key that is held already is a repeat and does
-// nothing: a held key acts through the tick. Returns whether it was a new
-// press (the log shows those).
-bool KeyDown(std::int32_t key);
+// pressed (ActionPressed), and a free pause key asks to pause or resume the
+// game, if it runs. A press of a key that is held already is a repeat and
+// does nothing: a held key acts through the tick. Returns whether it was a
+// new press (the log shows those).
+bool KeyDown(std::int32_t key, const TGameState& game);
 // A key went up, whichever window had the keyboard.
 void KeyUp(std::int32_t key);
 // The platform's repeat of a held key that came as a release and a press

@@ -4,6 +4,7 @@
 #include "audio/mixer.h"
 #include "audio/sound.h"
 #include "core/random.h"
+#include "core/threads.h"
 #include "core/particleworld.h"
 #include "game/game.h"
 #include "game/match.h"
@@ -136,7 +137,9 @@ TMainWindow::~TMainWindow()
 void TMainWindow::SetUpGame()
 {
     readme = ReadmeLocation(ExecutableFolder()).string();
+    sweep_pool = MakeSweepPool(DefaultThreadCount());
     game = std::make_unique<TGame>();
+    game->State().context.sweeps.pool = sweep_pool.get();
     loop = std::make_unique<TGameLoop>(*game, *this, &bots);
     recorder = std::make_unique<TReplayRecorder>(ReplaysFolder());
     loop->Record(recorder.get());
@@ -160,7 +163,7 @@ void TMainWindow::SetUpGame()
         setWindowState(windowState() | Qt::WindowFullScreen);
     pads = std::make_unique<TGamepads>(settings.pads);
     bots.Seat(game->State(), settings.seats, game->Seed());
-    OpenGame().match.first_to = settings.first_to;
+    game->State().match.first_to = settings.first_to;
     mixer = std::make_unique<TMixer>();
     mixer->SetVolume(settings.volume);
     mixer->SetMuted(settings.muted);
@@ -194,6 +197,7 @@ void TMainWindow::TearDownGame()
     loop.reset();
     recorder.reset();
     game.reset();
+    sweep_pool.reset();
 }
 
 void TMainWindow::Guarded(const std::function<void()>& handler)

@@ -29,6 +29,7 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class TReplayRecorder;
+class TWorkPool;
 class TReplayWatch;
 class TBitmapView;
 class TFramePainter;
@@ -144,6 +145,7 @@ public:
     void TickTimerFired();
     // The game loop, which runs whole ticks for the real time that passes.
     TGameLoop& Loop() { return *loop; }
+    TGame& Game() { return *game; }
     const TGame& Game() const { return *game; }
     // Where each game's seed comes from: the system's random device unless
     // replaced (tests).
@@ -192,6 +194,10 @@ private:
     void NetTick();
 
     std::unique_ptr<TFramePainter> frames;  // paints panel_view and arena_view, kept from frame to frame
+    // The threads the game's sweeps share (the processor's, at most
+    // MAX_THREADS); none on a processor of one thread. Made before the game
+    // and freed after it.
+    std::unique_ptr<TWorkPool> sweep_pool;
     std::unique_ptr<TGame> game;  // the game's state, for the window's lifetime
     std::unique_ptr<TGameLoop> loop;
     std::unique_ptr<TReplayRecorder> recorder;  // every game the loop plays

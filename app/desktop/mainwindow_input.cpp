@@ -38,7 +38,7 @@ void TMainWindow::GameKeyDown(int key)
         WatchKey(key);  // the players' keys play no part in a replay
         return;
     }
-    if (KeyDown(key))
+    if (KeyDown(key, game->State()))
         LogLine("Key id: " + std::to_string(key));
     if (key == KEY_F11 && !KeyBound(key))
         ToggleFullScreen();

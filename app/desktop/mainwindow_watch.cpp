@@ -136,7 +136,7 @@ bool TMainWindow::WatchReplay(const QString& file)
     }
     for (std::int32_t i = 0; i < 4; ++i) {
         const TSeatPlayer seat = watch->Replay().header.seats[i];
-        OpenGame().played_by[i] = seat == TSeatPlayer::PERSON   ? std::string()
+        game->State().played_by[i] = seat == TSeatPlayer::PERSON   ? std::string()
                                   : seat == TSeatPlayer::EASY   ? ComputerSeatName(TBotLevel::EASY)
                                   : seat == TSeatPlayer::NORMAL ? ComputerSeatName(TBotLevel::NORMAL)
                                                                 : ComputerSeatName(TBotLevel::HARD);

@@ -14,7 +14,8 @@
 
 class TKeyboardScript {
 public:
-    TKeyboardScript(const TScenario& scenario, std::uint64_t seed);
+    // The players of game, which outlives the script.
+    TKeyboardScript(TGameState& game, const TScenario& scenario, std::uint64_t seed);
 
     // This tick's presses and releases, made before the clock and the tick.
     void Play();
@@ -41,6 +42,7 @@ private:
 
     static constexpr std::int32_t kGunBurst = 20;
 
+    TGameState& game;
     TScenario scenario;
     TScriptRandom random;
     std::array<TPlayerKeys, 4> players{};

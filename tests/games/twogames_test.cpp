@@ -2,6 +2,8 @@
 // turn, or on two threads at once, each reaches the same state. The
 // ThreadSanitizer build runs this too.
 
+#include "core/sweep.h"
+#include "core/workpool.h"
 #include "game/weapon.h"
 #include "game/game.h"
 #include "game/gamesetup.h"
@@ -111,7 +113,30 @@ TEST(TwoGamesTest, OnTwoThreadsAtOnceEachReachesItsOwn)
     EXPECT_EQ(HashText(jade_hash), HashText(kJade.hash));
 }
 
-// The option records go with the first game; a game that outlives it,
+// Two games on threads of their own that split every sweep on one pool:
+// whichever has claimed it sweeps in shares, the other sweeps alone
+// meanwhile, and each still reaches its own.
+TEST(TwoGamesTest, SharingOnePoolOnTwoThreadsEachReachesItsOwn)
+{
+    TWorkPool pool(3);
+    TGame ruby(kRuby.seed), jade(kJade.seed);
+    for (TGame* game : {&ruby, &jade}) {
+        game->State().context.sweeps.pool = &pool;
+        game->State().context.sweeps.split_slots = SWEEP_LANES;
+    }
+    ruby.Start(SetupOf(kRuby.seed));
+    jade.Start(SetupOf(kJade.seed));
+    std::uint64_t ruby_hash = 0, jade_hash = 0;
+    {
+        std::jthread a([&] { ruby_hash = PlayOn(ruby, 0); });
+        std::jthread b([&] { jade_hash = PlayOn(jade, 0); });
+    }
+    EXPECT_EQ(HashText(ruby_hash), HashText(kRuby.hash));
+    EXPECT_EQ(HashText(jade_hash), HashText(kJade.hash));
+    EXPECT_GT(pool.JobsShared(), 0u);
+}
+
+// The option records go with the game that made them; a game that outlives it,
 // started at this machine, plays the shipped players.
 TEST(TwoGamesTest, AGameThatOutlivesTheFirstStartsWithTheShippedPlayers)
 {

@@ -60,10 +60,10 @@ protected:
                 message->close();
         });
         closer.start(20);
-        for (std::int32_t t = 0; t < ticks && !OpenGame().over; ++t)
+        for (std::int32_t t = 0; t < ticks && !Game().over; ++t)
             Tick();
         QTest::mouseClick(form->stop_button, Qt::LeftButton);
-        ASSERT_TRUE(OpenGame().over);
+        ASSERT_TRUE(Game().over);
     }
 };
 
@@ -91,7 +91,7 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     EXPECT_FALSE(form->start_button->isVisibleTo(form.get()));
     EXPECT_EQ(form->Watch()->Tick(), 0);
     EXPECT_EQ(bar.time->text(), "0:00 / " + QString::fromStdString(TickTime(replay.Ticks())));
-    EXPECT_EQ(OpenGame().played_by[0], "Computer, Hard");
+    EXPECT_EQ(Game().played_by[0], "Computer, Hard");
 
     // Space pauses and plays; played, real time moves it on.
     form->Watch()->Advance(200.0);
@@ -124,7 +124,7 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     EXPECT_EQ(bar.slider->value(), replay.Ticks());
     ReachTarget();
     EXPECT_EQ(form->Watch()->Tick(), replay.Ticks());
-    EXPECT_EQ(StateHash(OpenGame()), replay.end->state_hash);
+    EXPECT_EQ(StateHash(Game()), replay.end->state_hash);
     EXPECT_TRUE(form->Watch()->AtEnd());
 
     // Stop: the idle window again, its buttons back, the game idle.

@@ -23,7 +23,7 @@ struct BadInput {
     std::optional<std::string> bytes;  // absent: the file is missing
     bool directory = false;
     std::string error;                  // the message's start; empty: the file reads
-    std::function<void()> check = {};   // what a file that reads must give
+    std::function<void(const TGameState&)> check = {};  // what a file that reads must give the game
 };
 
 std::string Shipped(const std::string& name)
@@ -94,15 +94,15 @@ std::vector<BadInput> Table()
     for (const std::string file : {"weapons.txt", "controls.txt", "options.txt"})
         t.push_back({file, "a directory", "", true, file + ": the file cannot be opened (Is a directory)"});
     const auto weapon0 = [](const char* name) {
-        return [=] {
-            EXPECT_EQ(OpenGame().weapons.records[0].name, name);
-            EXPECT_EQ(OpenGame().weapons.in_play, 4);
+        return [=](const TGameState& game) {
+            EXPECT_EQ(game.weapons.records[0].name, name);
+            EXPECT_EQ(game.weapons.in_play, 4);
         };
     };
-    const auto key0 = [](std::uint8_t code) { return [=] { EXPECT_EQ(PLAYER_CONTROL[0][0], code); }; };
-    const auto name0 = [](std::string name) { return [=] { EXPECT_EQ(OPT_PLAYER[0]->name, name); }; };
+    const auto key0 = [](std::uint8_t code) { return [=](const TGameState&) { EXPECT_EQ(PLAYER_CONTROL[0][0], code); }; };
+    const auto name0 = [](std::string name) { return [=](const TGameState&) { EXPECT_EQ(OPT_PLAYER[0]->name, name); }; };
     // Every player as the game ships them.
-    const auto defaults = [] {
+    const auto defaults = [](const TGameState&) {
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(OPT_PLAYER[i]->name, DefaultPlayerData(i).name);
     };
@@ -175,15 +175,15 @@ std::vector<BadInput> Table()
         {"options.txt", "LF line ends", WithLineEnds(options, "\n"), false, "", name0("Ruby")},
         {"options.txt", "CR LF line ends", WithLineEnds(options, "\r\n"), false, "", name0("Ruby")},
         {"options.txt", "signs", "Ann\n+500\n-5\n255\n" + options_after_player_1, false, "",
-         [] { EXPECT_EQ(OPT_PLAYER[0]->turn_rate, -5); }},
+         [](const TGameState&) { EXPECT_EQ(OPT_PLAYER[0]->turn_rate, -5); }},
         {"options.txt", "out of range", "Ann\n500\n-2147483649\n" + options.substr(FirstLines(options, 3).size()), false,
          "options.txt, line 3: \"-2147483649\" is out of range." + all_defaults, defaults},
         {"options.txt", "trailing words", "Ann\n500 pixels\n5 per second\n255 red\n" + options_after_player_1, false, "",
-         [] { EXPECT_EQ(OPT_PLAYER[0]->color, 255); }},
+         [](const TGameState&) { EXPECT_EQ(OPT_PLAYER[0]->color, 255); }},
         {"options.txt", "a non-ASCII name", "Zo\xc3\xab \xf0\x9f\x99\x82\r\n" + rest_of_options, false, "",
          name0("Zo\xc3\xab \xf0\x9f\x99\x82")},
         {"options.txt", "a Windows-1252 name", "Zo\xeb\r\n" + rest_of_options, false, "",
-         [] {
+         [](const TGameState&) {
              EXPECT_EQ(OPT_PLAYER[0]->name, "Zo\xc3\xab");
              SaveGameData();  // written back as UTF-8
              std::ifstream saved("options.txt", std::ios::binary);
@@ -201,7 +201,7 @@ std::vector<BadInput> Table()
         const std::string text = FirstLines(controls, k);
         // The keys of the lines before the cut, and no key after it: the
         // side panel shows what the file gives.
-        const auto keys_before_cut = [k] {
+        const auto keys_before_cut = [k](const TGameState&) {
             const int given = k / 6 * 5 + std::min(k % 6, 5);
             for (int i = 0; i < 4; ++i)
                 for (int a = 0; a < 5; ++a)
@@ -212,11 +212,12 @@ std::vector<BadInput> Table()
                          keys_before_cut});
         else  // only the last remark line, which may be missing
             t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, "",
-                         [] { EXPECT_EQ(PLAYER_CONTROL[3][4], 13); }});
+                         [](const TGameState&) { EXPECT_EQ(PLAYER_CONTROL[3][4], 13); }});
     }
     for (int k = 0; k < Lines(options); ++k)
         t.push_back({"options.txt", "the first " + std::to_string(k) + " lines", FirstLines(options, k), false,
-                     OptionsCutShort(k), [] { EXPECT_EQ(OPT_PLAYER[3]->color, DefaultPlayerData(3).color); }});
+                     OptionsCutShort(k),
+                     [](const TGameState&) { EXPECT_EQ(OPT_PLAYER[3]->color, DefaultPlayerData(3).color); }});
     return t;
 }
 
@@ -255,18 +256,18 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
             const std::string before = ReadFile("options.txt");
             error = FileErrorOf([this] { StartGame(); });
             EXPECT_EQ(ReadFile("options.txt"), before);  // a failed Start writes nothing
-            EXPECT_EQ(OpenGame().world == nullptr, !error.empty());
-            EXPECT_EQ(OpenGame().over, !error.empty());
+            EXPECT_EQ(Game().world == nullptr, !error.empty());
+            EXPECT_EQ(Game().over, !error.empty());
         }
         if (c.error.empty()) {
             EXPECT_EQ(error, "");
             if (c.check)
-                c.check();
+                c.check(Game());
         } else {
             EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error.substr(0, 200);
             EXPECT_LT(error.size(), 400u);  // a readable message, whatever the file holds
             if (c.check)
-                c.check();  // what the game goes on with
+                c.check(Game());  // what the game goes on with
         }
 
         // What the player saved survives the next save (Stop writes it).
@@ -287,7 +288,7 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
         std::filesystem::remove_all(c.file);
         CopyShippedFiles();
         StartGame();
-        EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
+        EXPECT_EQ(Game().world->GetParticleDelList().Size(), 15);
         Tick();
         StopLocalGame(*session);
     }

@@ -18,19 +18,19 @@
 
 namespace {
 
-// Presses (down) or lets go of a player's key.
-void Key(std::int32_t player, TControlSlot action, bool down)
+// Presses (down) or lets go of a player's key in the game.
+void Key(const TGameState& game, std::int32_t player, TControlSlot action, bool down)
 {
     const std::int32_t key = PLAYER_CONTROL[player][action];
     if (down)
-        KeyDown(key);
+        KeyDown(key, game);
     else
         KeyUp(key);
 }
 
 struct Play {
     const char* name;
-    void (*keys)(std::int32_t tick);  // before each tick
+    void (*keys)(const TGameState& game, std::int32_t tick);  // before each tick
     bool paused;
     bool makes_particles;  // while measured, so that some ticks are not idle
 };
@@ -41,16 +41,16 @@ void PrintTo(const Play& play, std::ostream* out)
 }
 
 const Play kPlays[] = {
-    {"StandingStill", [](std::int32_t) {}, false, false},
+    {"StandingStill", [](const TGameState&, std::int32_t) {}, false, false},
     {"Steering",
-     [](std::int32_t t) {
-         Key(1, t % 40 < 20 ? CONTROL_LEFT : CONTROL_RIGHT, t % 20 < 10);
-         Key(1, CONTROL_ACCELERATE, t % 7 < 3);
+     [](const TGameState& game, std::int32_t t) {
+         Key(game, 1, t % 40 < 20 ? CONTROL_LEFT : CONTROL_RIGHT, t % 20 < 10);
+         Key(game, 1, CONTROL_ACCELERATE, t % 7 < 3);
      },
      false, false},
     // Bullets, blasts fading through their colours, blood.
-    {"Firing", [](std::int32_t t) { Key(0, CONTROL_FIRE, t % 50 == 0); }, false, true},
-    {"Paused", [](std::int32_t) {}, true, false},
+    {"Firing", [](const TGameState& game, std::int32_t t) { Key(game, 0, CONTROL_FIRE, t % 50 == 0); }, false, true},
+    {"Paused", [](const TGameState&, std::int32_t) {}, true, false},
 };
 
 // The first ticks lay out the texts and fill Qt's glyph cache; then twice
@@ -61,9 +61,8 @@ constexpr std::int32_t kMeasuredTicks = 300;
 // The store of positions has already held more particles than any of these
 // plays makes at once, as in a long game: rules size their snapshots by its
 // slots, and grow them when it reaches a new high.
-void FillTheSlotStoreOnce()
+void FillTheSlotStoreOnce(TKinematics& store)
 {
-    TKinematics& store = GameContext().kinematics;
     std::vector<std::int32_t> held(2 * TKinematics::CHUNK);
     for (std::int32_t& slot : held)
         slot = store.Acquire();
@@ -76,15 +75,15 @@ class PlayAllocationTest : public WorldTest, public ::testing::WithParamInterfac
 TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
 {
     const Play& play = GetParam();
-    FillTheSlotStoreOnce();
+    FillTheSlotStoreOnce(Context().kinematics);
     StartGame();
     ASSERT_NE(PLAYER_CONTROL[0][CONTROL_FIRE], 0);
     // Every frame names the seat the computer plays (which does not act here).
     TComputerPlayers computer;
-    computer.Seat(OpenGame(), {std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
+    computer.Seat(Game(), {std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
     if (play.paused) {
         RequestPause(true);
-        GameTick(OpenGame(), TakeInputFrame());
+        GameTick(Game(), TakeInputFrame());
     }
     QImage panel(192, 382, QImage::Format_RGB32);
     QImage arena(ARENA_WIDTH, ARENA_HEIGHT, QImage::Format_RGB32);
@@ -94,28 +93,28 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
     std::int32_t idle_ticks = 0, frames_drawn = 0;
     for (std::int32_t t = 0; t < kWarmTicks + kMeasuredTicks; ++t) {
         const bool measured = t >= kWarmTicks;
-        const std::uint64_t particles = GameContext().particles_made;
-        const std::uint64_t rules = GameContext().rules_made;
+        const std::uint64_t particles = Context().particles_made;
+        const std::uint64_t rules = Context().rules_made;
         const std::uint64_t before = AllocationCount();
-        play.keys(t);
-        GameTick(OpenGame(), TakeInputFrame());
+        play.keys(Game(), t);
+        GameTick(Game(), TakeInputFrame());
         const std::uint64_t allocations = AllocationCount() - before;
         if (measured)
-            particles_made += GameContext().particles_made - particles;
-        if (measured && GameContext().particles_made == particles && GameContext().rules_made == rules) {
+            particles_made += Context().particles_made - particles;
+        if (measured && Context().particles_made == particles && Context().rules_made == rules) {
             idle_allocations += allocations;
             ++idle_ticks;
         }
         if (t % 3 == 2) {
             const std::uint64_t frame_before = AllocationCount();
-            frames.Draw(OpenGame());
+            frames.Draw(Game());
             if (measured) {
                 frame_allocations += AllocationCount() - frame_before;
                 ++frames_drawn;
             }
         }
     }
-    ASSERT_FALSE(OpenGame().over);  // one game throughout
+    ASSERT_FALSE(Game().over);  // one game throughout
     EXPECT_EQ(particles_made > 0, play.makes_particles);
     EXPECT_GT(idle_ticks, kMeasuredTicks / 2);
     EXPECT_EQ(frames_drawn, kMeasuredTicks / 3);

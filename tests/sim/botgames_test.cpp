@@ -34,11 +34,11 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
     TFrames pictures(false);
     TComputerPlayers bots;
     if (bots_play)
-        bots.Seat(OpenGame(), {TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
+        bots.Seat(game.State(), {TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
     StartLocalGame(game, 3);
-    for (std::size_t t = 0; t < 600 && !OpenGame().over; ++t) {
+    for (std::size_t t = 0; t < 600 && !game.State().over; ++t) {
         if (bots_play) {
-            bots.Play(OpenGame());
+            bots.Play(game.State());
             frames.push_back(TakeInputFrame());
         }
         if (t >= frames.size())
@@ -47,7 +47,7 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
         if (t % draw_every == 0)
             pictures.Draw(game.State());
     }
-    return StateHash(OpenGame());
+    return StateHash(game.State());
 }
 
 TBotGamesConfig Games(std::uint64_t seed)
