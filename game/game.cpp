@@ -13,36 +13,12 @@
 #include "game/world.h"
 #include "formats/options.h"
 
-#include <atomic>
-#include <cassert>
-
-namespace {
-// The first game made, which the drivers and tests that are not yet handed
-// their game reach through OpenGame. Further games, made while it lives,
-// are reached only through their TGame; they may step on threads of their
-// own.
-std::atomic<TGameState*> open_game{nullptr};
-} // namespace
-
-TGameState& OpenGame()
-{
-    TGameState* open = open_game.load(std::memory_order_acquire);
-    assert(open && "no game exists");
-    return *open;
-}
-
-TWorldContext& GameContext()
-{
-    return OpenGame().context;
-}
-
 TGame::TGame(std::optional<std::uint64_t> s) : state(std::make_unique<TGameState>(s ? *s : SystemSeed()))
 {
-    TGameState* none = nullptr;
-    first = open_game.compare_exchange_strong(none, state.get(), std::memory_order_acq_rel);
     seed = state->context.seed;
-    // The option records live as long as the first game.
-    if (first)
+    // The option records live as long as the game that found none.
+    made_option_records = !OPT_PLAYER[0];
+    if (made_option_records)
         CreatePlayerData();
 }
 
@@ -51,10 +27,8 @@ TGame::~TGame()
     if (state->world)
         DiscardBulletEvents(*state->world);
     FreeWorld(*state);  // the players' links clear themselves
-    if (first) {
+    if (made_option_records)
         FreePlayerData();
-        open_game.store(nullptr, std::memory_order_release);
-    }
 }
 
 void TGame::Start(const TGameSetup& setup)

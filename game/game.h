@@ -9,11 +9,13 @@
 // events, the world with its groups and players, the flags, who plays each
 // seat, the match and the tick's events; the world's functions are handed
 // it. Two games in one process share nothing of it and may step on threads
-// of their own. What is not yet a game's own: the option records
-// OPT_PLAYER, which the first game made sets up and frees again, and the
-// drivers and tests that reach the first game through OpenGame. The
-// main window holds one game for the program's lifetime, the simulator one
-// per run and every test fixture one per test.
+// of their own; how their sweeps run is in the state too (the context's
+// TSweepSettings), and a driver that gives its game a pool of threads owns
+// the pool. What is not yet a game's own: the option records OPT_PLAYER,
+// which a game made while there are none sets up and frees again; games are
+// made and destroyed on one thread at a time for that. Whoever drives a
+// game is handed it: the main window holds one for the program's
+// lifetime, the simulator one per run and every test fixture one per test.
 
 #include "game/gameevents.h"
 #include "game/gamesetup.h"
@@ -35,14 +37,14 @@ enum class TGamePhase { IDLE, RUNNING, PAUSED, OVER };
 class TGame {
 public:
     // The state of a program that has just started: an empty event stack,
-    // the clock at 42, no world and no game running; the first game made
-    // also makes four empty option records (LoadGameData fills them). The
-    // random source starts from seed, or from the system's random source
-    // without one.
+    // the clock at 42, no world and no game running, its sweeps on its own
+    // thread; a game made while no option records exist makes four empty
+    // ones (LoadGameData fills them). The random source starts from seed, or
+    // from the system's random source without one.
     explicit TGame(std::optional<std::uint64_t> seed = std::nullopt);
     // A world still there goes without a trace (its bullets post nothing),
-    // the pending events are freed without being carried out; the first
-    // game frees the option records.
+    // the pending events are freed without being carried out; the game
+    // that made the option records frees them.
     ~TGame();
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
@@ -83,6 +85,6 @@ private:
     // particles can link to.
     std::unique_ptr<TGameState> state;
     std::uint64_t seed = 0;
-    // Whether this is the first game, which OpenGame reaches.
-    bool first = false;
+    // Whether this game made the option records, which go with it.
+    bool made_option_records = false;
 };
