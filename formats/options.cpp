@@ -12,8 +12,8 @@ std::array<std::unique_ptr<TPlayerData>, 5> OPT_PLAYER;
 namespace {
 
 constexpr std::int32_t PLAYER_RECORDS = 4;
-const std::string OPTIONS_FILE = "options.txt";
-const std::string BACKUP_FILE = "options.txt.bak";
+constexpr const char* OPTIONS_FILE = "options.txt";
+constexpr const char* BACKUP_FILE = "options.txt.bak";
 
 // The sentence added to a load error about the copy of the failed file.
 std::string KeepCopy()
@@ -22,8 +22,8 @@ std::string KeepCopy()
     std::error_code ec;
     fs::copy_file(OPTIONS_FILE, BACKUP_FILE, fs::copy_options::overwrite_existing, ec);
     if (ec)
-        return " Your file could not be kept as \"" + BACKUP_FILE + "\" (" + ec.message() + ").";
-    return " Your file was kept as \"" + BACKUP_FILE + "\".";
+        return std::string(" Your file could not be kept as \"") + BACKUP_FILE + "\" (" + ec.message() + ").";
+    return std::string(" Your file was kept as \"") + BACKUP_FILE + "\".";
 }
 
 // Players first to 4 take the defaults; the sentence that says so.

@@ -306,29 +306,29 @@ TEST(ReplayFolderTest, OnlyTheNewestStayAndAKeptReplayIsNeverRemoved)
     };
     for (int i = 0; i < 8; ++i)
         make("game-" + std::to_string(i) + REPLAY_EXTENSION, 100, 1000 - i);  // game-7 the newest
-    const fs::path old_kept = KeepReplay(make("kept" + REPLAY_EXTENSION, 100, 5000));
+    const fs::path old_kept = KeepReplay(make(std::string("kept") + REPLAY_EXTENSION, 100, 5000));
     make("notes.txt", 100, 9000);
 
     // Five files at most: the three oldest go, the kept one and other files stay.
     EXPECT_EQ(PruneReplays(dir, {}, {5, 1 << 20}), 3);
-    EXPECT_FALSE(fs::exists(dir / ("game-2" + REPLAY_EXTENSION)));
-    EXPECT_TRUE(fs::exists(dir / ("game-3" + REPLAY_EXTENSION)));
+    EXPECT_FALSE(fs::exists(dir / (std::string("game-2") + REPLAY_EXTENSION)));
+    EXPECT_TRUE(fs::exists(dir / (std::string("game-3") + REPLAY_EXTENSION)));
     EXPECT_TRUE(fs::exists(old_kept));
     EXPECT_TRUE(fs::exists(dir / "notes.txt"));
     // 250 bytes at most: the two newest stay, and the file being written
     // (spared) too.
-    const fs::path spare = dir / ("game-3" + REPLAY_EXTENSION);
+    const fs::path spare = dir / (std::string("game-3") + REPLAY_EXTENSION);
     EXPECT_EQ(PruneReplays(dir, spare, {200, 250}), 2);
     EXPECT_TRUE(fs::exists(spare));
-    EXPECT_TRUE(fs::exists(dir / ("game-7" + REPLAY_EXTENSION)));
-    EXPECT_FALSE(fs::exists(dir / ("game-5" + REPLAY_EXTENSION)));
+    EXPECT_TRUE(fs::exists(dir / (std::string("game-7") + REPLAY_EXTENSION)));
+    EXPECT_FALSE(fs::exists(dir / (std::string("game-5") + REPLAY_EXTENSION)));
     // Kept and given back.
     const std::vector<TReplayFile> list = ListReplays(dir);
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[0].path.filename(), "game-7" + REPLAY_EXTENSION);
+    EXPECT_EQ(list[0].path.filename(), std::string("game-7") + REPLAY_EXTENSION);
     EXPECT_TRUE(list[3].kept);
     const fs::path back = KeepReplay(old_kept, false);
-    EXPECT_EQ(back, dir / ("kept" + REPLAY_EXTENSION));
+    EXPECT_EQ(back, dir / (std::string("kept") + REPLAY_EXTENSION));
     EXPECT_FALSE(ListReplays(dir)[3].kept);
     fs::remove_all(dir);
 }
