@@ -164,7 +164,8 @@ void TSoak::Play(TPlan plan)
         return;
     case TPlan::Showdown:
         // Enough bullets that some still fly two ticks later.
-        if (PlayFor(PlayTicks()) && WaitUntil([this] { return BulletsInFlight(Game()) >= 3 && Calm(Game()); }) && LivingPlayers(Game()) >= 2)
+        if (PlayFor(PlayTicks()) && WaitUntil([this] { return BulletsInFlight(Game()) >= 3 && Calm(Game()); }) &&
+            LivingPlayers(Game()) >= 2)
             Showdown();
         break;
     case TPlan::AllDead:

@@ -118,7 +118,8 @@ struct Moment {
 
 const Moment kMoments[] = {
     {"a blast on the world", [](const TGameState& game) { return Running(game) && HasBlast(game); }},
-    {"a gravity well pulling", [](const TGameState& game) { return Running(game) && game.wells->GetParticleDelList().Size() > 0; }},
+    {"a gravity well pulling",
+     [](const TGameState& game) { return Running(game) && game.wells->GetParticleDelList().Size() > 0; }},
     {"bullets in flight",
      [](const TGameState& game) {
          return Running(game) && AnyIn(game.shots, [](const TParticle& p) {
@@ -133,7 +134,9 @@ const Moment kMoments[] = {
                 });
      }},
     {"bullet events waiting",
-     [](const TGameState& game) { return Running(game) && !game.bullet_events.Empty() && game.bullet_events.Size() < 100; }},
+     [](const TGameState& game) {
+         return Running(game) && !game.bullet_events.Empty() && game.bullet_events.Size() < 100;
+     }},
     {"a full bullet-event stack",
      [](const TGameState& game) { return Running(game) && game.bullet_events.Size() == TBulletInfoStack::CAPACITY; }},
     {"paused", [](const TGameState& game) { return Running(game) && game.paused; }},

@@ -93,8 +93,9 @@ int main(int argc, char* argv[])
         });
         QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
         exit_code = QApplication::exec();
-        std::printf("walkthrough done: %d ms of game time, a game %s at exit\n", main_window.Game().State().context.clock - 42,
-                    main_window.Game().State().over ? "idle" : "running");
+        const TGameState& game = main_window.Game().State();
+        std::printf("walkthrough done: %d ms of game time, a game %s at exit\n", game.context.clock - 42,
+                    game.over ? "idle" : "running");
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);
