@@ -26,24 +26,25 @@ void ComputerPlayers(benchmark::State& state, TBotLevel level)
     TPlayerOptions options;
     LoadOptions(options);
     StartLocalGame(game, 1, options);
+    TGameState& played = game.State();
     // Explosions all over the arena and a few wells; no tick runs, so
     // nothing of it dies.
-    TRandomStream& random = GameContext().random;
+    TRandomStream& random = played.context.random;
     for (std::int32_t i = 0; i < 12; ++i) {
         const std::int32_t x = random.Random(ARENA_WIDTH);
-        Explosion(OpenGame().shots, x, random.Random(ARENA_HEIGHT), 40, 400);
+        Explosion(played.shots, x, random.Random(ARENA_HEIGHT), 40, 400);
     }
     for (std::int32_t i = 0; i < 2; ++i) {
         const std::int32_t x = random.Random(ARENA_WIDTH);
-        auto well = std::make_unique<TParticle>(GameContext(), x, random.Random(ARENA_HEIGHT),
+        auto well = std::make_unique<TParticle>(played.context, x, random.Random(ARENA_HEIGHT),
                                                 std::make_unique<TPatternCircle>(10));
-        OpenGame().wells->AddParticle(std::move(well));
+        played.wells->AddParticle(std::move(well));
     }
     TComputerPlayers bots;
-    bots.Seat(OpenGame(), {level, level, level, level}, 1);
+    bots.Seat(played, {level, level, level, level}, 1);
     for (auto _ : state)
-        bots.Play(OpenGame());
-    state.counters["particles"] = OpenGame().world->GetParticleDelList().Size();
+        bots.Play(played);
+    state.counters["particles"] = played.world->GetParticleDelList().Size();
     state.counters["per_player"] =
         benchmark::Counter(4, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -117,7 +117,7 @@ void EngineRedraw(benchmark::State& state, std::int32_t n)
     QImage arena = Picture(ARENA_WIDTH, ARENA_HEIGHT);
     TFramePainter frames(panel, arena);
     for (auto _ : state)
-        frames.Draw(OpenGame());
+        frames.Draw(world.Game().State());
     state.SetItemsProcessed(state.iterations() * n);
 }
 
@@ -127,7 +127,7 @@ void RawDraw(benchmark::State& state, std::int32_t n)
     TFigureRecorder arena_figures(ARENA_WIDTH, ARENA_HEIGHT);
     {
         TBlastWorld world(n, 0);
-        Redraw(OpenGame(), panel_figures, arena_figures);
+        Redraw(world.Game().State(), panel_figures, arena_figures);
     }
     QImage panel = Picture(kPanelWidth, kPanelHeight);
     QImage arena = Picture(ARENA_WIDTH, ARENA_HEIGHT);
@@ -157,7 +157,7 @@ void Frame(benchmark::State& state, int width, int height)
     const QRect panel_box = box(536, 138, kPanelWidth, kPanelHeight);
     TFramePainter frames(panel, arena);
     for (auto _ : state) {
-        frames.Draw(OpenGame());
+        frames.Draw(world.Game().State());
         QPainter painter(&window);
         painter.drawImage(arena_box, arena);
         painter.drawImage(panel_box, panel);

@@ -31,13 +31,13 @@ void StateHashShare(benchmark::State& state)
     TInputCollector input;
     TGameLoop loop(game, host, input);
     LoadOptions(loop.Options());
-    TKeyboardScript script(*ParseScenario("skirmish"), 1, game, input);
+    TKeyboardScript script(game.State(), input, *ParseScenario("skirmish"), 1);
     TFrames frames(false);
     host.before_tick = [&script] { script.Play(); };
     Clock::duration drawn{};
-    host.draw = [&frames, &drawn] {
+    host.draw = [&frames, &drawn, &game] {
         const Clock::time_point start = Clock::now();
-        frames.Draw(OpenGame());
+        frames.Draw(game.State());
         drawn += Clock::now() - start;
     };
     std::int32_t games = 0;
@@ -48,13 +48,13 @@ void StateHashShare(benchmark::State& state)
         const Clock::time_point start = Clock::now();
         loop.Tick();
         const Clock::time_point ticked = Clock::now();
-        sink ^= StateHash(OpenGame());
+        sink ^= StateHash(game.State());
         const Clock::time_point hashed = Clock::now();
         ticks += ticked - start - drawn;
         drawn = {};
         hashes += hashed - ticked;
         state.SetIterationTime(std::chrono::duration<double>(hashed - ticked).count());
-        if (OpenGame().over) {
+        if (game.State().over) {
             loop.Start(NthGameSeed(1, games++));
             script.NewGame();
         }

@@ -28,12 +28,13 @@ void SplitSweeps(benchmark::State& state, std::chrono::microseconds spin)
         pos[static_cast<std::size_t>(i)] = TVector2(i % 640, i % 480);
     const TGravityPass g{320, 240, 0.3, 500, 1.0, 0.01, -1.0};
     TWorkPool pool(2, spin);
+    const TVectorUnit unit = BestVectorUnit();
     const auto sweep = [&](std::int32_t i) {
         thread_local std::array<double, kSlots> gx, gy;
         const TSlotRange r = SlotShare(kSlots, i, 2);
         const std::int32_t count = r.end - r.first;
-        GravityGeometryChunk(pos.data() + r.first, count, g, gx.data(), gy.data());
-        GravityAddChunk(gx.data(), gy.data(), vel.data() + r.first, mask.data() + r.first, count, -1, g);
+        GravityGeometryChunk(pos.data() + r.first, count, g, gx.data(), gy.data(), unit);
+        GravityAddChunk(gx.data(), gy.data(), vel.data() + r.first, mask.data() + r.first, count, -1, g, unit);
     };
     for (auto _ : state) {
         pool.Run(2, sweep);

@@ -36,9 +36,10 @@ TReplay TenMinuteReplay()
     TReplay r;
     r.header.setup.seed = 10;
     r.header.setup.start_clock = 42;
-    InitBuiltInWeapons(OpenGame().weapons);
-    for (std::int32_t i = 0; i < OpenGame().weapons.in_play; ++i)
-        r.header.setup.weapons.push_back(OpenGame().weapons.records[i]);
+    TWeaponTable weapons;
+    InitBuiltInWeapons(weapons);
+    for (std::int32_t i = 0; i < weapons.in_play; ++i)
+        r.header.setup.weapons.push_back(weapons.records[i]);
     for (std::int32_t i = 0; i < 4; ++i)
         r.header.setup.players[i] = DefaultPlayerData(i);
     for (std::int32_t t = 0; t < kTenMinutes; ++t) {

@@ -23,46 +23,46 @@ namespace {
 
 constexpr std::int32_t kParticles = 500;
 
-void Post(std::int32_t kind, std::int32_t power, std::int32_t x, std::int32_t y)
+void Post(TGameState& game, std::int32_t kind, std::int32_t power, std::int32_t x, std::int32_t y)
 {
     auto e = std::make_unique<TBulletInfo>(kind, power);
     e->x = x;
     e->y = y;
-    OpenGame().bullet_events.Push(std::move(e));
+    game.bullet_events.Push(std::move(e));
 }
 
 // The running game's world, grown to kParticles; no tick runs.
-void BusyWorld()
+void BusyWorld(TGameState& game)
 {
     // A well, then a rifle bullet that ends: its blast on the world and
     // its explosion.
-    Post(EVENT_WELL, 0, 260, 250);
-    BulletInfoUpdate(OpenGame());
-    OpenGame().Player(1)->weapon_id = 1;
-    TParticle* rifle = OpenGame().shots->AddParticle(OpenGame().LaunchBullet(1));
+    Post(game, EVENT_WELL, 0, 260, 250);
+    BulletInfoUpdate(game);
+    game.Player(1)->weapon_id = 1;
+    TParticle* rifle = game.shots->AddParticle(game.LaunchBullet(1));
     rifle->KillMe();
-    OpenGame().world->Cleanup();
-    BulletInfoUpdate(OpenGame());
+    game.world->Cleanup();
+    BulletInfoUpdate(game);
     // Wounds: blood sprays, and drops that ride on the players.
-    TParticleEmitterBlood blood(OpenGame().blood);
+    TParticleEmitterBlood blood(game.blood);
     for (std::int32_t i = 0; i < 4; ++i) {
-        OpenGame().Player(i)->health = 40;
+        game.Player(i)->health = 40;
         for (std::int32_t k = 0; k < 3; ++k)
-            blood.Emit(OpenGame().Player(i), OpenGame().Player((i + 1) % 4));
+            blood.Emit(game.Player(i), game.Player((i + 1) % 4));
     }
     // Bullets in flight, and events they left for the next tick.
     for (std::int32_t i = 0; i < 4; ++i)
         for (std::int32_t k = 0; k < 5; ++k) {
-            OpenGame().Player(i)->reload = 0;
-            OpenGame().shots->AddParticle(OpenGame().LaunchBullet(i));
+            game.Player(i)->reload = 0;
+            game.shots->AddParticle(game.LaunchBullet(i));
         }
-    Post(EVENT_EXPLOSION, 5, 100, 100);
-    Post(EVENT_OBSTACLE, 40, 400, 300);
+    Post(game, EVENT_EXPLOSION, 5, 100, 100);
+    Post(game, EVENT_OBSTACLE, 40, 400, 300);
     // The rest is debris of the gun's explosions.
-    while (OpenGame().world->GetParticleDelList().Size() < kParticles) {
-        const std::int32_t left = kParticles - OpenGame().world->GetParticleDelList().Size();
-        const std::int32_t x = GameContext().random.Random(ARENA_WIDTH);
-        Explosion(OpenGame().shots, x, GameContext().random.Random(ARENA_HEIGHT), std::min(left, 5), 100);
+    while (game.world->GetParticleDelList().Size() < kParticles) {
+        const std::int32_t left = kParticles - game.world->GetParticleDelList().Size();
+        const std::int32_t x = game.context.random.Random(ARENA_WIDTH);
+        Explosion(game.shots, x, game.context.random.Random(ARENA_HEIGHT), std::min(left, 5), 100);
     }
 }
 
@@ -73,11 +73,11 @@ void SnapshotSave(benchmark::State& state)
     TPlayerOptions options;
     LoadOptions(options);
     StartLocalGame(game, 1, options);
-    BusyWorld();
+    BusyWorld(game.State());
     TSnapshot s;
     for (auto _ : state)
         game.Save(s);
-    state.counters["particles"] = OpenGame().world->GetParticleDelList().Size();
+    state.counters["particles"] = game.State().world->GetParticleDelList().Size();
     state.counters["bytes"] = static_cast<double>(s.bytes.size());
 }
 
@@ -88,12 +88,12 @@ void SnapshotRestore(benchmark::State& state)
     TPlayerOptions options;
     LoadOptions(options);
     StartLocalGame(game, 1, options);
-    BusyWorld();
+    BusyWorld(game.State());
     TSnapshot s;
     game.Save(s);
     for (auto _ : state)
         game.Restore(s);
-    state.counters["particles"] = OpenGame().world->GetParticleDelList().Size();
+    state.counters["particles"] = game.State().world->GetParticleDelList().Size();
     state.counters["bytes"] = static_cast<double>(s.bytes.size());
 }
 

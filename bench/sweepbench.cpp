@@ -1,10 +1,11 @@
 // One blast's sweep over all partners, on one thread and split between the
-// game's threads, by the number of slots: where splitting starts to gain
-// (SWEEP_SPLIT_SLOTS in core/sweepshares.h).
+// threads of a pool, by the number of slots: where splitting starts to gain
+// (SWEEP_SPLIT_SLOTS in core/sweepsettings.h).
 
 #include "benchmarks.h"
 #include "core/sweep.h"
 #include "core/particleworld.h"
+#include "game/game.h"
 #include "game/world.h"
 #include "core/threads.h"
 #include "core/particlechange.h"
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,15 +23,16 @@ namespace {
 void Sweep(benchmark::State& state, std::int32_t slots, std::int32_t threads)
 {
     TBlastWorld world(slots, 0);
-    SetThreadCount(threads);
-    SetSweepSplitSlots(0);
+    const std::unique_ptr<TWorkPool> pool = MakeSweepPool(threads);
+    TSweepSettings& sweeps = world.Game().State().context.sweeps;
+    sweeps.pool = pool.get();
+    sweeps.split_slots = 0;
     TSlotMask partners(static_cast<std::size_t>(slots), 1);
     TChangeGravity blast(5 * 100.0, 1.0, std::nullopt, false);
-    TParticle* sender = DL_PARTICLE::GetElement(OpenGame().world->GetParticleDelList().First());
+    TParticle* sender = DL_PARTICLE::GetElement(world.Game().State().world->GetParticleDelList().First());
     for (auto _ : state)
         blast.ApplyToAll(partners, sender, kTickSeconds);
-    SetSweepSplitSlots(SWEEP_SPLIT_SLOTS);
-    SetThreadCount(DefaultThreadCount());
+    sweeps.pool = nullptr;
     state.SetItemsProcessed(state.iterations() * slots);
 }
 

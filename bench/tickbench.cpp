@@ -2,7 +2,6 @@
 // the same bits.
 
 #include "benchmarks.h"
-#include "core/threads.h"
 #include "app/sim/blastworld.h"
 
 #include <benchmark/benchmark.h>
@@ -13,13 +12,12 @@ namespace {
 
 void EngineTick(benchmark::State& state, std::int32_t n, std::int32_t blasts)
 {
-    // On one thread, like the flat tick: the two compare the engine's own
-    // costs (BM_Sweep measures the pool).
-    SetThreadCount(1);
+    // On one thread, like the flat tick (the blast world's game has no
+    // pool): the two compare the engine's own costs (BM_Sweep measures the
+    // pool).
     TBlastWorld world(n, blasts);
     for (auto _ : state)
         world.Tick();
-    SetThreadCount(DefaultThreadCount());
     state.SetItemsProcessed(state.iterations() * n);
 }
 

@@ -25,6 +25,6 @@ struct TGravityPass {
 // velocity of every slot whose mask entry is set but the slot skip.
 // unit is the vector unit to run on, which the processor must have.
 void GravityGeometryChunk(const TVector2* pos, std::int32_t count, const TGravityPass& g, double* gx, double* gy,
-                          TVectorUnit unit = BestVectorUnit());
+                          TVectorUnit unit);
 void GravityAddChunk(const double* gx, const double* gy, TVector2* vel, const std::uint8_t* mask, std::int32_t count,
-                     std::int32_t skip, const TGravityPass& g, TVectorUnit unit = BestVectorUnit());
+                     std::int32_t skip, const TGravityPass& g, TVectorUnit unit);

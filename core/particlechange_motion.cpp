@@ -7,6 +7,7 @@
 #include "core/sweep.h"
 #include "core/gravitysweep.h"
 #include "core/sweepshares.h"
+#include "core/worldcontext.h"
 
 #include <algorithm>
 #include <array>
@@ -110,9 +111,10 @@ void TChangeGravity::Apply(TParticle* receiver, TParticle* sender, double time_d
 
 namespace {
 
-// Sweeps the gravity rules of passes over the slots [first, end): the
-// geometry of each chunk's part once, then each rule's pull in turn.
-void SweepSlots(TKinematics& k, std::span<const TGravityPass> passes, const TSlotMask& partners,
+// Sweeps the gravity rules of passes over the slots [first, end), on the
+// vector unit given: the geometry of each chunk's part once, then each
+// rule's pull in turn.
+void SweepSlots(TKinematics& k, TVectorUnit unit, std::span<const TGravityPass> passes, const TSlotMask& partners,
                 std::int32_t sender_slot, std::int32_t first, std::int32_t end)
 {
     // The shares of a sweep run at once, each with room of its own.
@@ -121,10 +123,10 @@ void SweepSlots(TKinematics& k, std::span<const TGravityPass> passes, const TSlo
         const std::int32_t offset = first % TKinematics::CHUNK;
         const std::int32_t count = std::min(TKinematics::CHUNK - offset, end - first);
         TKinematics::Chunk& chunk = k.ChunkAt(first / TKinematics::CHUNK);
-        GravityGeometryChunk(chunk.pos + offset, count, passes[0], gx.data(), gy.data());
+        GravityGeometryChunk(chunk.pos + offset, count, passes[0], gx.data(), gy.data(), unit);
         for (const TGravityPass& g : passes)
             GravityAddChunk(gx.data(), gy.data(), chunk.vel + offset, partners.data() + first, count,
-                            sender_slot - first, g);
+                            sender_slot - first, g, unit);
         first += count;
     }
 }
@@ -152,8 +154,10 @@ void TChangeGravity::ApplyToAllTogether(std::span<TAllPartnersChange* const> cha
         passes[i] = {centre.x, centre.y, sender->weight, each.kappa, min_dist, time_diff, each.Sign()};
     }
     const std::span<const TGravityPass> run(passes.data(), changes.size());
-    SweepInShares(static_cast<std::int32_t>(partners.size()), [&](std::int32_t first, std::int32_t end) {
-        SweepSlots(sender->Context().kinematics, run, partners, sender->Slot(), first, end);
+    TWorldContext& context = sender->Context();
+    const TSweepSettings& settings = context.sweeps;
+    SweepInShares(settings, static_cast<std::int32_t>(partners.size()), [&](std::int32_t first, std::int32_t end) {
+        SweepSlots(context.kinematics, settings.unit, run, partners, sender->Slot(), first, end);
     });
 }
 

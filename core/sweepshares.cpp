@@ -5,23 +5,11 @@
 
 namespace {
 
-std::int32_t split_slots = SWEEP_SPLIT_SLOTS;
-
 // Bounds the lead, so that it comes back soon after a spell when workers
 // were slow to come (the system had taken their processors).
 constexpr std::int32_t kMaxLead = 64;
 
 } // namespace
-
-std::int32_t SweepSplitSlots()
-{
-    return split_slots;
-}
-
-void SetSweepSplitSlots(std::int32_t slots)
-{
-    split_slots = slots;
-}
 
 TSlotRange SlotShare(std::int32_t slots, std::int32_t i, std::int32_t n, std::int32_t caller_lead)
 {

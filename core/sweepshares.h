@@ -1,24 +1,14 @@
 #pragma once
-// One all-partners sweep split between the threads of the shared pool
-// (core/threads.h). Each share is a run of whole vectors of slots, and
+// One all-partners sweep split between the threads of the game's pool
+// (core/sweepsettings.h). Each share is a run of whole vectors of slots, and
 // each slot is written by one share only, so every partner meets the rules
 // in the same order as on one thread, and every bit stays the same.
 
 #include "core/sweep.h"
-#include "core/threads.h"
+#include "core/sweepsettings.h"
+#include "core/workpool.h"
 
 #include <cstdint>
-
-// Sweeps over fewer slots run on the caller alone: handing out the shares
-// and learning of their end costs about a microsecond, as much as half of a
-// sweep of 512 slots takes (BM_Sweep in bench/sweepbench.cpp: on two cores,
-// 1024 slots split gain about a sixth, 512 nothing). The game's usual worlds
-// of a few hundred particles never split.
-inline constexpr std::int32_t SWEEP_SPLIT_SLOTS = 1024;
-
-// The threshold in force; tests lower it to split small worlds.
-std::int32_t SweepSplitSlots();
-void SetSweepSplitSlots(std::int32_t slots);
 
 // The share of [0, slots) that share i of n sweeps, in whole vectors. Share
 // 0, the caller's, has lead vectors more than an even split (fewer when
@@ -37,11 +27,12 @@ TSlotRange SlotShare(std::int32_t slots, std::int32_t i, std::int32_t n, std::in
 std::int32_t MovedLead(std::int32_t lead, bool caller_waited);
 
 // Runs sweep(first, end) over slots [0, slots), a multiple of SWEEP_LANES,
-// at once or in shares that together cover each slot once.
+// at once or, on the settings' pool, in shares that together cover each
+// slot once.
 template <class Sweep>
-void SweepInShares(std::int32_t slots, Sweep&& sweep)
+void SweepInShares(const TSweepSettings& settings, std::int32_t slots, Sweep&& sweep)
 {
-    TWorkPool* pool = slots >= SweepSplitSlots() ? SharedPool() : nullptr;
+    TWorkPool* pool = slots >= settings.split_slots ? settings.pool : nullptr;
     // A game on another thread that sweeps on the pool now leaves this one
     // to sweep alone.
     if (!pool || !pool->Claim()) {

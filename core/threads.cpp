@@ -1,24 +1,7 @@
 #include "core/threads.h"
 
 #include <algorithm>
-#include <memory>
 #include <thread>
-
-namespace {
-
-std::int32_t& Count()
-{
-    static std::int32_t count = DefaultThreadCount();
-    return count;
-}
-
-std::unique_ptr<TWorkPool>& Pool()
-{
-    static std::unique_ptr<TWorkPool> pool;
-    return pool;
-}
-
-} // namespace
 
 std::int32_t DefaultThreadCount()
 {
@@ -27,25 +10,9 @@ std::int32_t DefaultThreadCount()
     return std::clamp(hardware, 1, MAX_THREADS);
 }
 
-void SetThreadCount(std::int32_t threads)
+std::unique_ptr<TWorkPool> MakeSweepPool(std::int32_t threads)
 {
-    threads = std::max(threads, 1);
-    if (threads == Count())
-        return;
-    Count() = threads;
-    Pool().reset();
-}
-
-std::int32_t ThreadCount()
-{
-    return Count();
-}
-
-TWorkPool* SharedPool()
-{
-    if (Count() == 1)
+    if (threads <= 1)
         return nullptr;
-    if (!Pool())
-        Pool() = std::make_unique<TWorkPool>(Count());
-    return Pool().get();
+    return std::make_unique<TWorkPool>(threads);
 }

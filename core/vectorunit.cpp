@@ -21,15 +21,12 @@ TVectorUnit WidestUnit()
 
 TVectorUnit BestVectorUnit()
 {
-    static const TVectorUnit unit = [] {
-        const TVectorUnit widest = WidestUnit();
-        const char* forced = std::getenv("ZOZO_VECTOR_UNIT");
-        for (TVectorUnit u : {TVectorUnit::BASELINE, TVectorUnit::AVX2, TVectorUnit::AVX512})
-            if (forced && std::string_view(forced) == VectorUnitName(u) && u <= widest)
-                return u;
-        return widest;
-    }();
-    return unit;
+    const TVectorUnit widest = WidestUnit();
+    const char* forced = std::getenv("ZOZO_VECTOR_UNIT");
+    for (TVectorUnit u : {TVectorUnit::BASELINE, TVectorUnit::AVX2, TVectorUnit::AVX512})
+        if (forced && std::string_view(forced) == VectorUnitName(u) && u <= widest)
+            return u;
+    return widest;
 }
 
 const char* VectorUnitName(TVectorUnit unit)

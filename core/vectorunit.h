@@ -18,6 +18,8 @@ enum class TVectorUnit { BASELINE, AVX2, AVX512 };
 // The widest the processor has; or the one that the environment variable
 // ZOZO_VECTOR_UNIT names (baseline, avx2 or avx512), so that each version
 // can be checked to play the same game, as long as the processor has it.
+// Asks the processor and the environment at every call: a game asks once,
+// as its context is made (core/sweepsettings.h).
 TVectorUnit BestVectorUnit();
 // "baseline", "avx2" or "avx512".
 const char* VectorUnitName(TVectorUnit unit);

@@ -1,12 +1,13 @@
 #pragma once
 // What every particle, group and rule of one game reaches: the game's
-// clock, its random stream and the store of its particles' positions and
-// velocities. A game owns one (TGame); the world's system, groups and
-// particles link to it, and rules are handed it as they are advanced, so
-// that two games in one process never share a number.
+// clock, its random stream, the store of its particles' positions and
+// velocities and how its sweeps run. A game owns one (TGame); the world's
+// system, groups and particles link to it, and rules are handed it as they
+// are advanced, so that two games in one process never share a number.
 
 #include "core/kinematics.h"
 #include "core/random.h"
+#include "core/sweepsettings.h"
 
 #include <cstdint>
 
@@ -32,6 +33,9 @@ struct TWorldContext {
     TRandomStream random;
     std::uint64_t seed = 1;
     TKinematics kinematics;
+    // Not part of the game's state: a game plays the same bits with any
+    // settings. No pool until the driver hands one.
+    TSweepSettings sweeps;
     // The particle system while a world exists: the selectors look among
     // all its particles.
     TGroup* everything = nullptr;

@@ -13,7 +13,7 @@ struct TReplayLimits {
     std::int32_t files = 200;
     std::uintmax_t bytes = 100ULL << 20;
 };
-inline const std::string REPLAY_EXTENSION = ".replay";
+inline constexpr const char* REPLAY_EXTENSION = ".replay";
 
 struct TReplayFile {
     std::filesystem::path path;

@@ -12,33 +12,8 @@
 #include "game/statehash.h"
 #include "game/world.h"
 
-#include <atomic>
-#include <cassert>
-
-namespace {
-// The first game made, which the drivers and tests that are not yet handed
-// their game reach through OpenGame. Further games, made while it lives,
-// are reached only through their TGame; they may step on threads of their
-// own.
-std::atomic<TGameState*> open_game{nullptr};
-} // namespace
-
-TGameState& OpenGame()
-{
-    TGameState* open = open_game.load(std::memory_order_acquire);
-    assert(open && "no game exists");
-    return *open;
-}
-
-TWorldContext& GameContext()
-{
-    return OpenGame().context;
-}
-
 TGame::TGame(std::optional<std::uint64_t> s) : state(std::make_unique<TGameState>(s ? *s : SystemSeed()))
 {
-    TGameState* none = nullptr;
-    first = open_game.compare_exchange_strong(none, state.get(), std::memory_order_acq_rel);
     seed = state->context.seed;
 }
 
@@ -47,8 +22,6 @@ TGame::~TGame()
     if (state->world)
         DiscardBulletEvents(*state->world);
     FreeWorld(*state);  // the players' links clear themselves
-    if (first)
-        open_game.store(nullptr, std::memory_order_release);
 }
 
 void TGame::Start(const TGameSetup& setup)
@@ -103,9 +76,14 @@ std::array<std::uint64_t, STATE_PARTS.size()> TGame::HashParts() const
     return StateHashParts(*state);
 }
 
+TGamePhase PhaseOf(const TGameState& game)
+{
+    if (game.over)
+        return game.world ? TGamePhase::OVER : TGamePhase::IDLE;
+    return game.paused ? TGamePhase::PAUSED : TGamePhase::RUNNING;
+}
+
 TGamePhase TGame::Phase() const
 {
-    if (state->over)
-        return state->world ? TGamePhase::OVER : TGamePhase::IDLE;
-    return state->paused ? TGamePhase::PAUSED : TGamePhase::RUNNING;
+    return PhaseOf(*state);
 }

@@ -9,10 +9,11 @@
 // events, the world with its groups and players, the flags, who plays each
 // seat, the match and the tick's events; the world's functions are handed
 // it. Two games in one process share nothing of it and may step on threads
-// of their own. What is not yet a game's own: the drivers and tests that
-// reach the first game through OpenGame. The
-// main window holds one game for the program's lifetime, the simulator one
-// per run and every test fixture one per test.
+// of their own; how their sweeps run is in the state too (the context's
+// TSweepSettings), and a driver that gives its game a pool of threads owns
+// the pool. Whoever drives a game is handed it: the main window holds one
+// for the program's lifetime, the simulator one per run and every test
+// fixture one per test.
 
 #include "game/gameevents.h"
 #include "game/gamesetup.h"
@@ -30,12 +31,16 @@ class TSnapshot;
 struct TGameState;
 
 enum class TGamePhase { IDLE, RUNNING, PAUSED, OVER };
+// Where the game stands: no world, one running or paused, or one whose
+// game is over (its world kept until Stop).
+TGamePhase PhaseOf(const TGameState& game);
 
 class TGame {
 public:
     // The state of a program that has just started: an empty event stack,
-    // the clock at 42, no world and no game running. The random source
-    // starts from seed, or from the system's random source without one.
+    // the clock at 42, no world and no game running, its sweeps on its own
+    // thread. The random source starts from seed, or from the system's
+    // random source without one.
     explicit TGame(std::optional<std::uint64_t> seed = std::nullopt);
     // A world still there goes without a trace (its bullets post nothing),
     // the pending events are freed without being carried out.
@@ -79,6 +84,4 @@ private:
     // particles can link to.
     std::unique_ptr<TGameState> state;
     std::uint64_t seed = 0;
-    // Whether this is the first game, which OpenGame reaches.
-    bool first = false;
 };

@@ -17,11 +17,6 @@
 #include <memory>
 #include <string>
 
-// The clock, random stream and store of the game that exists (TGame's).
-TWorldContext& GameContext();
-// The state of the game that exists (TGame's).
-TGameState& OpenGame();
-
 // The arena's size in pixels; the rules keep particles inside it.
 inline constexpr std::int32_t ARENA_WIDTH = 527;
 inline constexpr std::int32_t ARENA_HEIGHT = 517;

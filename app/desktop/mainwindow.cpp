@@ -4,6 +4,7 @@
 #include "audio/mixer.h"
 #include "audio/sound.h"
 #include "core/random.h"
+#include "core/threads.h"
 #include "core/particleworld.h"
 #include "game/game.h"
 #include "game/match.h"
@@ -137,7 +138,9 @@ TMainWindow::~TMainWindow()
 void TMainWindow::SetUpGame()
 {
     readme = ReadmeLocation(ExecutableFolder()).string();
+    sweep_pool = MakeSweepPool(DefaultThreadCount());
     game = std::make_unique<TGame>();
+    game->State().context.sweeps.pool = sweep_pool.get();
     loop = std::make_unique<TGameLoop>(*game, *this, input, &bots);
     recorder = std::make_unique<TReplayRecorder>(ReplaysFolder());
     loop->Record(recorder.get());
@@ -195,6 +198,7 @@ void TMainWindow::TearDownGame()
     loop.reset();
     recorder.reset();
     game.reset();
+    sweep_pool.reset();
 }
 
 void TMainWindow::Guarded(const std::function<void()>& handler)
@@ -294,6 +298,11 @@ TGameDriver& TMainWindow::Driver()
     if (netplay)
         return *netplay;
     return *loop;
+}
+
+TGame& TMainWindow::Game()
+{
+    return watch ? *watched : *game;
 }
 
 const TGame& TMainWindow::Game() const

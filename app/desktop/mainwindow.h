@@ -30,6 +30,7 @@ class QPushButton;
 class QSlider;
 class QTimer;
 class TReplayRecorder;
+class TWorkPool;
 class TReplayWatch;
 class TBitmapView;
 class TFramePainter;
@@ -151,6 +152,7 @@ public:
     // Whichever plays now: watching a replay, a network game, or else the
     // game played here; and the game it plays, which the window shows.
     TGameDriver& Driver();
+    TGame& Game();
     const TGame& Game() const;
     // Where each game's seed comes from: the system's random device unless
     // replaced (tests).
@@ -203,6 +205,10 @@ private:
     // The players' keys and pads, gathered for whichever driver plays; the
     // computer players of local play hold their actions here too.
     TInputCollector input;
+    // The threads the game's sweeps share (the processor's, at most
+    // MAX_THREADS); none on a processor of one thread. Made before the game
+    // and freed after it.
+    std::unique_ptr<TWorkPool> sweep_pool;
     std::unique_ptr<TGame> game;  // the game's state, for the window's lifetime
     std::unique_ptr<TGameLoop> loop;
     std::unique_ptr<TReplayRecorder> recorder;  // every game the loop plays

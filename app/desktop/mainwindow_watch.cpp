@@ -129,6 +129,7 @@ bool TMainWindow::WatchReplay(const QString& file)
     ClearLog();
     try {
         watched = std::make_unique<TGame>(replay.header.setup.seed);
+        watched->State().context.sweeps.pool = sweep_pool.get();
         watch = std::make_unique<TReplayWatch>(*watched, *this, std::move(replay));
     } catch (const std::exception& e) {
         watch.reset();

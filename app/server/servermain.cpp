@@ -11,7 +11,9 @@
 // sent. Exit status 0 when its games ended normally.
 
 #include "core/random.h"
+#include "core/threads.h"
 #include "game/game.h"
+#include "game/gamestate.h"
 #include "net/nethost.h"
 
 #include <atomic>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -121,7 +124,10 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
     try {
+        // The sweeps share the processor's threads, at most MAX_THREADS.
+        const std::unique_ptr<TWorkPool> pool = MakeSweepPool(DefaultThreadCount());
         TGame game(config.seed.value_or(0));
+        game.State().context.sweeps.pool = pool.get();
         TNetHost host(game, config);
         const TNetReport report = host.Run();
         std::printf("%s\n", report.Json().c_str());

@@ -4,7 +4,8 @@
 // and obstacles removed, particles of collision index 0 that never die in
 // the players' group (a group without rules of its own), and blast rules on
 // the particle system built as an ending bullet builds them, but alive for
-// as long as any run lasts. While it exists the world is the running game's.
+// as long as any run lasts. The world is the running game of the blast
+// world's own game.
 
 #include "core/particle.h"
 #include "game/game.h"
@@ -32,6 +33,9 @@ public:
     void Tick();
     // The same world, flat.
     TFlatWorld Flat() const;
+    // The game whose world this is (for its sweep settings, its drawing).
+    TGame& Game() { return game; }
+    const TGame& Game() const { return game; }
 
 private:
     TScratchFolder folder;

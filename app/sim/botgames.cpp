@@ -14,6 +14,7 @@
 #include "app/sim/simhost.h"
 
 #include <chrono>
+#include <memory>
 #include <sstream>
 
 std::optional<TSeats> ParseBotSeats(const std::string& text)
@@ -52,10 +53,13 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
 {
     const auto wall_start = std::chrono::steady_clock::now();
     TScratchFolder folder(config.data_dir);
+    const std::unique_ptr<TWorkPool> pool = MakeSweepPool(config.threads);
     TGame game(config.seed);
+    TGameState& state = game.State();
+    state.context.sweeps.pool = pool.get();
     TSimHost host;
     TComputerPlayers bots;
-    bots.Seat(OpenGame(), config.seats, config.seed);
+    bots.Seat(state, config.seats, config.seed);
     TInputCollector input;
     TGameLoop loop(game, host, input, &bots);
     LoadOptions(loop.Options());
@@ -69,23 +73,23 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
     std::int64_t ticks = 0;
     for (std::int32_t n = 0; n < config.games && (config.max_ticks == 0 || ticks < config.max_ticks); ++n) {
         loop.Start(NthGameSeed(config.seed, n));
-        const std::int32_t start = GameContext().clock;
+        const std::int32_t start = state.context.clock;
         const std::int64_t popups = host.popups;
-        const auto wins = OpenGame().match.wins;
-        while (!OpenGame().over) {
+        const auto wins = state.match.wins;
+        while (!state.over) {
             loop.Tick();
-            r.state_hash = FoldHash(r.state_hash, StateHash(OpenGame()));
+            r.state_hash = FoldHash(r.state_hash, StateHash(state));
             ++ticks;
             const bool out_of_ticks = config.max_ticks != 0 && ticks >= config.max_ticks;
-            if (!OpenGame().over && (GameContext().clock - start >= config.cap_ms || out_of_ticks)) {
+            if (!state.over && (state.context.clock - start >= config.cap_ms || out_of_ticks)) {
                 loop.Stop();
                 ++r.unfinished;
             }
         }
-        r.game_s.push_back((GameContext().clock - start) / 1000.0);
+        r.game_s.push_back((state.context.clock - start) / 1000.0);
         bool someone_won = false;
         for (std::int32_t i = 0; i < 4; ++i)
-            if (OpenGame().match.wins[i] > wins[i]) {
+            if (state.match.wins[i] > wins[i]) {
                 ++r.wins_by_seat[i];
                 someone_won = true;
             }

@@ -4,6 +4,7 @@
 
 #include "playing/computerplayers.h"
 #include "app/sim/scratchfolder.h"
+#include "core/threads.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,8 @@ struct TBotGamesConfig {
     std::filesystem::path data_dir = ShippedDataDir();
     // Where each game is recorded as a replay; nowhere when empty.
     std::filesystem::path record_dir;
+    // Threads that share the sweeps, the run's own among them.
+    std::int32_t threads = DefaultThreadCount();
 };
 
 struct TBotGamesReport {

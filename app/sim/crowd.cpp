@@ -6,17 +6,17 @@
 
 #include <array>
 
-void TopUpCrowd(std::int32_t target, TScriptRandom& random)
+void TopUpCrowd(TGameState& game, std::int32_t target, TScriptRandom& random)
 {
     static constexpr std::array<TColor, 4> kFire = {RGBToColor(255, 190, 30), RGBToColor(240, 120, 20),
                                                     RGBToColor(200, 60, 10), RGBToColor(120, 40, 20)};
-    for (std::int32_t n = ParticleCount(); n < target; ++n) {
+    for (std::int32_t n = ParticleCount(game); n < target; ++n) {
         // One draw a statement: a compiler evaluates the arguments of a call
         // in an order of its own.
         const std::int32_t x = random.Below(ARENA_WIDTH);
         const std::int32_t y = random.Below(ARENA_HEIGHT);
         const std::int32_t r = random.Between(2, 3);
-        auto par = std::make_unique<TParticle>(GameContext(), x, y, std::make_unique<TPatternCircle>(r));
+        auto par = std::make_unique<TParticle>(game.context, x, y, std::make_unique<TPatternCircle>(r));
         const std::int32_t vx = random.Between(-120, 120);
         const std::int32_t vy = random.Between(-120, 120);
         par->vel = TVector2(vx, vy);
@@ -25,13 +25,13 @@ void TopUpCrowd(std::int32_t target, TScriptRandom& random)
         par->col_index = 0;
         par->weight = 0.2;
         par->pattern->inards = kFire[random.Below(4)];
-        OpenGame().shots->AddParticle(std::move(par));
+        game.shots->AddParticle(std::move(par));
     }
 }
 
-void EndOldestBullet()
+void EndOldestBullet(TGameState& game)
 {
-    const DL_PARTICLE& flying = OpenGame().shots->GetParticleDelList();
+    const DL_PARTICLE& flying = game.shots->GetParticleDelList();
     for (auto* p = flying.First(); p; DL_PARTICLE::Next(p)) {
         TParticle* par = DL_PARTICLE::GetElement(p);
         if (!par->IsDead() && dynamic_cast<TBullet*>(par)) {

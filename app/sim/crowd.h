@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
-// Adds debris until the world holds target particles.
-void TopUpCrowd(std::int32_t target, TScriptRandom& random);
+struct TGameState;
+
+// Adds debris until the game's world holds target particles.
+void TopUpCrowd(TGameState& game, std::int32_t target, TScriptRandom& random);
 // Kills the oldest flying bullet; its end brings a blast at the cleanup.
-void EndOldestBullet();
+void EndOldestBullet(TGameState& game);

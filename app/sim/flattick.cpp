@@ -97,7 +97,6 @@ void TFlatWorld::MoveAndLimit(std::size_t i, double dt)
 
 void TFlatWorld::Tick(double dt)
 {
-    const TVectorUnit unit = BestVectorUnit();
     for (std::size_t i = 0; i < count; ++i) {
         MoveAndLimit(i, dt);
         for (const TFlatBlast& blast : blasts)

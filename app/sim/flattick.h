@@ -7,6 +7,7 @@
 // what the engine's tick could cost.
 
 #include "core/vector2.h"
+#include "core/vectorunit.h"
 
 #include <cstdint>
 #include <vector>
@@ -36,6 +37,8 @@ private:
 
     double left, top, right, bottom;     // the walls
     double speed_limit, friction, min_speed;
+    // As a game's sweeps have it (core/sweepsettings.h): found once.
+    TVectorUnit unit = BestVectorUnit();
     std::vector<TFlatBlast> blasts;
     std::size_t count = 0;
     // Padded to whole vectors (SWEEP_LANES), so that the push loop needs no

@@ -1,7 +1,6 @@
 #include "app/sim/heapgauge.h"
 
 #include "core/kinematics.h"
-#include "game/world.h"
 #include "app/sim/asan.h"
 
 #include <sys/resource.h>
@@ -26,9 +25,9 @@ std::int64_t HeapInUseBytes()
 #endif
 }
 
-std::int64_t ParticleStoreBytes()
+std::int64_t ParticleStoreBytes(const TKinematics& store)
 {
-    const std::int64_t slots = GameContext().kinematics.SlotLimit();
+    const std::int64_t slots = store.SlotLimit();
     const std::int64_t chunks = (slots + TKinematics::CHUNK - 1) / TKinematics::CHUNK;
     return chunks * static_cast<std::int64_t>(sizeof(TKinematics::Chunk)) + slots * static_cast<std::int64_t>(sizeof(std::int32_t));
 }

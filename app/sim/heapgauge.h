@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+class TKinematics;
+
 std::int64_t HeapInUseBytes();
-// What the engine's particle store holds on the heap: its chunks, and at
-// least one free-list entry per slot. It grows to the most particles ever
-// alive at once and keeps that room by design.
-std::int64_t ParticleStoreBytes();
+// What a game's particle store holds on the heap: its chunks, and at least
+// one free-list entry per slot. It grows to the most particles ever alive
+// at once and keeps that room by design.
+std::int64_t ParticleStoreBytes(const TKinematics& store);
 long PeakRssKb();

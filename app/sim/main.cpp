@@ -13,6 +13,7 @@
 #include "app/sim/allocationcounter.h"
 #include "app/sim/botgames.h"
 #include "game/game.h"
+#include "game/gamestate.h"
 #include "net/netjoin.h"
 #include "app/sim/replayrun.h"
 #include "app/sim/simulation.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -90,6 +92,7 @@ int Soak(const TSimConfig& sim)
     config.ticks = sim.ticks;
     config.data_dir = sim.data_dir;
     config.draw_images = sim.draw_images;
+    config.threads = sim.threads;
     const TSoakReport report = RunSoak(config);
     for (const std::string& failure : SoakFailures(report))
         std::fprintf(stderr, "soak failed: %s\n", failure.c_str());
@@ -145,7 +148,7 @@ int main(int argc, char** argv)
             const auto n = Whole<std::int32_t>(value);
             if (!n || *n < 1 || *n > TWorkPool::MAX_SHARES)
                 return Fail("bad thread count: " + std::string(value));
-            SetThreadCount(*n);
+            config.threads = *n;
             ++i;
         } else if (arg == "--join" && value) {
             const std::string address = value;
@@ -196,7 +199,7 @@ int main(int argc, char** argv)
             join->astray_at = *tick;
             ++i;
         } else if (arg == "--replay" && value) {
-            return RunReplayFile(value, stdout, stderr);
+            return RunReplayFile(value, config.threads, stdout, stderr);
         } else if (arg == "--record" && value) {
             // The games are played in a scratch folder.
             std::error_code ec;
@@ -241,7 +244,9 @@ int main(int argc, char** argv)
             return Fail("--join needs HOST:PORT and --seats");
         join->games = games_given ? games : 1;
         join->record_dir = config.record_dir;
+        const std::unique_ptr<TWorkPool> pool = MakeSweepPool(config.threads);
         TGame game(config.seed);
+        game.State().context.sweeps.pool = pool.get();
         const TNetReport report = JoinAndPlay(game, *join);
         std::printf("%s\n", report.Json().c_str());
         if (!report.error.empty())
@@ -261,6 +266,7 @@ int main(int argc, char** argv)
         bot_config.seed = config.seed;
         bot_config.data_dir = config.data_dir;
         bot_config.max_ticks = ticks_given ? config.ticks : 0;
+        bot_config.threads = config.threads;
         try {
             std::printf("%s\n", BotGamesJson(RunBotGames(bot_config), *bots).c_str());
         } catch (const std::exception& e) {

@@ -1,6 +1,8 @@
 #include "app/sim/replayrun.h"
 
+#include "core/threads.h"
 #include "game/game.h"
+#include "game/gamestate.h"
 #include "game/statehash.h"
 #include "formats/buildinfo.h"
 #include "playing/replayplayer.h"
@@ -8,8 +10,9 @@
 #include "app/sim/jsonline.h"
 
 #include <exception>
+#include <memory>
 
-int RunReplayFile(const std::filesystem::path& file, std::FILE* out, std::FILE* err)
+int RunReplayFile(const std::filesystem::path& file, std::int32_t threads, std::FILE* out, std::FILE* err)
 {
     TReplay replay;
     try {
@@ -25,7 +28,9 @@ int RunReplayFile(const std::filesystem::path& file, std::FILE* out, std::FILE* 
     if (cut)
         std::fprintf(err, "zozoviriroduva-sim: %s: %s\n", file.string().c_str(), replay.cut.c_str());
 
+    const std::unique_ptr<TWorkPool> pool = MakeSweepPool(threads);
     TGame game(replay.header.setup.seed);
+    game.State().context.sweeps.pool = pool.get();
     TReplayPlayer player(game, std::move(replay));
     while (player.Step()) {
     }

@@ -4,10 +4,12 @@
 // last state hash, how many stored hashes were checked and whether all
 // matched.
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
 // The exit status: 0 when the whole replay played and every stored hash
 // matched, 1 when a hash differed or the file is cut short, 2 when the file
-// cannot be played at all (its message goes to err).
-int RunReplayFile(const std::filesystem::path& file, std::FILE* out, std::FILE* err);
+// cannot be played at all (its message goes to err). threads share the
+// sweeps, the caller's among them.
+int RunReplayFile(const std::filesystem::path& file, std::int32_t threads, std::FILE* out, std::FILE* err);

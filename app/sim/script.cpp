@@ -3,8 +3,8 @@
 #include "game/weapon.h"
 #include "playing/keyboard.h"
 
-TKeyboardScript::TKeyboardScript(const TScenario& s, std::uint64_t seed, const TGame& g, TInputCollector& i)
-    : scenario(s), game(g), input(i), random(seed)
+TKeyboardScript::TKeyboardScript(TGameState& played, TInputCollector& i, const TScenario& s, std::uint64_t seed)
+    : game(played), input(i), scenario(s), random(seed)
 {
 }
 
@@ -19,25 +19,25 @@ void TKeyboardScript::Play()
 {
     if (scenario.kind == TScenarioKind::Blast) {
         // One shot of player 1's gun in each game, and nothing else.
-        if (!blasted && !OpenGame().dead[0])
+        if (!blasted && !game.dead[0])
             Tap(0, CONTROL_FIRE);
         blasted = true;
         return;
     }
     for (std::int32_t i = 0; i < 4; ++i) {
-        if (OpenGame().dead[i] || !OpenGame().Player(i))
+        if (game.dead[i] || !game.Player(i))
             continue;
         TPlayerKeys& keys = players[i];
         if (--keys.ticks_left <= 0)
             NewStretch(i);
         // A held fire key fires in the tick whenever the reload has run
         // out; the barrage counts those shots.
-        if (keys.fire && scenario.kind == TScenarioKind::Barrage && OpenGame().Player(i)->Reloaded() &&
-            ++keys.shots >= Burst(OpenGame().Player(i)->weapon_id)) {
+        if (keys.fire && scenario.kind == TScenarioKind::Barrage && game.Player(i)->Reloaded() &&
+            ++keys.shots >= Burst(game.Player(i)->weapon_id)) {
             keys.shots = 0;
             Tap(i, CONTROL_WEAPON);
         }
-        if (scenario.kind != TScenarioKind::Barrage && OpenGame().Player(i)->weapon_id != keys.weapon)
+        if (scenario.kind != TScenarioKind::Barrage && game.Player(i)->weapon_id != keys.weapon)
             Tap(i, CONTROL_WEAPON);
     }
 }
@@ -81,7 +81,7 @@ std::int32_t TKeyboardScript::ChooseWeapon(std::int32_t current)
     // obstacle.
     const std::int32_t roll = random.Below(100);
     const std::int32_t wanted = roll < 55 ? 0 : roll < 90 ? 1 : roll < 95 ? 2 : 3;
-    return wanted < OpenGame().weapons.in_play ? wanted : current % OpenGame().weapons.in_play;
+    return wanted < game.weapons.in_play ? wanted : current % game.weapons.in_play;
 }
 
 void TKeyboardScript::Hold(std::int32_t i, TControlSlot slot, bool& held, bool want)
@@ -91,7 +91,7 @@ void TKeyboardScript::Hold(std::int32_t i, TControlSlot slot, bool& held, bool w
     held = want;
     const std::int32_t code = input.Bindings()[i][slot];
     if (want)
-        input.KeyDown(code, game.Phase());
+        input.KeyDown(code, PhaseOf(game));
     else
         input.KeyUp(code);
 }
@@ -104,6 +104,6 @@ void TKeyboardScript::HoldFire(std::int32_t i, bool want)
 void TKeyboardScript::Tap(std::int32_t i, TControlSlot slot)
 {
     const std::int32_t code = input.Bindings()[i][slot];
-    input.KeyDown(code, game.Phase());
+    input.KeyDown(code, PhaseOf(game));
     input.KeyUp(code);
 }

@@ -17,8 +17,9 @@
 
 class TKeyboardScript {
 public:
-    // Plays game at input, which must outlive the script.
-    TKeyboardScript(const TScenario& scenario, std::uint64_t seed, const TGame& game, TInputCollector& input);
+    // The players of game, which outlives the script, at input, which
+    // outlives it too.
+    TKeyboardScript(TGameState& game, TInputCollector& input, const TScenario& scenario, std::uint64_t seed);
 
     // This tick's presses and releases, made before the clock and the tick.
     void Play();
@@ -45,9 +46,9 @@ private:
 
     static constexpr std::int32_t kGunBurst = 20;
 
-    TScenario scenario;
-    const TGame& game;
+    TGameState& game;
     TInputCollector& input;
+    TScenario scenario;
     TScriptRandom random;
     std::array<TPlayerKeys, 4> players{};
     bool blasted = false;  // the blast scenario's shot is out

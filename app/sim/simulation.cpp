@@ -8,8 +8,8 @@
 #include "game/gametick.h"
 #include "game/world.h"
 #include "formats/options.h"
-#include "core/threads.h"
 #include "core/vectorunit.h"
+#include "core/workpool.h"
 #include "core/particleworld.h"
 #include "game/statehash.h"
 #include "playing/recorder.h"
@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -54,7 +55,11 @@ TSimReport RunSimulation(const TSimConfig& config)
 {
     const Clock::time_point run_start = Clock::now();
     TScratchFolder folder(config.data_dir);
+    const std::unique_ptr<TWorkPool> pool = MakeSweepPool(config.threads);
     TGame game(config.seed);
+    TGameState& state = game.State();
+    state.context.sweeps.pool = pool.get();
+    state.context.sweeps.split_slots = config.split_slots;
     TSimHost host;
     TInputCollector input;
     TGameLoop loop(game, host, input);
@@ -62,7 +67,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     std::optional<TReplayRecorder> recorder;
     if (!config.record_dir.empty())
         loop.Record(&recorder.emplace(config.record_dir, false));
-    TKeyboardScript script(config.scenario, config.seed, game, input);
+    TKeyboardScript script(state, input, config.scenario, config.seed);
     TScriptRandom crowd_random(~config.seed);
     TFrames frames(config.draw_images);
     std::optional<TMixer> mixer;
@@ -75,18 +80,18 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.scenario = ScenarioName(config.scenario);
     r.seed = config.seed;
     r.ticks = config.ticks;
-    r.threads = ThreadCount();
-    r.vector_unit = VectorUnitName(BestVectorUnit());
+    r.threads = pool ? pool->Threads() : 1;
+    r.vector_unit = VectorUnitName(state.context.sweeps.unit);
 
     // The blast scenario's gun leaves an event of its power.
-    const auto start_game = [&config, &loop, &r] {
+    const auto start_game = [&config, &loop, &r, &state] {
         loop.Start(NthGameSeed(config.seed, r.games++));  // counts the games started
         if (config.scenario.kind == TScenarioKind::Blast)
-            OpenGame().weapons.records[0].event_power = config.scenario.power;
+            state.weapons.records[0].event_power = config.scenario.power;
     };
     start_game();
     host.before_tick = [&script] { script.Play(); };
-    const std::int32_t start_time = GameContext().clock;
+    const std::int32_t start_time = state.context.clock;
 
     // Room for every time from the start: growing one while a tick or a
     // frame is measured would count as its allocation.
@@ -104,7 +109,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     host.draw = [&] {
         const std::uint64_t frame_before = allocations();
         const Clock::time_point draw_start = Clock::now();
-        frames.Draw(OpenGame());
+        frames.Draw(state);
         frame_us = Microseconds(Clock::now() - draw_start);
         frame_allocs = allocations() - frame_before;
         draw_us.push_back(frame_us);
@@ -117,12 +122,12 @@ TSimReport RunSimulation(const TSimConfig& config)
 
     for (std::int32_t t = 0; t < config.ticks; ++t) {
         steady = t >= config.ticks / 2;
-        const std::uint64_t particles_before = GameContext().particles_made;
-        const std::uint64_t rules_before = GameContext().rules_made;
+        const std::uint64_t particles_before = state.context.particles_made;
+        const std::uint64_t rules_before = state.context.rules_made;
         if (crowd) {
-            TopUpCrowd(config.scenario.crowd, crowd_random);
-            if (LiveBlasts() == 0)
-                EndOldestBullet();
+            TopUpCrowd(state, config.scenario.crowd, crowd_random);
+            if (LiveBlasts(state) == 0)
+                EndOldestBullet(state);
         }
 
         const std::uint64_t allocations_before = allocations();
@@ -137,26 +142,26 @@ TSimReport RunSimulation(const TSimConfig& config)
             // The tick that ends a game makes nothing either, but it writes
             // the options file and announces the winner: it is counted
             // apart from the idle ticks of play.
-            if (GameContext().particles_made == particles_before && GameContext().rules_made == rules_before)
-                (OpenGame().over ? game_end_allocations : idle_allocations).Add(tick_allocs);
+            if (state.context.particles_made == particles_before && state.context.rules_made == rules_before)
+                (state.over ? game_end_allocations : idle_allocations).Add(tick_allocs);
         }
 
-        if (OpenGame().over) {
+        if (state.over) {
             // The winner message was closed at once; the next game starts.
             start_game();
             script.NewGame();
             game_drawn = false;
         }
 
-        const std::int32_t particles = ParticleCount();
-        const std::int32_t blasts = LiveBlasts();
+        const std::int32_t particles = ParticleCount(state);
+        const std::int32_t blasts = LiveBlasts(state);
         r.particles_max = std::max(r.particles_max, particles);
         r.blasts_max = std::max(r.blasts_max, blasts);
         particles_sum += particles;
         blasts_sum += blasts;
     }
 
-    r.game_ms = static_cast<std::int64_t>(GameContext().clock) - start_time;
+    r.game_ms = static_cast<std::int64_t>(state.context.clock) - start_time;
     if (config.ticks > 0) {
         r.particles_mean = particles_sum / config.ticks;
         r.blasts_mean = blasts_sum / config.ticks;
@@ -179,7 +184,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.idle_ticks = idle_allocations.count;
     r.game_end_ticks = game_end_allocations.count;
     r.warmup_frames = warmup_allocations.count;
-    r.state_hash = StateHash(OpenGame());
+    r.state_hash = StateHash(state);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

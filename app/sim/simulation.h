@@ -10,6 +10,8 @@
 #include "app/sim/report.h"
 #include "app/sim/scenario.h"
 #include "app/sim/scratchfolder.h"
+#include "core/sweepsettings.h"
+#include "core/threads.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +32,12 @@ struct TSimConfig {
     bool sound = false;
     // Where each game is recorded as a replay; nowhere when empty.
     std::filesystem::path record_dir;
+    // Threads that share the sweeps, the run's own among them: 1 for none
+    // but it. The run makes their pool.
+    std::int32_t threads = DefaultThreadCount();
+    // Sweeps over fewer slots run unsplit; tests lower it to split every
+    // sweep. The game plays the same with any threads and any threshold.
+    std::int32_t split_slots = SWEEP_SPLIT_SLOTS;
 };
 
 // Throws when the game's files cannot be read.

@@ -4,6 +4,7 @@
 #include "game/weapon.h"
 #include "core/worldcontext.h"
 #include "core/random.h"
+#include "core/threads.h"
 #include "core/particleworld.h"
 #include "game/game.h"
 #include "game/gametick.h"
@@ -26,6 +27,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,16 +54,16 @@ constexpr std::array<TPlan, 10> kCycle = {TPlan::Stop,  TPlan::Restart, TPlan::S
 // its debris lasts the whole game, and every blast sweeps all of it.
 constexpr std::int32_t kCrowdSettle = 20;
 
-std::function<bool()> BulletsFly(std::int32_t bullets)
+std::function<bool()> BulletsFly(const TGameState& game, std::int32_t bullets)
 {
-    return [bullets] { return BulletsInFlight() >= bullets; };
+    return [&game, bullets] { return BulletsInFlight(game) >= bullets; };
 }
 
 // No blast alive: a blast would set the players of a huddle moving before
 // the collisions, which would then part them.
-bool Calm()
+bool Calm(const TGameState& game)
 {
-    return LiveBlasts() == 0;
+    return LiveBlasts(game) == 0;
 }
 
 class TSoak {
@@ -92,15 +94,19 @@ private:
                        const std::string& message = {}, const std::string& survivor = {});
     void Record(const TRareRecord& record);
     void Check(bool holds, const std::string& what);
-    bool TimeUp() const { return std::int64_t{GameContext().clock} - start_time >= std::int64_t{config.ticks} * TICK_MS; }
+    bool TimeUp() const { return std::int64_t{Game().context.clock} - start_time >= std::int64_t{config.ticks} * TICK_MS; }
     std::int32_t PlayTicks() { return random.Between(config.play_min, config.play_max); }
-    void NoteParticles() { report.peak_particles = std::max(report.peak_particles, ParticleCount()); }
+    void NoteParticles() { report.peak_particles = std::max(report.peak_particles, ParticleCount(Game())); }
+    TGameState& Game() { return game.State(); }
+    const TGameState& Game() const { return game.State(); }
 
     const TSoakConfig& config;
     const TSoakObserver& observer;
     TScratchFolder folder;
+    // Outlives the game, which sweeps on it.
+    std::unique_ptr<TWorkPool> pool;
     TGame game;
-    TSoakHost host;
+    TSoakHost host{game.State()};
     TInputCollector input;
     TGameLoop loop{game, host, input};
     TKeyboardScript script;
@@ -116,9 +122,11 @@ private:
 TSoak::TSoak(const TSoakConfig& c, const TSoakObserver& o)
     // The players play skirmishes; the soak's own choices and the crowd draw
     // from sources of their own.
-    : config(c), observer(o), folder(c.data_dir), game(c.seed), script(TScenario{}, c.seed, game, input),
-      random(c.seed ^ 0x50A4ULL), crowd_random(~c.seed), frames(c.draw_images)
+    : config(c), observer(o), folder(c.data_dir), pool(MakeSweepPool(c.threads)), game(c.seed),
+      script(game.State(), input, TScenario{}, c.seed), random(c.seed ^ 0x50A4ULL), crowd_random(~c.seed),
+      frames(c.draw_images)
 {
+    game.State().context.sweeps.pool = pool.get();
     LoadOptions(loop.Options());
     host.frames = &frames;
     report.seed = c.seed;
@@ -127,17 +135,17 @@ TSoak::TSoak(const TSoakConfig& c, const TSoakObserver& o)
 TSoakReport TSoak::Run()
 {
     const auto wall_start = std::chrono::steady_clock::now();
-    start_time = GameContext().clock;
+    start_time = Game().context.clock;
     for (std::size_t n = 0; !TimeUp(); ++n) {
-        if (OpenGame().over)
+        if (Game().over)
             Start();
         Play(kCycle[n % kCycle.size()]);
-        if (OpenGame().over)
+        if (Game().over)
             Idle(random.Between(1, 30));
     }
-    if (!OpenGame().over)
+    if (!Game().over)
         Stop();
-    report.game_ms = static_cast<std::int64_t>(GameContext().clock) - start_time;
+    report.game_ms = static_cast<std::int64_t>(Game().context.clock) - start_time;
     report.peak_rss_kb = PeakRssKb();
     report.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     return report;
@@ -147,21 +155,22 @@ void TSoak::Play(TPlan plan)
 {
     switch (plan) {
     case TPlan::Stop:
-        if (PlayFor(PlayTicks()) && WaitUntil(BulletsFly(1)))
+        if (PlayFor(PlayTicks()) && WaitUntil(BulletsFly(Game(), 1)))
             Stop();
         break;
     case TPlan::Restart:
         // The new world goes on with the next plan.
-        if (PlayFor(PlayTicks()) && WaitUntil(BulletsFly(1)))
+        if (PlayFor(PlayTicks()) && WaitUntil(BulletsFly(Game(), 1)))
             Start();
         return;
     case TPlan::Showdown:
         // Enough bullets that some still fly two ticks later.
-        if (PlayFor(PlayTicks()) && WaitUntil([] { return BulletsInFlight() >= 3 && Calm(); }) && LivingPlayers() >= 2)
+        if (PlayFor(PlayTicks()) && WaitUntil([this] { return BulletsInFlight(Game()) >= 3 && Calm(Game()); }) &&
+            LivingPlayers(Game()) >= 2)
             Showdown();
         break;
     case TPlan::AllDead:
-        if (PlayFor(PlayTicks()) && WaitUntil(Calm) && LivingPlayers() == 4)
+        if (PlayFor(PlayTicks()) && WaitUntil([this] { return Calm(Game()); }) && LivingPlayers(Game()) == 4)
             AllFall();
         break;
     case TPlan::Swarm:
@@ -185,25 +194,25 @@ void TSoak::Play(TPlan plan)
 
 void TSoak::Swarm()
 {
-    const std::int32_t weapon = kSwarmWeapon < OpenGame().weapons.in_play ? kSwarmWeapon : 0;
+    const std::int32_t weapon = kSwarmWeapon < Game().weapons.in_play ? kSwarmWeapon : 0;
     // No scripted keys meanwhile: the script would change the weapons back.
-    for (std::int32_t t = 0; t < kSwarmTicks && !OpenGame().over && !TimeUp() &&
-                             OpenGame().bullet_events.Size() + BulletsInFlight() <= kCapacity + kSwarmOverflow;
+    for (std::int32_t t = 0; t < kSwarmTicks && !Game().over && !TimeUp() &&
+                             Game().bullet_events.Size() + BulletsInFlight(Game()) <= kCapacity + kSwarmOverflow;
          ++t) {
-        FireSwarm(weapon, kSwarmShots);
+        FireSwarm(Game(), weapon, kSwarmShots);
         NoteParticles();
         Tick(false);
     }
-    if (!OpenGame().over)
+    if (!Game().over)
         Stop();
 }
 
 void TSoak::Crowd()
 {
-    for (std::int32_t t = 0; t < config.crowd_ticks && !OpenGame().over && !TimeUp(); ++t) {
-        TopUpCrowd(config.crowd, crowd_random);
-        if (LiveBlasts() == 0)
-            EndOldestBullet();
+    for (std::int32_t t = 0; t < config.crowd_ticks && !Game().over && !TimeUp(); ++t) {
+        TopUpCrowd(Game(), config.crowd, crowd_random);
+        if (LiveBlasts(Game()) == 0)
+            EndOldestBullet(Game());
         NoteParticles();
         ++report.crowd_ticks;
         Tick(true);
@@ -213,21 +222,21 @@ void TSoak::Crowd()
 void TSoak::Showdown()
 {
     std::vector<std::int32_t> fallen;
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
-        if (!OpenGame().dead[i])
+    for (std::int32_t i = 0; i < Game().player_count; ++i)
+        if (!Game().dead[i])
             fallen.push_back(i);
     const std::int32_t survivor = fallen[static_cast<std::size_t>(random.Below(static_cast<std::int32_t>(fallen.size())))];
     std::erase(fallen, survivor);
-    const TVector2 spot = ClearSpot(random, survivor);
-    FellTogether(fallen, static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y));
+    const TVector2 spot = ClearSpot(Game(), random, survivor);
+    FellTogether(Game(), fallen, static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y));
     Fall();
 }
 
 void TSoak::AllFall()
 {
     const std::array<std::int32_t, 4> all = {0, 1, 2, 3};
-    const TVector2 spot = ClearSpot(random, -1);
-    FellTogether(all, static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y));
+    const TVector2 spot = ClearSpot(Game(), random, -1);
+    FellTogether(Game(), all, static_cast<std::int32_t>(spot.x), static_cast<std::int32_t>(spot.y));
     Fall();
 }
 
@@ -241,9 +250,9 @@ void TSoak::Fall()
 
 bool TSoak::PlayFor(std::int32_t ticks)
 {
-    for (std::int32_t t = 0; t < ticks && !OpenGame().over && !TimeUp(); ++t)
+    for (std::int32_t t = 0; t < ticks && !Game().over && !TimeUp(); ++t)
         Tick(true);
-    return !OpenGame().over && !TimeUp();
+    return !Game().over && !TimeUp();
 }
 
 bool TSoak::WaitUntil(const std::function<bool()>& ready)
@@ -251,7 +260,7 @@ bool TSoak::WaitUntil(const std::function<bool()>& ready)
     for (std::int32_t t = 0; t < config.game_cap && !ready(); ++t)
         if (!PlayFor(1))
             return false;
-    return !OpenGame().over && ready();
+    return !Game().over && ready();
 }
 
 void TSoak::Idle(std::int32_t ticks)
@@ -268,22 +277,22 @@ void TSoak::Idle(std::int32_t ticks)
 
 void TSoak::Tick(bool scripted)
 {
-    const bool running = !OpenGame().over;
-    const std::int32_t waiting = OpenGame().bullet_events.Size();
+    const bool running = !Game().over;
+    const std::int32_t waiting = Game().bullet_events.Size();
     const std::int64_t explosions = host.explosion_lines;
-    const std::int32_t alive = LivingPlayers();
-    const std::int32_t time = GameContext().clock;
+    const std::int32_t alive = LivingPlayers(Game());
+    const std::int32_t time = Game().context.clock;
     if (running && scripted)
         script.Play();
     loop.Tick();
-    report.state_hash = FoldHash(report.state_hash, StateHash(OpenGame()));
+    report.state_hash = FoldHash(report.state_hash, game.Hash());
     ++report.ticks;
     const auto carried = static_cast<std::int32_t>(host.explosion_lines - explosions);
 
     if (!running) {
         ++report.idle_ticks;
-        Check(OpenGame().bullet_events.Size() == waiting && carried == 0 && GameContext().clock == time &&
-                  !OpenGame().world,
+        Check(Game().bullet_events.Size() == waiting && carried == 0 && Game().context.clock == time &&
+                  !Game().world,
               "an idle tick changes nothing and runs no clock");
         return;
     }
@@ -302,12 +311,12 @@ void TSoak::Tick(bool scripted)
         TRareRecord r;
         r.what = TRareThing::CarriedOver;
         r.waiting_before = waiting;
-        r.waiting_after = OpenGame().bullet_events.Size();
+        r.waiting_after = Game().bullet_events.Size();
         r.carried = carried;
         Record(r);
     }
     first_tick = false;
-    four_fell = alive == 4 && LivingPlayers() == 0;
+    four_fell = alive == 4 && LivingPlayers(Game()) == 0;
 }
 
 void TSoak::EndOfGame(const TEndOfGame& end)
@@ -331,31 +340,31 @@ void TSoak::EndOfGame(const TEndOfGame& end)
 
 void TSoak::Start()
 {
-    const bool running = !OpenGame().over;
-    const std::int32_t bullets = BulletsInFlight();
-    const std::int32_t waiting = OpenGame().bullet_events.Size();
+    const bool running = !Game().over;
+    const std::int32_t bullets = BulletsInFlight(Game());
+    const std::int32_t waiting = Game().bullet_events.Size();
     loop.Start(NthGameSeed(config.seed, report.games));
     ++report.games;
     script.NewGame();
     first_tick = true;
     four_fell = false;
-    Check(!OpenGame().over && ParticleCount() == 15 && LivingPlayers() == 4,
+    Check(!Game().over && ParticleCount(Game()) == 15 && LivingPlayers(Game()) == 4,
           "a new world holds four living players and eleven obstacles");
-    Check(OpenGame().bullet_events.Size() == waiting, "Start posts no event");
+    Check(Game().bullet_events.Size() == waiting, "Start posts no event");
     if (running && bullets > 0) {
         TRareRecord r;
         r.what = TRareThing::StartWhileRunning;
         r.bullets = bullets;
         r.waiting_before = waiting;
-        r.waiting_after = OpenGame().bullet_events.Size();
+        r.waiting_after = Game().bullet_events.Size();
         Record(r);
     }
 }
 
 void TSoak::Stop()
 {
-    const std::int32_t bullets = BulletsInFlight();
-    const std::int32_t waiting = OpenGame().bullet_events.Size();
+    const std::int32_t bullets = BulletsInFlight(Game());
+    const std::int32_t waiting = Game().bullet_events.Size();
     game.Stop();
     AfterTeardown(TRareThing::StopWithBullets, bullets, waiting);
 }
@@ -363,14 +372,14 @@ void TSoak::Stop()
 void TSoak::AfterTeardown(std::optional<TRareThing> with_bullets, std::int32_t bullets, std::int32_t waiting,
                           const std::string& message, const std::string& survivor)
 {
-    Check(OpenGame().over && !OpenGame().world && !OpenGame().shots && LivingPlayers() == 0,
+    Check(Game().over && !Game().world && !Game().shots && LivingPlayers(Game()) == 0,
           "a teardown leaves no world");
-    Check(OpenGame().bullet_events.Size() == std::min(kCapacity, waiting + bullets),
+    Check(Game().bullet_events.Size() == std::min(kCapacity, waiting + bullets),
           "every bullet in flight at a teardown posts its event");
     // The heap right after the world is gone, with the events left waiting.
     // The particle store keeps room for the most particles the run has seen,
     // so it is counted apart.
-    const std::int64_t store = ParticleStoreBytes();
+    const std::int64_t store = ParticleStoreBytes(Game().context.kinematics);
     const std::int64_t heap = HeapInUseBytes() - store;
     if (report.heap_after_first < 0) {
         report.heap_after_first = heap;
@@ -382,7 +391,7 @@ void TSoak::AfterTeardown(std::optional<TRareThing> with_bullets, std::int32_t b
     TRareRecord r;
     r.bullets = bullets;
     r.waiting_before = waiting;
-    r.waiting_after = OpenGame().bullet_events.Size();
+    r.waiting_after = Game().bullet_events.Size();
     r.message = message;
     r.survivor = survivor;
     if (with_bullets && bullets > 0) {
@@ -418,7 +427,7 @@ void TSoak::Record(const TRareRecord& r)
         break;
     }
     if (observer)
-        observer(r);
+        observer(r, Game());
 }
 
 void TSoak::Check(bool holds, const std::string& what)

@@ -10,11 +10,14 @@
 
 #include "app/sim/scratchfolder.h"
 #include "app/sim/soakreport.h"
+#include "core/threads.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+
+struct TGameState;
 
 enum class TRareThing {
     StartWhileRunning,  // the running world is dropped, its bullets post nothing
@@ -26,7 +29,7 @@ enum class TRareThing {
 };
 
 // One rare thing as it happened. The observer sees it at once, with the
-// game's globals as the thing left them.
+// soak's game as the thing left it.
 struct TRareRecord {
     TRareThing what = TRareThing::StartWhileRunning;
     std::int32_t bullets = 0;         // in flight just before
@@ -37,7 +40,7 @@ struct TRareRecord {
     std::string survivor;             // the one living player, read before it
 };
 
-using TSoakObserver = std::function<void(const TRareRecord&)>;
+using TSoakObserver = std::function<void(const TRareRecord&, const TGameState& game)>;
 
 struct TSoakConfig {
     std::uint64_t seed = 1;
@@ -50,6 +53,8 @@ struct TSoakConfig {
     std::int32_t play_min = 50;      // ticks of play before a rare thing
     std::int32_t play_max = 400;
     std::int32_t game_cap = 4000;    // a game still running after this is stopped
+    // Threads that share the sweeps (1: the soak's own alone).
+    std::int32_t threads = DefaultThreadCount();
 };
 
 // Throws when the game's files cannot be read.

@@ -16,17 +16,17 @@ void TSoakHost::GameOver(const TGameState& game, const TGameEvent& over)
 {
     TEndOfGame e;
     e.message = GameOverMessage(game, over);
-    e.alive = LivingPlayers();
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
-        if (!OpenGame().dead[i] && e.alive == 1)
-            e.survivor = OpenGame().Player(i)->name;
-    e.bullets = BulletsInFlight();
-    e.waiting = OpenGame().bullet_events.Size();
+    e.alive = LivingPlayers(game);
+    for (std::int32_t i = 0; i < game.player_count; ++i)
+        if (!game.dead[i] && e.alive == 1)
+            e.survivor = game.Player(i)->name;
+    e.bullets = BulletsInFlight(game);
+    e.waiting = game.bullet_events.Size();
     ended = std::move(e);
 }
 
 void TSoakHost::Draw()
 {
     if (frames)
-        frames->Draw(OpenGame());
+        frames->Draw(game);
 }

@@ -21,6 +21,9 @@ struct TEndOfGame {
 
 class TSoakHost : public TGameHost {
 public:
+    // The host of the game it draws.
+    explicit TSoakHost(const TGameState& played) : game(played) {}
+
     void LogLine(const std::string& line) override;
     void ClearLog() override {}
     void GameOver(const TGameState& game, const TGameEvent& over) override;
@@ -31,4 +34,7 @@ public:
     std::int64_t log_lines = 0;
     std::int64_t explosion_lines = 0;  // one per bullet event carried out
     TFrames* frames = nullptr;         // what the loop draws into, every third tick
+
+private:
+    const TGameState& game;
 };

@@ -12,12 +12,12 @@
 #include <array>
 #include <limits>
 
-std::int32_t BulletsInFlight()
+std::int32_t BulletsInFlight(const TGameState& game)
 {
-    if (!OpenGame().world)
+    if (!game.world)
         return 0;
     std::int32_t bullets = 0;
-    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
+    const DL_PARTICLE& all = game.world->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
         const auto* bullet = dynamic_cast<const TBullet*>(DL_PARTICLE::GetElement(p));
         if (bullet && bullet->info)
@@ -26,25 +26,25 @@ std::int32_t BulletsInFlight()
     return bullets;
 }
 
-std::int32_t LivingPlayers()
+std::int32_t LivingPlayers(const TGameState& game)
 {
     std::int32_t alive = 0;
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i)
-        if (!OpenGame().dead[i])
+    for (std::int32_t i = 0; i < game.player_count; ++i)
+        if (!game.dead[i])
             ++alive;
     return alive;
 }
 
-void FireSwarm(std::int32_t weapon, std::int32_t shots)
+void FireSwarm(TGameState& game, std::int32_t weapon, std::int32_t shots)
 {
     // Faster than any hand: straight into the world, between two ticks.
-    for (std::int32_t i = 0; i < OpenGame().player_count; ++i) {
-        if (OpenGame().dead[i])
+    for (std::int32_t i = 0; i < game.player_count; ++i) {
+        if (game.dead[i])
             continue;
-        OpenGame().Player(i)->weapon_id = weapon;
+        game.Player(i)->weapon_id = weapon;
         for (std::int32_t shot = 0; shot < shots; ++shot) {
-            OpenGame().Player(i)->reload = 0.0;
-            Fire(OpenGame(), i);
+            game.Player(i)->reload = 0.0;
+            Fire(game, i);
         }
     }
 }
@@ -68,7 +68,7 @@ double Distance(const TVector2& a, const TVector2& b)
 
 } // namespace
 
-TVector2 ClearSpot(TScriptRandom& random, std::int32_t spared)
+TVector2 ClearSpot(const TGameState& game, TScriptRandom& random, std::int32_t spared)
 {
     constexpr std::int32_t kTries = 64;
     constexpr std::int32_t kMargin = 40;
@@ -80,13 +80,13 @@ TVector2 ClearSpot(TScriptRandom& random, std::int32_t spared)
         const std::int32_t x = random.Between(kMargin, ARENA_WIDTH - kMargin);  // one draw a statement
         const TVector2 spot(x, random.Between(kMargin, ARENA_HEIGHT - kMargin));
         double clearance = std::numeric_limits<double>::infinity();
-        const DL_PARTICLE& obstacles = OpenGame().obstacles->GetParticleDelList();
+        const DL_PARTICLE& obstacles = game.obstacles->GetParticleDelList();
         for (auto* p = obstacles.First(); p; DL_PARTICLE::Next(p)) {
             const TParticle* obstacle = DL_PARTICLE::GetElement(p);
             clearance = std::min(clearance, Distance(spot, obstacle->pos) - Reach(*obstacle));
         }
         if (spared >= 0)
-            clearance = std::min(clearance, Distance(spot, OpenGame().Player(spared)->pos) - kSparedReach);
+            clearance = std::min(clearance, Distance(spot, game.Player(spared)->pos) - kSparedReach);
         if (clearance > best_clearance) {
             best_clearance = clearance;
             best = spot;
@@ -95,14 +95,14 @@ TVector2 ClearSpot(TScriptRandom& random, std::int32_t spared)
     return best;
 }
 
-void FellTogether(std::span<const std::int32_t> players, std::int32_t x, std::int32_t y)
+void FellTogether(TGameState& game, std::span<const std::int32_t> players, std::int32_t x, std::int32_t y)
 {
     // Close enough for one piece of debris to touch every disc, yet never on
     // one point.
     static constexpr std::array<std::array<std::int32_t, 2>, 4> kAround = {{{4, 0}, {0, 4}, {-4, 0}, {0, -4}}};
     std::size_t k = 0;
     for (const std::int32_t i : players) {
-        TPlayer* p = OpenGame().Player(i);
+        TPlayer* p = game.Player(i);
         p->health = 1;
         p->pos = TVector2(x + kAround[k % kAround.size()][0], y + kAround[k % kAround.size()][1]);
         p->vel = TVector2(0, 0);
@@ -112,5 +112,5 @@ void FellTogether(std::span<const std::int32_t> players, std::int32_t x, std::in
     auto event = std::make_unique<TBulletInfo>(1, 5);
     event->x = x;
     event->y = y;
-    OpenGame().bullet_events.Push(std::move(event));
+    game.bullet_events.Push(std::move(event));
 }

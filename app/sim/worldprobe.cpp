@@ -4,17 +4,17 @@
 #include "game/world.h"
 #include "core/particlechange.h"
 
-std::int32_t ParticleCount()
+std::int32_t ParticleCount(const TGameState& game)
 {
-    return OpenGame().world ? OpenGame().world->GetParticleDelList().Size() : 0;
+    return game.world ? game.world->GetParticleDelList().Size() : 0;
 }
 
-std::int32_t LiveBlasts()
+std::int32_t LiveBlasts(const TGameState& game)
 {
-    if (!OpenGame().world)
+    if (!game.world)
         return 0;
     std::int32_t blasts = 0;
-    const DL_RULE& rules = OpenGame().world->Rules();
+    const DL_RULE& rules = game.world->Rules();
     for (auto* p = rules.First(); p; DL_RULE::Next(p)) {
         TRule* rule = DL_RULE::GetElement(p);
         const DL_CHANGE* changes = rule->Changes();

@@ -25,7 +25,7 @@ protected:
 
     // What the computer players hold now, in the collector, as a driver
     // takes it before each frame.
-    void Hold() { input.Hold(bots.Play(OpenGame()), TInputSource::COMPUTER); }
+    void Hold() { input.Hold(bots.Play(Game()), TInputSource::COMPUTER); }
     // A tick as the window runs it: the computer players first.
     void PlayTick()
     {
@@ -33,10 +33,10 @@ protected:
         Tick();
     }
 
-    static std::int32_t Bullets()
+    std::int32_t Bullets()
     {
         std::int32_t n = 0;
-        for (TParticle* p : Members(OpenGame().shots))
+        for (TParticle* p : Members(Game().shots))
             n += dynamic_cast<TBullet*>(p) != nullptr;
         return n;
     }
@@ -49,23 +49,23 @@ protected:
 TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsActions)
 {
     // Player 1 faces away (+x) from player 2, who sits to its left.
-    OpenGame().Player(0)->pos = TVector2(300, 250);
-    OpenGame().Player(1)->pos = TVector2(150, 250);
+    Game().Player(0)->pos = TVector2(300, 250);
+    Game().Player(1)->pos = TVector2(150, 250);
     for (std::int32_t i : {2, 3})
-        OpenGame().Player(i)->KillMe();
-    bots.Seat(OpenGame(), {TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
+        Game().Player(i)->KillMe();
+    bots.Seat(Game(), {TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
     bool turned_left = false;
-    for (std::int32_t t = 0; t < 80 && Count(OpenGame().shots) == 0; ++t) {
+    for (std::int32_t t = 0; t < 80 && Count(Game().shots) == 0; ++t) {
         PlayTick();
         turned_left |= input.ActionHeld(0, CONTROL_LEFT) || input.ActionHeld(0, CONTROL_RIGHT);
         EXPECT_FALSE(input.ActionHeld(1, CONTROL_FIRE));  // the other seat is a person's
     }
     EXPECT_TRUE(turned_left);
-    EXPECT_GT(Count(OpenGame().shots), 0);
-    const double facing = std::remainder(OpenGame().Player(0)->rot - std::numbers::pi, 2 * std::numbers::pi);
+    EXPECT_GT(Count(Game().shots), 0);
+    const double facing = std::remainder(Game().Player(0)->rot - std::numbers::pi, 2 * std::numbers::pi);
     EXPECT_LT(std::abs(facing), 0.3);  // towards player 2
     // Given back to a person, the seat holds nothing the computer pressed.
-    bots.Seat(OpenGame(), {}, 7);
+    bots.Seat(Game(), {}, 7);
     Hold();
     for (std::int32_t a = 0; a < ACTION_COUNT; ++a)
         EXPECT_FALSE(input.ActionHeld(0, static_cast<TControlSlot>(a)));
@@ -73,33 +73,33 @@ TEST_F(ComputerPlayerTest, ItTurnsTowardsAnOpponentAndFiresThroughItsSeatsAction
 
 TEST_F(ComputerPlayerTest, ItLeadsAMovingTarget)
 {
-    OpenGame().Player(0)->pos = TVector2(100, 250);
-    OpenGame().Player(0)->rot = 0;
-    OpenGame().Player(1)->pos = TVector2(400, 150);
-    OpenGame().Player(1)->vel = TVector2(0, 150);  // crossing downwards
+    Game().Player(0)->pos = TVector2(100, 250);
+    Game().Player(0)->rot = 0;
+    Game().Player(1)->pos = TVector2(400, 150);
+    Game().Player(1)->vel = TVector2(0, 150);  // crossing downwards
     for (std::int32_t i : {2, 3})
-        OpenGame().Player(i)->KillMe();
-    bots.Seat(OpenGame(), {TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
+        Game().Player(i)->KillMe();
+    bots.Seat(Game(), {TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
     for (std::int32_t t = 0; t < 40 && Bullets() == 0; ++t)
         PlayTick();
     ASSERT_GT(Bullets(), 0);
     // Aimed ahead of where the target was: below the line to it.
-    EXPECT_GT(OpenGame().Player(0)->rot, std::atan2(150.0 - 250.0, 300.0) + 0.1);
+    EXPECT_GT(Game().Player(0)->rot, std::atan2(150.0 - 250.0, 300.0) + 0.1);
 }
 
 TEST_F(ComputerPlayerTest, ItMovesAwayFromAGravityWell)
 {
-    OpenGame().Player(0)->pos = TVector2(260, 250);
-    auto well = std::make_unique<TParticle>(GameContext(), 200, 250, std::make_unique<TPatternCircle>(10));
+    Game().Player(0)->pos = TVector2(260, 250);
+    auto well = std::make_unique<TParticle>(Context(), 200, 250, std::make_unique<TPatternCircle>(10));
     well->health = 300;
-    OpenGame().wells->AddParticle(std::move(well));
+    Game().wells->AddParticle(std::move(well));
     for (std::int32_t i : {1, 2, 3})
-        OpenGame().Player(i)->pos = TVector2(480, 60 + 120 * i);
-    bots.Seat(OpenGame(), {TBotLevel::NORMAL, std::nullopt, std::nullopt, std::nullopt}, 7);
+        Game().Player(i)->pos = TVector2(480, 60 + 120 * i);
+    bots.Seat(Game(), {TBotLevel::NORMAL, std::nullopt, std::nullopt, std::nullopt}, 7);
     std::int32_t thrusting_away = 0;
     for (std::int32_t t = 0; t < 40; ++t) {
         PlayTick();
-        if (input.ActionHeld(0, CONTROL_ACCELERATE) && std::cos(OpenGame().Player(0)->rot) > 0.8)
+        if (input.ActionHeld(0, CONTROL_ACCELERATE) && std::cos(Game().Player(0)->rot) > 0.8)
             ++thrusting_away;
     }
     EXPECT_GT(thrusting_away, 5);

@@ -15,12 +15,12 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
-        shots = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+        Game().world = std::make_unique<TParticleWorld>(Context());
+        shots = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
     }
     TBullet* Fire(TVector2 at, TVector2 vel, std::int32_t fn, std::int32_t power)
     {
-        auto b = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, at,
+        auto b = std::make_unique<TBullet>(Context(), &Game().bullet_events, at,
                                            std::make_unique<TBulletInfo>(fn, power));
         b->vel = vel;
         return static_cast<TBullet*>(shots->AddParticle(std::move(b)));
@@ -30,7 +30,7 @@ protected:
     void End(TBullet* b)
     {
         b->KillMe();
-        OpenGame().world->Cleanup();
+        Game().world->Cleanup();
     }
 
     TGroup* shots = nullptr;
@@ -41,7 +41,7 @@ protected:
 TEST_F(BulletTest, StartsAsASmallBlackRimmedDisc)
 {
     TVector2 at(12, 34);
-    TBullet b(GameContext(), nullptr, at, std::make_unique<TBulletInfo>(1, 5));
+    TBullet b(Context(), nullptr, at, std::make_unique<TBulletInfo>(1, 5));
     at.x = 99;  // the bullet keeps its own copy
     EXPECT_TRUE(b.pos.Same(TVector2(12, 34)));
     EXPECT_EQ(b.pattern->ID(), 2);
@@ -67,8 +67,8 @@ TEST_F(BulletTest, EndPointIsFiveMillisecondsBackRoundedHalfToEven)
     };
     for (const auto& c : cases) {
         End(Fire(c.pos, c.vel, 2, 0));
-        ASSERT_FALSE(OpenGame().bullet_events.Empty());
-        auto e = OpenGame().bullet_events.Pop();
+        ASSERT_FALSE(Game().bullet_events.Empty());
+        auto e = Game().bullet_events.Pop();
         EXPECT_EQ(e->x, c.x) << c.pos.x << "," << c.pos.y;
         EXPECT_EQ(e->y, c.y) << c.pos.x << "," << c.pos.y;
         EXPECT_EQ(e->kind, 2);
@@ -78,39 +78,39 @@ TEST_F(BulletTest, EndPointIsFiveMillisecondsBackRoundedHalfToEven)
 TEST_F(BulletTest, EventWithoutPowerIsPostedWithoutABlast)
 {
     End(Fire({10, 10}, {0, 0}, 2, 0));
-    EXPECT_EQ(OpenGame().bullet_events.Size(), 1);
-    EXPECT_TRUE(OpenGame().world->Rules().Empty());
+    EXPECT_EQ(Game().bullet_events.Size(), 1);
+    EXPECT_TRUE(Game().world->Rules().Empty());
 }
 
 TEST_F(BulletTest, BlastPushesEveryParticleApartForFiftyMilliseconds)
 {
     // Two bystanders 10 px apart; the ended bullet's blast (power 5:
     // strength 5000) makes each push the other.
-    TParticle* left = shots->AddParticle(std::make_unique<TParticle>(GameContext(), 0.0, 0.0, std::make_unique<TPatternCircle>(1)));
-    TParticle* right = shots->AddParticle(std::make_unique<TParticle>(GameContext(), 10.0, 0.0, std::make_unique<TPatternCircle>(1)));
+    TParticle* left = shots->AddParticle(std::make_unique<TParticle>(Context(), 0.0, 0.0, std::make_unique<TPatternCircle>(1)));
+    TParticle* right = shots->AddParticle(std::make_unique<TParticle>(Context(), 10.0, 0.0, std::make_unique<TPatternCircle>(1)));
     End(Fire({300, 300}, {0, 0}, 1, 5));
-    EXPECT_EQ(OpenGame().bullet_events.Size(), 1);
-    EXPECT_EQ(OpenGame().world->Rules().Size(), 1);
+    EXPECT_EQ(Game().bullet_events.Size(), 1);
+    EXPECT_EQ(Game().world->Rules().Size(), 1);
 
-    GameContext().clock += 10;
-    OpenGame().world->Update(false);
+    Context().clock += 10;
+    Game().world->Update(false);
     EXPECT_DOUBLE_EQ(left->vel.x, -0.5);  // 5000 * weight 1 / 10^2 * 0.01 s
     EXPECT_DOUBLE_EQ(right->vel.x, 0.5);
 
-    GameContext().clock += 40;  // 50 ms after the end: still alive
-    OpenGame().world->Update(false);
-    EXPECT_EQ(OpenGame().world->Rules().Size(), 1);
-    GameContext().clock += 5;
-    OpenGame().world->Update(false);
-    EXPECT_TRUE(OpenGame().world->Rules().Empty());
+    Context().clock += 40;  // 50 ms after the end: still alive
+    Game().world->Update(false);
+    EXPECT_EQ(Game().world->Rules().Size(), 1);
+    Context().clock += 5;
+    Game().world->Update(false);
+    EXPECT_TRUE(Game().world->Rules().Empty());
 }
 
 TEST_F(BulletTest, BulletStillFlyingWhenTheWorldIsFreedPostsItsEvent)
 {
     Fire({40, 60}, {0, 0}, 3, 40);
-    OpenGame().world.reset();
-    ASSERT_EQ(OpenGame().bullet_events.Size(), 1);
-    auto e = OpenGame().bullet_events.Pop();
+    Game().world.reset();
+    ASSERT_EQ(Game().bullet_events.Size(), 1);
+    auto e = Game().bullet_events.Pop();
     EXPECT_EQ(e->kind, 3);
     EXPECT_EQ(e->power, 40);
     EXPECT_EQ(e->x, 40);
@@ -121,10 +121,10 @@ TEST_F(BulletTest, DiscardedBulletsPostNothing)
 {
     Fire({40, 60}, {0, 0}, 1, 5);
     Fire({40, 60}, {0, 0}, 1, 30);
-    shots->AddParticle(std::make_unique<TParticle>(GameContext()));
-    DiscardBulletEvents(*OpenGame().world);
-    OpenGame().world.reset();
-    EXPECT_TRUE(OpenGame().bullet_events.Empty());
+    shots->AddParticle(std::make_unique<TParticle>(Context()));
+    DiscardBulletEvents(*Game().world);
+    Game().world.reset();
+    EXPECT_TRUE(Game().bullet_events.Empty());
 }
 
 TEST_F(BulletTest, TrailGrowsAsTheBulletAges)
@@ -134,7 +134,7 @@ TEST_F(BulletTest, TrailGrowsAsTheBulletAges)
         std::vector<std::int32_t> behind;  // distance of each dot behind the centre
     } cases[] = {{100, {}}, {90, {}}, {89, {10}}, {70, {10, 15}}, {53, {10, 15, 20}}, {20, {10, 15, 20, 25}}};
     for (const auto& c : cases) {
-        TBullet b(GameContext(), nullptr, TVector2(100, 100), std::make_unique<TBulletInfo>(1, 5));
+        TBullet b(Context(), nullptr, TVector2(100, 100), std::make_unique<TBulletInfo>(1, 5));
         b.vel = TVector2(300, 0);
         b.health = c.health;
         b.Discard();
@@ -161,7 +161,7 @@ TEST_F(BulletTest, TrailPointsAwayFromTheFlightAndBehindAResting)
         std::int32_t cx, cy;
     } cases[] = {{{0, 0}, 90, 100}, {{0, 300}, 100, 90}, {{-300, 0}, 110, 100}};
     for (const auto& c : cases) {
-        TBullet b(GameContext(), nullptr, TVector2(100, 100), std::make_unique<TBulletInfo>(1, 5));
+        TBullet b(Context(), nullptr, TVector2(100, 100), std::make_unique<TBulletInfo>(1, 5));
         b.vel = c.vel;
         b.health = 80;
         b.Discard();
@@ -175,7 +175,7 @@ TEST_F(BulletTest, TrailPointsAwayFromTheFlightAndBehindAResting)
 
 TEST_F(BulletTest, ARestingBulletThatAWallReflectedKeepsItsTrailOnTheMinusXSide)
 {
-    TBullet b(GameContext(), nullptr, TVector2(-2, 100), std::make_unique<TBulletInfo>(1, 5));
+    TBullet b(Context(), nullptr, TVector2(-2, 100), std::make_unique<TBulletInfo>(1, 5));
     b.health = 80;
     b.Discard();
     // Reflected at the left wall: at x = 2, with a velocity of (-0, 0).

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(PlayerTest, DefaultsOfANewPlayer)
 {
-    TPlayer p(GameContext());
+    TPlayer p(Context());
     EXPECT_EQ(p.turn_rate, 5.0);
     EXPECT_EQ(p.acceleration, 500.0);
     EXPECT_EQ(p.weapon_id, 0);
@@ -42,7 +42,7 @@ TEST_F(PlayerTest, DefaultsOfANewPlayer)
 
 TEST_F(PlayerTest, SteeringByKeyHold)
 {
-    TPlayer p(GameContext());
+    TPlayer p(Context());
     p.Accelerate(10);
     EXPECT_TRUE(p.vel.Same(TVector2(5, 0)));
     p.TurnRight(10);
@@ -58,7 +58,7 @@ TEST_F(PlayerTest, SteeringByKeyHold)
 
 TEST_F(PlayerTest, FiringTheGunFromRest)
 {
-    TPlayer p(GameContext());
+    TPlayer p(Context());
     p.pos = TVector2(100, 100);
     auto b = Launch(p);
     ASSERT_NE(b, nullptr);
@@ -77,7 +77,7 @@ TEST_F(PlayerTest, FiringTheGunFromRest)
 
 TEST_F(PlayerTest, BulletCarriesTheShootersVelocity)
 {
-    TPlayer p(GameContext());
+    TPlayer p(Context());
     p.vel = TVector2(50, 0);
     p.weapon_id = 1;
     auto b = Launch(p);
@@ -95,7 +95,7 @@ TEST_F(PlayerTest, ReloadBlocksUntilLessThanHalfATickIsLeft)
         bool fires;
     } cases[] = {{0.01, false}, {0.006, false}, {0.004, true}, {1e-9, true}, {0.0, true}, {-0.2, true}};
     for (const auto& c : cases) {
-        TPlayer p(GameContext());
+        TPlayer p(Context());
         p.reload = c.reload;
         auto b = Launch(p);
         EXPECT_EQ(b != nullptr, c.fires) << c.reload;
@@ -110,10 +110,10 @@ TEST_F(PlayerTest, ReloadBlocksUntilLessThanHalfATickIsLeft)
 
 TEST_F(PlayerTest, ReloadRunsDownByTheTimeGivenAndNotByDrawing)
 {
-    TPlayer p(GameContext());
+    TPlayer p(Context());
     auto b = Launch(p);
     b->Discard();
-    GameContext().clock += 30;
+    Context().clock += 30;
     RecordingCanvas canvas;
     p.Draw(canvas);
     EXPECT_EQ(Launch(p), nullptr);  // neither the clock nor drawing reloads
@@ -134,7 +134,7 @@ TEST_F(PlayerTest, AWeaponOfKHundredthsFiresEveryKTicks)
 {
     for (std::int32_t k = 1; k <= 300; ++k) {
         weapons.records[0].reload = k / 100.0;
-        TPlayer p(GameContext());
+        TPlayer p(Context());
         Launch(p)->Discard();
         std::int32_t ticks = 0;
         while (!p.Reloaded() && ticks <= k) {
@@ -147,7 +147,7 @@ TEST_F(PlayerTest, AWeaponOfKHundredthsFiresEveryKTicks)
 
 TEST_F(PlayerTest, WeaponsCycleThroughTheTableInUse)
 {
-    TPlayer p(GameContext());
+    TPlayer p(Context());
     std::vector<std::int32_t> seen;
     for (int i = 0; i < 5; ++i) {
         p.ChangeWeapon(weapons.in_play);
@@ -164,7 +164,7 @@ TEST_F(PlayerTest, WeaponsCycleThroughTheTableInUse)
 
 TEST_F(PlayerTest, DiscAndHeadingMarker)
 {
-    TPlayer p(GameContext());
+    TPlayer p(Context());
     p.pattern = std::make_unique<TPatternCircle>(10);
     p.pattern->inards = RGBToColor(0, 0, 255);
     p.pos = TVector2(100, 100);
@@ -178,7 +178,7 @@ TEST_F(PlayerTest, DiscAndHeadingMarker)
 
 TEST_F(PlayerTest, StatusRowLayout)
 {
-    TPlayer p(GameContext());
+    TPlayer p(Context());
     p.name = "Ada";
     p.health = 50;
     p.weapon_id = 2;

@@ -66,31 +66,31 @@ TEST_F(AllocationTest, CounterSeesEveryAllocator)
 
 TEST_F(AllocationTest, SteadyTickAllocatesNothing)
 {
-    OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
-    TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+    Game().world = std::make_unique<TParticleWorld>(Context());
+    TGroup* g = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
     for (int i = 0; i < 50; ++i) {
-        auto p = std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2));
+        auto p = std::make_unique<TParticle>(Context(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2));
         p->col_index = i % 3;
-        p->AddRule(std::make_unique<TRule>(std::make_unique<TBoolEachMs>(10, GameContext().clock), nullptr, std::make_unique<TChange>()));
+        p->AddRule(std::make_unique<TRule>(std::make_unique<TBoolEachMs>(10, Context().clock), nullptr, std::make_unique<TChange>()));
         g->AddParticle(std::move(p));
     }
-    OpenGame().world->AddRule(std::make_unique<TRule>(
+    Game().world->AddRule(std::make_unique<TRule>(
         nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1), nullptr),
         std::make_unique<Nudge>()));
     g->AddRule(std::make_unique<TRule>(
-        std::make_unique<TBoolEachMs>(10, GameContext().clock), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+        std::make_unique<TBoolEachMs>(10, Context().clock), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<Nudge>()));
 
     for (int i = 0; i < 3; ++i) {  // reach the largest list sizes
-        GameContext().clock += 10;
-        OpenGame().world->Update(false);
-        OpenGame().world->Cleanup();
+        Context().clock += 10;
+        Game().world->Update(false);
+        Game().world->Cleanup();
     }
     const std::uint64_t before = AllocationCount();
     for (int i = 0; i < 20; ++i) {
-        GameContext().clock += 10;
-        OpenGame().world->Update(false);
-        OpenGame().world->Cleanup();
+        Context().clock += 10;
+        Game().world->Update(false);
+        Game().world->Cleanup();
     }
     EXPECT_EQ(AllocationCount() - before, 0u);
 }
@@ -99,7 +99,7 @@ TEST_F(AllocationTest, SteadyTickAllocatesNothing)
 // partner mask of a selector grows without allocating.
 TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
 {
-    TKinematics& store = GameContext().kinematics;
+    TKinematics& store = Context().kinematics;
     // Take every free slot and leave room in the store, so that the
     // particles below take fresh slots without a new chunk.
     std::vector<std::int32_t> held;
@@ -109,25 +109,25 @@ TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
     while (store.Capacity() - store.SlotLimit() < 64)
         held.push_back(store.Acquire());
 
-    OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
-    OpenGame().world->AddRule(std::make_unique<TRule>(
+    Game().world = std::make_unique<TParticleWorld>(Context());
+    Game().world->AddRule(std::make_unique<TRule>(
         nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<TChangeGravity>(1.0, 1.0, std::nullopt, true)));
-    const auto add = [](int count) {
+    const auto add = [this](int count) {
         for (int i = 0; i < count; ++i)
-            OpenGame().world->AddParticle(
-                std::make_unique<TParticle>(GameContext(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2)));
+            Game().world->AddParticle(
+                std::make_unique<TParticle>(Context(), i * 3.0, i * 2.0, std::make_unique<TPatternCircle>(2)));
     };
     add(5);
-    GameContext().clock += 10;
-    OpenGame().world->Update(true);
+    Context().clock += 10;
+    Game().world->Update(true);
     add(40);
     const std::uint64_t before = AllocationCount();
-    GameContext().clock += 10;
-    OpenGame().world->Update(true);
+    Context().clock += 10;
+    Game().world->Update(true);
     EXPECT_EQ(AllocationCount() - before, 0u);
 
-    OpenGame().world.reset();
+    Game().world.reset();
     for (const std::int32_t slot : held)
         store.Release(slot);
 }
@@ -137,7 +137,7 @@ TEST_F(AllocationTest, NewLargestWorldAllocatesNoPartnerMask)
 // freed here than the store ever held.
 TEST_F(AllocationTest, FreeingSlotsAllocatesNothing)
 {
-    TKinematics& store = GameContext().kinematics;
+    TKinematics& store = Context().kinematics;
     std::vector<std::int32_t> held(static_cast<std::size_t>(store.SlotLimit() + TKinematics::CHUNK));
     for (std::int32_t& slot : held)
         slot = store.Acquire();

@@ -9,7 +9,7 @@ using ParticleTest = GameStateTest;
 
 TEST_F(ParticleTest, DefaultsOfANewParticle)
 {
-    TParticle p(GameContext());
+    TParticle p(Context());
     EXPECT_EQ(p.health, 100);
     EXPECT_EQ(p.weight, 1.0);
     EXPECT_EQ(p.col_index, 0);
@@ -29,7 +29,7 @@ TEST_F(ParticleTest, PlacedParticleTakesItsShapeWithABorderInTheFillColour)
     auto circle = std::make_unique<TPatternCircle>(4);
     circle->border = 12345;
     TPattern* shape = circle.get();
-    TParticle p(GameContext(), 3.0, 4.0, std::move(circle));
+    TParticle p(Context(), 3.0, 4.0, std::move(circle));
     EXPECT_EQ(p.pattern.get(), shape);
     EXPECT_EQ(shape->border, -1);
     EXPECT_TRUE(p.pos.Same(TVector2(3, 4)));
@@ -37,7 +37,7 @@ TEST_F(ParticleTest, PlacedParticleTakesItsShapeWithABorderInTheFillColour)
 
 TEST_F(ParticleTest, HealthDecidesDeath)
 {
-    TParticle p(GameContext());
+    TParticle p(Context());
     p.HurtMe(100);
     EXPECT_EQ(p.health, 0);
     EXPECT_TRUE(p.IsDead());
@@ -51,7 +51,7 @@ TEST_F(ParticleTest, HealthDecidesDeath)
 
 TEST_F(ParticleTest, DrawsCentredOnTheRoundedPosition)
 {
-    TParticle p(GameContext(), 10.5, 11.5, std::make_unique<TPatternCircle>(2));
+    TParticle p(Context(), 10.5, 11.5, std::make_unique<TPatternCircle>(2));
     RecordingCanvas canvas;
     p.Draw(canvas);
     ASSERT_EQ(canvas.figures.size(), 1u);
@@ -74,19 +74,19 @@ TEST_F(ParticleTest, FlagsAreBitsByValue)
 TEST_F(ParticleTest, EvaluateRunsOwnRulesOnItselfWithTheTimeSinceTheLastUpdate)
 {
     ApplyLog log;
-    TParticle p(GameContext());
+    TParticle p(Context());
     p.AddRule(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "own")));
     p.Evaluate();  // no game time has passed yet
     EXPECT_TRUE(log.empty());
-    GameContext().clock += 30;
+    Context().clock += 30;
     p.Evaluate();
     EXPECT_EQ(log, (ApplyLog{{"own", &p, nullptr, 0.03}}));
 }
 
 TEST_F(ParticleTest, EvaluateDropsADeadParent)
 {
-    TParticle parent(GameContext());
-    TParticle child(GameContext());
+    TParticle parent(Context());
+    TParticle child(Context());
     child.parent = &parent;
     child.Evaluate();
     EXPECT_EQ(child.parent.get(), &parent);
@@ -98,9 +98,9 @@ TEST_F(ParticleTest, EvaluateDropsADeadParent)
 TEST_F(ParticleTest, LinksAreClearedWhenTheirParticleIsFreed)
 {
     TParticleLink outside;
-    TParticle child(GameContext());
+    TParticle child(Context());
     {
-        TParticle parent(GameContext());
+        TParticle parent(Context());
         child.parent = &parent;
         outside = &parent;
         TParticleLink copy = outside;

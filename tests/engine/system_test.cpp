@@ -25,14 +25,14 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
-        a = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
-        b = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
-        p1 = a->AddParticle(std::make_unique<TParticle>(GameContext()));
-        p2 = b->AddParticle(std::make_unique<TParticle>(GameContext()));
+        Game().world = std::make_unique<TParticleWorld>(Context());
+        a = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
+        b = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
+        p1 = a->AddParticle(std::make_unique<TParticle>(Context()));
+        p2 = b->AddParticle(std::make_unique<TParticle>(Context()));
         p1->AddRule(Recorder("own"));
         p2->AddRule(Recorder("own"));
-        OpenGame().world->AddRule(Recorder("sys"));
+        Game().world->AddRule(Recorder("sys"));
         a->AddRule(Recorder("A"));
         b->AddRule(Recorder("B"));
     }
@@ -63,8 +63,8 @@ using Steps = std::vector<std::pair<std::string, TParticle*>>;
 
 TEST_F(SystemTest, AParticleMeetsItsOwnRulesThenTheSystemsThenItsGroups)
 {
-    GameContext().clock += 10;
-    OpenGame().world->Update(false);
+    Context().clock += 10;
+    Game().world->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p1}, {"sys", p2}, {"A", p1}, {"B", p2}}));
     for (const auto& r : log)
         EXPECT_DOUBLE_EQ(r.time_diff, 0.01);
@@ -72,53 +72,53 @@ TEST_F(SystemTest, AParticleMeetsItsOwnRulesThenTheSystemsThenItsGroups)
 
 TEST_F(SystemTest, NoRuleRunsWhenNoGameTimePassed)
 {
-    OpenGame().world->Update(false);
+    Game().world->Update(false);
     EXPECT_TRUE(log.empty());
 }
 
 TEST_F(SystemTest, ParticleKilledByItsOwnRuleSkipsSystemRulesButMeetsItsGroupOnceMore)
 {
     p1->AddRule(MakeRule(nullptr, nullptr, std::make_unique<KillChange>()));
-    GameContext().clock += 10;
-    OpenGame().world->Update(false);
+    Context().clock += 10;
+    Game().world->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p2}, {"A", p1}, {"B", p2}}));
     // Swept out of its group, still held (and allocated) by the system.
     EXPECT_TRUE(Members(*a).empty());
-    EXPECT_EQ(Members(*OpenGame().world), (std::vector<TParticle*>{p1, p2}));
+    EXPECT_EQ(Members(*Game().world), (std::vector<TParticle*>{p1, p2}));
 
-    OpenGame().world->Cleanup();
-    EXPECT_EQ(Members(*OpenGame().world), (std::vector<TParticle*>{p2}));
+    Game().world->Cleanup();
+    EXPECT_EQ(Members(*Game().world), (std::vector<TParticle*>{p2}));
 }
 
 TEST_F(SystemTest, UpdateWithCleanUpFreesTheDead)
 {
     int freed = 0;
-    TParticle* doomed = a->AddParticle(std::make_unique<CountedParticle>(GameContext(), &freed));
+    TParticle* doomed = a->AddParticle(std::make_unique<CountedParticle>(Context(), &freed));
     doomed->KillMe();
-    GameContext().clock += 10;
-    OpenGame().world->Update(true);
+    Context().clock += 10;
+    Game().world->Update(true);
     EXPECT_EQ(freed, 1);
-    EXPECT_EQ(Members(*OpenGame().world), (std::vector<TParticle*>{p1, p2}));
+    EXPECT_EQ(Members(*Game().world), (std::vector<TParticle*>{p1, p2}));
 }
 
 TEST_F(SystemTest, AddedParticlesGoToTheTailOfGroupAndSystem)
 {
-    TParticle* p3 = a->AddParticle(std::make_unique<TParticle>(GameContext()));
+    TParticle* p3 = a->AddParticle(std::make_unique<TParticle>(Context()));
     EXPECT_EQ(Members(*a), (std::vector<TParticle*>{p1, p3}));
-    EXPECT_EQ(Members(*OpenGame().world), (std::vector<TParticle*>{p1, p2, p3}));
-    EXPECT_EQ(p3->Owner(), OpenGame().world.get());
+    EXPECT_EQ(Members(*Game().world), (std::vector<TParticle*>{p1, p2, p3}));
+    EXPECT_EQ(p3->Owner(), Game().world.get());
 
     EXPECT_EQ(a->AddParticle(nullptr), nullptr);
-    EXPECT_EQ(OpenGame().world->AddGroup(nullptr), nullptr);
-    EXPECT_EQ(Members(*OpenGame().world).size(), 3u);
-    EXPECT_EQ(OpenGame().world->Groups().Size(), 2);
+    EXPECT_EQ(Game().world->AddGroup(nullptr), nullptr);
+    EXPECT_EQ(Members(*Game().world).size(), 3u);
+    EXPECT_EQ(Game().world->Groups().Size(), 2);
 }
 
 TEST_F(SystemTest, ParticleAddedToTheSystemDirectlyGetsNoGroupRules)
 {
-    TParticle* loose = OpenGame().world->AddParticle(std::make_unique<TParticle>(GameContext()));
-    GameContext().clock += 10;
-    OpenGame().world->Update(false);
+    TParticle* loose = Game().world->AddParticle(std::make_unique<TParticle>(Context()));
+    Context().clock += 10;
+    Game().world->Update(false);
     EXPECT_EQ(Order(), (Steps{{"own", p1}, {"own", p2}, {"sys", p1}, {"sys", p2}, {"sys", loose}, {"A", p1}, {"B", p2}}));
 }
 
@@ -130,9 +130,9 @@ TEST_F(SystemTest, ParticlesMadeDuringTheOwnRulesWalkAreReachedWithAZeroStep)
         TGroup* g;
         int* evaluated;
         int* freed;
-        void Apply(TParticle*, TParticle*, double) override
+        void Apply(TParticle* receiver, TParticle*, double) override
         {
-            auto child = std::make_unique<TParticle>(GameContext());
+            auto child = std::make_unique<TParticle>(receiver->Context());
             child->AddRule(
                 MakeRule(std::make_unique<CountedCondition>(freed, nullptr, evaluated), nullptr, std::make_unique<TChange>()));
             g->AddParticle(std::move(child));
@@ -143,13 +143,13 @@ TEST_F(SystemTest, ParticlesMadeDuringTheOwnRulesWalkAreReachedWithAZeroStep)
     spawner->evaluated = &evaluated;
     spawner->freed = &freed;
     p1->AddRule(MakeRule(nullptr, nullptr, std::move(spawner)));
-    GameContext().clock += 10;
-    OpenGame().world->Update(false);
+    Context().clock += 10;
+    Game().world->Update(false);
     // The child's own update ran in the same walk (its condition was advanced).
     EXPECT_EQ(evaluated, 1);
-    ASSERT_EQ(Members(*OpenGame().world).size(), 3u);
-    EXPECT_EQ(Members(*OpenGame().world)[2]->TimeDiff(), 0.0);
-    OpenGame().world.reset();
+    ASSERT_EQ(Members(*Game().world).size(), 3u);
+    EXPECT_EQ(Members(*Game().world)[2]->TimeDiff(), 0.0);
+    Game().world.reset();
     EXPECT_EQ(freed, 1);
 }
 
@@ -159,7 +159,7 @@ TEST_F(SystemTest, DrawSkipsTheDead)
     p2->pattern = std::make_unique<TPatternCircle>(3);
     p2->KillMe();
     RecordingCanvas canvas;
-    OpenGame().world->Draw(canvas);
+    Game().world->Draw(canvas);
     ASSERT_EQ(canvas.figures.size(), 1u);
     EXPECT_EQ(canvas.figures[0].x1, -3);
 }
@@ -167,24 +167,24 @@ TEST_F(SystemTest, DrawSkipsTheDead)
 TEST_F(SystemTest, DestroyingTheSystemFreesEveryParticleGroupAndRuleOnce)
 {
     int particles = 0, changes = 0;
-    a->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles))->KillMe();
-    b->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
-    OpenGame().world->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
-    OpenGame().world->AddRule(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
+    a->AddParticle(std::make_unique<CountedParticle>(Context(), &particles))->KillMe();
+    b->AddParticle(std::make_unique<CountedParticle>(Context(), &particles));
+    Game().world->AddParticle(std::make_unique<CountedParticle>(Context(), &particles));
+    Game().world->AddRule(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
     a->AddRule(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
     p1->AddRule(MakeRule(nullptr, nullptr, std::make_unique<CountedChange>(&changes)));
-    OpenGame().world.reset();
+    Game().world.reset();
     EXPECT_EQ(particles, 3);
     EXPECT_EQ(changes, 3);
 }
 
 TEST_F(SystemTest, GroupsRunInTheOrderTheyWereAdded)
 {
-    TGroup* c = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
-    TParticle* p3 = c->AddParticle(std::make_unique<TParticle>(GameContext()));
+    TGroup* c = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
+    TParticle* p3 = c->AddParticle(std::make_unique<TParticle>(Context()));
     c->AddRule(Recorder("C"));
-    GameContext().clock += 10;
-    OpenGame().world->Update(false);
+    Context().clock += 10;
+    Game().world->Update(false);
     const Steps order = Order();
     const Steps groups(order.end() - 3, order.end());
     EXPECT_EQ(groups, (Steps{{"A", p1}, {"B", p2}, {"C", p3}}));

@@ -23,22 +23,22 @@ protected:
 
 TEST_F(GameTickTest, EveryTickIsTenMillisecondsAndNoneRunsWhilePausedOrIdle)
 {
-    const std::int32_t t = GameContext().clock;
+    const std::int32_t t = Context().clock;
     Tick();
-    EXPECT_EQ(GameContext().clock, t + 10);
-    input.TogglePause(OpenGame().paused);  // the pause key: from the next tick on
-    EXPECT_FALSE(OpenGame().paused);
+    EXPECT_EQ(Context().clock, t + 10);
+    input.TogglePause(Game().paused);  // the pause key: from the next tick on
+    EXPECT_FALSE(Game().paused);
     Tick();
-    EXPECT_TRUE(OpenGame().paused);
+    EXPECT_TRUE(Game().paused);
     Tick();
-    EXPECT_EQ(GameContext().clock, t + 10);
-    input.TogglePause(OpenGame().paused);
+    EXPECT_EQ(Context().clock, t + 10);
+    input.TogglePause(Game().paused);
     Tick();  // resumes, and runs
-    EXPECT_FALSE(OpenGame().paused);
-    EXPECT_EQ(GameContext().clock, t + 20);
+    EXPECT_FALSE(Game().paused);
+    EXPECT_EQ(Context().clock, t + 20);
     StopLocalGame(*session, loop->Options());
     Tick();
-    EXPECT_EQ(GameContext().clock, t + 20);
+    EXPECT_EQ(Context().clock, t + 20);
 }
 
 TEST_F(GameTickTest, PausingLetsGoOfEverythingHeld)
@@ -50,35 +50,35 @@ TEST_F(GameTickTest, PausingLetsGoOfEverythingHeld)
     Tick();
     input.RequestPause(false);
     Tick();
-    EXPECT_EQ(OpenGame().Player(0)->vel.x, 0.0);
+    EXPECT_EQ(Game().Player(0)->vel.x, 0.0);
 }
 
 TEST_F(GameTickTest, TwoPlayersLeftIsNoWinnerYet)
 {
-    OpenGame().Player(2)->KillMe();
-    OpenGame().Player(3)->KillMe();
+    Game().Player(2)->KillMe();
+    Game().Player(3)->KillMe();
     Tick();
     Tick();
     EXPECT_TRUE(host.popups.empty());
-    EXPECT_FALSE(OpenGame().over);
-    EXPECT_EQ((std::array<bool, 4>{false, false, true, true}), OpenGame().dead);
+    EXPECT_FALSE(Game().over);
+    EXPECT_EQ((std::array<bool, 4>{false, false, true, true}), Game().dead);
 }
 
 TEST_F(GameTickTest, TheLastOneStandingIsAnnouncedAtTheNextTickAndTheGameEnds)
 {
-    OpenGame().Player(0)->KillMe();
-    OpenGame().Player(1)->KillMe();
-    OpenGame().Player(3)->KillMe();
+    Game().Player(0)->KillMe();
+    Game().Player(1)->KillMe();
+    Game().Player(3)->KillMe();
     std::filesystem::remove("options.txt");
     Tick();  // the deaths are recorded and the dead freed
     EXPECT_TRUE(host.popups.empty());
-    EXPECT_EQ(OpenGame().Player(0), nullptr);
+    EXPECT_EQ(Game().Player(0), nullptr);
     Tick();
     ASSERT_EQ(host.popups.size(), 1u);
     EXPECT_EQ(host.popups[0], WinnerMessage("Cobalt"));
     EXPECT_EQ(host.popups[0].substr(0, 29), "And the winner is: \rCobalt\rCo");
-    EXPECT_TRUE(OpenGame().over);
-    EXPECT_EQ(OpenGame().world, nullptr);
+    EXPECT_TRUE(Game().over);
+    EXPECT_EQ(Game().world, nullptr);
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
     Tick();
     EXPECT_EQ(host.popups.size(), 1u);
@@ -97,32 +97,32 @@ TEST_F(GameTickTest, TheEndMessagesPointToTheInstalledReadme)
 TEST_F(GameTickTest, PlayersFallingTogetherMeansNobodyWon)
 {
     for (std::int32_t i = 0; i < 4; ++i)
-        OpenGame().Player(i)->KillMe();
+        Game().Player(i)->KillMe();
     Tick();
     Tick();
     ASSERT_EQ(host.popups.size(), 1u);
     EXPECT_EQ(host.popups[0], NobodyWonMessage());
     EXPECT_NE(host.popups[0].find("Nobody won"), std::string::npos);
-    EXPECT_TRUE(OpenGame().over);
+    EXPECT_TRUE(Game().over);
 }
 
 TEST_F(GameTickTest, TicksBehindTheOpenMessageDoNotAnnounceAgain)
 {
     for (std::int32_t i = 1; i < 4; ++i)
-        OpenGame().Player(i)->KillMe();
+        Game().Player(i)->KillMe();
     Tick();
     int nested = 0;
     std::int32_t time_at_message = 0;
     host.while_open = [&] {
-        time_at_message = GameContext().clock;
+        time_at_message = Context().clock;
         for (; nested < 5; ++nested)
             loop->Advance(10.0);  // the window's timer keeps firing
     };
     Tick();
     EXPECT_EQ(nested, 5);
     EXPECT_EQ(host.popups.size(), 1u);
-    EXPECT_EQ(GameContext().clock, time_at_message);  // nothing ran behind the message
-    EXPECT_TRUE(OpenGame().over);
+    EXPECT_EQ(Context().clock, time_at_message);  // nothing ran behind the message
+    EXPECT_TRUE(Game().over);
 }
 
 TEST_F(GameTickTest, HeldKeysSteerTenMillisecondsPerTick)
@@ -130,51 +130,51 @@ TEST_F(GameTickTest, HeldKeysSteerTenMillisecondsPerTick)
     Calm();
     HoldKey(Key(0, CONTROL_ACCELERATE));
     Tick();
-    EXPECT_NEAR(OpenGame().Player(0)->vel.x, 5.0, 1e-12);  // 500 px/s^2 for 10 ms, heading 0
+    EXPECT_NEAR(Game().Player(0)->vel.x, 5.0, 1e-12);  // 500 px/s^2 for 10 ms, heading 0
     KeyUp(Key(0, CONTROL_ACCELERATE));
     HoldKey(Key(1, CONTROL_RIGHT));
     Tick();
     Tick();
-    EXPECT_DOUBLE_EQ(OpenGame().Player(1)->rot, 0.1);
+    EXPECT_DOUBLE_EQ(Game().Player(1)->rot, 0.1);
     HoldKey(Key(1, CONTROL_LEFT));  // both: they cancel
     Tick();
-    EXPECT_DOUBLE_EQ(OpenGame().Player(1)->rot, 0.1);
+    EXPECT_DOUBLE_EQ(Game().Player(1)->rot, 0.1);
 }
 
 TEST_F(GameTickTest, DeadPlayersAreNeitherSteeredNorFire)
 {
     Calm();
-    OpenGame().Player(2)->health = 0;
+    Game().Player(2)->health = 0;
     Tick();
-    EXPECT_TRUE(OpenGame().dead[2]);
-    EXPECT_EQ(OpenGame().Player(2), nullptr);  // freed in the same tick
+    EXPECT_TRUE(Game().dead[2]);
+    EXPECT_EQ(Game().Player(2), nullptr);  // freed in the same tick
     HoldKey(Key(2, CONTROL_ACCELERATE));
     KeyDown(Key(2, CONTROL_FIRE));
     KeyDown(Key(2, CONTROL_WEAPON));
     Tick();
-    EXPECT_EQ(Count(OpenGame().shots), 0);
+    EXPECT_EQ(Count(Game().shots), 0);
 }
 
 TEST_F(GameTickTest, FireAndChangeWeaponKeysActAtTheNextTick)
 {
     Calm();
     KeyDown(Key(0, CONTROL_FIRE));
-    EXPECT_EQ(Count(OpenGame().shots), 0);  // nothing changes between ticks
+    EXPECT_EQ(Count(Game().shots), 0);  // nothing changes between ticks
     KeyUp(Key(0, CONTROL_FIRE));
     Tick();  // pressed and let go before it: still one shot
-    EXPECT_EQ(Count(OpenGame().shots), 1);
+    EXPECT_EQ(Count(Game().shots), 1);
     KeyDown(Key(0, CONTROL_FIRE));
     Tick();  // reloading: nothing
-    EXPECT_EQ(Count(OpenGame().shots), 1);
+    EXPECT_EQ(Count(Game().shots), 1);
     KeyDown(Key(0, CONTROL_WEAPON));
     KeyUp(Key(0, CONTROL_WEAPON));
     KeyDown(Key(0, CONTROL_WEAPON));
-    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 0);
+    EXPECT_EQ(Game().Player(0)->weapon_id, 0);
     Tick();  // two presses, two weapons on
-    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 2);
+    EXPECT_EQ(Game().Player(0)->weapon_id, 2);
     EXPECT_TRUE(input.KeyHeld(Key(0, CONTROL_WEAPON)));
     Tick();  // held: no press
-    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 2);
+    EXPECT_EQ(Game().Player(0)->weapon_id, 2);
 }
 
 TEST_F(GameTickTest, TheReloadRunsDownInTheTickAndNotInTheDrawing)
@@ -183,15 +183,15 @@ TEST_F(GameTickTest, TheReloadRunsDownInTheTickAndNotInTheDrawing)
     KeyDown(Key(0, CONTROL_FIRE));
     KeyUp(Key(0, CONTROL_FIRE));
     Tick();
-    const double after_shot = OpenGame().Player(0)->reload;
-    EXPECT_DOUBLE_EQ(after_shot, OpenGame().weapons.records[0].reload - 0.01);
+    const double after_shot = Game().Player(0)->reload;
+    EXPECT_DOUBLE_EQ(after_shot, Game().weapons.records[0].reload - 0.01);
     for (int i = 0; i < 5; ++i) {
         RecordingCanvas panel(192, 382), arena;
-        Redraw(OpenGame(), panel, arena);
+        Redraw(Game(), panel, arena);
     }
-    EXPECT_EQ(OpenGame().Player(0)->reload, after_shot);
+    EXPECT_EQ(Game().Player(0)->reload, after_shot);
     Tick();
-    EXPECT_DOUBLE_EQ(OpenGame().Player(0)->reload, OpenGame().weapons.records[0].reload - 0.02);
+    EXPECT_DOUBLE_EQ(Game().Player(0)->reload, Game().weapons.records[0].reload - 0.02);
 }
 
 TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
@@ -200,9 +200,9 @@ TEST_F(GameTickTest, AKeyBoundToFireAndWeaponFiresFirst)
     Bind(1, CONTROL_WEAPON, Key(1, CONTROL_FIRE));
     KeyDown(Key(1, CONTROL_FIRE));
     Tick();
-    ASSERT_EQ(Count(OpenGame().shots), 1);
-    EXPECT_EQ(Members(OpenGame().shots)[0]->pattern->inards, RGBToColor(255, 0, 0));  // the gun's bullet
-    EXPECT_EQ(OpenGame().Player(1)->weapon_id, 1);
+    ASSERT_EQ(Count(Game().shots), 1);
+    EXPECT_EQ(Members(Game().shots)[0]->pattern->inards, RGBToColor(255, 0, 0));  // the gun's bullet
+    EXPECT_EQ(Game().Player(1)->weapon_id, 1);
 }
 
 TEST_F(GameTickTest, PressesBeforeStartDoNotReachTheNewGame)
@@ -214,35 +214,35 @@ TEST_F(GameTickTest, PressesBeforeStartDoNotReachTheNewGame)
     StartGame();
     Calm();
     Tick();
-    EXPECT_EQ(Count(OpenGame().shots), 0);
+    EXPECT_EQ(Count(Game().shots), 0);
 }
 
 TEST_F(GameTickTest, AnObstacleArrivesEveryTenSecondsAndClearsTheLog)
 {
-    const std::int32_t start = GameContext().clock;
+    const std::int32_t start = Context().clock;
     host.LogLine("old");
-    const std::int32_t obstacles = Count(OpenGame().obstacles);
-    while (GameContext().clock < start + 9990)
+    const std::int32_t obstacles = Count(Game().obstacles);
+    while (Context().clock < start + 9990)
         Tick();
     EXPECT_EQ(host.clears, 0);
     Tick();  // 10 000 ms of game time
-    EXPECT_EQ(GameContext().clock, start + 10000);
+    EXPECT_EQ(Context().clock, start + 10000);
     EXPECT_EQ(host.clears, 1);
-    EXPECT_EQ(OpenGame().spawned_at, GameContext().clock);
-    EXPECT_EQ(Count(OpenGame().obstacles), obstacles + 1);
+    EXPECT_EQ(Game().spawned_at, Context().clock);
+    EXPECT_EQ(Count(Game().obstacles), obstacles + 1);
     EXPECT_TRUE(host.log.empty());
 }
 
 TEST_F(GameTickTest, SidePanelRanksRowsByHealth)
 {
     Calm();
-    OpenGame().Player(0)->health = 100;
-    OpenGame().Player(1)->health = 60;
-    OpenGame().Player(2)->health = 60;
-    OpenGame().Player(3)->KillMe();
+    Game().Player(0)->health = 100;
+    Game().Player(1)->health = 60;
+    Game().Player(2)->health = 60;
+    Game().Player(3)->KillMe();
     Tick();
     RecordingCanvas panel(192, 382), arena;
-    Redraw(OpenGame(), panel, arena);
+    Redraw(Game(), panel, arena);
     std::vector<Figure> rows;  // each row's background, in player order
     for (const auto& f : panel.figures)
         if (f.kind == "rect" && f.x1 == 0 && f.x2 == 192)
@@ -259,9 +259,9 @@ TEST_F(GameTickTest, SidePanelRanksRowsByHealth)
 TEST_F(GameTickTest, TheSidePanelNamesTheSeatsTheComputerPlaysAndKeepsTheirRows)
 {
     TComputerPlayers bots;
-    bots.Seat(OpenGame(), {std::nullopt, TBotLevel::NORMAL, std::nullopt, TBotLevel::HARD}, 1);
+    bots.Seat(Game(), {std::nullopt, TBotLevel::NORMAL, std::nullopt, TBotLevel::HARD}, 1);
     RecordingCanvas panel(192, 382), arena;
-    Redraw(OpenGame(), panel, arena);
+    Redraw(Game(), panel, arena);
     std::vector<std::pair<std::int32_t, std::string>> texts;  // (y, text) of every text in rows 1 and 3
     std::int32_t marks = 0;
     for (const Figure& f : panel.figures)
@@ -276,9 +276,9 @@ TEST_F(GameTickTest, TheSidePanelNamesTheSeatsTheComputerPlaysAndKeepsTheirRows)
         {275, "Amber"}, {335, "Gun"}, {335, "Wins: 0"}, {289, "Computer, Hard"}};
     EXPECT_EQ(texts, expected);
 
-    bots.Seat(OpenGame(), {}, 1);  // every seat back to a person
+    bots.Seat(Game(), {}, 1);  // every seat back to a person
     RecordingCanvas people(192, 382);
-    Redraw(OpenGame(), people, arena);
+    Redraw(Game(), people, arena);
     for (const Figure& f : people.figures)
         EXPECT_EQ(f.text.rfind("Computer", 0), std::string::npos) << f.text;
 }
@@ -288,7 +288,7 @@ TEST_F(GameTickTest, CountdownBarShrinksTowardsTheNextObstacle)
     Calm();
     auto bar = [&] {
         RecordingCanvas panel(192, 382), arena;
-        Redraw(OpenGame(), panel, arena);
+        Redraw(Game(), panel, arena);
         return panel.figures.back();
     };
     Figure full = bar();
@@ -303,7 +303,7 @@ TEST_F(GameTickTest, CountdownBarShrinksTowardsTheNextObstacle)
 TEST_F(GameTickTest, ArenaIsClearedThenEveryLivingParticleDrawn)
 {
     RecordingCanvas panel(192, 382), arena;
-    Redraw(OpenGame(), panel, arena);
+    Redraw(Game(), panel, arena);
     ASSERT_FALSE(arena.figures.empty());
     EXPECT_EQ(arena.figures[0], (Figure{"fill", 0, 0, 527, 517, 0, RGBToColor(255, 255, 255), {}}));
     std::size_t discs = 0;
@@ -311,9 +311,9 @@ TEST_F(GameTickTest, ArenaIsClearedThenEveryLivingParticleDrawn)
         discs += f.kind == "ellipse" || f.kind == "rect";
     EXPECT_EQ(discs, 4u * 2 + 11);  // players draw a disc and a marker each
 
-    OpenGame().over = true;
+    Game().over = true;
     RecordingCanvas idle_panel, idle_arena;
-    Redraw(OpenGame(), idle_panel, idle_arena);
+    Redraw(Game(), idle_panel, idle_arena);
     EXPECT_TRUE(idle_arena.figures.empty());
-    OpenGame().over = false;
+    Game().over = false;
 }

@@ -82,12 +82,12 @@ std::ostream& operator<<(std::ostream& out, const Seen& s)
 Seen Look(const TGame& game, TSnapshot& scratch)
 {
     game.Save(scratch);
-    return {StateHash(OpenGame()), OpenGame().match.wins, game.Phase(), SnapshotChecksum(scratch.bytes)};
+    return {StateHash(game.State()), game.State().match.wins, game.Phase(), SnapshotChecksum(scratch.bytes)};
 }
 
-bool HasBlast()
+bool HasBlast(const TGameState& game)
 {
-    for (auto* p = OpenGame().world->Rules().First(); p; DL_RULE::Next(p))
+    for (auto* p = game.world->Rules().First(); p; DL_RULE::Next(p))
         if (dynamic_cast<TBoolForMs*>(DL_RULE::GetElement(p)->Condition()))
             return true;
     return false;
@@ -103,47 +103,50 @@ bool AnyIn(const TGroup* g, Test test)
     return false;
 }
 
-bool Running()
+bool Running(const TGameState& game)
 {
-    return OpenGame().world && !OpenGame().over;
+    return game.world && !game.over;
 }
 
 struct Moment {
     const char* what;
     // Whether the game between two ticks is at the moment; absent for one
     // known only once a tick has reported the event.
-    bool (*holds)();
+    bool (*holds)(const TGameState& game);
     TGameEventKind ahead = TGameEventKind::HIT;
 };
 
 const Moment kMoments[] = {
-    {"a blast on the world", [] { return Running() && HasBlast(); }},
-    {"a gravity well pulling", [] { return Running() && OpenGame().wells->GetParticleDelList().Size() > 0; }},
+    {"a blast on the world", [](const TGameState& game) { return Running(game) && HasBlast(game); }},
+    {"a gravity well pulling",
+     [](const TGameState& game) { return Running(game) && game.wells->GetParticleDelList().Size() > 0; }},
     {"bullets in flight",
-     [] {
-         return Running() && AnyIn(OpenGame().shots, [](const TParticle& p) {
+     [](const TGameState& game) {
+         return Running(game) && AnyIn(game.shots, [](const TParticle& p) {
                     const auto* b = dynamic_cast<const TBullet*>(&p);
                     return b && b->info;
                 });
      }},
     {"blood riding on a wound",
-     [] {
-         return Running() && AnyIn(OpenGame().blood, [](const TParticle& p) {
+     [](const TGameState& game) {
+         return Running(game) && AnyIn(game.blood, [](const TParticle& p) {
                     return dynamic_cast<const TPlayer*>(p.parent.get()) && !p.Rules().Empty();
                 });
      }},
     {"bullet events waiting",
-     [] { return Running() && !OpenGame().bullet_events.Empty() && OpenGame().bullet_events.Size() < 100; }},
+     [](const TGameState& game) {
+         return Running(game) && !game.bullet_events.Empty() && game.bullet_events.Size() < 100;
+     }},
     {"a full bullet-event stack",
-     [] { return Running() && OpenGame().bullet_events.Size() == TBulletInfoStack::CAPACITY; }},
-    {"paused", [] { return Running() && OpenGame().paused; }},
+     [](const TGameState& game) { return Running(game) && game.bullet_events.Size() == TBulletInfoStack::CAPACITY; }},
+    {"paused", [](const TGameState& game) { return Running(game) && game.paused; }},
     {"a player dead, the game on",
-     [] {
-         return Running() && (OpenGame().dead[0] || OpenGame().dead[1] || OpenGame().dead[2] || OpenGame().dead[3]);
+     [](const TGameState& game) {
+         return Running(game) && (game.dead[0] || game.dead[1] || game.dead[2] || game.dead[3]);
      }},
     {"a player about to die", nullptr, TGameEventKind::DEATH},
     {"the game about to end", nullptr, TGameEventKind::GAME_OVER},
-    {"the game over", [] { return OpenGame().over && OpenGame().world != nullptr; }},
+    {"the game over", [](const TGameState& game) { return game.over && game.world != nullptr; }},
 };
 constexpr std::size_t kMomentCount = std::size(kMoments);
 
@@ -154,13 +157,13 @@ struct Saved {
 
 // Events waiting at once, more than the stack holds: most are the gun's,
 // one leaves a well and one an obstacle.
-void FillTheStack()
+void FillTheStack(TGameState& game)
 {
-    for (std::int32_t i = OpenGame().bullet_events.Size(); i < TBulletInfoStack::CAPACITY; ++i) {
+    for (std::int32_t i = game.bullet_events.Size(); i < TBulletInfoStack::CAPACITY; ++i) {
         auto e = std::make_unique<TBulletInfo>(i == 0 ? EVENT_WELL : i == 1 ? EVENT_OBSTACLE : EVENT_EXPLOSION, 1);
         e->x = 20 + i % 480;
         e->y = 30 + i % 450;
-        OpenGame().bullet_events.Push(std::move(e));
+        game.bullet_events.Push(std::move(e));
     }
 }
 
@@ -170,21 +173,21 @@ protected:
     {
         StartLocalGame(*session, seed, loop->Options());
         for (std::int32_t i = 0; i < 4; ++i)
-            OpenGame().Player(i)->health = kStartHealth;
+            Game().Player(i)->health = kStartHealth;
     }
 
     // The straight run: from Start to the end of the game and kReplayTicks
     // beyond, saving each moment the first time it holds.
     void RunStraight()
     {
-        OpenGame().match.wins = {1, 0, 2, 0};
+        Game().match.wins = {1, 0, 2, 0};
         StartScripted(kSeed);
         seen.push_back(Look(*session, scratch));
         std::deque<Saved> last;
         for (std::int32_t t = 0; t < kMaxTicks; ++t) {
             const std::vector<TGameEvent> events = session->Step(Script(t));
             if (t + 1 == kFillTick)
-                FillTheStack();
+                FillTheStack(Game());
             last.push_back({t + 1, {}});
             seen.push_back(Look(*session, last.back().snapshot));
             if (last.size() > kLead + 1)
@@ -193,12 +196,12 @@ protected:
                 if (saved[m])
                     continue;
                 const Moment& moment = kMoments[m];
-                if (moment.holds ? moment.holds() : Reports(events, moment.ahead))
+                if (moment.holds ? moment.holds(Game()) : Reports(events, moment.ahead))
                     saved[m] = moment.holds ? last.back() : last.front();
             }
-            if (OpenGame().over && game_over == 0)
+            if (Game().over && game_over == 0)
                 game_over = t + 1;
-            if (OpenGame().over && t + 1 >= game_over + kReplayTicks)
+            if (Game().over && t + 1 >= game_over + kReplayTicks)
                 return;
         }
     }
@@ -223,7 +226,7 @@ protected:
         for (std::int32_t t = s.tick; t < s.tick + kReplayTicks; ++t) {
             session->Step(Script(t));
             if (t + 1 == kFillTick)
-                FillTheStack();
+                FillTheStack(Game());
             ASSERT_EQ(Look(*session, again), seen[t + 1]) << what << ", after tick " << t + 1;
         }
     }
@@ -268,13 +271,13 @@ TEST_F(SnapshotTest, RestoredGamesPlayOnBitForBit)
 namespace {
 
 // A state in a sound frame: bytes that pass every check of the frame,
-// whatever they hold.
-TSnapshot Framed(std::span<const std::uint8_t> state)
+// whatever they hold, framed as the game frames its own.
+TSnapshot Framed(TGameState& game, std::span<const std::uint8_t> state)
 {
     TSnapshot s;
     s.bytes.resize(SNAPSHOT_FRAME_BYTES);
     s.bytes.insert(s.bytes.end(), state.begin(), state.end());
-    FrameState(OpenGame(), s.bytes);
+    FrameState(game, s.bytes);
     return s;
 }
 
@@ -345,8 +348,8 @@ TEST_F(SnapshotTest, StatesThatDescribeNoGameLeaveItIdle)
         TSnapshot bad;
         const char* says;
     } cases[] = {
-        {"the state cut short", Framed(state.first(state.size() - 1)), "end too soon"},
-        {"a byte left over", Framed(longer), "1 bytes are left over"},
+        {"the state cut short", Framed(Game(), state.first(state.size() - 1)), "end too soon"},
+        {"a byte left over", Framed(Game(), longer), "1 bytes are left over"},
     };
     for (const auto& c : cases) {
         session->Restore(good);
@@ -357,8 +360,8 @@ TEST_F(SnapshotTest, StatesThatDescribeNoGameLeaveItIdle)
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.what << ": " << e.what();
         }
         EXPECT_EQ(session->Phase(), TGamePhase::IDLE) << c.what;
-        EXPECT_TRUE(OpenGame().bullet_events.Empty()) << c.what;
-        EXPECT_EQ(OpenGame().dead, (std::array<bool, 4>{true, true, true, true})) << c.what;
+        EXPECT_TRUE(Game().bullet_events.Empty()) << c.what;
+        EXPECT_EQ(Game().dead, (std::array<bool, 4>{true, true, true, true})) << c.what;
     }
     // An idle game starts and plays as any other.
     StartLocalGame(*session, kSeed, loop->Options());
@@ -382,7 +385,7 @@ TEST_F(SnapshotTest, EverySpoiltByteIsRestoredOrRefused)
         std::vector<std::uint8_t> spoilt(state.begin(), state.end());
         spoilt[i] ^= 0xff;
         try {
-            session->Restore(Framed(spoilt));
+            session->Restore(Framed(Game(), spoilt));
             ++restored;
             TSnapshot again;
             session->Save(again);

@@ -54,9 +54,9 @@ TEST_F(SoundEventsTest, EachWeaponsShotSoundsLikeWhatItLeaves)
     };
     double x = 0.0;  // where the last shot is fired: before that tick's step
     for (std::int32_t weapon = 0; weapon < 4; ++weapon) {
-        OpenGame().Player(1)->weapon_id = weapon;
-        OpenGame().Player(1)->reload = 0;
-        x = OpenGame().Player(1)->pos.x;
+        Game().Player(1)->weapon_id = weapon;
+        Game().Player(1)->reload = 0;
+        x = Game().Player(1)->pos.x;
         press_fire();
     }
     press_fire();  // reloading: no shot, no sound
@@ -70,7 +70,7 @@ TEST_F(SoundEventsTest, BulletEventsSoundWhereTheyHappen)
         auto e = std::make_unique<TBulletInfo>(fn, power);
         e->x = 100 * fn;
         e->y = 200;
-        OpenGame().bullet_events.Push(std::move(e));
+        Game().bullet_events.Push(std::move(e));
     }
     Tick();
     // Newest first, as the events are carried out.
@@ -83,27 +83,27 @@ TEST_F(SoundEventsTest, BulletEventsSoundWhereTheyHappen)
 TEST_F(SoundEventsTest, HitsDeathsThePeriodicObstacleAndTheWinnerAreHeard)
 {
     // A bullet of player 1 lands on player 2.
-    auto bullet = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, OpenGame().Player(1)->pos,
+    auto bullet = std::make_unique<TBullet>(Context(), &Game().bullet_events, Game().Player(1)->pos,
                                             std::make_unique<TBulletInfo>(1, 5));
     bullet->Discard();
-    OpenGame().shots->AddParticle(std::move(bullet));
+    Game().shots->AddParticle(std::move(bullet));
     Tick();
     ASSERT_EQ(Kinds(), (std::vector<K>{K::HIT}));
-    EXPECT_EQ(sink.events[0].x, OpenGame().Player(1)->pos.x);
+    EXPECT_EQ(sink.events[0].x, Game().Player(1)->pos.x);
 
     sink.events.clear();
-    OpenGame().spawned_at = GameContext().clock - 10000;
+    Game().spawned_at = Context().clock - 10000;
     Tick();
     EXPECT_EQ(Kinds(), (std::vector<K>{K::OBSTACLE}));
 
     sink.events.clear();
-    OpenGame().Player(0)->health = 1;
-    auto last = std::make_unique<TBullet>(GameContext(), &OpenGame().bullet_events, OpenGame().Player(0)->pos,
+    Game().Player(0)->health = 1;
+    auto last = std::make_unique<TBullet>(Context(), &Game().bullet_events, Game().Player(0)->pos,
                                           std::make_unique<TBulletInfo>(1, 5));
     last->Discard();
-    OpenGame().shots->AddParticle(std::move(last));
-    OpenGame().Player(2)->KillMe();
-    OpenGame().Player(3)->KillMe();
+    Game().shots->AddParticle(std::move(last));
+    Game().Player(2)->KillMe();
+    Game().Player(3)->KillMe();
     Tick();  // player 1 dies of the hit: only player 2 is left
     Tick();
     EXPECT_EQ(Kinds(), (std::vector<K>{K::DEATH, K::WINNER}));

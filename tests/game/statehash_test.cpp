@@ -21,10 +21,10 @@ std::function<void()> Set(T& part, T value)
 }
 
 // The last particle of the world, an obstacle.
-TParticle* Last()
+TParticle* Last(const TGameState& game)
 {
     TParticle* last = nullptr;
-    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
+    const DL_PARTICLE& all = game.world->GetParticleDelList();
     for (auto* p = all.First(); p; DL_PARTICLE::Next(p))
         last = DL_PARTICLE::GetElement(p);
     return last;
@@ -35,55 +35,55 @@ TParticle* Last()
 TEST_F(WorldTest, StateHashSeesEveryPartOfTheState)
 {
     StartGame();
-    Last()->vel.x = 0.0;
+    Last(Game())->vel.x = 0.0;
     std::unique_ptr<TPattern> shape;
     const struct {
         const char* what;
         std::function<std::function<void()>()> change;
     } cases[] = {
-        {"a particle's kind", [] { return Set(Last()->col_index, Last()->col_index + 1); }},
+        {"a particle's kind", [this] { return Set(Last(Game())->col_index, Last(Game())->col_index + 1); }},
         {"a particle's shape",
-         [&shape] {
-             shape = std::move(Last()->pattern);
-             return std::function<void()>([&shape] { Last()->pattern = std::move(shape); });
+         [this, &shape] {
+             shape = std::move(Last(Game())->pattern);
+             return std::function<void()>([this, &shape] { Last(Game())->pattern = std::move(shape); });
          }},
-        {"a particle's x", [] { return Set(Last()->pos.x, Last()->pos.x + 1); }},
-        {"a particle's y", [] { return Set(Last()->pos.y, Last()->pos.y + 1); }},
-        {"a particle's speed along x", [] { return Set(Last()->vel.x, 1.0); }},
-        {"the sign of a zero speed", [] { return Set(Last()->vel.x, -0.0); }},
-        {"a particle's speed along y", [] { return Set(Last()->vel.y, Last()->vel.y + 1); }},
-        {"a particle's health", [] { return Set(Last()->health, Last()->health + 1); }},
-        {"a player's heading", [] { return Set(OpenGame().Player(3)->rot, OpenGame().Player(3)->rot + 0.5); }},
-        {"a player's reload", [] { return Set(OpenGame().Player(3)->reload, OpenGame().Player(3)->reload + 0.5); }},
-        {"a player's weapon", [] { return Set(OpenGame().Player(3)->weapon_id, OpenGame().Player(3)->weapon_id + 1); }},
-        {"the game time", [] { return Set(GameContext().clock, GameContext().clock + 10); }},
+        {"a particle's x", [this] { return Set(Last(Game())->pos.x, Last(Game())->pos.x + 1); }},
+        {"a particle's y", [this] { return Set(Last(Game())->pos.y, Last(Game())->pos.y + 1); }},
+        {"a particle's speed along x", [this] { return Set(Last(Game())->vel.x, 1.0); }},
+        {"the sign of a zero speed", [this] { return Set(Last(Game())->vel.x, -0.0); }},
+        {"a particle's speed along y", [this] { return Set(Last(Game())->vel.y, Last(Game())->vel.y + 1); }},
+        {"a particle's health", [this] { return Set(Last(Game())->health, Last(Game())->health + 1); }},
+        {"a player's heading", [this] { return Set(Game().Player(3)->rot, Game().Player(3)->rot + 0.5); }},
+        {"a player's reload", [this] { return Set(Game().Player(3)->reload, Game().Player(3)->reload + 0.5); }},
+        {"a player's weapon", [this] { return Set(Game().Player(3)->weapon_id, Game().Player(3)->weapon_id + 1); }},
+        {"the game time", [this] { return Set(Context().clock, Context().clock + 10); }},
     };
     for (const auto& c : cases) {
-        const std::uint64_t before = StateHash(OpenGame());
+        const std::uint64_t before = StateHash(Game());
         const std::function<void()> undo = c.change();
-        const std::uint64_t changed = StateHash(OpenGame());
+        const std::uint64_t changed = StateHash(Game());
         undo();
         EXPECT_NE(changed, before) << c.what;
-        EXPECT_EQ(StateHash(OpenGame()), before) << c.what;
+        EXPECT_EQ(StateHash(Game()), before) << c.what;
     }
 }
 
 TEST_F(WorldTest, StateHashSeesTheRandomSource)
 {
     StartGame();
-    const std::uint64_t before = StateHash(OpenGame());
-    GameContext().random.Random(10);
-    EXPECT_NE(StateHash(OpenGame()), before);
+    const std::uint64_t before = StateHash(Game());
+    Context().random.Random(10);
+    EXPECT_NE(StateHash(Game()), before);
 }
 
 TEST_F(WorldTest, StateHashWithoutAWorld)
 {
     // Without a world the clock and the random source still count.
-    ASSERT_EQ(OpenGame().world, nullptr);
-    const std::uint64_t before = StateHash(OpenGame());
-    EXPECT_EQ(StateHash(OpenGame()), before);
-    GameContext().clock += 10;
-    EXPECT_NE(StateHash(OpenGame()), before);
+    ASSERT_EQ(Game().world, nullptr);
+    const std::uint64_t before = StateHash(Game());
+    EXPECT_EQ(StateHash(Game()), before);
+    Context().clock += 10;
+    EXPECT_NE(StateHash(Game()), before);
 }
 
 TEST(StateHash, FoldingDependsOnTheOrder)

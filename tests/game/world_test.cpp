@@ -14,21 +14,21 @@
 TEST_F(WorldTest, StartBuildsFifteenParticlesInFiveGroups)
 {
     StartGame();
-    EXPECT_FALSE(OpenGame().over);
-    ASSERT_NE(OpenGame().world, nullptr);
-    EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
-    EXPECT_EQ(OpenGame().world->Groups().Size(), 5);
-    const std::vector<TGroup*> order = {OpenGame().blood, OpenGame().shots, OpenGame().discs, OpenGame().wells,
-                                        OpenGame().obstacles};
+    EXPECT_FALSE(Game().over);
+    ASSERT_NE(Game().world, nullptr);
+    EXPECT_EQ(Game().world->GetParticleDelList().Size(), 15);
+    EXPECT_EQ(Game().world->Groups().Size(), 5);
+    const std::vector<TGroup*> order = {Game().blood, Game().shots, Game().discs, Game().wells,
+                                        Game().obstacles};
     std::vector<TGroup*> groups;
-    for (auto* g = OpenGame().world->Groups().B(); g; LL_GROUP::Plus(g))
+    for (auto* g = Game().world->Groups().B(); g; LL_GROUP::Plus(g))
         groups.push_back(LL_GROUP::GetElement(g));
     EXPECT_EQ(groups, order);
-    EXPECT_EQ(Count(OpenGame().discs), 4);
-    EXPECT_EQ(Count(OpenGame().obstacles), 11);
-    EXPECT_EQ((std::array<bool, 4>{false, false, false, false}), OpenGame().dead);
-    EXPECT_EQ(OpenGame().spawned_at, GameContext().clock);
-    EXPECT_EQ(OpenGame().weapons.in_play, 4);
+    EXPECT_EQ(Count(Game().discs), 4);
+    EXPECT_EQ(Count(Game().obstacles), 11);
+    EXPECT_EQ((std::array<bool, 4>{false, false, false, false}), Game().dead);
+    EXPECT_EQ(Game().spawned_at, Context().clock);
+    EXPECT_EQ(Game().weapons.in_play, 4);
 }
 
 #if defined(__x86_64__)
@@ -47,19 +47,19 @@ TEST_F(WorldTest, StartComputesWithSubnormals)
 TEST_F(WorldTest, RuleTableHasItsNineRulesWithTheirOwners)
 {
     StartGame();
-    EXPECT_EQ(OpenGame().world->Rules().Size(), 3);
-    EXPECT_EQ(OpenGame().blood->Rules().Size(), 1);
-    EXPECT_EQ(OpenGame().shots->Rules().Size(), 2);
-    EXPECT_EQ(OpenGame().discs->Rules().Size(), 0);
-    EXPECT_EQ(OpenGame().wells->Rules().Size(), 2);
-    EXPECT_EQ(OpenGame().obstacles->Rules().Size(), 1);
+    EXPECT_EQ(Game().world->Rules().Size(), 3);
+    EXPECT_EQ(Game().blood->Rules().Size(), 1);
+    EXPECT_EQ(Game().shots->Rules().Size(), 2);
+    EXPECT_EQ(Game().discs->Rules().Size(), 0);
+    EXPECT_EQ(Game().wells->Rules().Size(), 2);
+    EXPECT_EQ(Game().obstacles->Rules().Size(), 1);
 }
 
 TEST_F(WorldTest, PlayersTakeTheirOptions)
 {
     StartGame();
     for (std::int32_t i = 0; i < 4; ++i) {
-        TPlayer* p = OpenGame().Player(i);
+        TPlayer* p = Game().Player(i);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->name, loop->Options()[i].name);
         EXPECT_EQ(p->acceleration, loop->Options()[i].acceleration);
@@ -75,7 +75,7 @@ TEST_F(WorldTest, PlayersTakeTheirOptions)
         EXPECT_GE(p->pos.y, 0);
         EXPECT_LT(p->pos.y, ARENA_HEIGHT);
     }
-    EXPECT_EQ(OpenGame().Player(0)->name, "Ruby");
+    EXPECT_EQ(Game().Player(0)->name, "Ruby");
 }
 
 TEST_F(WorldTest, ControlsAreReadInBlocksOfSixLines)
@@ -115,8 +115,8 @@ TEST_F(WorldTest, ShippedControlsGiveFourSeparateClusters)
 TEST_F(WorldTest, ObstacleAtAGivenPlace)
 {
     StartGame();
-    SpawnObstacle(OpenGame(), 100, 200);
-    TParticle* o = Members(OpenGame().obstacles).back();
+    SpawnObstacle(Game(), 100, 200);
+    TParticle* o = Members(Game().obstacles).back();
     EXPECT_TRUE(o->pos.Same(TVector2(100, 200)));
 }
 
@@ -124,8 +124,8 @@ TEST_F(WorldTest, RandomObstaclesStayWithinTheirRanges)
 {
     StartGame();
     for (int i = 0; i < 300; ++i)
-        SpawnObstacle(OpenGame(), -1, -1);
-    for (TParticle* o : Members(OpenGame().obstacles)) {
+        SpawnObstacle(Game(), -1, -1);
+    for (TParticle* o : Members(Game().obstacles)) {
         EXPECT_GE(o->pos.x, 0);
         EXPECT_LE(o->pos.x, 526);
         EXPECT_GE(o->pos.y, 0);
@@ -163,10 +163,10 @@ TEST_F(WorldTest, ObstacleNumbersFromItsShape)
     } cases[] = {{314.1592653589, 16, 3.141592653589}, {600, 22, 6.0}, {16 * 3.141592653589, 11, 0.5026548245742}, {9801, 206, 98.01}};
     StartGame();
     for (int i = 0; i < 2000; ++i)
-        SpawnObstacle(OpenGame(), -1, -1);
+        SpawnObstacle(Game(), -1, -1);
     for (const auto& c : cases) {
         bool seen = false;
-        for (TParticle* o : Members(OpenGame().obstacles))
+        for (TParticle* o : Members(Game().obstacles))
             if (std::abs(o->pattern->Area() - c.area) < 1e-9) {
                 seen = true;
                 EXPECT_EQ(o->health, c.health) << c.area;
@@ -183,9 +183,9 @@ TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
     StartGame();
     std::filesystem::remove("options.txt");
     StopLocalGame(*session, loop->Options());
-    EXPECT_TRUE(OpenGame().over);
-    EXPECT_EQ(OpenGame().world, nullptr);
-    EXPECT_EQ((std::array<bool, 4>{true, true, true, true}), OpenGame().dead);
+    EXPECT_TRUE(Game().over);
+    EXPECT_EQ(Game().world, nullptr);
+    EXPECT_EQ((std::array<bool, 4>{true, true, true, true}), Game().dead);
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
     std::filesystem::remove("options.txt");
     StopLocalGame(*session, loop->Options());  // nothing to free; writes again
@@ -195,12 +195,12 @@ TEST_F(WorldTest, StopTearsDownAndWritesTheOptionsEveryTime)
 TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
 {
     StartGame();
-    OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
+    Game().shots->AddParticle(Game().LaunchBullet(0));
     StopLocalGame(*session, loop->Options());
-    ASSERT_EQ(OpenGame().bullet_events.Size(), 1);
+    ASSERT_EQ(Game().bullet_events.Size(), 1);
     StartGame();
     Tick();
-    EXPECT_TRUE(OpenGame().bullet_events.Empty());
+    EXPECT_TRUE(Game().bullet_events.Empty());
     ASSERT_FALSE(host.log.empty());
     EXPECT_EQ(host.log[0].rfind("Explosion [", 0), 0u);
 }
@@ -208,14 +208,14 @@ TEST_F(WorldTest, StopWithBulletsInFlightKeepsTheirEventsForTheNextGame)
 TEST_F(WorldTest, StartWhileRunningDropsTheOldWorldWithoutATrace)
 {
     StartGame();
-    OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
-    OpenGame().shots->AddParticle(OpenGame().LaunchBullet(1));
+    Game().shots->AddParticle(Game().LaunchBullet(0));
+    Game().shots->AddParticle(Game().LaunchBullet(1));
     std::filesystem::remove("options.txt");
     StartGame();
-    EXPECT_TRUE(OpenGame().bullet_events.Empty());         // its bullets posted nothing
+    EXPECT_TRUE(Game().bullet_events.Empty());         // its bullets posted nothing
     EXPECT_FALSE(std::filesystem::exists("options.txt"));  // and nothing was written
-    EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
-    EXPECT_FALSE(OpenGame().over);
+    EXPECT_EQ(Game().world->GetParticleDelList().Size(), 15);
+    EXPECT_FALSE(Game().over);
 }
 
 TEST_F(WorldTest, AFileErrorLeavesTheGameIdleWithNoWorldAndWritesNothing)
@@ -249,12 +249,12 @@ TEST_F(WorldTest, AFileErrorLeavesTheGameIdleWithNoWorldAndWritesNothing)
         } catch (const TTextFileError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }
-        EXPECT_TRUE(OpenGame().over);
-        EXPECT_EQ(OpenGame().world, nullptr);
-        EXPECT_EQ(OpenGame().shots, nullptr);
+        EXPECT_TRUE(Game().over);
+        EXPECT_EQ(Game().world, nullptr);
+        EXPECT_EQ(Game().shots, nullptr);
         EXPECT_FALSE(std::filesystem::exists("options.txt"));
         Tick();  // a tick after the failure does nothing
-        EXPECT_EQ(OpenGame().world, nullptr);
+        EXPECT_EQ(Game().world, nullptr);
     }
 }
 
@@ -262,8 +262,8 @@ TEST_F(WorldTest, MissingControlsFileIsReported)
 {
     std::filesystem::remove("controls.txt");
     EXPECT_THROW(StartGame(), TTextFileError);
-    EXPECT_TRUE(OpenGame().over);
-    EXPECT_EQ(OpenGame().world, nullptr);
+    EXPECT_TRUE(Game().over);
+    EXPECT_EQ(Game().world, nullptr);
 }
 
 TEST_F(WorldTest, AFailedOptionsWriteStillEndsTheGame)
@@ -272,7 +272,7 @@ TEST_F(WorldTest, AFailedOptionsWriteStillEndsTheGame)
     std::filesystem::remove("options.txt");
     std::filesystem::create_directories("options.txt/in-the-way");
     EXPECT_THROW(StopLocalGame(*session, loop->Options()), TTextFileError);
-    EXPECT_TRUE(OpenGame().over);
-    EXPECT_EQ(OpenGame().world, nullptr);
+    EXPECT_TRUE(Game().over);
+    EXPECT_EQ(Game().world, nullptr);
     Tick();
 }

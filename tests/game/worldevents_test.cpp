@@ -18,16 +18,16 @@ protected:
         auto e = std::make_unique<TBulletInfo>(fn, power);
         e->x = x;
         e->y = y;
-        OpenGame().bullet_events.Push(std::move(e));
+        Game().bullet_events.Push(std::move(e));
     }
 
     // Carries out the waiting events as a tick does; the log gets the
     // line of each bullet's end, as the game loop writes it.
     void CarryOutBulletEvents()
     {
-        OpenGame().ClearEvents();
-        BulletInfoUpdate(OpenGame());
-        for (const TGameEvent& e : OpenGame().events)
+        Game().ClearEvents();
+        BulletInfoUpdate(Game());
+        for (const TGameEvent& e : Game().events)
             if (e.kind == TGameEventKind::BULLET_ENDED)
                 host.LogLine(LogLineOf(e));
     }
@@ -47,7 +47,7 @@ TEST_F(WorldEventsTest, ExplosionEventBurstsPowerParticlesFromItsPoint)
     Post(1, 5, 120, 45);
     CarryOutBulletEvents();
     EXPECT_EQ(host.log, (std::vector<std::string>{"Explosion [120, 45]"}));
-    const auto sparks = Added(OpenGame().shots, 0);
+    const auto sparks = Added(Game().shots, 0);
     ASSERT_EQ(sparks.size(), 5u);
     for (TParticle* p : sparks) {
         EXPECT_TRUE(p->pos.Same(TVector2(120, 45)));
@@ -72,11 +72,11 @@ TEST_F(WorldEventsTest, ExplosionColourStartsAsFireOfItsPower)
         std::int32_t red_min, red_max;
     } cases[] = {{13, 255, 255}, {30, 255, 255}, {12, 240, 254}, {5, 100, 254}};
     for (const auto& c : cases) {
-        const std::size_t before = Members(OpenGame().shots).size();
-        Explosion(OpenGame().shots, 200, 200, 40, c.event_power * 20);
-        GameContext().clock += 10;
-        OpenGame().world->Update(false);  // each spark's own rule colours it at its starting health
-        for (TParticle* p : Added(OpenGame().shots, before)) {
+        const std::size_t before = Members(Game().shots).size();
+        Explosion(Game().shots, 200, 200, 40, c.event_power * 20);
+        Context().clock += 10;
+        Game().world->Update(false);  // each spark's own rule colours it at its starting health
+        for (TParticle* p : Added(Game().shots, before)) {
             const TColor col = p->pattern->inards;
             const std::int32_t red = Red(col);
             if (p->health <= 0 || red == 0)
@@ -84,17 +84,17 @@ TEST_F(WorldEventsTest, ExplosionColourStartsAsFireOfItsPower)
             EXPECT_GE(red, c.red_min) << c.event_power;
             EXPECT_LE(red, c.red_max) << c.event_power;
         }
-        OpenGame().world->Cleanup();
+        Game().world->Cleanup();
     }
 }
 
 TEST_F(WorldEventsTest, ExplosionAtPower255IsFullRed)
 {
-    const std::size_t before = Members(OpenGame().shots).size();
-    Explosion(OpenGame().shots, 50, 50, 20, 255);
-    GameContext().clock += 10;
-    OpenGame().world->Update(false);
-    for (TParticle* p : Added(OpenGame().shots, before)) {
+    const std::size_t before = Members(Game().shots).size();
+    Explosion(Game().shots, 50, 50, 20, 255);
+    Context().clock += 10;
+    Game().world->Update(false);
+    for (TParticle* p : Added(Game().shots, before)) {
         if (p->health > 0 && Red(p->pattern->inards) != 0) {
             EXPECT_EQ(p->pattern->inards, RGBToColor(255, 191, 31));  // (R, 6R/8, R/8)
         }
@@ -105,7 +105,7 @@ TEST_F(WorldEventsTest, BlackHoleEventMakesAStaticWellWhateverItsPower)
 {
     Post(2, 77, 300, 310);
     CarryOutBulletEvents();
-    const auto wells = Members(OpenGame().wells);
+    const auto wells = Members(Game().wells);
     ASSERT_EQ(wells.size(), 1u);
     TParticle* w = wells[0];
     EXPECT_TRUE(w->pos.Same(TVector2(300, 310)));
@@ -122,8 +122,8 @@ TEST_F(WorldEventsTest, ObstacleEventSpawnsAnObstacleThere)
 {
     Post(3, 40, 17, 19);
     CarryOutBulletEvents();
-    ASSERT_EQ(Count(OpenGame().obstacles), 12);
-    EXPECT_TRUE(Members(OpenGame().obstacles).back()->pos.Same(TVector2(17, 19)));
+    ASSERT_EQ(Count(Game().obstacles), 12);
+    EXPECT_TRUE(Members(Game().obstacles).back()->pos.Same(TVector2(17, 19)));
 }
 
 TEST_F(WorldEventsTest, EventsAreCarriedOutNewestFirstAndUnknownKindsOnlyLogged)
@@ -133,20 +133,20 @@ TEST_F(WorldEventsTest, EventsAreCarriedOutNewestFirstAndUnknownKindsOnlyLogged)
     Post(2, 0, 3, 3);
     CarryOutBulletEvents();
     EXPECT_EQ(host.log, (std::vector<std::string>{"Explosion [3, 3]", "Explosion [2, 2]", "Explosion [1, 1]"}));
-    EXPECT_TRUE(OpenGame().bullet_events.Empty());
-    EXPECT_EQ(Count(OpenGame().wells), 1);
-    EXPECT_EQ(Count(OpenGame().obstacles), 12);
-    EXPECT_EQ(Count(OpenGame().shots), 0);
+    EXPECT_TRUE(Game().bullet_events.Empty());
+    EXPECT_EQ(Count(Game().wells), 1);
+    EXPECT_EQ(Count(Game().obstacles), 12);
+    EXPECT_EQ(Count(Game().shots), 0);
 }
 
 TEST_F(WorldEventsTest, NothingHappensWhileNoGameRuns)
 {
     Post(1, 5, 10, 10);
-    OpenGame().over = true;
+    Game().over = true;
     CarryOutBulletEvents();
     EXPECT_TRUE(host.log.empty());
-    EXPECT_EQ(OpenGame().bullet_events.Size(), 1);
-    OpenGame().over = false;
+    EXPECT_EQ(Game().bullet_events.Size(), 1);
+    Game().over = false;
 }
 
 TEST_F(WorldEventsTest, ExplosionWithoutPowerMakesNothing)
@@ -155,5 +155,5 @@ TEST_F(WorldEventsTest, ExplosionWithoutPowerMakesNothing)
     Post(1, -3, 10, 10);
     CarryOutBulletEvents();
     EXPECT_EQ(host.log.size(), 2u);
-    EXPECT_EQ(Count(OpenGame().shots), 0);
+    EXPECT_EQ(Count(Game().shots), 0);
 }

@@ -2,6 +2,8 @@
 // turn, or on two threads at once, each reaches the same state. The
 // ThreadSanitizer build runs this too.
 
+#include "core/sweep.h"
+#include "core/workpool.h"
 #include "game/weapon.h"
 #include "game/game.h"
 #include "game/gamesetup.h"

@@ -50,12 +50,12 @@ TEST_F(MainWindowTest, LaidOutAsTheGameExpects)
 
 TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
 {
-    EXPECT_TRUE(OpenGame().over);
-    EXPECT_EQ(GameContext().clock, 42);
-    EXPECT_TRUE(OpenGame().bullet_events.Empty());
+    EXPECT_TRUE(Game().over);
+    EXPECT_EQ(Context().clock, 42);
+    EXPECT_TRUE(Game().bullet_events.Empty());
     EXPECT_EQ(form->Loop().Options()[0].name, "Ruby");
     Tick();
-    EXPECT_EQ(GameContext().clock, 42);
+    EXPECT_EQ(Context().clock, 42);
     EXPECT_EQ(At(form->arena_view->Image(), 10, 10), RGBToColor(255, 255, 255));
     // The side panel shows who plays: each player's disc in the player's
     // colour on the pale yellow panel.
@@ -67,25 +67,25 @@ TEST_F(MainWindowTest, StartsIdleWithTheClockAt42AndPaintedPanels)
 TEST_F(MainWindowTest, StartBuildsAWorldAndTheClockRuns)
 {
     QTest::mouseClick(form->start_button, Qt::LeftButton);
-    EXPECT_FALSE(OpenGame().over);
-    ASSERT_NE(OpenGame().world, nullptr);
-    EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
-    EXPECT_EQ(OpenGame().world->Groups().Size(), 5);
+    EXPECT_FALSE(Game().over);
+    ASSERT_NE(Game().world, nullptr);
+    EXPECT_EQ(Game().world->GetParticleDelList().Size(), 15);
+    EXPECT_EQ(Game().world->Groups().Size(), 5);
     Tick();
-    EXPECT_EQ(GameContext().clock, 52);
+    EXPECT_EQ(Context().clock, 52);
 }
 
 TEST_F(MainWindowTest, FireAndWeaponKeysAct)
 {
     form->StartClicked();
     Press(Qt::Key_S);  // player 1 fires, at the next tick
-    EXPECT_EQ(OpenGame().shots->GetParticleDelList().Size(), 0);
+    EXPECT_EQ(Game().shots->GetParticleDelList().Size(), 0);
     Release(Qt::Key_S);
     Press(Qt::Key_Q);  // player 1 takes the next weapon
     Release(Qt::Key_Q);
     Tick();
-    EXPECT_EQ(OpenGame().shots->GetParticleDelList().Size(), 1);
-    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
+    EXPECT_EQ(Game().shots->GetParticleDelList().Size(), 1);
+    EXPECT_EQ(Game().Player(0)->weapon_id, 1);
     EXPECT_TRUE(form->log_view->toPlainText().endsWith("Key id: 81"));
 }
 
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, HeldKeysSteerAndOnlyARealReleaseLetsGo)
     form->StartClicked();
     Press(Qt::Key_Up);  // player 4 accelerates
     EXPECT_TRUE(KeyHeld(38));
-    const TVector2 before = OpenGame().Player(3)->vel;
+    const TVector2 before = Game().Player(3)->vel;
     // X11 repeats a held key as a release and a press, both marked.
     QKeyEvent repeat_release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(form.get(), &repeat_release);
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, HeldKeysSteerAndOnlyARealReleaseLetsGo)
     QApplication::sendEvent(form.get(), &repeat_press);
     EXPECT_TRUE(KeyHeld(38));
     Tick();
-    EXPECT_NE(OpenGame().Player(3)->vel.x, before.x);
+    EXPECT_NE(Game().Player(3)->vel.x, before.x);
     Release(Qt::Key_Up);
     EXPECT_FALSE(KeyHeld(38));
 }
@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, GameKeysNeverPressButtonsMoveFocusOrType)
     form->show();
     QTest::keyClick(form->start_button, Qt::Key_Space);
     QTest::keyClick(form->start_button, Qt::Key_Return);
-    EXPECT_TRUE(OpenGame().over);  // Start was not pressed
+    EXPECT_TRUE(Game().over);  // Start was not pressed
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(form.get(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), focus);
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, StopWritesTheOptionsFile)
     form->StartClicked();
     std::filesystem::remove("options.txt");
     QTest::mouseClick(form->stop_button, Qt::LeftButton);
-    EXPECT_TRUE(OpenGame().over);
+    EXPECT_TRUE(Game().over);
     EXPECT_EQ(ReadFile("options.txt").substr(0, 6), "Ruby\r\n");
 }
 
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, TheLastPlayerStandingIsAnnouncedThenTheGameEnds)
 {
     form->StartClicked();
     for (int i : {0, 1, 3})
-        OpenGame().Player(i)->KillMe();
+        Game().Player(i)->KillMe();
     Tick();
 
     QString text;
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, TheLastPlayerStandingIsAnnouncedThenTheGameEnds)
     EXPECT_TRUE(ignored_keys);
     EXPECT_TRUE(text.startsWith("And the winner is: \nCobalt\nCongratulations!\n\n"));
     EXPECT_EQ(form->Game().Phase(), TGamePhase::IDLE);
-    EXPECT_TRUE(OpenGame().over);
+    EXPECT_TRUE(Game().over);
 }
 
 TEST_F(MainWindowTest, TheMessageTakesKeysAfterASecond)
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, ABadControlsFileIsShownAndTheWindowStaysIdle)
     form->StartClicked();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "controls.txt, line 3: player 1's \"Turn right\" key should be a number, found \"left\"");
-    EXPECT_TRUE(OpenGame().over);
+    EXPECT_TRUE(Game().over);
     Tick();
     form->RedrawTimerFired();
 }
@@ -189,33 +189,33 @@ TEST_F(MainWindowTest, ABadControlsFileIsShownAndTheWindowStaysIdle)
 TEST_F(MainWindowTest, TheFirstPeriodicObstacleArrivesAfterTenSecondsAndClearsTheLog)
 {
     form->StartClicked();
-    const std::int32_t start = GameContext().clock;
-    const std::int32_t obstacles = OpenGame().obstacles->GetParticleDelList().Size();
+    const std::int32_t start = Context().clock;
+    const std::int32_t obstacles = Game().obstacles->GetParticleDelList().Size();
     Press(Qt::Key_F1);
     Release(Qt::Key_F1);
-    while (GameContext().clock < start + 9990)
+    while (Context().clock < start + 9990)
         Tick();
     EXPECT_TRUE(form->log_view->toPlainText().contains("Key id: 112"));
     Tick();
-    EXPECT_EQ(GameContext().clock - start, 10000);
+    EXPECT_EQ(Context().clock - start, 10000);
     EXPECT_TRUE(form->log_view->toPlainText().isEmpty());
-    EXPECT_EQ(OpenGame().obstacles->GetParticleDelList().Size(), obstacles + 1);
+    EXPECT_EQ(Game().obstacles->GetParticleDelList().Size(), obstacles + 1);
 }
 
 TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
 {
     form->StartClicked();
-    const DL_PARTICLE& obstacles = OpenGame().obstacles->GetParticleDelList();
+    const DL_PARTICLE& obstacles = Game().obstacles->GetParticleDelList();
     for (auto* n = obstacles.First(); n; DL_PARTICLE::Next(n))
         DL_PARTICLE::GetElement(n)->KillMe();  // nothing covers player 1's disc
     for (std::int32_t i = 0; i < 4; ++i) {
-        OpenGame().Player(i)->pos = TVector2(60 + 120 * i, 250);
-        OpenGame().Player(i)->vel = TVector2(0, 0);
+        Game().Player(i)->pos = TVector2(60 + 120 * i, 250);
+        Game().Player(i)->vel = TVector2(0, 0);
     }
-    OpenGame().Player(0)->health = 100;
-    OpenGame().Player(1)->health = 60;
-    OpenGame().Player(2)->health = 60;
-    OpenGame().Player(3)->KillMe();
+    Game().Player(0)->health = 100;
+    Game().Player(1)->health = 60;
+    Game().Player(2)->health = 60;
+    Game().Player(3)->KillMe();
     Tick();
     form->Redraw();
     const QImage& panel = form->panel_view->Image();
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
     EXPECT_EQ(At(panel, 100, 365), RGBToColor(0, 255, 0));     // countdown, just reset
     EXPECT_EQ(At(panel, 100, 380), RGBToColor(255, 255, 255)); // below the bar
     const QImage& arena = form->arena_view->Image();
-    const TVector2 p = OpenGame().Player(0)->pos;
+    const TVector2 p = Game().Player(0)->pos;
     EXPECT_EQ(At(arena, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))),
               form->Loop().Options()[0].color);
 }
@@ -234,8 +234,8 @@ TEST_F(MainWindowTest, SidePanelShowsRankedRowsADeadRowAndTheCountdown)
 TEST_F(MainWindowTest, TwoDeadPlayersRowsSideBySideAreTwoRows)
 {
     form->StartClicked();
-    OpenGame().Player(2)->KillMe();
-    OpenGame().Player(3)->KillMe();
+    Game().Player(2)->KillMe();
+    Game().Player(3)->KillMe();
     Tick();
     form->Redraw();
     const QImage& panel = form->panel_view->Image();
@@ -252,30 +252,30 @@ TEST_F(MainWindowTest, OptionsButtonPausesARunningGameAndResumesIt)
     form->StartClicked();
     std::int32_t clock_inside = -1;
     form->show_options = [&] {
-        const std::int32_t t = GameContext().clock;
+        const std::int32_t t = Context().clock;
         QTest::qWait(30);
         form->TickTimerFired();  // the loop's timer, firing behind the window
-        clock_inside = GameContext().clock - t;
+        clock_inside = Context().clock - t;
     };
-    const std::int32_t before = GameContext().clock;
+    const std::int32_t before = Context().clock;
     form->OptionsClicked();
     EXPECT_EQ(clock_inside, 0);
-    EXPECT_FALSE(OpenGame().over);
-    EXPECT_EQ(GameContext().clock, before);
+    EXPECT_FALSE(Game().over);
+    EXPECT_EQ(Context().clock, before);
     QTest::qWait(30);
     form->TickTimerFired();  // and the game runs on
-    EXPECT_GT(GameContext().clock, before);
+    EXPECT_GT(Context().clock, before);
 
     form->StopClicked();
     form->OptionsClicked();
-    EXPECT_TRUE(OpenGame().over);  // idle stays idle
+    EXPECT_TRUE(Game().over);  // idle stays idle
 }
 
 TEST_F(MainWindowTest, ClosingDuringAGameWritesTheOptionsAndDropsPendingEvents)
 {
     form->StartClicked();
-    OpenGame().shots->AddParticle(OpenGame().LaunchBullet(0));
-    OpenGame().bullet_events.Push(std::make_unique<TBulletInfo>(1, 5));
+    Game().shots->AddParticle(Game().LaunchBullet(0));
+    Game().bullet_events.Push(std::make_unique<TBulletInfo>(1, 5));
     std::filesystem::remove("options.txt");
     form.reset();
     EXPECT_TRUE(std::filesystem::exists("options.txt"));
@@ -291,11 +291,11 @@ TEST_F(MainWindowTest, ABadOptionsFileAtStartIsReportedKeptAndTheGameIdles)
     EXPECT_EQ(errors[0], "options.txt, line 3: \"five\" is not a number. Players 1 to 4 take the default options. "
                          "Your file was kept as \"options.txt.bak\".");
     EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
-    EXPECT_TRUE(OpenGame().over);
+    EXPECT_TRUE(Game().over);
     EXPECT_EQ(form->Loop().Options()[0].name, "Ruby");  // the record that could not be read
     // The game plays with the defaults, and the next save keeps the .bak.
     form->StartClicked();
-    EXPECT_FALSE(OpenGame().over);
+    EXPECT_FALSE(Game().over);
     form->StopClicked();
     EXPECT_EQ(ReadFile("options.txt.bak"), "Ada\r\n500\r\nfive\r\n");
 }
@@ -324,7 +324,7 @@ TEST_F(MainWindowTest, WithoutAWeaponsFileOrWithAnEmptyOneStartSaysOnceThatTheBu
         EXPECT_EQ(notes.size(), 1u) << c.note;
         EXPECT_TRUE(!notes.empty() && notes[0].startsWith(c.note)) << c.note;
         EXPECT_TRUE(errors.empty());
-        EXPECT_FALSE(OpenGame().over);
+        EXPECT_FALSE(Game().over);
     }
     TMainWindow::NoteReporter() = saved;
 }
@@ -337,13 +337,13 @@ TEST_F(MainWindowTest, HeldKeysAreLetGoWhenAnotherProgramTakesTheKeyboard)
     ASSERT_TRUE(KeyHeld(68));
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
     Tick();
-    const double turned = OpenGame().Player(0)->rot;
+    const double turned = Game().Player(0)->rot;
     EXPECT_GT(turned, 0.0);
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     EXPECT_FALSE(KeyHeld(68));
     EXPECT_FALSE(KeyHeld(38));
     Tick();
-    EXPECT_EQ(OpenGame().Player(0)->rot, turned);  // no longer spinning
+    EXPECT_EQ(Game().Player(0)->rot, turned);  // no longer spinning
 }
 
 TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
@@ -360,9 +360,9 @@ TEST_F(MainWindowTest, AKeyLetGoWhileTheOptionsWindowIsOpenIsLetGoInTheGame)
     };
     form->OptionsClicked();
     EXPECT_FALSE(KeyHeld(68));
-    const double rot = OpenGame().Player(0)->rot;
+    const double rot = Game().Player(0)->rot;
     Tick();
-    EXPECT_EQ(OpenGame().Player(0)->rot, rot);  // no longer spinning
+    EXPECT_EQ(Game().Player(0)->rot, rot);  // no longer spinning
 }
 
 TEST_F(MainWindowTest, AKeyLetGoWhileTheMessageIsOpenIsLetGoInTheGame)
@@ -384,7 +384,7 @@ TEST_F(MainWindowTest, RepeatsOfAHeldKeyAreIgnored)
         QApplication::sendEvent(form.get(), &repeat);
     }
     Tick();
-    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
+    EXPECT_EQ(Game().Player(0)->weapon_id, 1);
     EXPECT_EQ(form->log_view->toPlainText(), "Key id: 81");
 }
 
@@ -393,14 +393,14 @@ TEST_F(MainWindowTest, ControlsButtonPausesARunningGameAndResumesIt)
     form->StartClicked();
     std::int32_t clock_inside = -1;
     form->show_controls = [&] {
-        const std::int32_t t = GameContext().clock;
+        const std::int32_t t = Context().clock;
         QTest::qWait(30);
         form->TickTimerFired();
-        clock_inside = GameContext().clock - t;
+        clock_inside = Context().clock - t;
     };
     form->ControlsClicked();
     EXPECT_EQ(clock_inside, 0);
-    EXPECT_FALSE(OpenGame().over);
+    EXPECT_FALSE(Game().over);
 }
 
 TEST_F(MainWindowTest, LosingTheKeyboardPausesUnlessTheSettingsSayNot)
@@ -408,18 +408,18 @@ TEST_F(MainWindowTest, LosingTheKeyboardPausesUnlessTheSettingsSayNot)
     form->StartClicked();
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     Tick();
-    EXPECT_TRUE(OpenGame().paused);
+    EXPECT_TRUE(Game().paused);
     Press(Qt::Key_P);
     Release(Qt::Key_P);
     Tick();
-    EXPECT_FALSE(OpenGame().paused);
+    EXPECT_FALSE(Game().paused);
 
     TSettings settings = form->Settings();
     settings.pause_on_focus_loss = false;
     EXPECT_EQ(form->ApplySettings(settings), "");
     QMetaObject::invokeMethod(qApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
     Tick();
-    EXPECT_FALSE(OpenGame().paused);
+    EXPECT_FALSE(Game().paused);
     form.reset();
     Open();  // the setting is kept in settings.ini
     EXPECT_FALSE(form->Settings().pause_on_focus_loss);
@@ -430,10 +430,10 @@ TEST_F(MainWindowTest, ThePausedArenaSaysHowToResume)
     form->StartClicked();
     Press(Qt::Key_Pause);
     Tick();
-    ASSERT_TRUE(OpenGame().paused);
-    const std::int32_t time = GameContext().clock;
+    ASSERT_TRUE(Game().paused);
+    const std::int32_t time = Context().clock;
     Tick();
-    EXPECT_EQ(GameContext().clock, time);
+    EXPECT_EQ(Context().clock, time);
     form->RedrawTimerFired();
     // The note's white box with its black frame in the middle of the arena.
     const QImage& arena = form->arena_view->Image();
@@ -480,7 +480,7 @@ TEST_F(MainWindowTest, F11TogglesFullScreenUnlessAPlayerUsesIt)
     Press(Qt::Key_F11);
     Tick();
     EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
-    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
+    EXPECT_EQ(Game().Player(0)->weapon_id, 1);
 }
 
 TEST_F(MainWindowTest, TheWindowsSizeAndFullScreenAreRemembered)

@@ -6,6 +6,7 @@
 
 #include "core/canvas.h"
 #include "game/game.h"
+#include "game/gamestate.h"
 #include "playing/keyboard.h"
 #include "playing/gameloop.h"
 #include "app/desktop/mainwindow.h"
@@ -57,6 +58,9 @@ protected:
     }
 
     void Tick() { form->Loop().Tick(); }
+    // The window's game, its state and its context.
+    TGameState& Game() { return form->Game().State(); }
+    TWorldContext& Context() { return form->Game().State().context; }
     // Whether the window's game holds the key down.
     bool KeyHeld(std::int32_t key) { return form->Input().KeyHeld(key); }
     std::int32_t Key(std::int32_t player, TControlSlot action) { return form->Input().Bindings()[player][action]; }

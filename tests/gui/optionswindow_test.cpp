@@ -235,18 +235,18 @@ TEST_F(OptionsWindowTest, TheGameStandsStillWhileTheWindowIsOpen)
 {
     form->StartClicked();
     Tick();
-    const std::int32_t before = GameContext().clock;
+    const std::int32_t before = Context().clock;
     form->tick_timer->start();  // the game loop's timer keeps firing behind the window
     WhileOpen([&] {
         QTest::qWait(60);
-        EXPECT_EQ(GameContext().clock, before);
+        EXPECT_EQ(Context().clock, before);
         options_window->reject();
     });
     form->tick_timer->stop();
-    EXPECT_FALSE(OpenGame().over);
-    EXPECT_EQ(GameContext().clock, before);
+    EXPECT_FALSE(Game().over);
+    EXPECT_EQ(Context().clock, before);
     Tick();
-    EXPECT_EQ(GameContext().clock, before + 10);
+    EXPECT_EQ(Context().clock, before + 10);
 }
 
 TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)
@@ -262,5 +262,5 @@ TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)
         options_window->reject();
     });
     EXPECT_EQ(form->log_view->toPlainText(), log);
-    EXPECT_EQ(OpenGame().shots->GetParticleDelList().Size(), 0);  // "s" fired nothing
+    EXPECT_EQ(Game().shots->GetParticleDelList().Size(), 0);  // "s" fired nothing
 }

@@ -60,10 +60,10 @@ protected:
                 message->close();
         });
         closer.start(20);
-        for (std::int32_t t = 0; t < ticks && !OpenGame().over; ++t)
+        for (std::int32_t t = 0; t < ticks && !Game().over; ++t)
             Tick();
         QTest::mouseClick(form->stop_button, Qt::LeftButton);
-        ASSERT_TRUE(OpenGame().over);
+        ASSERT_TRUE(Game().over);
     }
 };
 

@@ -62,7 +62,7 @@ TEST_F(WindowKeysTest, HoldingChangeWeaponChangesItOnce)
 {
     for (std::int32_t held = 1; held <= 3; ++held) {
         Hold(Qt::Key_Q, [this] { Tick(); });
-        EXPECT_EQ(OpenGame().Player(0)->weapon_id, held);
+        EXPECT_EQ(Game().Player(0)->weapon_id, held);
         EXPECT_FALSE(KeyHeld(81));
     }
     EXPECT_EQ(form->log_view->toPlainText().toStdString(), "Key id: 81\nKey id: 81\nKey id: 81");
@@ -75,11 +75,11 @@ TEST_F(WindowKeysTest, AHeldFireKeyFiresAgainAsTheWeaponReloadsAndNotByItsRepeat
         // 40 ms of play: four ticks, the side panel drawn every 30 ms (the
         // drawing runs the reload down).
         for (std::int32_t i = 0; i < 4; ++i, ++ticks) {
-            const double before = OpenGame().Player(0)->reload;
+            const double before = Game().Player(0)->reload;
             Tick();
             if (ticks % 3 == 0)
                 form->RedrawTimerFired();
-            shots += OpenGame().Player(0)->reload > before;
+            shots += Game().Player(0)->reload > before;
         }
         EXPECT_TRUE(KeyHeld(83));
     });

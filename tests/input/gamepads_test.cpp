@@ -328,17 +328,17 @@ TEST_F(PadGameTest, APressAcceleratesAndTheStickTurnsPastItsDeadZone)
     pad.Press(SDL_CONTROLLER_BUTTON_A);
     rack.pads->Poll();
     Tick();
-    EXPECT_NEAR(OpenGame().Player(0)->vel.x, 5.0, 1e-12);  // 500 px/s^2 for 10 ms, heading 0
+    EXPECT_NEAR(Game().Player(0)->vel.x, 5.0, 1e-12);  // 500 px/s^2 for 10 ms, heading 0
     pad.Release(SDL_CONTROLLER_BUTTON_A);
     pad.Lean(SDL_CONTROLLER_AXIS_LEFTX, -20000);
     rack.pads->Poll();
     Tick();
-    EXPECT_DOUBLE_EQ(OpenGame().Player(0)->rot, -0.05);
+    EXPECT_DOUBLE_EQ(Game().Player(0)->rot, -0.05);
     pad.Lean(SDL_CONTROLLER_AXIS_LEFTX, -7000);
     rack.pads->Poll();
     Tick();
-    EXPECT_DOUBLE_EQ(OpenGame().Player(0)->rot, -0.05);
-    EXPECT_LT(OpenGame().Player(0)->vel.x, 5.0);  // A let go: the drag only slows it
+    EXPECT_DOUBLE_EQ(Game().Player(0)->rot, -0.05);
+    EXPECT_LT(Game().Player(0)->vel.x, 5.0);  // A let go: the drag only slows it
 }
 
 TEST_F(PadGameTest, FireShootsAtTheNextTickAndAgainWhileHeldOnceReloaded)
@@ -346,19 +346,19 @@ TEST_F(PadGameTest, FireShootsAtTheNextTickAndAgainWhileHeldOnceReloaded)
     VirtualPad& pad = rack.Plug("Pad", 1);
     pad.Press(SDL_CONTROLLER_BUTTON_X);
     rack.pads->Poll();
-    EXPECT_EQ(Count(OpenGame().shots), 0);
+    EXPECT_EQ(Count(Game().shots), 0);
     Tick();
-    EXPECT_EQ(Count(OpenGame().shots), 1);
+    EXPECT_EQ(Count(Game().shots), 1);
     Tick();
-    EXPECT_EQ(Count(OpenGame().shots), 1);  // reloading
-    OpenGame().Player(0)->reload = 0;
+    EXPECT_EQ(Count(Game().shots), 1);  // reloading
+    Game().Player(0)->reload = 0;
     Tick();
-    EXPECT_EQ(Count(OpenGame().shots), 2);
+    EXPECT_EQ(Count(Game().shots), 2);
     pad.Release(SDL_CONTROLLER_BUTTON_X);
     rack.pads->Poll();
-    OpenGame().Player(0)->reload = 0;
+    Game().Player(0)->reload = 0;
     Tick();
-    EXPECT_EQ(Count(OpenGame().shots), 2);
+    EXPECT_EQ(Count(Game().shots), 2);
 }
 
 } // namespace

@@ -28,9 +28,9 @@ protected:
         for (std::int32_t t = 0; t < n; ++t) {
             if (each)
                 each(t);
-            const double before = OpenGame().Player(i)->reload;
+            const double before = Game().Player(i)->reload;
             Tick();
-            if (OpenGame().Player(i)->reload > before)
+            if (Game().Player(i)->reload > before)
                 ++shots;
         }
         return shots;
@@ -43,7 +43,7 @@ TEST_F(KeyboardTest, AHeldFireKeyFiresWheneverReloadedWhateverElseIsPressed)
 {
     KeyDown(Key(0, CONTROL_FIRE));
     Tick();
-    EXPECT_DOUBLE_EQ(OpenGame().Player(0)->reload, 0.05);  // the press fired, and a tick ran down
+    EXPECT_DOUBLE_EQ(Game().Player(0)->reload, 0.05);  // the press fired, and a tick ran down
     // One second of the gun (reload 0.06 s, run down by every tick) while
     // the other players press and let go of their keys.
     const std::int32_t shots = ShotsOver(0, 100, [this](std::int32_t t) {
@@ -65,11 +65,11 @@ TEST_F(KeyboardTest, ARepeatedPressOfAHeldKeyDoesNothing)
     KeyDown(Key(0, CONTROL_WEAPON));
     KeyDown(Key(0, CONTROL_WEAPON));
     Tick();
-    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 1);
+    EXPECT_EQ(Game().Player(0)->weapon_id, 1);
     KeyUp(Key(0, CONTROL_WEAPON));
     KeyDown(Key(0, CONTROL_WEAPON));
     Tick();
-    EXPECT_EQ(OpenGame().Player(0)->weapon_id, 2);
+    EXPECT_EQ(Game().Player(0)->weapon_id, 2);
 
     KeyDown(Key(1, CONTROL_FIRE));
     KeyDown(Key(1, CONTROL_FIRE));  // a repeat: no second press
@@ -81,7 +81,7 @@ TEST_F(KeyboardTest, AnActionHeldByTwoSourcesActsOnceAndStaysHeldUntilBothLetGo)
     KeyDown(Key(2, CONTROL_WEAPON));
     input.Press(2, CONTROL_WEAPON, TInputSource::PAD);
     Tick();
-    EXPECT_EQ(OpenGame().Player(2)->weapon_id, 1);
+    EXPECT_EQ(Game().Player(2)->weapon_id, 1);
     KeyUp(Key(2, CONTROL_WEAPON));
     EXPECT_TRUE(input.ActionHeld(2, CONTROL_WEAPON));
     input.ReleaseSource(2, TInputSource::PAD);
@@ -94,14 +94,14 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     KeyDown(KEY_P);
     EXPECT_FALSE(input.ActionHeld(0, CONTROL_ACCELERATE));
     Tick();
-    ASSERT_TRUE(OpenGame().paused);
-    const std::int32_t time = GameContext().clock;
-    const TVector2 pos = OpenGame().Player(3)->pos;
-    OpenGame().Player(3)->vel = TVector2(100, 0);
+    ASSERT_TRUE(Game().paused);
+    const std::int32_t time = Context().clock;
+    const TVector2 pos = Game().Player(3)->pos;
+    Game().Player(3)->vel = TVector2(100, 0);
     for (int t = 0; t < 10; ++t)
         Tick();
-    EXPECT_EQ(GameContext().clock, time);
-    EXPECT_TRUE(OpenGame().Player(3)->pos.Same(pos));
+    EXPECT_EQ(Context().clock, time);
+    EXPECT_TRUE(Game().Player(3)->pos.Same(pos));
 
     RecordingCanvas arena;
     TPausedNote().Draw(arena, PauseKeyNames(input.Bindings()));
@@ -110,8 +110,8 @@ TEST_F(KeyboardTest, PauseStopsTheClockAndTheTickLetsGoOfKeysAndSaysSo)
     KeyUp(KEY_P);
     KeyDown(KEY_PAUSE);
     Tick();
-    EXPECT_FALSE(OpenGame().paused);
-    EXPECT_EQ(GameContext().clock, time + 10);
+    EXPECT_FALSE(Game().paused);
+    EXPECT_EQ(Context().clock, time + 10);
 }
 
 TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)
@@ -119,12 +119,12 @@ TEST_F(KeyboardTest, APlayersBindingWinsOverThePauseKey)
     Bind(1, CONTROL_FIRE, KEY_P);
     KeyDown(KEY_P);
     Tick();
-    EXPECT_FALSE(OpenGame().paused);
-    EXPECT_EQ(Count(OpenGame().shots), 1);
+    EXPECT_FALSE(Game().paused);
+    EXPECT_EQ(Count(Game().shots), 1);
     EXPECT_EQ(PausedMessage(PauseKeyNames(input.Bindings())), "Paused: press Pause to resume");
     KeyDown(KEY_PAUSE);
     Tick();
-    EXPECT_TRUE(OpenGame().paused);
+    EXPECT_TRUE(Game().paused);
 }
 
 // The note is kept from frame to frame, and made again when the keys change
@@ -146,12 +146,12 @@ TEST_F(KeyboardTest, NoPauseWithoutAGameAndNoneLeftAfterStop)
 {
     KeyDown(KEY_P);
     Tick();
-    ASSERT_TRUE(OpenGame().paused);
+    ASSERT_TRUE(Game().paused);
     StopLocalGame(*session, loop->Options());
-    EXPECT_FALSE(OpenGame().paused);
+    EXPECT_FALSE(Game().paused);
     KeyUp(KEY_P);
     KeyDown(KEY_P);
     Tick();
-    EXPECT_FALSE(OpenGame().paused);
+    EXPECT_FALSE(Game().paused);
     EXPECT_EQ(TakeInputFrame().commands, 0);  // asked nothing of the idle game
 }

@@ -3,6 +3,7 @@
 // valgrind (tests/leaks/run), headless, in a scratch copy of data/.
 
 #include "core/worldcontext.h"
+#include "game/game.h"
 #include "game/world.h"
 #include "app/desktop/optionswindow.h"
 #include "app/desktop/mainwindow.h"
@@ -93,8 +94,9 @@ int main(int argc, char* argv[])
         });
         QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
         exit_code = QApplication::exec();
-        std::printf("walkthrough done: %d ms of game time, a game %s at exit\n", GameContext().clock - 42,
-                    OpenGame().over ? "idle" : "running");
+        const TGameState& game = main_window.Game().State();
+        std::printf("walkthrough done: %d ms of game time, a game %s at exit\n", game.context.clock - 42,
+                    game.over ? "idle" : "running");
     }
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(folder);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -159,18 +160,19 @@ TEST(WorkPool, SleepingWorkersWakeForTheNextJob)
     }
 }
 
-TEST(Threads, OneThreadHasNoPoolAndOthersShareOne)
+TEST(Threads, OneThreadHasNoPoolAndMoreHaveOneOfThatMany)
 {
-    const std::int32_t before = ThreadCount();
     EXPECT_GE(DefaultThreadCount(), 1);
     EXPECT_LE(DefaultThreadCount(), MAX_THREADS);
-    SetThreadCount(1);
-    EXPECT_EQ(SharedPool(), nullptr);
-    SetThreadCount(3);
-    ASSERT_NE(SharedPool(), nullptr);
-    EXPECT_EQ(SharedPool()->Threads(), 3);
-    EXPECT_EQ(SharedPool(), SharedPool());
-    SetThreadCount(0);
-    EXPECT_EQ(ThreadCount(), 1);
-    SetThreadCount(before);
+    for (const std::int32_t none : {-1, 0, 1})
+        EXPECT_EQ(MakeSweepPool(none), nullptr) << none << " threads";
+    for (const std::int32_t threads : {2, 3, 5}) {
+        const std::unique_ptr<TWorkPool> pool = MakeSweepPool(threads);
+        ASSERT_NE(pool, nullptr);
+        EXPECT_EQ(pool->Threads(), threads);
+        std::vector<std::atomic<std::int32_t>> runs(static_cast<std::size_t>(threads));
+        RunCounting(*pool, runs);
+        for (const auto& r : runs)
+            EXPECT_EQ(r.load(), 1);
+    }
 }

@@ -6,30 +6,32 @@
 
 #include <cmath>
 
-using CollisionTest = GameStateTest;
-
 namespace {
 
-std::unique_ptr<TParticle> Circle(double x, double y, std::int32_t r, std::int32_t col_index = 2)
-{
-    auto p = std::make_unique<TParticle>(GameContext(), x, y, std::make_unique<TPatternCircle>(r));
-    p->col_index = col_index;
-    return p;
-}
+// Particles of the fixture's game.
+class CollisionTest : public GameStateTest {
+protected:
+    std::unique_ptr<TParticle> Circle(double x, double y, std::int32_t r, std::int32_t col_index = 2)
+    {
+        auto p = std::make_unique<TParticle>(Context(), x, y, std::make_unique<TPatternCircle>(r));
+        p->col_index = col_index;
+        return p;
+    }
 
-std::unique_ptr<TParticle> Rect(double x, double y, std::int32_t w, std::int32_t h, std::int32_t col_index = 2)
-{
-    auto p = std::make_unique<TParticle>(GameContext(), x, y, std::make_unique<TPatternRectangle>(w, h));
-    p->col_index = col_index;
-    return p;
-}
+    std::unique_ptr<TParticle> Rect(double x, double y, std::int32_t w, std::int32_t h, std::int32_t col_index = 2)
+    {
+        auto p = std::make_unique<TParticle>(Context(), x, y, std::make_unique<TPatternRectangle>(w, h));
+        p->col_index = col_index;
+        return p;
+    }
 
-std::unique_ptr<TParticle> Point(double x, double y, std::int32_t col_index = 2)
-{
-    auto p = std::make_unique<TParticle>(GameContext(), x, y, std::make_unique<TPatternPoint>());
-    p->col_index = col_index;
-    return p;
-}
+    std::unique_ptr<TParticle> Point(double x, double y, std::int32_t col_index = 2)
+    {
+        auto p = std::make_unique<TParticle>(Context(), x, y, std::make_unique<TPatternPoint>());
+        p->col_index = col_index;
+        return p;
+    }
+};
 
 // Both argument orders must agree; returns their common answer.
 bool Touch(const TParticle& a, const TParticle& b)
@@ -112,7 +114,7 @@ TEST_F(CollisionTest, CollisionIndexGateAndShapesWithoutGeometry)
     EXPECT_FALSE(Touch(*Circle(0, 0, 5, 0), *Circle(0, 0, 5, 1)));
     EXPECT_TRUE(Touch(*Circle(0, 0, 5, 1), *Circle(0, 0, 5, 2)));
 
-    auto plain = std::make_unique<TParticle>(GameContext());
+    auto plain = std::make_unique<TParticle>(Context());
     plain->col_index = 2;
     EXPECT_TRUE(Touch(*plain, *Circle(500, 500, 1, 0)));  // no geometry: touching
     plain->pattern.reset();

@@ -15,7 +15,7 @@ TEST_F(LifeTest, DamageHurtsTheChosenSides)
         std::int32_t receiver, sender;
     } cases[] = {{1, true, false, 99, 100}, {5, true, true, 95, 95}, {3, false, true, 100, 97}, {2, false, false, 100, 100}};
     for (const auto& c : cases) {
-        TParticle receiver(GameContext()), sender(GameContext());
+        TParticle receiver(Context()), sender(Context());
         TChangeDamage(c.power, c.r, c.s).Apply(&receiver, &sender, 0.01);
         EXPECT_EQ(receiver.health, c.receiver);
         EXPECT_EQ(sender.health, c.sender);
@@ -24,7 +24,7 @@ TEST_F(LifeTest, DamageHurtsTheChosenSides)
 
 TEST_F(LifeTest, KillSetsHealthToMinusOneOnTheChosenSides)
 {
-    TParticle receiver(GameContext()), sender(GameContext());
+    TParticle receiver(Context()), sender(Context());
     TChangeKill(false, true).Apply(&receiver, &sender, 0.01);
     EXPECT_EQ(receiver.health, 100);
     EXPECT_EQ(sender.health, -1);
@@ -43,7 +43,7 @@ TEST_F(LifeTest, ColourFollowsHealthWithTruncationAndWrapAround)
         {-50, 24, 50, 100},                                               // 280 wraps to 24
     };
     for (const auto& c : cases) {
-        TParticle p(GameContext(), 0, 0, std::make_unique<TPatternCircle>(3));
+        TParticle p(Context(), 0, 0, std::make_unique<TPatternCircle>(3));
         p.health = c.health;
         obstacle.Apply(&p, nullptr, 0.01);
         EXPECT_EQ(p.pattern->inards, RGBToColor(c.r, c.g, c.b)) << "health " << c.health;
@@ -53,7 +53,7 @@ TEST_F(LifeTest, ColourFollowsHealthWithTruncationAndWrapAround)
 
 TEST_F(LifeTest, ColourLeavesEqualReferencesAndShapelessParticlesAlone)
 {
-    TParticle p(GameContext(), 0, 0, std::make_unique<TPatternCircle>(3));
+    TParticle p(Context(), 0, 0, std::make_unique<TPatternCircle>(3));
     p.pattern->inards = 42;
     TChangeColorDependOnHealth(1, 2, 3, 4, 5, 6, 50, 50).Apply(&p, nullptr, 0.01);
     EXPECT_EQ(p.pattern->inards, 42);

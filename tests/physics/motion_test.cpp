@@ -7,9 +7,9 @@ using MotionTest = GameStateTest;
 
 namespace {
 
-std::unique_ptr<TParticle> At(double x, double y, double vx = 0, double vy = 0)
+std::unique_ptr<TParticle> At(TWorldContext& game, double x, double y, double vx = 0, double vy = 0)
 {
-    auto p = std::make_unique<TParticle>(GameContext());
+    auto p = std::make_unique<TParticle>(game);
     p->pos = TVector2(x, y);
     p->vel = TVector2(vx, vy);
     return p;
@@ -19,7 +19,7 @@ std::unique_ptr<TParticle> At(double x, double y, double vx = 0, double vy = 0)
 
 TEST_F(MotionTest, MoveIntegratesVelocityUnlessStatic)
 {
-    auto p = At(1, 1, 10, -20);
+    auto p = At(Context(), 1, 1, 10, -20);
     TChangeMove().Apply(p.get(), nullptr, 0.5);
     EXPECT_TRUE(p->pos.Same(TVector2(6, -9)));
 
@@ -46,7 +46,7 @@ TEST_F(MotionTest, SpeedLimiterCapsOnceStopsStrictlyBelowTheMinimumAndRubsOnlyFo
         {1000, 1.0, 0, {30, 40}, 0.1, {27, 36}},                         // rate 1 still rubs
     };
     for (const auto& c : cases) {
-        auto p = At(0, 0, c.vel.x, c.vel.y);
+        auto p = At(Context(), 0, 0, c.vel.x, c.vel.y);
         TChangeSpeedLimiter(c.sp_lim, c.fr, c.min_vel).Apply(p.get(), nullptr, c.dt);
         EXPECT_DOUBLE_EQ(p->vel.x, c.out.x) << c.vel.x << "," << c.vel.y << " fr " << c.fr;
         EXPECT_DOUBLE_EQ(p->vel.y, c.out.y) << c.vel.x << "," << c.vel.y << " fr " << c.fr;
@@ -55,7 +55,7 @@ TEST_F(MotionTest, SpeedLimiterCapsOnceStopsStrictlyBelowTheMinimumAndRubsOnlyFo
 
 TEST_F(MotionTest, SpeedLimiterPinsTheRuleTableExample)
 {
-    auto p = At(0, 0, 3000, 4000);
+    auto p = At(Context(), 0, 0, 3000, 4000);
     TChangeSpeedLimiter(1000, 0.1, 0).Apply(p.get(), nullptr, 0.01);
     EXPECT_NEAR(p->vel.x, 599.4, 1e-9);
     EXPECT_NEAR(p->vel.y, 799.2, 1e-9);
@@ -76,7 +76,7 @@ TEST_F(MotionTest, StayInBoxReflectsTheCentreAtEachEdge)
     };
     TChangeStayInBox box(0, 0, 527, 517);
     for (const auto& c : cases) {
-        auto p = At(c.pos.x, c.pos.y, c.vel.x, c.vel.y);
+        auto p = At(Context(), c.pos.x, c.pos.y, c.vel.x, c.vel.y);
         box.Apply(p.get(), nullptr, 0.01);
         EXPECT_TRUE(p->pos.Same(c.pos_out)) << c.pos.x << "," << c.pos.y;
         EXPECT_TRUE(p->vel.Same(c.vel_out)) << c.pos.x << "," << c.pos.y;
@@ -90,8 +90,8 @@ TEST_F(MotionTest, GravityPullsTowardsTheSenderByItsWeight)
         TVector2 dv;
     } cases[] = {{true, {0.24, 0.32}}, {false, {-0.24, -0.32}}};
     for (const auto& c : cases) {
-        auto receiver = At(0, 0);
-        auto sender = At(3, 4);
+        auto receiver = At(Context(), 0, 0);
+        auto sender = At(Context(), 3, 4);
         sender->weight = 2;
         TChangeGravity(10, 1, std::nullopt, c.positive).Apply(receiver.get(), sender.get(), 0.5);
         EXPECT_NEAR(receiver->vel.x, c.dv.x, 1e-15);
@@ -102,20 +102,20 @@ TEST_F(MotionTest, GravityPullsTowardsTheSenderByItsWeight)
 
 TEST_F(MotionTest, GravityCountsDistancesBelowTheMinimumAsTheMinimum)
 {
-    auto receiver = At(0, 0);
-    auto sender = At(0.5, 0);
+    auto receiver = At(Context(), 0, 0);
+    auto sender = At(Context(), 0.5, 0);
     TChangeGravity(10, 1, std::nullopt, true).Apply(receiver.get(), sender.get(), 1.0);
     EXPECT_DOUBLE_EQ(receiver->vel.x, 10.0);  // 10 * weight 1 / 1^2
 
-    auto centred = At(0.5, 0);
+    auto centred = At(Context(), 0.5, 0);
     TChangeGravity(10, 1, std::nullopt, true).Apply(centred.get(), sender.get(), 1.0);
     EXPECT_TRUE(centred->vel.Same(TVector2(0, 0)));  // exactly at the centre: no direction
 }
 
 TEST_F(MotionTest, GravityWithAFixedCentreStillWeighsBySender)
 {
-    auto receiver = At(0, 0);
-    auto sender = At(500, 500);
+    auto receiver = At(Context(), 0, 0);
+    auto sender = At(Context(), 500, 500);
     sender->weight = 3;
     TChangeGravity(4, 1, TVector2(0, -2), true).Apply(receiver.get(), sender.get(), 1.0);
     EXPECT_DOUBLE_EQ(receiver->vel.x, 0.0);
@@ -124,8 +124,8 @@ TEST_F(MotionTest, GravityWithAFixedCentreStillWeighsBySender)
 
 TEST_F(MotionTest, FollowRigidlyPinsTheReceiverAtTheOffset)
 {
-    auto leader = At(10, 20, 99, 99);
-    auto follower = At(0, 0, 7, 8);
+    auto leader = At(Context(), 10, 20, 99, 99);
+    auto follower = At(Context(), 0, 0, 7, 8);
     TChangeFollowParticle follow(TVector2(5, 0), 0.0, leader.get());
     follow.Apply(follower.get(), nullptr, 0.1);
     EXPECT_TRUE(follower->pos.Same(TVector2(15, 20)));
@@ -137,8 +137,8 @@ TEST_F(MotionTest, FollowRigidlyPinsTheReceiverAtTheOffset)
 
 TEST_F(MotionTest, FollowWithAScaleAcceleratesTowardsTheOffsetPoint)
 {
-    auto leader = At(10, 0);
-    auto follower = At(0, 0);
+    auto leader = At(Context(), 10, 0);
+    auto follower = At(Context(), 0, 0);
     TChangeFollowParticle(TVector2(0, 0), 2.0, leader.get()).Apply(follower.get(), nullptr, 0.5);
     EXPECT_TRUE(follower->vel.Same(TVector2(10, 0)));
     EXPECT_TRUE(follower->pos.Same(TVector2(0, 0)));
@@ -146,9 +146,9 @@ TEST_F(MotionTest, FollowWithAScaleAcceleratesTowardsTheOffsetPoint)
 
 TEST_F(MotionTest, FollowDropsADeadTargetAndFallsBackToTheParent)
 {
-    auto leader = At(10, 0);
-    auto parent = At(50, 50);
-    auto follower = At(0, 0, 1, 1);
+    auto leader = At(Context(), 10, 0);
+    auto parent = At(Context(), 50, 50);
+    auto follower = At(Context(), 0, 0, 1, 1);
     TChangeFollowParticle follow(TVector2(1, 1), 0.0, leader.get());
     leader->KillMe();
     follow.Apply(follower.get(), nullptr, 0.1);  // not evaluated yet: still follows
@@ -164,8 +164,8 @@ TEST_F(MotionTest, FollowDropsADeadTargetAndFallsBackToTheParent)
 
 TEST_F(MotionTest, FollowForgetsATargetThatIsFreed)
 {
-    auto follower = At(0, 0);
-    auto leader = At(10, 0);
+    auto follower = At(Context(), 0, 0);
+    auto leader = At(Context(), 10, 0);
     TChangeFollowParticle follow(TVector2(1, 0), 0.0, leader.get());
     leader.reset();
     follow.Apply(follower.get(), nullptr, 0.1);

@@ -17,14 +17,14 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
-        OpenGame().world->AddRule(
+        Game().world = std::make_unique<TParticleWorld>(Context());
+        Game().world->AddRule(
             std::make_unique<TRule>(nullptr, nullptr, std::make_unique<TChangeMove>()));
     }
 
     void AddCollisionRule()
     {
-        OpenGame().world->AddRule(
+        Game().world->AddRule(
             std::make_unique<TRule>(std::make_unique<TBoolColIndex>(2),
                                            std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1),
                                                                                    std::make_unique<TBoolCollision>()),
@@ -33,14 +33,14 @@ protected:
 
     void Tick()
     {
-        GameContext().clock += 10;
-        OpenGame().world->Update(false);
-        OpenGame().world->Cleanup();
+        Context().clock += 10;
+        Game().world->Update(false);
+        Game().world->Cleanup();
     }
 
-    static std::unique_ptr<TParticle> Disc(double x, double y, std::int32_t r, std::int32_t col_index)
+    std::unique_ptr<TParticle> Disc(double x, double y, std::int32_t r, std::int32_t col_index)
     {
-        auto p = std::make_unique<TParticle>(GameContext(), x, y, std::make_unique<TPatternCircle>(r));
+        auto p = std::make_unique<TParticle>(Context(), x, y, std::make_unique<TPatternCircle>(r));
         p->col_index = col_index;
         return p;
     }
@@ -51,7 +51,7 @@ protected:
 TEST_F(ScenarioTest, DiscsOnACollisionCourseExchangeVelocitiesAndSeparate)
 {
     AddCollisionRule();
-    TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+    TGroup* g = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
     TParticle* a = g->AddParticle(Disc(100, 100, 10, 2));
     TParticle* b = g->AddParticle(Disc(140, 100, 10, 2));
     a->vel = TVector2(100, 0);
@@ -71,9 +71,9 @@ TEST_F(ScenarioTest, DiscsOnACollisionCourseExchangeVelocitiesAndSeparate)
 
 TEST_F(ScenarioTest, LargeBloodDropRidesOnItsParentAndStaysOnceItIsGone)
 {
-    TGroup* blood = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
-    TGroup* shots = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
-    TGroup* players = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+    TGroup* blood = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
+    TGroup* shots = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
+    TGroup* players = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
     // The hit rule of the bullet group: hurt, bleed, die.
     shots->AddRule(std::make_unique<TRule>(
         std::make_unique<TBoolTrue>(),

@@ -7,6 +7,7 @@
 #include "core/gravitysweep.h"
 #include "core/particlechange.h"
 #include "core/sweepshares.h"
+#include "core/worldcontext.h"
 #include "core/particleselector.h"
 #include "support/gamestate.h"
 #include "support/threadsetting.h"
@@ -14,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -45,46 +48,46 @@ struct Gravity {
 
 // A crowded world with coincident, touching and far particles, a moving
 // system under the given gravity rules, run for a few ticks.
-Snapshot RunWorld(bool sweep, const std::vector<Gravity>& rules, int particles = 300)
+Snapshot RunWorld(TGameState& game, bool sweep, const std::vector<Gravity>& rules, int particles = 300)
 {
-    GameContext().clock = 42;
-    GameContext().Reseed(77);
-    OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
-    TGroup* g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
-    OpenGame().world->AddRule(std::make_unique<TRule>(nullptr, nullptr, std::make_unique<TChangeMove>()));
+    game.context.clock = 42;
+    game.context.Reseed(77);
+    game.world = std::make_unique<TParticleWorld>(game.context);
+    TGroup* g = game.world->AddGroup(std::make_unique<TGroup>(game.world.get()));
+    game.world->AddRule(std::make_unique<TRule>(nullptr, nullptr, std::make_unique<TChangeMove>()));
     for (const Gravity& r : rules) {
         std::unique_ptr<TSelector> sel;
         if (sweep)
             sel = std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr);
         else
             sel = std::make_unique<OneByOne>();
-        OpenGame().world->AddRule(std::make_unique<TRule>(
+        game.world->AddRule(std::make_unique<TRule>(
             nullptr, std::move(sel), std::make_unique<TChangeGravity>(r.power, r.min_dist, r.centre, r.positive)));
     }
     for (int i = 0; i < particles; ++i) {
-        const double x = GameContext().random.Random(60) * 0.5;
-        auto p = std::make_unique<TParticle>(GameContext(), x, GameContext().random.Random(40),
+        const double x = game.context.random.Random(60) * 0.5;
+        auto p = std::make_unique<TParticle>(game.context, x, game.context.random.Random(40),
                                              std::make_unique<TPatternCircle>(2));
         if (i % 7 == 0)
             p->pos = TVector2(10, 10);  // several on one point
-        p->vel = TVector2(GameContext().random.Random(21) - 10, -0.0);
-        p->weight = (GameContext().random.Random(5) + 1) * 0.3;
+        p->vel = TVector2(game.context.random.Random(21) - 10, -0.0);
+        p->weight = (game.context.random.Random(5) + 1) * 0.3;
         if (i % 11 == 0)
             p->KillMe();  // dead ones are no partners
         g->AddParticle(std::move(p));
     }
     Snapshot out;
     for (int t = 0; t < 4; ++t) {
-        GameContext().clock += 10;
-        OpenGame().world->Update(false);
-        OpenGame().world->Cleanup();
+        game.context.clock += 10;
+        game.world->Update(false);
+        game.world->Cleanup();
     }
-    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
+    const DL_PARTICLE& all = game.world->GetParticleDelList();
     for (auto* n = all.First(); n; DL_PARTICLE::Next(n)) {
         out.pos.push_back(DL_PARTICLE::GetElement(n)->pos);
         out.vel.push_back(DL_PARTICLE::GetElement(n)->vel);
     }
-    OpenGame().world.reset();
+    game.world.reset();
     return out;
 }
 
@@ -104,8 +107,8 @@ TEST_F(SweepTest, SweepGivesTheSameBitsAsPartnerByPartner)
         {{5000.0, 1.0, std::nullopt, false}, {700.0, 2.0, std::nullopt, false}, {5000.0, 2.0, std::nullopt, false}},
     };
     for (const auto& rules : cases) {
-        const Snapshot one_by_one = RunWorld(false, rules);
-        const Snapshot swept = RunWorld(true, rules);
+        const Snapshot one_by_one = RunWorld(Game(), false, rules);
+        const Snapshot swept = RunWorld(Game(), true, rules);
         ASSERT_FALSE(one_by_one.pos.empty());
         EXPECT_TRUE(swept == one_by_one);
     }
@@ -119,15 +122,15 @@ TEST_F(SweepTest, SplitSweepsGiveTheBitsOfOneThread)
         {5000.0, 1.0, std::nullopt, false}, {30000.0, 1.0, std::nullopt, false}, {300.0, 1.0, TVector2(10, 10), true}};
     Snapshot one_thread;
     {
-        const TThreadSetting one(1, SWEEP_LANES);
-        one_thread = RunWorld(true, rules, 1500);
+        const TThreadSetting one(Context(), 1, SWEEP_LANES);
+        one_thread = RunWorld(Game(), true, rules, 1500);
     }
     ASSERT_GT(one_thread.pos.size(), static_cast<std::size_t>(TKinematics::CHUNK));
     for (std::int32_t threads : {2, 3, 4}) {
-        const TThreadSetting many(threads, SWEEP_LANES);
-        const std::uint64_t jobs_before = SharedPool()->JobsShared();
-        EXPECT_TRUE(RunWorld(true, rules, 1500) == one_thread) << threads << " threads";
-        EXPECT_GT(SharedPool()->JobsShared(), jobs_before) << threads << " threads";
+        const TThreadSetting many(Context(), threads, SWEEP_LANES);
+        ASSERT_NE(many.Pool(), nullptr);
+        EXPECT_TRUE(RunWorld(Game(), true, rules, 1500) == one_thread) << threads << " threads";
+        EXPECT_GT(many.Pool()->JobsShared(), 0u) << threads << " threads";
     }
 }
 
@@ -195,6 +198,34 @@ TEST_F(SweepTest, EveryVectorUnitGivesTheSameBits)
             EXPECT_EQ(std::memcmp(&results[0][i], &vel[i], sizeof(TVector2)), 0) << i;
         }
     }
+}
+
+// A game nobody configures sweeps on its own thread, splits only large
+// sweeps, and keeps the vector unit found as its context was made, which
+// ZOZO_VECTOR_UNIT may force down to the baseline.
+TEST(SweepSettings, AContextSweepsAloneOnTheUnitFoundAsItWasMade)
+{
+    const char* given = std::getenv("ZOZO_VECTOR_UNIT");
+    const std::optional<std::string> before = given ? std::optional<std::string>(given) : std::nullopt;
+    unsetenv("ZOZO_VECTOR_UNIT");
+    const TWorldContext plain;
+    EXPECT_EQ(plain.sweeps.pool, nullptr);
+    EXPECT_EQ(plain.sweeps.split_slots, SWEEP_SPLIT_SLOTS);
+    EXPECT_EQ(plain.sweeps.unit, BestVectorUnit());
+    const TVectorUnit widest = plain.sweeps.unit;
+
+    setenv("ZOZO_VECTOR_UNIT", "baseline", 1);
+    const TWorldContext forced;
+    EXPECT_EQ(forced.sweeps.unit, TVectorUnit::BASELINE);
+    EXPECT_EQ(plain.sweeps.unit, widest);
+    // A name of no unit leaves the widest.
+    setenv("ZOZO_VECTOR_UNIT", "avx1024", 1);
+    EXPECT_EQ(TWorldContext().sweeps.unit, widest);
+
+    if (before)
+        setenv("ZOZO_VECTOR_UNIT", before->c_str(), 1);
+    else
+        unsetenv("ZOZO_VECTOR_UNIT");
 }
 
 TEST(Kinematics, SlotsAreReusedLowestFirstAndStartAtRest)

@@ -28,7 +28,7 @@ protected:
         WorldTest::SetUp();
         loop.reset();
         loop.emplace(*session, host, input, &bots);
-        bots.Seat(OpenGame(), {TBotLevel::NORMAL, TBotLevel::HARD, TBotLevel::EASY, std::nullopt}, kSeed);
+        bots.Seat(Game(), {TBotLevel::NORMAL, TBotLevel::HARD, TBotLevel::EASY, std::nullopt}, kSeed);
         loop->Record(&recorder);
     }
     void TearDown() override
@@ -40,7 +40,7 @@ protected:
     // Plays until the game ends or ticks have passed.
     void Play(std::int32_t ticks)
     {
-        for (std::int32_t t = 0; t < ticks && !OpenGame().over; ++t)
+        for (std::int32_t t = 0; t < ticks && !Game().over; ++t)
             Tick();
     }
 
@@ -60,11 +60,11 @@ protected:
 
 TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
 {
-    OpenGame().match.first_to = 5;
-    OpenGame().match.wins = {1, 2, 0, 0};
+    Game().match.first_to = 5;
+    Game().match.wins = {1, 2, 0, 0};
     StartGame();
     Play(4000);  // computer players end a game well within this
-    ASSERT_TRUE(OpenGame().over);
+    ASSERT_TRUE(Game().over);
     ASSERT_EQ(Files().size(), 1u);
     const TReplay replay = ReadReplayFile(Files()[0]);
     ASSERT_TRUE(replay.end);
@@ -77,7 +77,7 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
     EXPECT_EQ(replay.header.match_wins, (std::array<std::int32_t, 4>{1, 2, 0, 0}));
     EXPECT_EQ(replay.header.seats,
               (std::array<TSeatPlayer, 4>{TSeatPlayer::NORMAL, TSeatPlayer::HARD, TSeatPlayer::EASY, TSeatPlayer::PERSON}));
-    const auto live_wins = OpenGame().match.wins;
+    const auto live_wins = Game().match.wins;
 
     // The player's options change meanwhile: the replay keeps its own.
     loop->Options()[2].name = "Someone else";
@@ -85,17 +85,17 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainToTheSameBitsWithItsHeader)
     std::filesystem::remove("options.txt");
     {
         TReplayPlayer player(*session, replay);
-        EXPECT_EQ(OpenGame().Player(2)->name, replay.header.setup.players[2].name);
+        EXPECT_EQ(Game().Player(2)->name, replay.header.setup.players[2].name);
         while (player.Step()) {
         }
         EXPECT_EQ(player.Tick(), replay.end->ticks);
         EXPECT_FALSE(player.Mismatch());
         EXPECT_EQ(player.HashesChecked(), replay.end->ticks / REPLAY_HASH_EVERY + (replay.end->ticks % 100 != 0));
-        EXPECT_EQ(StateHash(OpenGame()), replay.end->state_hash);
-        EXPECT_EQ(OpenGame().match.wins[replay.end->winner], replay.header.match_wins[replay.end->winner] + 1);
+        EXPECT_EQ(StateHash(Game()), replay.end->state_hash);
+        EXPECT_EQ(Game().match.wins[replay.end->winner], replay.header.match_wins[replay.end->winner] + 1);
     }
     // Watching changed nothing of the player's: the match, the options file.
-    EXPECT_EQ(OpenGame().match.wins, live_wins);
+    EXPECT_EQ(Game().match.wins, live_wins);
     EXPECT_FALSE(std::filesystem::exists("options.txt"));
     EXPECT_EQ(session->Phase(), TGamePhase::IDLE);
 }
@@ -104,7 +104,7 @@ TEST_F(ReplayTest, WatchedToItsEndAGameLogsAsPlayedButAnnouncesNoWinner)
 {
     StartGame();
     Play(4000);
-    ASSERT_TRUE(OpenGame().over);
+    ASSERT_TRUE(Game().over);
     const TReplay replay = ReadReplayFile(Files()[0]);
     RecordingHost watch_host;
     TReplayWatch watch(*session, watch_host, replay);
@@ -127,7 +127,7 @@ TEST_F(ReplayTest, AStoppedGameAndTheEventsItLeavesForTheNextAreRecorded)
     input.Press(3, CONTROL_FIRE, TInputSource::PAD);
     Play(20);
     loop->Stop();
-    ASSERT_GT(OpenGame().bullet_events.Size(), 0);
+    ASSERT_GT(Game().bullet_events.Size(), 0);
     loop->Start(99);
     Play(250);
     loop->Stop();
@@ -146,7 +146,7 @@ TEST_F(ReplayTest, AStoppedGameAndTheEventsItLeavesForTheNextAreRecorded)
         }
         EXPECT_EQ(player.Tick(), r->end->ticks);
         EXPECT_FALSE(player.Mismatch()) << "at tick " << *player.Mismatch();
-        EXPECT_EQ(StateHash(OpenGame()), r->end->state_hash);
+        EXPECT_EQ(StateHash(Game()), r->end->state_hash);
     }
 }
 
@@ -198,9 +198,9 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
     std::vector<std::uint64_t> straight{};
     {
         TReplayPlayer player(*session, replay);
-        straight.push_back(StateHash(OpenGame()));
+        straight.push_back(StateHash(Game()));
         while (player.Step())
-            straight.push_back(StateHash(OpenGame()));
+            straight.push_back(StateHash(Game()));
     }
     ASSERT_EQ(straight.size(), static_cast<std::size_t>(replay.Ticks() + 1));
 
@@ -214,19 +214,19 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
         EXPECT_EQ(ahead.IndexSize(), 1);
         ahead.Seek(250);
         EXPECT_FALSE(ahead.Seeking());
-        EXPECT_EQ(StateHash(OpenGame()), straight[250]);
+        EXPECT_EQ(StateHash(Game()), straight[250]);
         ahead.Seek(1400);
         EXPECT_TRUE(ahead.Seeking());
         ahead.Seek(10);  // in reach: at once, and the target is forgotten
         EXPECT_FALSE(ahead.Seeking());
-        EXPECT_EQ(StateHash(OpenGame()), straight[10]);
+        EXPECT_EQ(StateHash(Game()), straight[10]);
         ahead.Seek(250);
         ahead.Seek(1400);
         ahead.Move(-200);  // from the target
         EXPECT_TRUE(ahead.Seeking());
         EXPECT_EQ(ahead.Target(), 1200);
         EXPECT_EQ(ahead.Tick(), 250);
-        EXPECT_EQ(StateHash(OpenGame()), straight[250]);
+        EXPECT_EQ(StateHash(Game()), straight[250]);
         EXPECT_EQ(ahead.SeekProgress(), 0.0);
         ahead.Advance(1000.0);  // the watch does not play meanwhile
         EXPECT_EQ(ahead.Tick(), 250);
@@ -241,7 +241,7 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
         EXPECT_GT(slices, 2);
         EXPECT_FALSE(ahead.Seeking());
         EXPECT_EQ(ahead.Tick(), 1200);
-        EXPECT_EQ(StateHash(OpenGame()), straight[1200]);
+        EXPECT_EQ(StateHash(Game()), straight[1200]);
         EXPECT_GE(ahead.IndexSize(), 1200 / TReplayWatch::INDEX_EVERY);
     }
     TReplayWatch watch(*session, watch_host, replay);
@@ -256,26 +256,26 @@ TEST_F(ReplayTest, AMoveAnywhereGivesTheStateOfPlayingStraightThere)
     EXPECT_TRUE(watch.Indexed());
     EXPECT_EQ(watch.IndexSize(), replay.Ticks() / TReplayWatch::INDEX_EVERY + 1);
     EXPECT_EQ(watch.Tick(), 5);
-    EXPECT_EQ(StateHash(OpenGame()), straight[5]);
+    EXPECT_EQ(StateHash(Game()), straight[5]);
     // Back and forth, on and beside the kept states, and past the end.
     for (const std::int32_t tick : {1200, 17, 900, 899, 300, 301, 1499, 0, 1, replay.Ticks(), 5000}) {
         watch.Seek(tick);
         const std::int32_t at = std::min(tick, replay.Ticks());
         EXPECT_EQ(watch.Tick(), at);
-        EXPECT_EQ(StateHash(OpenGame()), straight[static_cast<std::size_t>(at)]) << "at tick " << tick;
+        EXPECT_EQ(StateHash(Game()), straight[static_cast<std::size_t>(at)]) << "at tick " << tick;
     }
     watch.Seek(100);
     watch.Move(1);
-    EXPECT_EQ(StateHash(OpenGame()), straight[101]);
+    EXPECT_EQ(StateHash(Game()), straight[101]);
     watch.Move(-1);
-    EXPECT_EQ(StateHash(OpenGame()), straight[100]);
+    EXPECT_EQ(StateHash(Game()), straight[100]);
     // Played at 4x: 100 ms of real time are 40 ticks.
     watch.Faster();
     watch.Faster();
     EXPECT_EQ(watch.Speed(), 4.0);
     watch.Advance(100.0);
     EXPECT_EQ(watch.Tick(), 140);
-    EXPECT_EQ(StateHash(OpenGame()), straight[140]);
+    EXPECT_EQ(StateHash(Game()), straight[140]);
     watch.SetPaused(true);
     watch.Advance(100.0);
     EXPECT_EQ(watch.Tick(), 140);
@@ -286,7 +286,7 @@ TEST_F(ReplayTest, AGameThatCannotBeRecordedPlaysOnAndSaysSoOnce)
     std::ofstream("replays") << "a file where the folder should be\n";
     StartGame();
     Play(300);
-    ASSERT_FALSE(OpenGame().over);
+    ASSERT_FALSE(Game().over);
     const auto said = std::count_if(host.log.begin(), host.log.end(),
                                     [](const std::string& line) { return line.starts_with("The game is not recorded: "); });
     EXPECT_EQ(said, 1);
@@ -306,29 +306,29 @@ TEST(ReplayFolderTest, OnlyTheNewestStayAndAKeptReplayIsNeverRemoved)
     };
     for (int i = 0; i < 8; ++i)
         make("game-" + std::to_string(i) + REPLAY_EXTENSION, 100, 1000 - i);  // game-7 the newest
-    const fs::path old_kept = KeepReplay(make("kept" + REPLAY_EXTENSION, 100, 5000));
+    const fs::path old_kept = KeepReplay(make(std::string("kept") + REPLAY_EXTENSION, 100, 5000));
     make("notes.txt", 100, 9000);
 
     // Five files at most: the three oldest go, the kept one and other files stay.
     EXPECT_EQ(PruneReplays(dir, {}, {5, 1 << 20}), 3);
-    EXPECT_FALSE(fs::exists(dir / ("game-2" + REPLAY_EXTENSION)));
-    EXPECT_TRUE(fs::exists(dir / ("game-3" + REPLAY_EXTENSION)));
+    EXPECT_FALSE(fs::exists(dir / (std::string("game-2") + REPLAY_EXTENSION)));
+    EXPECT_TRUE(fs::exists(dir / (std::string("game-3") + REPLAY_EXTENSION)));
     EXPECT_TRUE(fs::exists(old_kept));
     EXPECT_TRUE(fs::exists(dir / "notes.txt"));
     // 250 bytes at most: the two newest stay, and the file being written
     // (spared) too.
-    const fs::path spare = dir / ("game-3" + REPLAY_EXTENSION);
+    const fs::path spare = dir / (std::string("game-3") + REPLAY_EXTENSION);
     EXPECT_EQ(PruneReplays(dir, spare, {200, 250}), 2);
     EXPECT_TRUE(fs::exists(spare));
-    EXPECT_TRUE(fs::exists(dir / ("game-7" + REPLAY_EXTENSION)));
-    EXPECT_FALSE(fs::exists(dir / ("game-5" + REPLAY_EXTENSION)));
+    EXPECT_TRUE(fs::exists(dir / (std::string("game-7") + REPLAY_EXTENSION)));
+    EXPECT_FALSE(fs::exists(dir / (std::string("game-5") + REPLAY_EXTENSION)));
     // Kept and given back.
     const std::vector<TReplayFile> list = ListReplays(dir);
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[0].path.filename(), "game-7" + REPLAY_EXTENSION);
+    EXPECT_EQ(list[0].path.filename(), std::string("game-7") + REPLAY_EXTENSION);
     EXPECT_TRUE(list[3].kept);
     const fs::path back = KeepReplay(old_kept, false);
-    EXPECT_EQ(back, dir / ("kept" + REPLAY_EXTENSION));
+    EXPECT_EQ(back, dir / (std::string("kept") + REPLAY_EXTENSION));
     EXPECT_FALSE(ListReplays(dir)[3].kept);
     fs::remove_all(dir);
 }

@@ -58,10 +58,10 @@ using RuleTest = GameStateTest;
 TEST_F(RuleTest, RuleWithoutChangesIsDeadAndFreedAtTheNextUpdate)
 {
     int freed = 0;
-    TGroup m(GameContext());  // a holder of rules, as any
+    TGroup m(Context());  // a holder of rules, as any
     m.AddRule(MakeRule(std::make_unique<CountedCondition>(&freed), nullptr));
     EXPECT_TRUE(m.Rules().GetElement(m.Rules().First())->IsDead());
-    m.UpdateRules(GameContext());
+    m.UpdateRules(Context());
     EXPECT_TRUE(m.Rules().Empty());
     EXPECT_EQ(freed, 1);
 }
@@ -69,7 +69,7 @@ TEST_F(RuleTest, RuleWithoutChangesIsDeadAndFreedAtTheNextUpdate)
 TEST_F(RuleTest, AbsentConditionIsAlwaysTrue)
 {
     ApplyLog log;
-    TParticle p(GameContext());
+    TParticle p(Context());
     TRule rule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "c"));
     ASSERT_NE(rule.Condition(), nullptr);
     EXPECT_FALSE(rule.IsDead());
@@ -92,17 +92,17 @@ TEST_F(RuleTest, NoGameTimeNoRuleAndNoQuestion)
 {
     int asked = 0, freed = 0;
     ApplyLog log;
-    TParticle p(GameContext());
-    TGroup m(GameContext());  // a holder of rules, as any
+    TParticle p(Context());
+    TGroup m(Context());  // a holder of rules, as any
     m.AddRule(MakeRule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
                               std::make_unique<RecordingChange>(log, "c")));
-    m.UpdateRules(GameContext());
+    m.UpdateRules(Context());
     m.ApplyRules(&p);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(log.empty());
 
-    GameContext().clock += 20;
-    m.UpdateRules(GameContext());
+    Context().clock += 20;
+    m.UpdateRules(Context());
     m.ApplyRules(&p);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(log, (ApplyLog{{"c", &p, nullptr, 0.02}}));
@@ -111,7 +111,7 @@ TEST_F(RuleTest, NoGameTimeNoRuleAndNoQuestion)
 TEST_F(RuleTest, AllChangesActOnOnePartnerBeforeTheNext)
 {
     ApplyLog log;
-    TParticle sender(GameContext()), a(GameContext()), b(GameContext());
+    TParticle sender(Context()), a(Context()), b(Context());
     TRule rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &sender, &b}),
                       std::make_unique<RecordingChange>(log, "ch1"), nullptr,
                       std::make_unique<RecordingChange>(log, "ch3"), nullptr,
@@ -129,7 +129,7 @@ TEST_F(RuleTest, AllChangesActOnOnePartnerBeforeTheNext)
 TEST_F(RuleTest, PairPredicateFiltersPartners)
 {
     ApplyLog log;
-    TParticle sender(GameContext()), a(GameContext()), b(GameContext());
+    TParticle sender(Context()), a(Context()), b(Context());
     TRule rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &b}, std::make_unique<OnlyReceiver>(&b)),
                       std::make_unique<RecordingChange>(log, "c"));
     rule.Execute(&sender, 0.1);
@@ -140,12 +140,12 @@ TEST_F(RuleTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
 {
     int freed = 0;
     ApplyLog log;
-    TParticle p(GameContext());
-    TGroup m(GameContext());  // a holder of rules, as any
-    m.AddRule(MakeRule(std::make_unique<TBoolForMs>(10, GameContext().clock), nullptr, std::make_unique<RecordingChange>(log, "c"),
+    TParticle p(Context());
+    TGroup m(Context());  // a holder of rules, as any
+    m.AddRule(MakeRule(std::make_unique<TBoolForMs>(10, Context().clock), nullptr, std::make_unique<RecordingChange>(log, "c"),
                               std::make_unique<CountedChange>(&freed)));
-    GameContext().clock += 11;
-    m.UpdateRules(GameContext());
+    Context().clock += 11;
+    m.UpdateRules(Context());
     m.ApplyRules(&p);
     EXPECT_TRUE(m.Rules().Empty());
     EXPECT_EQ(freed, 1);
@@ -154,9 +154,9 @@ TEST_F(RuleTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
 
 TEST_F(RuleTest, RuleThatLosesItsLastChangeIsFreedInTheSameUpdate)
 {
-    TGroup m(GameContext());  // a holder of rules, as any
+    TGroup m(Context());  // a holder of rules, as any
     m.AddRule(MakeRule(nullptr, nullptr, std::make_unique<OneShotChange>()));
-    m.UpdateRules(GameContext());
+    m.UpdateRules(Context());
     EXPECT_TRUE(m.Rules().Empty());
 }
 
@@ -164,10 +164,10 @@ TEST_F(RuleTest, RuleAddedBetweenUpdatesRunsBeforeItsFirstEvaluate)
 {
     int evaluated = 0, freed = 0;
     ApplyLog log;
-    TParticle p(GameContext());
-    TGroup m(GameContext());  // a holder of rules, as any
-    GameContext().clock += 10;
-    m.UpdateRules(GameContext());
+    TParticle p(Context());
+    TGroup m(Context());  // a holder of rules, as any
+    Context().clock += 10;
+    m.UpdateRules(Context());
     m.AddRule(MakeRule(std::make_unique<CountedCondition>(&freed, nullptr, &evaluated), nullptr,
                               std::make_unique<RecordingChange>(log, "late")));
     m.ApplyRules(&p);
@@ -177,13 +177,13 @@ TEST_F(RuleTest, RuleAddedBetweenUpdatesRunsBeforeItsFirstEvaluate)
 
 TEST_F(RuleTest, DeadSelectorKillsItsRule)
 {
-    TParticle a(GameContext());
+    TParticle a(Context());
     auto sel = std::make_unique<FixedSelector>(std::vector<TParticle*>{&a});
     FixedSelector* s = sel.get();
     TRule rule(nullptr, std::move(sel), std::make_unique<TChange>());
     EXPECT_FALSE(rule.IsDead());
     s->dead = true;
-    rule.Update(GameContext(), true);  // its holder's next update
+    rule.Update(Context(), true);  // its holder's next update
     EXPECT_TRUE(rule.IsDead());
 }
 
@@ -191,7 +191,7 @@ TEST_F(RuleTest, DestroyingAManagerFreesEveryPartOnce)
 {
     int conditions = 0, selectors = 0, pairs = 0, changes = 0;
     {
-        TGroup m(GameContext());  // a holder of rules, as any
+        TGroup m(Context());  // a holder of rules, as any
         for (int i = 0; i < 2; ++i) {
             m.AddRule(MakeRule(std::make_unique<CountedCondition>(&conditions),
                                       std::make_unique<FixedSelector>(std::vector<TParticle*>{},

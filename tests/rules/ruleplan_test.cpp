@@ -36,18 +36,18 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
+        Game().world = std::make_unique<TParticleWorld>(Context());
         for (TParticle*& p : particles) {
-            p = OpenGame().world->AddParticle(std::make_unique<TParticle>(GameContext()));
+            p = Game().world->AddParticle(std::make_unique<TParticle>(Context()));
             p->vel = TVector2(100, 0);
         }
         particles[1]->col_index = 2;
-        OpenGame().world->AddRule(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+        Game().world->AddRule(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
     }
 
     void WhenIndexTwo(std::function<void()> act)
     {
-        OpenGame().world->AddRule(
+        Game().world->AddRule(
             MakeRule(std::make_unique<TBoolColIndex>(2), nullptr, std::make_unique<WorldChange>(std::move(act))));
     }
 
@@ -61,8 +61,8 @@ protected:
 
     void Tick()
     {
-        GameContext().clock += 10;
-        OpenGame().world->Update(false);
+        Context().clock += 10;
+        Game().world->Update(false);
     }
 
     std::array<TParticle*, 4> particles{};
@@ -92,9 +92,9 @@ TEST_F(RulePlanTest, AParticleKilledByAnEarlierOneDoesNotMove)
 TEST_F(RulePlanTest, ARuleAddedDuringTheStepRunsForEveryParticleAfter)
 {
     bool added = false;
-    WhenIndexTwo([&added] {
+    WhenIndexTwo([this, &added] {
         if (!added)
-            OpenGame().world->AddRule(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
+            Game().world->AddRule(MakeRule(nullptr, nullptr, std::make_unique<TChangeMove>()));
         added = true;
     });
     Tick();
@@ -104,15 +104,15 @@ TEST_F(RulePlanTest, ARuleAddedDuringTheStepRunsForEveryParticleAfter)
 
 TEST_F(RulePlanTest, OnlyAGroupWithParticlesGathersPartners)
 {
-    TGroup* empty = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
-    TGroup* other = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+    TGroup* empty = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
+    TGroup* other = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
     for (TGroup* g : {empty, other})
         g->AddRule(MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(
                                                 std::make_unique<CountedCondition>(nullptr, &asked), nullptr),
                                    std::make_unique<TChange>()));
     Tick();
     EXPECT_EQ(asked, 0);
-    other->AddParticle(std::make_unique<TParticle>(GameContext()));
+    other->AddParticle(std::make_unique<TParticle>(Context()));
     Tick();
     EXPECT_EQ(asked, 5);  // one selector, once per particle of the world
 }

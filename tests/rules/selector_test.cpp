@@ -15,13 +15,13 @@ protected:
     void SetUp() override
     {
         GameStateTest::SetUp();
-        OpenGame().world = std::make_unique<TParticleWorld>(GameContext());
-        g = OpenGame().world->AddGroup(std::make_unique<TGroup>(OpenGame().world.get()));
+        Game().world = std::make_unique<TParticleWorld>(Context());
+        g = Game().world->AddGroup(std::make_unique<TGroup>(Game().world.get()));
     }
 
     TParticle* Add(std::int32_t col_index = 0)
     {
-        auto p = std::make_unique<TParticle>(GameContext());
+        auto p = std::make_unique<TParticle>(Context());
         p->col_index = col_index;
         return g->AddParticle(std::move(p));
     }
@@ -51,7 +51,7 @@ TEST_F(SelectorTest, SnapshotHoldsTheLivingThatPassTheConditionInListOrder)
     d->KillMe();
     TSelectorStaticBoolFn sel(std::make_unique<TBoolColIndex>(1), nullptr);
     EXPECT_TRUE(Partners(sel, nullptr).empty());  // nothing before the first update
-    sel.Evaluate(GameContext());
+    sel.Evaluate(Context());
     EXPECT_EQ(Partners(sel, nullptr), (std::vector<TParticle*>{a, c}));
     (void)b;
 }
@@ -62,7 +62,7 @@ TEST_F(SelectorTest, SenderIsNeverItsOwnPartnerWhereverItStands)
     TParticle* b = Add();
     TParticle* c = Add();
     TSelectorStaticBoolFn sel(std::make_unique<TBoolTrue>(), nullptr);
-    sel.Evaluate(GameContext());
+    sel.Evaluate(Context());
     EXPECT_EQ(Partners(sel, a), (std::vector<TParticle*>{b, c}));
     EXPECT_EQ(Partners(sel, b), (std::vector<TParticle*>{a, c}));
     EXPECT_EQ(Partners(sel, c), (std::vector<TParticle*>{a, b}));
@@ -73,12 +73,12 @@ TEST_F(SelectorTest, SnapshotSurvivesUntilTheNextUpdate)
     TParticle* a = Add();
     TParticle* b = Add();
     TSelectorStaticBoolFn sel(std::make_unique<TBoolTrue>(), nullptr);
-    sel.Evaluate(GameContext());
+    sel.Evaluate(Context());
     b->KillMe();
     TParticle* late = Add();
     // The dead one stays listed, the newcomer is not listed yet.
     EXPECT_EQ(Partners(sel, nullptr), (std::vector<TParticle*>{a, b}));
-    sel.Evaluate(GameContext());
+    sel.Evaluate(Context());
     EXPECT_EQ(Partners(sel, nullptr), (std::vector<TParticle*>{a, late}));
 }
 
@@ -88,11 +88,11 @@ TEST_F(SelectorTest, RuleOfTheSystemReachesEveryOrderedPairOfLivingParticles)
     TParticle* b = Add();
     TParticle* c = Add();
     ApplyLog log;
-    OpenGame().world->AddRule(
+    Game().world->AddRule(
         MakeRule(nullptr, std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
                  std::make_unique<RecordingChange>(log, "pair")));
-    GameContext().clock += 10;
-    OpenGame().world->Update(false);
+    Context().clock += 10;
+    Game().world->Update(false);
     std::vector<std::pair<TParticle*, TParticle*>> pairs;  // (sender, receiver)
     for (const auto& r : log)
         pairs.emplace_back(r.sender, r.receiver);
@@ -102,28 +102,28 @@ TEST_F(SelectorTest, RuleOfTheSystemReachesEveryOrderedPairOfLivingParticles)
 TEST_F(SelectorTest, DiesWithItsConditionAndFreesOnlyWhatItOwns)
 {
     int conditions = 0, pairs = 0, particles = 0;
-    g->AddParticle(std::make_unique<CountedParticle>(GameContext(), &particles));
+    g->AddParticle(std::make_unique<CountedParticle>(Context(), &particles));
     auto cond = std::make_unique<CountedCondition>(&conditions);
     CountedCondition* c = cond.get();
     {
         TSelectorStaticBoolFn sel(std::move(cond), std::make_unique<CountedPair>(&pairs));
-        sel.Evaluate(GameContext());
-        EXPECT_FALSE(sel.IsDead(GameContext()));
+        sel.Evaluate(Context());
+        EXPECT_FALSE(sel.IsDead(Context()));
         c->dead = true;
-        EXPECT_TRUE(sel.IsDead(GameContext()));
+        EXPECT_TRUE(sel.IsDead(Context()));
     }
     EXPECT_EQ(conditions, 1);
     EXPECT_EQ(pairs, 1);
     EXPECT_EQ(particles, 0);
-    OpenGame().world.reset();  // while the counter still lives
+    Game().world.reset();  // while the counter still lives
     EXPECT_EQ(particles, 1);
 }
 
 TEST_F(SelectorTest, WithoutAWorldTheSnapshotIsEmpty)
 {
     Add();
-    OpenGame().world.reset();
+    Game().world.reset();
     TSelectorStaticBoolFn sel(std::make_unique<TBoolTrue>(), nullptr);
-    sel.Evaluate(GameContext());
+    sel.Evaluate(Context());
     EXPECT_TRUE(Partners(sel, nullptr).empty());
 }

@@ -17,6 +17,13 @@ namespace {
 const std::string kGarbage = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe\x01", 18);
 const std::string kEndless(5'000'000, 'x');
 
+// What the game goes on with: the game, the players' options and keys.
+struct TPlayed {
+    const TGameState& game;
+    const TPlayerOptions& options;
+    const TKeyBindings& keys;
+};
+
 struct BadInput {
     std::string file;
     std::string what;
@@ -24,7 +31,7 @@ struct BadInput {
     bool directory = false;
     std::string error;                  // the message's start; empty: the file reads
     // What a file that reads must give: the players' options and keys.
-    std::function<void(const TPlayerOptions&, const TKeyBindings&)> check = {};
+    std::function<void(const TPlayed&)> check = {};
 };
 
 std::string Shipped(const std::string& name)
@@ -95,21 +102,21 @@ std::vector<BadInput> Table()
     for (const std::string file : {"weapons.txt", "controls.txt", "options.txt"})
         t.push_back({file, "a directory", "", true, file + ": the file cannot be opened (Is a directory)"});
     const auto weapon0 = [](const char* name) {
-        return [=](const TPlayerOptions&, const TKeyBindings&) {
-            EXPECT_EQ(OpenGame().weapons.records[0].name, name);
-            EXPECT_EQ(OpenGame().weapons.in_play, 4);
+        return [=](const TPlayed& p) {
+            EXPECT_EQ(p.game.weapons.records[0].name, name);
+            EXPECT_EQ(p.game.weapons.in_play, 4);
         };
     };
     const auto key0 = [](std::uint8_t code) {
-        return [=](const TPlayerOptions&, const TKeyBindings& keys) { EXPECT_EQ(keys[0][0], code); };
+        return [=](const TPlayed& p) { EXPECT_EQ(p.keys[0][0], code); };
     };
     const auto name0 = [](std::string name) {
-        return [=](const TPlayerOptions& options, const TKeyBindings&) { EXPECT_EQ(options[0].name, name); };
+        return [=](const TPlayed& p) { EXPECT_EQ(p.options[0].name, name); };
     };
     // Every player as the game ships them.
-    const auto defaults = [](const TPlayerOptions& options, const TKeyBindings&) {
+    const auto defaults = [](const TPlayed& p) {
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(options[i].name, DefaultPlayerData(i).name);
+            EXPECT_EQ(p.options[i].name, DefaultPlayerData(i).name);
     };
     const std::string rest_of_weapons = weapons.substr(weapons.find('\n') + 1);
     const std::string rest_of_controls = controls.substr(controls.find('\n') + 1);
@@ -180,17 +187,17 @@ std::vector<BadInput> Table()
         {"options.txt", "LF line ends", WithLineEnds(options, "\n"), false, "", name0("Ruby")},
         {"options.txt", "CR LF line ends", WithLineEnds(options, "\r\n"), false, "", name0("Ruby")},
         {"options.txt", "signs", "Ann\n+500\n-5\n255\n" + options_after_player_1, false, "",
-         [](const TPlayerOptions& options, const TKeyBindings&) { EXPECT_EQ(options[0].turn_rate, -5); }},
+         [](const TPlayed& p) { EXPECT_EQ(p.options[0].turn_rate, -5); }},
         {"options.txt", "out of range", "Ann\n500\n-2147483649\n" + options.substr(FirstLines(options, 3).size()), false,
          "options.txt, line 3: \"-2147483649\" is out of range." + all_defaults, defaults},
         {"options.txt", "trailing words", "Ann\n500 pixels\n5 per second\n255 red\n" + options_after_player_1, false, "",
-         [](const TPlayerOptions& options, const TKeyBindings&) { EXPECT_EQ(options[0].color, 255); }},
+         [](const TPlayed& p) { EXPECT_EQ(p.options[0].color, 255); }},
         {"options.txt", "a non-ASCII name", "Zo\xc3\xab \xf0\x9f\x99\x82\r\n" + rest_of_options, false, "",
          name0("Zo\xc3\xab \xf0\x9f\x99\x82")},
         {"options.txt", "a Windows-1252 name", "Zo\xeb\r\n" + rest_of_options, false, "",
-         [](const TPlayerOptions& options, const TKeyBindings&) {
-             EXPECT_EQ(options[0].name, "Zo\xc3\xab");
-             SaveOptions(options);  // written back as UTF-8
+         [](const TPlayed& p) {
+             EXPECT_EQ(p.options[0].name, "Zo\xc3\xab");
+             SaveOptions(p.options);  // written back as UTF-8
              std::ifstream saved("options.txt", std::ios::binary);
              std::string first;
              std::getline(saved, first);
@@ -206,23 +213,23 @@ std::vector<BadInput> Table()
         const std::string text = FirstLines(controls, k);
         // The keys of the lines before the cut, and no key after it: the
         // side panel shows what the file gives.
-        const auto keys_before_cut = [k](const TPlayerOptions&, const TKeyBindings& keys) {
+        const auto keys_before_cut = [k](const TPlayed& p) {
             const int given = k / 6 * 5 + std::min(k % 6, 5);
             for (int i = 0; i < 4; ++i)
                 for (int a = 0; a < 5; ++a)
-                    EXPECT_EQ(keys[i][a], i * 5 + a < given ? DefaultControls().keys[i][a] : NO_KEY) << i << a;
+                    EXPECT_EQ(p.keys[i][a], i * 5 + a < given ? DefaultControls().keys[i][a] : NO_KEY) << i << a;
         };
         if (k < 23)
             t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, ControlsCutShort(k),
                          keys_before_cut});
         else  // only the last remark line, which may be missing
             t.push_back({"controls.txt", "the first " + std::to_string(k) + " lines", text, false, "",
-                         [](const TPlayerOptions&, const TKeyBindings& keys) { EXPECT_EQ(keys[3][4], 13); }});
+                         [](const TPlayed& p) { EXPECT_EQ(p.keys[3][4], 13); }});
     }
     for (int k = 0; k < Lines(options); ++k)
         t.push_back({"options.txt", "the first " + std::to_string(k) + " lines", FirstLines(options, k), false,
-                     OptionsCutShort(k), [](const TPlayerOptions& options, const TKeyBindings&) {
-                         EXPECT_EQ(options[3].color, DefaultPlayerData(3).color);
+                     OptionsCutShort(k), [](const TPlayed& p) {
+                         EXPECT_EQ(p.options[3].color, DefaultPlayerData(3).color);
                      }});
     return t;
 }
@@ -262,18 +269,18 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
             const std::string before = ReadFile("options.txt");
             error = FileErrorOf([this] { StartGame(); });
             EXPECT_EQ(ReadFile("options.txt"), before);  // a failed Start writes nothing
-            EXPECT_EQ(OpenGame().world == nullptr, !error.empty());
-            EXPECT_EQ(OpenGame().over, !error.empty());
+            EXPECT_EQ(Game().world == nullptr, !error.empty());
+            EXPECT_EQ(Game().over, !error.empty());
         }
         if (c.error.empty()) {
             EXPECT_EQ(error, "");
             if (c.check)
-                c.check(loop->Options(), input.Bindings());
+                c.check({Game(), loop->Options(), input.Bindings()});
         } else {
             EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error.substr(0, 200);
             EXPECT_LT(error.size(), 400u);  // a readable message, whatever the file holds
             if (c.check)
-                c.check(loop->Options(), input.Bindings());  // what the game goes on with
+                c.check({Game(), loop->Options(), input.Bindings()});  // what the game goes on with
         }
 
         // What the player saved survives the next save (Stop writes it).
@@ -294,7 +301,7 @@ TEST_F(WorldTest, EveryBadInputEndsInAValueOrAMessageAndTheGameStaysUsable)
         std::filesystem::remove_all(c.file);
         CopyShippedFiles();
         StartGame();
-        EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
+        EXPECT_EQ(Game().world->GetParticleDelList().Size(), 15);
         Tick();
         StopLocalGame(*session, loop->Options());
     }

@@ -27,7 +27,7 @@ std::string TextAt(const RecordingCanvas& panel, std::int32_t x, std::int32_t y)
 TEST_F(IdlePanelTest, ShowsEachPlayersDiscNameKeysAndPad)
 {
     RecordingCanvas panel(192, 382);
-    DrawIdlePanel(OpenGame(), panel,
+    DrawIdlePanel(Game(), panel,
                   IdlePlayers(loop->Options(), ReadControlsFile().controls.keys, {"", "Arcade Pad", "", ""}));
     const auto text_at = [&panel](std::int32_t x, std::int32_t y) { return TextAt(panel, x, y); };
     // The disc in the player's colour with a black outline, as in the arena.
@@ -45,9 +45,9 @@ TEST_F(IdlePanelTest, ShowsEachPlayersDiscNameKeysAndPad)
 TEST_F(IdlePanelTest, ASeatTheComputerPlaysShowsItsLevelInPlaceOfKeys)
 {
     TComputerPlayers bots;
-    bots.Seat(OpenGame(), {std::nullopt, TBotLevel::HARD, std::nullopt, TBotLevel::EASY}, 1);
+    bots.Seat(Game(), {std::nullopt, TBotLevel::HARD, std::nullopt, TBotLevel::EASY}, 1);
     RecordingCanvas panel(192, 382);
-    DrawIdlePanel(OpenGame(), panel,
+    DrawIdlePanel(Game(), panel,
                   IdlePlayers(loop->Options(), ReadControlsFile().controls.keys, {"", "Arcade Pad", "", ""}));
     EXPECT_EQ(TextAt(panel, 35, 90 + 5), "Jade");
     EXPECT_EQ(TextAt(panel, 5, 90 + 30), "Computer, Hard");
@@ -62,7 +62,7 @@ TEST_F(IdlePanelTest, AFileCutShortShowsEveryKeyItGives)
 {
     WriteFile("controls.txt", ShippedLines("controls.txt", 8));  // player 1's block, player 2's first two keys
     RecordingCanvas panel(192, 382);
-    DrawIdlePanel(OpenGame(), panel, IdlePlayers(loop->Options(), ReadControlsFile().controls.keys, {}));
+    DrawIdlePanel(Game(), panel, IdlePlayers(loop->Options(), ReadControlsFile().controls.keys, {}));
     EXPECT_EQ(TextAt(panel, 5, 30), "Go W   Turn A / D");
     EXPECT_EQ(TextAt(panel, 5, 47), "Fire S   Weapon Q");
     EXPECT_EQ(TextAt(panel, 5, 90 + 30), "Go T   Turn F / ?");

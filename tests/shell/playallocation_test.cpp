@@ -67,9 +67,8 @@ constexpr std::int32_t kMeasuredTicks = 300;
 // The store of positions has already held more particles than any of these
 // plays makes at once, as in a long game: rules size their snapshots by its
 // slots, and grow them when it reaches a new high.
-void FillTheSlotStoreOnce()
+void FillTheSlotStoreOnce(TKinematics& store)
 {
-    TKinematics& store = GameContext().kinematics;
     std::vector<std::int32_t> held(2 * TKinematics::CHUNK);
     for (std::int32_t& slot : held)
         slot = store.Acquire();
@@ -82,15 +81,15 @@ class PlayAllocationTest : public WorldTest, public ::testing::WithParamInterfac
 TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
 {
     const Play& play = GetParam();
-    FillTheSlotStoreOnce();
+    FillTheSlotStoreOnce(Context().kinematics);
     StartGame();
     ASSERT_NE(Key(0, CONTROL_FIRE), 0);
     // Every frame names the seat the computer plays (which does not act here).
     TComputerPlayers computer;
-    computer.Seat(OpenGame(), {std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
+    computer.Seat(Game(), {std::nullopt, std::nullopt, std::nullopt, TBotLevel::NORMAL}, 1);
     if (play.paused) {
         input.RequestPause(true);
-        GameTick(OpenGame(), TakeInputFrame());
+        GameTick(Game(), TakeInputFrame());
     }
     QImage panel(192, 382, QImage::Format_RGB32);
     QImage arena(ARENA_WIDTH, ARENA_HEIGHT, QImage::Format_RGB32);
@@ -100,28 +99,28 @@ TEST_P(PlayAllocationTest, IdleTicksAndFramesAllocateNothingOnceWarm)
     std::int32_t idle_ticks = 0, frames_drawn = 0;
     for (std::int32_t t = 0; t < kWarmTicks + kMeasuredTicks; ++t) {
         const bool measured = t >= kWarmTicks;
-        const std::uint64_t particles = GameContext().particles_made;
-        const std::uint64_t rules = GameContext().rules_made;
+        const std::uint64_t particles = Context().particles_made;
+        const std::uint64_t rules = Context().rules_made;
         const std::uint64_t before = AllocationCount();
         play.keys({input, t});
-        GameTick(OpenGame(), TakeInputFrame());
+        GameTick(Game(), TakeInputFrame());
         const std::uint64_t allocations = AllocationCount() - before;
         if (measured)
-            particles_made += GameContext().particles_made - particles;
-        if (measured && GameContext().particles_made == particles && GameContext().rules_made == rules) {
+            particles_made += Context().particles_made - particles;
+        if (measured && Context().particles_made == particles && Context().rules_made == rules) {
             idle_allocations += allocations;
             ++idle_ticks;
         }
         if (t % 3 == 2) {
             const std::uint64_t frame_before = AllocationCount();
-            frames.Draw(OpenGame());
+            frames.Draw(Game());
             if (measured) {
                 frame_allocations += AllocationCount() - frame_before;
                 ++frames_drawn;
             }
         }
     }
-    ASSERT_FALSE(OpenGame().over);  // one game throughout
+    ASSERT_FALSE(Game().over);  // one game throughout
     EXPECT_EQ(particles_made > 0, play.makes_particles);
     EXPECT_GT(idle_ticks, kMeasuredTicks / 2);
     EXPECT_EQ(frames_drawn, kMeasuredTicks / 3);

@@ -36,11 +36,11 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
     TFrames pictures(false);
     TComputerPlayers bots;
     if (bots_play)
-        bots.Seat(OpenGame(), {TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
+        bots.Seat(game.State(), {TBotLevel::HARD, TBotLevel::NORMAL, TBotLevel::EASY, TBotLevel::NORMAL}, 3);
     StartLocalGame(game, 3, options);
-    for (std::size_t t = 0; t < 600 && !OpenGame().over; ++t) {
+    for (std::size_t t = 0; t < 600 && !game.State().over; ++t) {
         if (bots_play) {
-            input.Hold(bots.Play(OpenGame()), TInputSource::COMPUTER);
+            input.Hold(bots.Play(game.State()), TInputSource::COMPUTER);
             frames.push_back(input.TakeFrame());
         }
         if (t >= frames.size())
@@ -49,7 +49,7 @@ std::uint64_t PlayGame(std::vector<TInputFrame>& frames, bool bots_play, std::in
         if (t % draw_every == 0)
             pictures.Draw(game.State());
     }
-    return StateHash(OpenGame());
+    return StateHash(game.State());
 }
 
 TBotGamesConfig Games(std::uint64_t seed)

@@ -21,10 +21,10 @@ TEST(Crowd, DrawsEachNumberInTurn)
     StartLocalGame(game, 1, options);
     TScriptRandom random(99);
     TScriptRandom expected = random;
-    TopUpCrowd(ParticleCount() + 1, random);
+    TopUpCrowd(game.State(), ParticleCount(game.State()) + 1, random);
 
     const TParticle* added = nullptr;
-    const DL_PARTICLE& flying = OpenGame().shots->GetParticleDelList();
+    const DL_PARTICLE& flying = game.State().shots->GetParticleDelList();
     for (auto* p = flying.First(); p; DL_PARTICLE::Next(p))
         added = DL_PARTICLE::GetElement(p);
     ASSERT_NE(added, nullptr);

@@ -4,7 +4,7 @@
 
 #include "game/statehash.h"
 #include "app/sim/simulation.h"
-#include "support/threadsetting.h"
+#include "core/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,18 @@ TSimReport Play(const std::string& scenario, std::uint64_t seed, std::int32_t ti
     config.seed = seed;
     config.ticks = ticks;
     config.draw_images = images;
+    return RunSimulation(config);
+}
+
+// The same, on threads threads with every sweep split.
+TSimReport PlaySplit(const std::string& scenario, std::uint64_t seed, std::int32_t ticks, std::int32_t threads)
+{
+    TSimConfig config;
+    config.scenario = *ParseScenario(scenario);
+    config.seed = seed;
+    config.ticks = ticks;
+    config.threads = threads;
+    config.split_slots = SWEEP_LANES;
     return RunSimulation(config);
 }
 
@@ -71,21 +83,20 @@ TEST(SimulationTest, ShortSkirmishEndsInThePinnedState)
 {
     EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x508396ee04d938b8");
     // The same with every sweep split between four threads.
-    const TThreadSetting four(4, SWEEP_LANES);
-    EXPECT_EQ(HashText(Play("skirmish", 1, 500).state_hash), "0x508396ee04d938b8");
+    const TSimReport split = PlaySplit("skirmish", 1, 500, 4);
+    EXPECT_EQ(split.threads, 4);
+    EXPECT_EQ(HashText(split.state_hash), "0x508396ee04d938b8");
 }
 
 TEST(SimulationTest, AnyThreadCountPlaysTheSameGame)
 {
     // Blasts over a crowd, every sweep split.
-    std::string one_thread;
-    {
-        const TThreadSetting one(1, SWEEP_LANES);
-        one_thread = HashText(Play("crowd 300", 7, 150).state_hash);
-    }
+    const TSimReport one = PlaySplit("crowd 300", 7, 150, 1);
+    ASSERT_EQ(one.threads, 1);
     for (std::int32_t threads : {2, 4}) {
-        const TThreadSetting many(threads, SWEEP_LANES);
-        EXPECT_EQ(HashText(Play("crowd 300", 7, 150).state_hash), one_thread) << threads << " threads";
+        const TSimReport many = PlaySplit("crowd 300", 7, 150, threads);
+        EXPECT_EQ(many.threads, threads);
+        EXPECT_EQ(HashText(many.state_hash), HashText(one.state_hash)) << threads << " threads";
     }
 }
 

@@ -30,10 +30,11 @@ bool Same(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// Where the engine and the flat world first differ; empty when they agree.
-std::string FirstDifference(const TFlatWorld& flat)
+// Where the engine's world and the flat world first differ; empty when they
+// agree.
+std::string FirstDifference(const TBlastWorld& engine, const TFlatWorld& flat)
 {
-    const DL_PARTICLE& all = OpenGame().world->GetParticleDelList();
+    const DL_PARTICLE& all = engine.Game().State().world->GetParticleDelList();
     if (all.Size() != flat.Size())
         return "particle count " + std::to_string(all.Size()) + " against " + std::to_string(flat.Size());
     std::int32_t i = 0;
@@ -92,7 +93,7 @@ TEST_P(FlatTickTest, HoldsTheEnginesBitsAfterEveryTick)
         world.Tick();
         flat.Tick(kTickSeconds);
         unpushed.Tick(kTickSeconds);
-        ASSERT_EQ(FirstDifference(flat), "") << "after tick " << t;
+        ASSERT_EQ(FirstDifference(world, flat), "") << "after tick " << t;
     }
     // Otherwise the blasts would have been compared doing nothing.
     if (c.blasts > 0) {

@@ -5,6 +5,7 @@
 #include "formats/replayreader.h"
 #include "formats/replaywriter.h"
 #include "app/sim/replayrun.h"
+#include "core/threads.h"
 #include "app/sim/simulation.h"
 #include "support/tempdir.h"
 
@@ -53,7 +54,7 @@ protected:
     {
         std::FILE* o = std::tmpfile();
         std::FILE* e = std::tmpfile();
-        const int status = RunReplayFile(file, o, e);
+        const int status = RunReplayFile(file, DefaultThreadCount(), o, e);
         out = Text(o);
         err = Text(e);
         std::fclose(o);

@@ -6,6 +6,7 @@
 #include "core/particleworld.h"
 #include "game/gametick.h"
 #include "app/desktop/endmessage.h"
+#include "game/gamestate.h"
 #include "game/world.h"
 #include "app/sim/soak.h"
 
@@ -45,15 +46,15 @@ TEST(SoakTest, MeetsEveryRareThingAndTheGameKeepsItsRules)
 {
     std::optional<std::int32_t> left_waiting;  // by the last teardown with bullets
     std::int32_t carried_into_next_game = 0;
-    const TSoakReport r = RunSoak(ShortSoak(), [&](const TRareRecord& e) {
+    const TSoakReport r = RunSoak(ShortSoak(), [&](const TRareRecord& e, const TGameState& game) {
         switch (e.what) {
         case TRareThing::StartWhileRunning:
             // The dropped world's bullets posted nothing; a fresh world runs.
             EXPECT_GT(e.bullets, 0);
-            EXPECT_EQ(OpenGame().bullet_events.Size(), e.waiting_before);
-            ASSERT_TRUE(OpenGame().world);
-            EXPECT_FALSE(OpenGame().over);
-            EXPECT_EQ(OpenGame().world->GetParticleDelList().Size(), 15);
+            EXPECT_EQ(game.bullet_events.Size(), e.waiting_before);
+            ASSERT_TRUE(game.world);
+            EXPECT_FALSE(game.over);
+            EXPECT_EQ(game.world->GetParticleDelList().Size(), 15);
             break;
         case TRareThing::WinnerWithBullets:
             EXPECT_FALSE(e.survivor.empty());
@@ -62,21 +63,21 @@ TEST(SoakTest, MeetsEveryRareThingAndTheGameKeepsItsRules)
         case TRareThing::StopWithBullets:
             // Every bullet in flight posted its event; no world is left.
             EXPECT_GT(e.bullets, 0);
-            EXPECT_EQ(OpenGame().bullet_events.Size(), std::min(kCapacity, e.waiting_before + e.bullets));
-            EXPECT_FALSE(OpenGame().world);
-            EXPECT_TRUE(OpenGame().over);
-            left_waiting = OpenGame().bullet_events.Size();
+            EXPECT_EQ(game.bullet_events.Size(), std::min(kCapacity, e.waiting_before + e.bullets));
+            EXPECT_FALSE(game.world);
+            EXPECT_TRUE(game.over);
+            left_waiting = game.bullet_events.Size();
             break;
         case TRareThing::AllDeadTogether:
             EXPECT_EQ(e.message, NobodyWonMessage());
-            EXPECT_FALSE(OpenGame().world);
-            EXPECT_TRUE(OpenGame().over);
+            EXPECT_FALSE(game.world);
+            EXPECT_TRUE(game.over);
             EXPECT_TRUE(
-                std::all_of(OpenGame().dead.begin(), OpenGame().dead.begin() + 4, [](bool dead) { return dead; }));
+                std::all_of(game.dead.begin(), game.dead.begin() + 4, [](bool dead) { return dead; }));
             break;
         case TRareThing::EventStackFull:
             EXPECT_GT(e.waiting_before + e.bullets, kCapacity);
-            EXPECT_EQ(OpenGame().bullet_events.Size(), kCapacity);
+            EXPECT_EQ(game.bullet_events.Size(), kCapacity);
             break;
         case TRareThing::CarriedOver:
             // The next game's first tick carried out all that was waiting.

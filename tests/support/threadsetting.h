@@ -1,28 +1,30 @@
 #pragma once
-// A thread count and a split threshold for the sweeps for as long as it
-// lives; the earlier ones come back after.
+// A pool of some threads and a split threshold for one game's sweeps, for
+// as long as it lives; the game's earlier settings come back after.
 
 #include "core/threads.h"
-#include "core/sweepshares.h"
+#include "core/worldcontext.h"
 
 #include <cstdint>
+#include <memory>
 
 class TThreadSetting {
 public:
-    TThreadSetting(std::int32_t threads, std::int32_t split_slots)
+    TThreadSetting(TWorldContext& game, std::int32_t threads, std::int32_t split_slots)
+        : context(game), before(game.sweeps), pool(MakeSweepPool(threads))
     {
-        SetThreadCount(threads);
-        SetSweepSplitSlots(split_slots);
+        context.sweeps.pool = pool.get();
+        context.sweeps.split_slots = split_slots;
     }
-    ~TThreadSetting()
-    {
-        SetThreadCount(threads_before);
-        SetSweepSplitSlots(split_before);
-    }
+    ~TThreadSetting() { context.sweeps = before; }
     TThreadSetting(const TThreadSetting&) = delete;
     TThreadSetting& operator=(const TThreadSetting&) = delete;
 
+    // The pool the game sweeps on; none with one thread.
+    TWorkPool* Pool() const { return pool.get(); }
+
 private:
-    std::int32_t threads_before = ThreadCount();
-    std::int32_t split_before = SweepSplitSlots();
+    TWorldContext& context;
+    TSweepSettings before;
+    std::unique_ptr<TWorkPool> pool;
 };

@@ -72,6 +72,10 @@ protected:
         TempDirTest::TearDown();
     }
 
+    // The fixture's game, its state and its context.
+    TGameState& Game() { return session->State(); }
+    TWorldContext& Context() { return session->State().context; }
+
     // Start, as the window's button does, with the fixture's seed.
     std::string StartGame() { return loop->Start(kSeed); }
 
@@ -96,15 +100,15 @@ protected:
 
     // Keeps the players of a running world still and apart, and the
     // obstacles gone, so that only the test moves anything.
-    static void Calm()
+    void Calm()
     {
         for (std::int32_t i = 0; i < 4; ++i) {
-            OpenGame().Player(i)->pos = TVector2(60 + 120 * i, 480);
-            OpenGame().Player(i)->vel = TVector2(0, 0);
+            Game().Player(i)->pos = TVector2(60 + 120 * i, 480);
+            Game().Player(i)->vel = TVector2(0, 0);
         }
-        for (TParticle* o : Members(OpenGame().obstacles))
+        for (TParticle* o : Members(Game().obstacles))
             o->KillMe();
-        OpenGame().world->Cleanup();
+        Game().world->Cleanup();
     }
 
     static std::int32_t Count(const TGroup* g) { return g->GetParticleDelList().Size(); }
