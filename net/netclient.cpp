@@ -12,15 +12,10 @@
 #include <utility>
 
 namespace {
-constexpr std::int32_t kHashEvery = 10;
 // The parts of the state kept for the hashes a desync may ask about: the
 // host finds one within a few round trips.
 constexpr std::size_t kRecentParts = 64;
-constexpr auto kTick = std::chrono::milliseconds(10);
-// Inputs go to the host every tick (and with them again those it may have
-// lost): every other tick would halve the packets, but a packet lost would
-// then cost two ticks, and two lost in a row a stall.
-constexpr auto kSendEvery = kTick;
+constexpr auto kTick = std::chrono::milliseconds(TICK_MS);
 } // namespace
 
 TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move(c))
@@ -123,7 +118,7 @@ std::string TNetClient::Waiting() const
                 names += " and ";
             names += header.setup.players[static_cast<std::size_t>(s)].name;
         }
-    if (names.empty() && Clock::now() - last_heard > std::chrono::seconds(1))
+    if (names.empty() && Clock::now() - last_heard > std::chrono::milliseconds(NET_WAIT_AFTER_MS))
         names = "the host";
     return names.empty() ? "" : "Waiting for " + names;
 }
@@ -309,7 +304,7 @@ void TNetClient::Stepped(const TInputFrame& f, std::vector<TGameEvent>& events)
     const std::int32_t tick = line.NextTick();
     if (tick == config.astray_at)
         (void)game.State().context.random.Random(2);
-    if (tick % kHashEvery == 0) {
+    if (tick % NET_HASH_EVERY == 0) {
         const std::uint64_t hash = game.Hash();
         net->Send(0, WritePacket(THashPacket{tick, hash, game_number}), true);
         hashes.emplace_back(tick, hash);
@@ -411,13 +406,13 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
         if (now >= next_input && produced < line.NextTick() + Lead(delay, net->AnswerWithinMs(0))) {
             mine.push_back(Produce(produce));
             ++produced;
-            next_input = std::max(next_input + kTick, now - 5 * kTick);
+            next_input = std::max(next_input + kTick, now - std::chrono::milliseconds(NET_MADE_UP_MS));
         }
     }
     // Inputs the host may have lost go again with the new ones, whatever
     // else happens: a machine waiting for a tick still sends, and tells the
     // ticks it has.
-    if (now - last_send >= kSendEvery) {
+    if (now - last_send >= std::chrono::milliseconds(NET_SEND_EVERY_MS)) {
         SendInputs();
         last_send = now;
     }
@@ -430,7 +425,7 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
         stepped = true;
     }
     if (stepped) {
-        if (begun && now - last_step > std::chrono::milliseconds(50))
+        if (begun && now - last_step > std::chrono::milliseconds(NET_STALL_MS))
             ++report.stalls_over_50ms;
         last_step = now;
     } else if (now - last_step > std::chrono::milliseconds(config.silence_ms)) {

@@ -11,6 +11,7 @@
 #include "net/lockstep.h"
 #include "net/netreport.h"
 #include "net/packet.h"
+#include "net/protocol.h"
 #include "net/transport.h"
 
 #include <chrono>
@@ -73,7 +74,7 @@ public:
     // Asks the host to start the game now (from the lobby).
     void Go();
     // Says goodbye, letting what is sent arrive first (at most timeout_ms).
-    void Close(std::uint32_t timeout_ms = 1000);
+    void Close(std::uint32_t timeout_ms = NET_GOODBYE_WAIT_MS);
 
     TNetClientState State() const { return state; }
     // The seats this machine plays (bit s).

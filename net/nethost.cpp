@@ -239,7 +239,7 @@ TNetReport TNetHost::Run()
     // Goodbye once what was sent has arrived: a desync's word, or the last
     // ticks, must reach every machine before the host is gone, and each
     // hears that the host closed rather than vanished.
-    net->Close(1000, NET_GOODBYE_CLOSED);
+    net->Close(NET_GOODBYE_WAIT_MS, NET_GOODBYE_CLOSED);
     report.bytes_sent = net->BytesSent();
     return report;
 }

@@ -17,6 +17,7 @@
 #include "net/lockstep.h"
 #include "net/netreport.h"
 #include "net/packet.h"
+#include "net/protocol.h"
 #include "net/transport.h"
 
 #include <array>
@@ -50,7 +51,7 @@ struct TNetHostConfig {
     bool prune = false;
     // Silences: waited for after wait_ms, played by the computer after
     // computer_ms, the seats kept for the machine's return for return_ms.
-    std::int32_t wait_ms = 1000, computer_ms = 10000, return_ms = 60000;
+    std::int32_t wait_ms = NET_WAIT_AFTER_MS, computer_ms = 10000, return_ms = 60000;
     // Each game ends after this many ticks, stopped, unless won before; 0:
     // no limit.
     std::int32_t tick_limit = 0;

@@ -17,7 +17,6 @@
 #include <ctime>
 
 namespace {
-constexpr std::int32_t kHashEvery = 10;
 // Machines far behind (one that has come back) get this many packets of
 // ticks at a time.
 constexpr std::int32_t kCatchUpPackets = 8;
@@ -168,8 +167,8 @@ void TNetHost::Input(TMachine& m, const TInputPacket& input)
 
 void TNetHost::Hash(std::int32_t peer, const THashPacket& hash)
 {
-    const std::int32_t k = hash.tick / kHashEvery - 1;
-    if (hash.tick % kHashEvery != 0 || k < 0 || k >= static_cast<std::int32_t>(hashes.size()) ||
+    const std::int32_t k = hash.tick / NET_HASH_EVERY - 1;
+    if (hash.tick % NET_HASH_EVERY != 0 || k < 0 || k >= static_cast<std::int32_t>(hashes.size()) ||
         hashes[static_cast<std::size_t>(k)] == hash.hash)
         return;
     ++report.desyncs;
@@ -178,7 +177,7 @@ void TNetHost::Hash(std::int32_t peer, const THashPacket& hash)
     d.mine = parts[static_cast<std::size_t>(k)];
     d.machine = "machine " + std::to_string(peer + 1);
     for (std::size_t i = 0; i < hashes.size(); ++i)
-        d.hashes.emplace_back(static_cast<std::int32_t>(i + 1) * kHashEvery, hashes[i]);
+        d.hashes.emplace_back(static_cast<std::int32_t>(i + 1) * NET_HASH_EVERY, hashes[i]);
     const TDesyncPacket stop{hash.tick, std::vector<std::uint64_t>(d.mine.begin(), d.mine.end())};
     for (std::size_t p = 0; p < machines.size(); ++p)
         if (machines[p].here && machines[p].in_game)
@@ -250,7 +249,8 @@ void TNetHost::Step(Clock::time_point now)
         if (const std::uint8_t its = computer & gatherer->Missing()) {
             if (now < computer_due)
                 break;
-            computer_due = std::max(computer_due + std::chrono::milliseconds(10), now - std::chrono::milliseconds(50));
+            computer_due = std::max(computer_due + std::chrono::milliseconds(TICK_MS),
+                                    now - std::chrono::milliseconds(NET_MADE_UP_MS));
             bots.Play(game.State());
             const TInputFrame f = TakeInputFrame();
             for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
@@ -264,20 +264,20 @@ void TNetHost::Step(Clock::time_point now)
         winner = std::max(winner, WinnerOf(game.Step(*frame)));
         if (recorder)
             recorder->Tick(*frame);
-        if (static_cast<std::int32_t>(frames.size()) % kHashEvery == 0) {
+        if (static_cast<std::int32_t>(frames.size()) % NET_HASH_EVERY == 0) {
             hashes.push_back(game.Hash());
             parts.push_back(game.HashParts());
         }
         stepped = true;
     }
     if (stepped) {
-        if (now - last_tick > std::chrono::milliseconds(50))
+        if (now - last_tick > std::chrono::milliseconds(NET_STALL_MS))
             ++report.stalls_over_50ms;
         last_tick = now;
     }
-    // Every 10 ms, each machine gets the ticks it has not confirmed of the
+    // Once a tick, each machine gets the ticks it has not confirmed of the
     // last few rounds, and again those it should have confirmed by now.
-    if (now - last_send >= std::chrono::milliseconds(10)) {
+    if (now - last_send >= std::chrono::milliseconds(NET_SEND_EVERY_MS)) {
         SendTicks(now);
         last_send = now;
     }

@@ -12,6 +12,7 @@
 #include "formats/options.h"
 #include "formats/bytestream.h"
 #include "formats/replay.h"
+#include "net/protocol.h"
 
 #include <array>
 #include <cstdint>
@@ -61,8 +62,6 @@ struct TStartPacket {
     // one's start, is known for what it is.
     std::uint8_t game = 0;
 };
-// The input delay's bounds: at least a tick, at most 15.
-inline constexpr std::int32_t NET_MAX_DELAY = 15;
 
 // A machine's own seats' inputs for the ticks first .. first + count - 1;
 // a machine that watches sends none (no seats), only what it has.
