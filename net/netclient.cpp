@@ -1,6 +1,5 @@
 #include "net/netclient.h"
 
-#include "core/random.h"
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "game/match.h"
@@ -18,7 +17,13 @@ constexpr std::size_t kRecentParts = 64;
 constexpr auto kTick = std::chrono::milliseconds(TICK_MS);
 } // namespace
 
-TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move(c))
+TNetClient::TNetClient(TGame& g, TNetClientConfig c)
+    : TNetClient(g, std::make_unique<TGameStepper>(g), std::move(c))
+{
+}
+
+TNetClient::TNetClient(TGame& g, std::unique_ptr<TTickStepper> s, TNetClientConfig c)
+    : game(g), stepper(std::move(s)), config(std::move(c))
 {
     if (!config.record_dir.empty())
         recorder = std::make_unique<TReplayRecorder>(config.record_dir, config.prune);
@@ -206,7 +211,7 @@ void TNetClient::Begin(const TStartPacket& start)
     // The host's match is every machine's.
     game.State().match.first_to = header.match_first_to;
     game.State().match.wins = header.match_wins;
-    game.Start(header.setup);
+    stepper->Start(header.setup);
     if (recorder)
         recorder->Begin(header, game);
     winner = WINNER_STOPPED;
@@ -296,19 +301,17 @@ void TNetClient::SendInputs(bool reliable)
 
 void TNetClient::Stepped(const TInputFrame& f, std::vector<TGameEvent>& events)
 {
-    const std::vector<TGameEvent>& happened = game.Step(f);
+    const std::vector<TGameEvent>& happened = stepper->Step(f);
     events.insert(events.end(), happened.begin(), happened.end());
     winner = std::max(winner, WinnerOf(happened));
     if (recorder)
         recorder->Tick(f);
     const std::int32_t tick = line.NextTick();
-    if (tick == config.astray_at)
-        (void)game.State().context.random.Random(2);
     if (tick % NET_HASH_EVERY == 0) {
-        const std::uint64_t hash = game.Hash();
+        const std::uint64_t hash = stepper->Hash();
         net->Send(0, WritePacket(THashPacket{tick, hash, game_number}), true);
         hashes.emplace_back(tick, hash);
-        recent_parts[tick] = game.HashParts();
+        recent_parts[tick] = stepper->HashParts();
         if (recent_parts.size() > kRecentParts)
             recent_parts.erase(recent_parts.begin());
     }
@@ -353,7 +356,7 @@ void TNetClient::Ended()
     // The host hears for sure that this machine has the whole game.
     SendInputs(true);
     net->Flush();
-    report.hashes.push_back(game.Hash());
+    report.hashes.push_back(stepper->Hash());
     if (recorder)
         recorder->Finish(winner);
     report.play_s += std::chrono::duration<double>(Clock::now() - started).count();

@@ -12,6 +12,7 @@
 #include "net/netreport.h"
 #include "net/packet.h"
 #include "net/protocol.h"
+#include "net/tickstepper.h"
 #include "net/transport.h"
 
 #include <chrono>
@@ -44,8 +45,6 @@ struct TNetClientConfig {
     bool prune = false;
     // Gives up when a game has had no new tick for this long.
     std::int32_t silence_ms = 30000;
-    // For tests: this machine's game goes astray after this tick.
-    std::int32_t astray_at = -1;
 };
 
 // CONNECTING until the host welcomes it; LOBBY before a game and after each
@@ -59,6 +58,8 @@ public:
     // Connects at once; Pump goes on from there. Throws TNetError when the
     // address cannot be used.
     TNetClient(TGame& game, TNetClientConfig config);
+    // The same, playing the host's ticks on stepper, which steps this game.
+    TNetClient(TGame& game, std::unique_ptr<TTickStepper> stepper, TNetClientConfig config);
     ~TNetClient();
     TNetClient(const TNetClient&) = delete;
     TNetClient& operator=(const TNetClient&) = delete;
@@ -127,6 +128,7 @@ private:
     bool Over() const;
 
     TGame& game;
+    std::unique_ptr<TTickStepper> stepper;  // plays this game's ticks
     TNetClientConfig config;
     std::unique_ptr<TNetTransport> net;
     TNetClientState state = TNetClientState::CONNECTING;

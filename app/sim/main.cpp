@@ -10,6 +10,7 @@
 
 #include "core/threads.h"
 #include "app/sim/allocationcounter.h"
+#include "app/sim/astraystepper.h"
 #include "app/sim/botgames.h"
 #include "game/game.h"
 #include "net/netjoin.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -108,6 +110,7 @@ int main(int argc, char** argv)
     std::optional<TSeats> bots;
     std::int32_t games = 100;
     std::optional<TNetJoinConfig> join;
+    std::optional<std::int32_t> astray_at;  // with --join: the tick after which its game goes astray
     bool games_given = false;
     bool ticks_given = false;
     for (int i = 1; i < argc; ++i) {
@@ -193,7 +196,7 @@ int main(int argc, char** argv)
                 return Fail("bad tick: " + std::string(value));
             if (!join)
                 join.emplace();
-            join->astray_at = *tick;
+            astray_at = *tick;
             ++i;
         } else if (arg == "--replay" && value) {
             return RunReplayFile(value, stdout, stderr);
@@ -242,7 +245,10 @@ int main(int argc, char** argv)
         join->games = games_given ? games : 1;
         join->record_dir = config.record_dir;
         TGame game(config.seed);
-        const TNetReport report = JoinAndPlay(game, *join);
+        std::unique_ptr<TTickStepper> stepper;
+        if (astray_at)
+            stepper = std::make_unique<TAstrayStepper>(game, *astray_at);
+        const TNetReport report = JoinAndPlay(game, *join, std::move(stepper));
         std::printf("%s\n", report.Json().c_str());
         if (!report.error.empty())
             std::fprintf(stderr, "zozoviriroduva-sim: %s\n", report.error.c_str());
