@@ -142,6 +142,12 @@ inline constexpr std::uint32_t NET_GOODBYE_CLOSED = 0x5A4E0001;
 using TPacket = std::variant<THelloPacket, TWelcomePacket, TStartPacket, TInputPacket, TTicksPacket, THashPacket,
                              TStatusPacket, TDesyncPacket, TLobbyPacket, TGoPacket, TDelayPacket>;
 
+// What a side does with a packet that reads: its handler reads it; it is of
+// no use in the state the sender or receiver is in (an input of a game that
+// has ended, still on its way), and let be; or it is a kind that side is
+// never sent, dropped and counted.
+enum class TPacketVerdict { READ, IGNORED, DROPPED };
+
 std::vector<std::uint8_t> WritePacket(const TPacket& packet);
 // The packet in bytes, or why it is dropped (why_not).
 std::optional<TPacket> ReadPacket(std::span<const std::uint8_t> bytes, std::string* why_not = nullptr);
