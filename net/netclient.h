@@ -7,20 +7,22 @@
 // calls Pump often and gives each tick's input of its players when asked.
 
 #include "playing/computerplayers.h"
+#include "net/clienthashes.h"
+#include "net/clientstate.h"
+#include "net/clientinputs.h"
 #include "net/desyncreport.h"
 #include "net/lockstep.h"
 #include "net/netreport.h"
 #include "net/packet.h"
 #include "net/protocol.h"
+#include "net/seatnews.h"
 #include "net/tickstepper.h"
 #include "net/transport.h"
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,12 +48,6 @@ struct TNetClientConfig {
     // Gives up when a game has had no new tick for this long.
     std::int32_t silence_ms = 30000;
 };
-
-// CONNECTING until the host welcomes it; LOBBY before a game and after each
-// (the last game's world stays for its last picture until the next starts);
-// PLAYING; CLOSED when the host has said goodbye outside a game (it ended
-// its games, or left the lobby), a normal end; FAILED for anything else.
-enum class TNetClientState { CONNECTING, LOBBY, PLAYING, CLOSED, FAILED };
 
 class TNetClient {
 public:
@@ -86,10 +82,10 @@ public:
     // What happened to this machine's seats since the last call, in
     // order: the host's computer players took them (it was silent too
     // long), it plays them again.
-    std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
+    std::vector<std::string> TakeNotes() { return news.TakeNotes(); }
     // The same for every seat, for every machine to show: "The computer
     // plays for Ann", "Ann plays again".
-    std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements, {}); }
+    std::vector<std::string> TakeAnnouncements() { return news.TakeAnnouncements(); }
     // The last game's end: whether one ended since the last call.
     bool TakeGameEnded();
     // Why it failed, or "".
@@ -111,12 +107,25 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     void Handle(const TNetEvent& e);
+    // One handler for each kind of packet a host sends; this machine's
+    // state allows it (VerdictFor).
+    void Read(const TWelcomePacket& welcome);
+    void Read(const TLobbyPacket& lobby);
+    void Read(const TStartPacket& start);
+    void Read(const TTicksPacket& ticks);
+    void Read(const TStatusPacket& status);
+    void Read(const TDelayPacket& delay);
+    void Read(const TDesyncPacket& desync);
+    // The kinds no host sends: VerdictFor drops them first.
+    template <class TOther>
+    void Read(const TOther&)
+    {
+    }
     void Begin(const TStartPacket& start);
     std::array<TPlayerInput, 4> Produce(const TProduce& produce);
     void SendInputs(bool reliable = false);
     void Stepped(const TInputFrame& f, std::vector<TGameEvent>& events);
     void Ended();
-    void OutOfStep(const TDesyncPacket& d);
     void Fail(const std::string& why);
     // The host has gone: the last ticks it sent are played (what they did
     // goes to events), and the end is normal or not.
@@ -142,22 +151,16 @@ private:
     TReplayHeader header;
     TFrameLine line;
     TPlayout playout;
-    TResend resend;  // of this machine's inputs
     std::int32_t delay = 1;
     std::optional<TDelayPacket> delay_change;  // the delay from a tick to come
     std::uint8_t game_number = 0;  // the host's count of the game played
     std::int32_t tick_limit = 0;
-    std::int32_t produced = 0;
-    std::deque<std::array<TPlayerInput, 4>> mine;  // inputs from tick first_kept on
-    std::int32_t first_kept = 0;
-    std::int32_t host_has = 0;  // the host has this machine's inputs before this tick
+    TClientInputs inputs;  // this machine's, for the game being played
     std::int32_t winner = WINNER_STOPPED;
     bool game_ended = false;
-    std::uint8_t waiting = 0, computer = 0;
-    std::map<std::int32_t, TStateParts> recent_parts;  // by tick, the last few hashed
-    std::vector<std::pair<std::int32_t, std::uint64_t>> hashes;
+    TSeatNews news;
+    TClientHashes hashes;  // this machine's, of the game being played
     std::unique_ptr<TReplayRecorder> recorder;
-    std::vector<std::string> notes, announcements;
     std::filesystem::path desync_file;
     Clock::time_point connect_start, started, last_step, next_input, last_send, last_heard;
     TComputerPlayers bots;  // this machine's computer players
