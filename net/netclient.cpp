@@ -78,11 +78,6 @@ void TNetClient::HostGone(std::vector<TGameEvent>& events)
     Fail(state == TNetClientState::PLAYING && host_closed ? "the host left the game before its end" : gone);
 }
 
-double TNetClient::RoundTripMs() const
-{
-    return net->RoundTripMs(0);
-}
-
 std::int32_t TNetClient::ConnectingMs() const
 {
     return static_cast<std::int32_t>(
@@ -118,11 +113,6 @@ std::string TNetClient::Waiting() const
     if (names.empty() && Clock::now() - last_heard > std::chrono::milliseconds(NET_WAIT_AFTER_MS))
         names = "the host";
     return names.empty() ? "" : "Waiting for " + names;
-}
-
-bool TNetClient::TakeGameEnded()
-{
-    return std::exchange(game_ended, false);
 }
 
 void TNetClient::Handle(const TNetEvent& e)

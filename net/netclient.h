@@ -87,13 +87,13 @@ public:
     // plays for Ann", "Ann plays again".
     std::vector<std::string> TakeAnnouncements() { return news.TakeAnnouncements(); }
     // The last game's end: whether one ended since the last call.
-    bool TakeGameEnded();
+    bool TakeGameEnded() { return std::exchange(game_ended, false); }
     // Why it failed, or "".
     const std::string& Error() const { return report.error; }
     // Why it closed ("" unless CLOSED).
     const std::string& Farewell() const { return farewell; }
     // This machine's round trip to the host, in milliseconds.
-    double RoundTripMs() const;
+    double RoundTripMs() const { return net->RoundTripMs(0); }
     // The host's address and port, "HOST:PORT".
     std::string Host() const { return config.host + ":" + std::to_string(config.port); }
     // How long it has tried to reach the host, while CONNECTING; and how
