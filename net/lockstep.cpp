@@ -1,6 +1,6 @@
 #include "net/lockstep.h"
 
-#include "game/gametick.h"
+#include "net/protocol.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +120,7 @@ std::int32_t InputDelay(double round_trip_ms)
         return 1;
     // An input reaches the host in half a round trip.
     const double ticks = round_trip_ms / 2 / TICK_MS;
-    return static_cast<std::int32_t>(std::min(14.0, std::ceil(ticks))) + 1;
+    return static_cast<std::int32_t>(std::min<double>(NET_MAX_DELAY - 1, std::ceil(ticks))) + 1;
 }
 
 std::int32_t FollowedDelay(std::int32_t delay, double round_trip_ms)

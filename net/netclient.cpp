@@ -1,6 +1,5 @@
 #include "net/netclient.h"
 
-#include "core/random.h"
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "game/match.h"
@@ -9,20 +8,19 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 namespace {
-constexpr std::int32_t kHashEvery = 10;
-// The parts of the state kept for the hashes a desync may ask about: the
-// host finds one within a few round trips.
-constexpr std::size_t kRecentParts = 64;
-constexpr auto kTick = std::chrono::milliseconds(10);
-// Inputs go to the host every tick (and with them again those it may have
-// lost): every other tick would halve the packets, but a packet lost would
-// then cost two ticks, and two lost in a row a stall.
-constexpr auto kSendEvery = kTick;
+constexpr auto kTick = std::chrono::milliseconds(TICK_MS);
 } // namespace
 
-TNetClient::TNetClient(TGame& g, TNetClientConfig c) : game(g), config(std::move(c))
+TNetClient::TNetClient(TGame& g, TNetClientConfig c)
+    : TNetClient(g, std::make_unique<TGameStepper>(g), std::move(c))
+{
+}
+
+TNetClient::TNetClient(TGame& g, std::unique_ptr<TTickStepper> s, TNetClientConfig c)
+    : game(g), stepper(std::move(s)), config(std::move(c))
 {
     if (!config.record_dir.empty())
         recorder = std::make_unique<TReplayRecorder>(config.record_dir, config.prune);
@@ -79,11 +77,6 @@ void TNetClient::HostGone(std::vector<TGameEvent>& events)
     Fail(state == TNetClientState::PLAYING && host_closed ? "the host left the game before its end" : gone);
 }
 
-double TNetClient::RoundTripMs() const
-{
-    return net->RoundTripMs(0);
-}
-
 std::int32_t TNetClient::ConnectingMs() const
 {
     return static_cast<std::int32_t>(
@@ -115,35 +108,25 @@ std::string TNetClient::Waiting() const
 {
     if (state != TNetClientState::PLAYING)
         return "";
-    std::string names;
-    for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
-        if (waiting >> s & 1U) {
-            if (!names.empty())
-                names += " and ";
-            names += header.setup.players[static_cast<std::size_t>(s)].name;
-        }
-    if (names.empty() && Clock::now() - last_heard > std::chrono::seconds(1))
+    std::string names = news.WaitedFor(header.setup.players);
+    if (names.empty() && Clock::now() - last_heard > std::chrono::milliseconds(NET_WAIT_AFTER_MS))
         names = "the host";
     return names.empty() ? "" : "Waiting for " + names;
 }
 
-bool TNetClient::TakeGameEnded()
-{
-    return std::exchange(game_ended, false);
-}
-
 void TNetClient::Handle(const TNetEvent& e)
 {
-    if (e.kind == TNetEvent::TKind::CONNECTED) {
-        THelloPacket hello{BuildId(), config.players, config.password};
-        net->Send(0, WritePacket(hello), true);
+    switch (e.kind) {
+    case TNetEvent::TKind::CONNECTED:
+        net->Send(0, WritePacket(THelloPacket{BuildId(), config.players, config.password}), true);
         hello_sent = true;
         return;
-    }
-    if (e.kind == TNetEvent::TKind::GONE) {
+    case TNetEvent::TKind::GONE:
         gone = hello_sent ? "the host " + Host() + " is gone" : "no answer from " + Host();
         host_closed = hello_sent && e.goodbye == NET_GOODBYE_CLOSED;
         return;
+    case TNetEvent::TKind::RECEIVED:
+        break;
     }
     const std::optional<TPacket> p = ReadPacket(e.bytes);
     if (!p) {
@@ -151,55 +134,64 @@ void TNetClient::Handle(const TNetEvent& e)
         return;
     }
     last_heard = Clock::now();
-    if (const auto* welcome = std::get_if<TWelcomePacket>(&*p)) {
-        if (!welcome->refused.empty())
-            Fail("the host refused this machine: " + welcome->refused);
-        else if (state == TNetClientState::CONNECTING) {
-            seats = welcome->seats;
-            state = TNetClientState::LOBBY;
-        }
-    } else if (const auto* l = std::get_if<TLobbyPacket>(&*p)) {
-        lobby = *l;
-    } else if (const auto* start = std::get_if<TStartPacket>(&*p)) {
-        // A game's start waits until the game before has ended here too;
-        // what the host says of its seats comes after it.
-        pending = *start;
-        waiting = computer = 0;
-    } else if (const auto* ticks = std::get_if<TTicksPacket>(&*p)) {
-        // What comes late from the game before is of no use now.
-        if (state == TNetClientState::PLAYING && ticks->game == game_number) {
-            line.Add(ticks->first, ticks->frames);
-            host_has = std::max(host_has, ticks->yours);
-        }
-    } else if (const auto* status = std::get_if<TStatusPacket>(&*p)) {
-        waiting = status->waiting;
-        const bool was = computer & seats, is = status->computer & seats;
-        if (is != was)
-            notes.emplace_back(is ? "The host's computer players play this machine's seats"
-                                  : "This machine plays its seats again");
-        // Every machine hears of every seat the computer takes over, or
-        // hands back, in the game it plays (not in one that starts after);
-        // the seats it plays from the start are no news.
-        if (state == TNetClientState::PLAYING && !pending)
-            for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
-                const bool before = computer >> s & 1U, now = status->computer >> s & 1U;
-                const auto i = static_cast<std::size_t>(s);
-                if (before != now && header.seats[i] == TSeatPlayer::PERSON)
-                    announcements.push_back(now ? "The computer plays for " + header.setup.players[i].name
-                                                : header.setup.players[i].name + " plays again");
-            }
-        computer = status->computer;
-        if (state == TNetClientState::PLAYING)
-            NamePlayers();
-    } else if (const auto* d = std::get_if<TDelayPacket>(&*p)) {
-        if (state == TNetClientState::PLAYING && d->game == game_number)
-            delay_change = *d;
-    } else if (const auto* desync = std::get_if<TDesyncPacket>(&*p)) {
-        if (state == TNetClientState::PLAYING)
-            OutOfStep(*desync);
-    } else {
-        ++report.dropped;  // the host sends nothing else
+    switch (VerdictFor(state, *p)) {
+    case TPacketVerdict::DROPPED:
+        ++report.dropped;
+        return;
+    case TPacketVerdict::IGNORED:
+        return;
+    case TPacketVerdict::READ:
+        std::visit([this](const auto& packet) { Read(packet); }, *p);
+        return;
     }
+}
+
+void TNetClient::Read(const TWelcomePacket& welcome)
+{
+    if (!welcome.refused.empty())
+        Fail("the host refused this machine: " + welcome.refused);
+    else if (state == TNetClientState::CONNECTING) {
+        seats = welcome.seats;
+        state = TNetClientState::LOBBY;
+    }
+}
+
+void TNetClient::Read(const TLobbyPacket& l)
+{
+    lobby = l;
+}
+
+void TNetClient::Read(const TStartPacket& start)
+{
+    // A game's start waits until the game before has ended here too; what
+    // the host says of its seats comes after it.
+    pending = start;
+    news.Reset();
+}
+
+void TNetClient::Read(const TTicksPacket& ticks)
+{
+    // What comes late from the game before is of no use now.
+    if (ticks.game != game_number)
+        return;
+    line.Add(ticks.first, ticks.frames);
+    inputs.HostHas(ticks.yours);
+}
+
+void TNetClient::Read(const TStatusPacket& status)
+{
+    // Every machine hears of every seat the computer takes over, or hands
+    // back, in the game it plays (not in one that starts after).
+    const bool of_this_game = state == TNetClientState::PLAYING && !pending;
+    news.Hear(status, seats, of_this_game ? &header : nullptr);
+    if (state == TNetClientState::PLAYING)
+        NamePlayers();
+}
+
+void TNetClient::Read(const TDelayPacket& d)
+{
+    if (d.game == game_number)
+        delay_change = d;
 }
 
 void TNetClient::Begin(const TStartPacket& start)
@@ -210,7 +202,7 @@ void TNetClient::Begin(const TStartPacket& start)
     // The host's match is every machine's.
     game.State().match.first_to = header.match_first_to;
     game.State().match.wins = header.match_wins;
-    game.Start(header.setup);
+    stepper->Start(header.setup);
     if (recorder)
         recorder->Begin(header, game);
     winner = WINNER_STOPPED;
@@ -218,13 +210,10 @@ void TNetClient::Begin(const TStartPacket& start)
     delay = start.input_delay;
     game_number = start.game;
     playout = TPlayout(PLAYOUT_CUSHION);
-    resend = TResend();
+    inputs = TClientInputs();
     delay_change.reset();
     tick_limit = start.tick_limit;
-    produced = first_kept = host_has = 0;
-    mine.clear();
-    recent_parts.clear();
-    hashes.clear();
+    hashes.Clear();
     state = TNetClientState::PLAYING;
     // This machine's computer players take their seats afresh each game.
     TSeats levels;
@@ -242,18 +231,7 @@ void TNetClient::Begin(const TStartPacket& start)
 
 void TNetClient::NamePlayers()
 {
-    for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
-        const auto i = static_cast<std::size_t>(s);
-        const TSeatPlayer seat = header.seats[i];
-        if (seat != TSeatPlayer::PERSON)
-            game.State().played_by[i] = ComputerSeatName(seat == TSeatPlayer::EASY   ? TBotLevel::EASY
-                                                       : seat == TSeatPlayer::HARD ? TBotLevel::HARD
-                                                                                   : TBotLevel::NORMAL);
-        else if (computer >> s & 1U)
-            game.State().played_by[i] = ComputerSeatName(TBotLevel::NORMAL);  // the host's, for a silent machine
-        else
-            game.State().played_by[i] = bots.Seats()[i] ? ComputerSeatName(*bots.Seats()[i]) : std::string();
-    }
+    game.State().played_by = PlayedBy(header.seats, news.Computer(), bots.Seats());
 }
 
 std::array<TPlayerInput, 4> TNetClient::Produce(const TProduce& produce)
@@ -284,45 +262,28 @@ void TNetClient::SendInputs(bool reliable)
         net->Send(0, WritePacket(TInputPacket{0, 0, {}, line.Received() - 1, game_number}), reliable);
         return;
     }
-    // What the host lacks, and at least the last tick given, so that the
-    // host hears which ticks this machine has; the oldest first.
     const double now_ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-    const std::int32_t had = std::max(line.Received(), host_has);
-    const std::int32_t from = std::min(resend.From(had, produced, now_ms, net->AnswerWithinMs(0)), produced - 1);
-    if (from < first_kept || produced == 0)
-        return;
-    TInputPacket p{from, seats, {}, line.Received() - 1, game_number};
-    for (std::int32_t t = from; t < std::min(produced, from + NET_MAX_TICKS); ++t)
-        p.ticks.push_back(mine[static_cast<std::size_t>(t - first_kept)]);
-    net->Send(0, WritePacket(p), reliable);
-    // What the host has confirmed is never sent again.
-    while (first_kept < line.Received() - NET_MAX_TICKS && !mine.empty()) {
-        mine.pop_front();
-        ++first_kept;
-    }
+    if (const std::optional<TInputPacket> p =
+            inputs.Packet(seats, line.Received(), game_number, now_ms, net->AnswerWithinMs(0)))
+        net->Send(0, WritePacket(*p), reliable);
 }
 
 void TNetClient::Stepped(const TInputFrame& f, std::vector<TGameEvent>& events)
 {
-    const std::vector<TGameEvent>& happened = game.Step(f);
+    const std::vector<TGameEvent>& happened = stepper->Step(f);
     events.insert(events.end(), happened.begin(), happened.end());
     winner = std::max(winner, WinnerOf(happened));
     if (recorder)
         recorder->Tick(f);
     const std::int32_t tick = line.NextTick();
-    if (tick == config.astray_at)
-        (void)game.State().context.random.Random(2);
-    if (tick % kHashEvery == 0) {
-        const std::uint64_t hash = game.Hash();
+    if (tick % NET_HASH_EVERY == 0) {
+        const std::uint64_t hash = stepper->Hash();
         net->Send(0, WritePacket(THashPacket{tick, hash, game_number}), true);
-        hashes.emplace_back(tick, hash);
-        recent_parts[tick] = game.HashParts();
-        if (recent_parts.size() > kRecentParts)
-            recent_parts.erase(recent_parts.begin());
+        hashes.Add(tick, hash, stepper->HashParts());
     }
 }
 
-void TNetClient::OutOfStep(const TDesyncPacket& p)
+void TNetClient::Read(const TDesyncPacket& p)
 {
     ++report.desyncs;
     // A machine behind the host plays the ticks it has up to the one out
@@ -333,14 +294,7 @@ void TNetClient::OutOfStep(const TDesyncPacket& p)
             Stepped(*f, unheard);
         else
             break;
-    TDesync d;
-    d.tick = p.tick;
-    const auto it = recent_parts.find(p.tick);
-    d.played = it != recent_parts.end();
-    if (d.played)
-        d.mine = it->second;
-    d.host = p.parts;
-    d.hashes = hashes;
+    TDesync d = hashes.Desync(p.tick, p.parts);
     if (recorder) {
         recorder->Finish(WINNER_STOPPED);
         d.replay = recorder->File();
@@ -361,7 +315,7 @@ void TNetClient::Ended()
     // The host hears for sure that this machine has the whole game.
     SendInputs(true);
     net->Flush();
-    report.hashes.push_back(game.Hash());
+    report.hashes.push_back(stepper->Hash());
     if (recorder)
         recorder->Finish(winner);
     report.play_s += std::chrono::duration<double>(Clock::now() - started).count();
@@ -404,23 +358,19 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
     }
     if (seats && !Over()) {
         // Ticks already whole (after a return) need no input of this machine.
-        while (produced < line.NextTick()) {
-            mine.emplace_back();
-            ++produced;
-        }
+        inputs.SkipTo(line.NextTick());
         // One tick of input each 10 ms of real time, at most the lead
         // ahead of the game; a tick late now is made up at the next, a long
         // wait is not.
-        if (now >= next_input && produced < line.NextTick() + Lead(delay, net->AnswerWithinMs(0))) {
-            mine.push_back(Produce(produce));
-            ++produced;
-            next_input = std::max(next_input + kTick, now - 5 * kTick);
+        if (now >= next_input && inputs.Made() < line.NextTick() + Lead(delay, net->AnswerWithinMs(0))) {
+            inputs.Add(Produce(produce));
+            next_input = std::max(next_input + kTick, now - std::chrono::milliseconds(NET_MADE_UP_MS));
         }
     }
     // Inputs the host may have lost go again with the new ones, whatever
     // else happens: a machine waiting for a tick still sends, and tells the
     // ticks it has.
-    if (now - last_send >= kSendEvery) {
+    if (now - last_send >= std::chrono::milliseconds(NET_SEND_EVERY_MS)) {
         SendInputs();
         last_send = now;
     }
@@ -433,7 +383,7 @@ std::vector<TGameEvent> TNetClient::Pump(const TProduce& produce)
         stepped = true;
     }
     if (stepped) {
-        if (begun && now - last_step > std::chrono::milliseconds(50))
+        if (begun && now - last_step > std::chrono::milliseconds(NET_STALL_MS))
             ++report.stalls_over_50ms;
         last_step = now;
     } else if (now - last_step > std::chrono::milliseconds(config.silence_ms)) {

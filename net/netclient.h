@@ -7,19 +7,23 @@
 // calls Pump often and gives each tick's input of its players when asked.
 
 #include "playing/computerplayers.h"
+#include "net/clienthashes.h"
+#include "net/clientstate.h"
+#include "net/clientinputs.h"
 #include "net/desyncreport.h"
 #include "net/lockstep.h"
 #include "net/netreport.h"
 #include "net/packet.h"
+#include "net/protocol.h"
+#include "net/seatnews.h"
+#include "net/tickstepper.h"
 #include "net/transport.h"
 #include "playing/inputcollector.h"
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,21 +48,15 @@ struct TNetClientConfig {
     bool prune = false;
     // Gives up when a game has had no new tick for this long.
     std::int32_t silence_ms = 30000;
-    // For tests: this machine's game goes astray after this tick.
-    std::int32_t astray_at = -1;
 };
-
-// CONNECTING until the host welcomes it; LOBBY before a game and after each
-// (the last game's world stays for its last picture until the next starts);
-// PLAYING; CLOSED when the host has said goodbye outside a game (it ended
-// its games, or left the lobby), a normal end; FAILED for anything else.
-enum class TNetClientState { CONNECTING, LOBBY, PLAYING, CLOSED, FAILED };
 
 class TNetClient {
 public:
     // Connects at once; Pump goes on from there. Throws TNetError when the
     // address cannot be used.
     TNetClient(TGame& game, TNetClientConfig config);
+    // The same, playing the host's ticks on stepper, which steps this game.
+    TNetClient(TGame& game, std::unique_ptr<TTickStepper> stepper, TNetClientConfig config);
     ~TNetClient();
     TNetClient(const TNetClient&) = delete;
     TNetClient& operator=(const TNetClient&) = delete;
@@ -74,7 +72,7 @@ public:
     // Asks the host to start the game now (from the lobby).
     void Go();
     // Says goodbye, letting what is sent arrive first (at most timeout_ms).
-    void Close(std::uint32_t timeout_ms = 1000);
+    void Close(std::uint32_t timeout_ms = NET_GOODBYE_WAIT_MS);
 
     TNetClientState State() const { return state; }
     // The seats this machine plays (bit s).
@@ -85,18 +83,18 @@ public:
     // What happened to this machine's seats since the last call, in
     // order: the host's computer players took them (it was silent too
     // long), it plays them again.
-    std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
+    std::vector<std::string> TakeNotes() { return news.TakeNotes(); }
     // The same for every seat, for every machine to show: "The computer
     // plays for Ann", "Ann plays again".
-    std::vector<std::string> TakeAnnouncements() { return std::exchange(announcements, {}); }
+    std::vector<std::string> TakeAnnouncements() { return news.TakeAnnouncements(); }
     // The last game's end: whether one ended since the last call.
-    bool TakeGameEnded();
+    bool TakeGameEnded() { return std::exchange(game_ended, false); }
     // Why it failed, or "".
     const std::string& Error() const { return report.error; }
     // Why it closed ("" unless CLOSED).
     const std::string& Farewell() const { return farewell; }
     // This machine's round trip to the host, in milliseconds.
-    double RoundTripMs() const;
+    double RoundTripMs() const { return net->RoundTripMs(0); }
     // The host's address and port, "HOST:PORT".
     std::string Host() const { return config.host + ":" + std::to_string(config.port); }
     // How long it has tried to reach the host, while CONNECTING; and how
@@ -110,12 +108,25 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     void Handle(const TNetEvent& e);
+    // One handler for each kind of packet a host sends; this machine's
+    // state allows it (VerdictFor).
+    void Read(const TWelcomePacket& welcome);
+    void Read(const TLobbyPacket& lobby);
+    void Read(const TStartPacket& start);
+    void Read(const TTicksPacket& ticks);
+    void Read(const TStatusPacket& status);
+    void Read(const TDelayPacket& delay);
+    void Read(const TDesyncPacket& desync);
+    // The kinds no host sends: VerdictFor drops them first.
+    template <class TOther>
+    void Read(const TOther&)
+    {
+    }
     void Begin(const TStartPacket& start);
     std::array<TPlayerInput, 4> Produce(const TProduce& produce);
     void SendInputs(bool reliable = false);
     void Stepped(const TInputFrame& f, std::vector<TGameEvent>& events);
     void Ended();
-    void OutOfStep(const TDesyncPacket& d);
     void Fail(const std::string& why);
     // The host has gone: the last ticks it sent are played (what they did
     // goes to events), and the end is normal or not.
@@ -127,6 +138,7 @@ private:
     bool Over() const;
 
     TGame& game;
+    std::unique_ptr<TTickStepper> stepper;  // plays this game's ticks
     TNetClientConfig config;
     std::unique_ptr<TNetTransport> net;
     TNetClientState state = TNetClientState::CONNECTING;
@@ -140,22 +152,16 @@ private:
     TReplayHeader header;
     TFrameLine line;
     TPlayout playout;
-    TResend resend;  // of this machine's inputs
     std::int32_t delay = 1;
     std::optional<TDelayPacket> delay_change;  // the delay from a tick to come
     std::uint8_t game_number = 0;  // the host's count of the game played
     std::int32_t tick_limit = 0;
-    std::int32_t produced = 0;
-    std::deque<std::array<TPlayerInput, 4>> mine;  // inputs from tick first_kept on
-    std::int32_t first_kept = 0;
-    std::int32_t host_has = 0;  // the host has this machine's inputs before this tick
+    TClientInputs inputs;  // this machine's, for the game being played
     std::int32_t winner = WINNER_STOPPED;
     bool game_ended = false;
-    std::uint8_t waiting = 0, computer = 0;
-    std::map<std::int32_t, TStateParts> recent_parts;  // by tick, the last few hashed
-    std::vector<std::pair<std::int32_t, std::uint64_t>> hashes;
+    TSeatNews news;
+    TClientHashes hashes;  // this machine's, of the game being played
     std::unique_ptr<TReplayRecorder> recorder;
-    std::vector<std::string> notes, announcements;
     std::filesystem::path desync_file;
     Clock::time_point connect_start, started, last_step, next_input, last_send, last_heard;
     TComputerPlayers bots;  // this machine's computer players

@@ -7,14 +7,13 @@
 #include <cstdio>
 #include <optional>
 
-TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
+TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config, std::unique_ptr<TTickStepper> stepper)
 {
     TNetClientConfig c;
     c.host = config.host;
     c.port = config.port;
     c.password = config.password;
     c.record_dir = config.record_dir;
-    c.astray_at = config.astray_at;
     // The machine's players are the shipped ones, as a fresh install's
     // are; the side panel says the computer plays them.
     for (std::size_t i = 0; i < config.seats.size(); ++i) {
@@ -23,7 +22,9 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config)
     }
     std::unique_ptr<TNetClient> client;
     try {
-        client = std::make_unique<TNetClient>(game, c);
+        if (!stepper)
+            stepper = std::make_unique<TGameStepper>(game);
+        client = std::make_unique<TNetClient>(game, std::move(stepper), c);
     } catch (const TNetError& e) {
         TNetReport report;
         report.error = e.what();

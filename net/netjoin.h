@@ -4,9 +4,11 @@
 
 #include "playing/computerplayer.h"
 #include "net/netreport.h"
+#include "net/tickstepper.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,9 @@ struct TNetJoinConfig {
     std::string password;
     // Where each game is recorded as a replay; nowhere when empty.
     std::filesystem::path record_dir;
-    // For tests: this machine's game goes astray after this tick.
-    std::int32_t astray_at = -1;
 };
 
 // Plays config.games games on the host; the report says how they went.
-TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config);
+// The host's ticks are played on stepper, which steps game; on the game
+// itself when there is none.
+TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config, std::unique_ptr<TTickStepper> stepper = nullptr);

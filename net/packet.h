@@ -12,6 +12,7 @@
 #include "formats/options.h"
 #include "formats/bytestream.h"
 #include "formats/replay.h"
+#include "net/protocol.h"
 
 #include <array>
 #include <cstdint>
@@ -61,8 +62,6 @@ struct TStartPacket {
     // one's start, is known for what it is.
     std::uint8_t game = 0;
 };
-// The input delay's bounds: at least a tick, at most 15.
-inline constexpr std::int32_t NET_MAX_DELAY = 15;
 
 // A machine's own seats' inputs for the ticks first .. first + count - 1;
 // a machine that watches sends none (no seats), only what it has.
@@ -142,6 +141,12 @@ inline constexpr std::uint32_t NET_GOODBYE_CLOSED = 0x5A4E0001;
 
 using TPacket = std::variant<THelloPacket, TWelcomePacket, TStartPacket, TInputPacket, TTicksPacket, THashPacket,
                              TStatusPacket, TDesyncPacket, TLobbyPacket, TGoPacket, TDelayPacket>;
+
+// What a side does with a packet that reads: its handler reads it; it is of
+// no use in the state the sender or receiver is in (an input of a game that
+// has ended, still on its way), and let be; or it is a kind that side is
+// never sent, dropped and counted.
+enum class TPacketVerdict { READ, IGNORED, DROPPED };
 
 std::vector<std::uint8_t> WritePacket(const TPacket& packet);
 // The packet in bytes, or why it is dropped (why_not).

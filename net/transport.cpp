@@ -1,5 +1,7 @@
 #include "net/transport.h"
 
+#include "net/protocol.h"
+
 #include <enet/enet.h>
 
 namespace {
@@ -202,7 +204,7 @@ double TNetTransport::RoundTripVarianceMs(std::int32_t peer) const
 
 double TNetTransport::AnswerWithinMs(std::int32_t peer) const
 {
-    return RoundTripMs(peer) + 2 * RoundTripVarianceMs(peer) + 20.0;
+    return RoundTripMs(peer) + 2 * RoundTripVarianceMs(peer) + 2.0 * NET_SEND_EVERY_MS;
 }
 
 std::uint64_t TNetTransport::BytesSent() const

@@ -11,6 +11,7 @@
 #include "core/threads.h"
 #include "app/desktop/offscreengui.h"
 #include "app/sim/allocationcounter.h"
+#include "app/sim/astraystepper.h"
 #include "app/sim/botgames.h"
 #include "game/game.h"
 #include "game/gamestate.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     std::optional<TSeats> bots;
     std::int32_t games = 100;
     std::optional<TNetJoinConfig> join;
+    std::optional<std::int32_t> astray_at;  // with --join: the tick after which its game goes astray
     bool games_given = false;
     bool ticks_given = false;
     for (int i = 1; i < argc; ++i) {
@@ -196,7 +198,7 @@ int main(int argc, char** argv)
                 return Fail("bad tick: " + std::string(value));
             if (!join)
                 join.emplace();
-            join->astray_at = *tick;
+            astray_at = *tick;
             ++i;
         } else if (arg == "--replay" && value) {
             return RunReplayFile(value, config.threads, stdout, stderr);
@@ -247,7 +249,10 @@ int main(int argc, char** argv)
         const std::unique_ptr<TWorkPool> pool = MakeSweepPool(config.threads);
         TGame game(config.seed);
         game.State().context.sweeps.pool = pool.get();
-        const TNetReport report = JoinAndPlay(game, *join);
+        std::unique_ptr<TTickStepper> stepper;
+        if (astray_at)
+            stepper = std::make_unique<TAstrayStepper>(game, *astray_at);
+        const TNetReport report = JoinAndPlay(game, *join, std::move(stepper));
         std::printf("%s\n", report.Json().c_str());
         if (!report.error.empty())
             std::fprintf(stderr, "zozoviriroduva-sim: %s\n", report.error.c_str());

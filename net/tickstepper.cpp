@@ -1,0 +1,23 @@
+#include "net/tickstepper.h"
+
+#include "game/game.h"
+
+void TGameStepper::Start(const TGameSetup& setup)
+{
+    game.Start(setup);
+}
+
+const std::vector<TGameEvent>& TGameStepper::Step(const TInputFrame& frame)
+{
+    return game.Step(frame);
+}
+
+std::uint64_t TGameStepper::Hash() const
+{
+    return game.Hash();
+}
+
+TStateParts TGameStepper::HashParts() const
+{
+    return game.HashParts();
+}

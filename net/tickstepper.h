@@ -1,0 +1,41 @@
+#pragma once
+// What a machine of a network game plays the host's ticks on: it starts
+// each game from the host's setup, steps it a tick at a time and hashes its
+// state through this. Every program plays the game itself (TGameStepper);
+// a test may hand a machine one that computes a tick differently, to see
+// the desync found.
+
+#include "game/gameevents.h"
+#include "game/gamesetup.h"
+#include "game/inputframe.h"
+#include "net/desyncreport.h"
+
+#include <cstdint>
+#include <vector>
+
+class TGame;
+
+class TTickStepper {
+public:
+    virtual ~TTickStepper() = default;
+    // A new game; its first tick comes next.
+    virtual void Start(const TGameSetup& setup) = 0;
+    // Plays the next tick; what it did.
+    virtual const std::vector<TGameEvent>& Step(const TInputFrame& frame) = 0;
+    // The state hash, whole and in parts, between two ticks.
+    virtual std::uint64_t Hash() const = 0;
+    virtual TStateParts HashParts() const = 0;
+};
+
+// The game as it is: each call goes to TGame.
+class TGameStepper : public TTickStepper {
+public:
+    explicit TGameStepper(TGame& game) : game(game) {}
+    void Start(const TGameSetup& setup) override;
+    const std::vector<TGameEvent>& Step(const TInputFrame& frame) override;
+    std::uint64_t Hash() const override;
+    TStateParts HashParts() const override;
+
+protected:
+    TGame& game;
+};
