@@ -34,28 +34,27 @@ void SetUp(ENetPeer* peer)
     peer->packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
 }
 
-// ENet's global set-up, once for the program.
-void Initialize()
-{
-    static const bool done = [] {
-        if (enet_initialize() != 0)
-            throw TNetError("the network could not be started");
-        std::atexit(enet_deinitialize);
-        return true;
-    }();
-    (void)done;
-}
-
 } // namespace
 
 struct TNetTransport::TImpl {
-    ENetHost* host = nullptr;
-    std::vector<ENetPeer*> peers;  // by number; absent once gone
+    // ENet's set-up and its end go with each transport, each the other's
+    // pair, so that the library keeps no state of the program's.
+    TImpl()
+    {
+        if (enet_initialize() != 0)
+            throw TNetError("the network could not be started");
+    }
     ~TImpl()
     {
         if (host)
             enet_host_destroy(host);
+        enet_deinitialize();
     }
+    TImpl(const TImpl&) = delete;
+    TImpl& operator=(const TImpl&) = delete;
+
+    ENetHost* host = nullptr;
+    std::vector<ENetPeer*> peers;  // by number; absent once gone
     std::int32_t Number(ENetPeer* peer)
     {
         if (peer->data)
@@ -81,7 +80,6 @@ TNetTransport::~TNetTransport()
 
 std::unique_ptr<TNetTransport> TNetTransport::Listen(std::uint16_t port, std::int32_t peers)
 {
-    Initialize();
     ENetAddress address{};
     address.host = ENET_HOST_ANY;
     address.port = port;
@@ -95,7 +93,6 @@ std::unique_ptr<TNetTransport> TNetTransport::Listen(std::uint16_t port, std::in
 
 std::unique_ptr<TNetTransport> TNetTransport::Connect(const std::string& host, std::uint16_t port)
 {
-    Initialize();
     ENetAddress address{};
     if (enet_address_set_host(&address, host.c_str()) != 0)
         throw TNetError("the address " + host + " cannot be found");

@@ -3,14 +3,12 @@
 #include "playing/gameloop.h"
 
 
-#include <QCoreApplication>
+#include "core/random.h"
+
 #include <QHostAddress>
 #include <QNetworkInterface>
-#include <QProcessEnvironment>
 
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -37,45 +35,37 @@ TNetPlay::~TNetPlay()
     if (client)
         client->Close(500);
     client.reset();
-    if (server) {
-        server->terminate();
-        if (!server->waitForFinished(2000))
-            server->kill();
+    if (host_thread.joinable()) {
+        host_stop = true;  // the host says goodbye to every machine, then ends
+        host_thread.join();
     }
 }
 
-std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, TGameHost& host, std::uint16_t port,
+std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, TGameHost& tell, std::uint16_t port,
                                          const std::string& password, const TLocal& local,
                                          const std::filesystem::path& record_dir)
 {
-    std::unique_ptr<TNetPlay> play(new TNetPlay(game, host));
+    std::unique_ptr<TNetPlay> play(new TNetPlay(game, tell));
     play->port = port;
-    play->input = local.input;
-    play->server = std::make_unique<QProcess>();
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/zozoviriroduva-server");
-    const QStringList arguments = {QStringLiteral("--port"), QString::number(port), QStringLiteral("--games"),
-                             QStringLiteral("0")};
-    play->server->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The password goes by the environment, which other users cannot read
-    // (a command line they can).
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("ZOZO_SERVER_PASSWORD"));
-    if (!password.empty())
-        environment.insert(QStringLiteral("ZOZO_SERVER_PASSWORD"), QString::fromStdString(password));
-    play->server->setProcessEnvironment(environment);
-    // The server ends with the game that started it, however the game
-    // ends: a crashed game leaves no server holding the port.
-    const pid_t parent = getpid();
-    play->server->setChildProcessModifier([parent] {
-        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)
-            _exit(1);
+    TNetHostConfig config;
+    config.port = port;
+    config.games = 0;  // as long as this machine hosts
+    config.fresh_seed = SystemSeed;
+    config.password = password;
+    config.stop = &play->host_stop;
+    play->host_game = std::make_unique<TGame>(std::uint64_t{0});
+    // Takes the port now: a port another program holds is said at once.
+    play->host = std::make_unique<TNetHost>(*play->host_game, config);
+    play->host_thread = std::thread([host = play->host.get()] {
+        try {
+            const TNetReport report = host->Run();
+            if (!report.error.empty())
+                std::fprintf(stderr, "zozoviriroduva: the host: %s\n", report.error.c_str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "zozoviriroduva: the host: %s\n", e.what());
+        }
     });
-    play->server->start(program, arguments);
-    if (!play->server->waitForStarted(3000))
-        throw TNetError("the game's server (" + program.toStdString() + ") could not be started");
-    // The server fails at once when the port is taken.
-    if (play->server->waitForFinished(300))
-        throw TNetError("port " + std::to_string(port) + " cannot be taken (is another program using it?)");
+    play->input = local.input;
     play->client = std::make_unique<TNetClient>(game, ClientConfig("127.0.0.1", port, password, local, record_dir));
     return play;
 }
@@ -96,7 +86,7 @@ void TNetPlay::Run(double)
     // This machine's people play with the keys and pads; the network keeps
     // its own time.
     const std::vector<TGameEvent> events = client->Pump([this] { return input->TakeFrame(); });
-    const TGameEvent* over = CarryOut(Game().State(), events, host, false);
+    const TGameEvent* over = CarryOut(Game().State(), events, tell, false);
     game_over = over ? std::optional<TGameEvent>(*over) : std::nullopt;
 }
 

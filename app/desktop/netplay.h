@@ -1,6 +1,6 @@
 #pragma once
-// A network game as the main window plays it: hosting starts the headless
-// server beside this program (the one host there is) and joins it over
+// A network game as the main window plays it: hosting runs the host, with a
+// game of its own, on a thread of its own in this program and joins it over
 // loopback; joining connects to another's. This machine brings its first
 // players (each with its options; played with keys and pads, or by the
 // computer where the settings say so), and player i of them plays the i-th
@@ -8,15 +8,17 @@
 
 #include "playing/computerplayers.h"
 #include "net/netclient.h"
+#include "net/nethost.h"
 #include "playing/gamedriver.h"
 #include "playing/inputcollector.h"
 
-#include <QProcess>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 class TGame;
@@ -34,9 +36,9 @@ public:
         TInputCollector* input = nullptr;
     };
 
-    // Starts the server on port (with a password machines must give, if
-    // not empty) and joins it; throws TNetError with the reason when it
-    // cannot.
+    // Starts hosting on port (with a password machines must give, if not
+    // empty) and joins it; throws TNetError with the reason when it cannot
+    // (the port is taken, say).
     // host hears what the game's ticks did, but for a game's end, which
     // GameOver tells.
     static std::unique_ptr<TNetPlay> Host(TGame& game, TGameHost& host, std::uint16_t port,
@@ -45,7 +47,8 @@ public:
     static std::unique_ptr<TNetPlay> Join(TGame& game, TGameHost& host, const std::string& address,
                                           std::uint16_t port, const std::string& password, const TLocal& local,
                                           const std::filesystem::path& record_dir);
-    // Leaves the game, and stops the server it started.
+    // Leaves the game, and ends the host it started: every machine hears
+    // its goodbye.
     ~TNetPlay() override;
 
     // Does what is due on the network, and plays the ticks that are whole.
@@ -55,18 +58,23 @@ public:
     // The end of the game the last Run's ticks ended, if they did.
     const std::optional<TGameEvent>& GameOver() const { return game_over; }
     TNetClient& Client() { return *client; }
-    bool Hosting() const { return server != nullptr; }
+    bool Hosting() const { return host_thread.joinable(); }
     std::uint16_t Port() const { return port; }
     // The addresses of this machine that friends may join (not loopback).
     static std::vector<std::string> OwnAddresses();
 
 private:
-    TNetPlay(TGame& game, TGameHost& host) : TGameDriver(game), host(host) {}
+    TNetPlay(TGame& game, TGameHost& tell) : TGameDriver(game), tell(tell) {}
 
     std::uint16_t port = 0;
-    std::unique_ptr<QProcess> server;
+    // The host, while hosting: its game, and the thread it plays on until
+    // told to stop.
+    std::unique_ptr<TGame> host_game;
+    std::unique_ptr<TNetHost> host;
+    std::atomic<bool> host_stop{false};
+    std::thread host_thread;
     std::unique_ptr<TNetClient> client;
-    TGameHost& host;
+    TGameHost& tell;  // what the ticks did
     TInputCollector* input = nullptr;
     std::optional<TGameEvent> game_over;
 };

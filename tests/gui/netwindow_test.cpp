@@ -7,6 +7,9 @@
 #include "gui/mainwindowfixture.h"
 #include "app/desktop/networkwindow.h"
 #include "app/desktop/networkwiring.h"
+#include "game/game.h"
+#include "net/netclient.h"
+#include "net/transport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -104,4 +107,35 @@ TEST_F(NetworkWindowOnLoopback, APasswordIsAskedTheLobbyShowsOwnRoundTripAndAClo
     EXPECT_TRUE(errors.empty()) << errors[0].toStdString();
     EXPECT_TRUE(server.waitForFinished(3000));
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
+}
+
+// Hosting from the window runs the host in this program: the window's own
+// machine joins it, the port is held while it hosts (another host is told
+// so), a machine that joins hears its password asked, and leaving ends the
+// host and frees the port.
+TEST_F(NetworkWindowOnLoopback, HostingRunsTheHostHereAndLeavingFreesItsPort)
+{
+    form->HostGame(40997, "pw");
+    ASSERT_TRUE(form->Net() && form->Net()->Hosting());
+    ASSERT_TRUE(Until([this] { return form->Net()->Client().State() == TNetClientState::LOBBY; }, 5000));
+    try {
+        TNetTransport::Listen(40997, 1);
+        ADD_FAILURE() << "a second host took the port";
+    } catch (const TNetError& e) {
+        EXPECT_EQ(std::string(e.what()), "port 40997 cannot be taken (is another program using it?)");
+    }
+    TNetClientConfig wrong;
+    wrong.port = 40997;
+    wrong.password = "not it";
+    TGame other(1);
+    TNetClient stranger(other, wrong);
+    ASSERT_TRUE(Until([&stranger] {
+        stranger.Pump([] { return TInputFrame{}; });
+        return stranger.State() == TNetClientState::FAILED;
+    }, 5000));
+    EXPECT_EQ(stranger.Error(), "the host refused this machine: the password is wrong");
+
+    form->LeaveGame();
+    EXPECT_EQ(form->Net(), nullptr);
+    EXPECT_NO_THROW(TNetTransport::Listen(40997, 1));
 }
