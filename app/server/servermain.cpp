@@ -10,6 +10,7 @@
 // games, each game's last state hash, desyncs, stalls over 50 ms, bytes
 // sent. Exit status 0 when its games ended normally.
 
+#include "formats/wholenumber.h"
 #include "core/random.h"
 #include "core/threads.h"
 #include "game/game.h"
@@ -41,17 +42,6 @@ const char* const kUsage =
     "  --record DIR  records every game as a replay in DIR\n"
     "  --prune       keeps only the newest 200 replays there, or as many as fit\n"
     "                in 100 MB, whichever are fewer (never those in DIR/kept)\n";
-
-template <class T>
-std::optional<T> Whole(const char* text)
-{
-    T value{};
-    const char* last = text + std::strlen(text);
-    const auto [end, error] = std::from_chars(text, last, value);
-    if (error != std::errc() || end != last)
-        return std::nullopt;
-    return value;
-}
 
 std::atomic<bool> stop{false};
 
@@ -91,23 +81,23 @@ int main(int argc, char** argv)
             return Fail("unknown or incomplete option: " + arg);
         ++i;
         if (arg == "--port") {
-            const auto port = Whole<std::uint16_t>(value);
+            const auto port = WholeNumber<std::uint16_t>(value);
             if (!port || *port == 0)
                 return Fail("bad port: " + std::string(value));
             config.port = *port;
             port_given = true;
         } else if (arg == "--games") {
-            const auto n = Whole<std::int32_t>(value);
+            const auto n = WholeNumber<std::int32_t>(value);
             if (!n || *n < 0)
                 return Fail("bad game count: " + std::string(value));
             config.games = *n;
         } else if (arg == "--seed") {
-            const auto seed = Whole<std::uint64_t>(value);
+            const auto seed = WholeNumber<std::uint64_t>(value);
             if (!seed)
                 return Fail("bad seed: " + std::string(value));
             config.seed = *seed;
         } else if (arg == "--ticks") {
-            const auto n = Whole<std::int32_t>(value);
+            const auto n = WholeNumber<std::int32_t>(value);
             if (!n || *n < 0)
                 return Fail("bad tick limit: " + std::string(value));
             config.tick_limit = *n;

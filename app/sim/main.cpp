@@ -8,6 +8,7 @@
 //
 // The soak scenario prints its own figures and exits with 1 when it failed.
 
+#include "formats/wholenumber.h"
 #include "core/threads.h"
 #include "app/desktop/offscreengui.h"
 #include "app/sim/allocationcounter.h"
@@ -68,17 +69,6 @@ const char* const kUsage =
     "The environment variable ZOZO_VECTOR_UNIT (baseline, avx2 or avx512) picks the\n"
     "version of the sweeps, among those the processor has.\n";
 
-template <class T>
-std::optional<T> Whole(const char* text)
-{
-    T value{};
-    const char* last = text + std::strlen(text);
-    const auto [end, error] = std::from_chars(text, last, value);
-    if (error != std::errc() || end != last)
-        return std::nullopt;
-    return value;
-}
-
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "zozoviriroduva-sim: %s\n%s", message.c_str(), kUsage);
@@ -127,27 +117,27 @@ int main(int argc, char** argv)
         } else if (arg == "--sound") {
             config.sound = true;
         } else if (arg == "--seed" && value) {
-            const auto seed = Whole<std::uint64_t>(value);
+            const auto seed = WholeNumber<std::uint64_t>(value);
             if (!seed)
                 return Fail("bad seed: " + std::string(value));
             config.seed = *seed;
             ++i;
         } else if (arg == "--ticks" && value) {
-            const auto ticks = Whole<std::int32_t>(value);
+            const auto ticks = WholeNumber<std::int32_t>(value);
             if (!ticks || *ticks < 0)
                 return Fail("bad tick count: " + std::string(value));
             config.ticks = *ticks;
             ticks_given = true;
             ++i;
         } else if (arg == "--games" && value) {
-            const auto n = Whole<std::int32_t>(value);
+            const auto n = WholeNumber<std::int32_t>(value);
             if (!n || *n < 1)
                 return Fail("bad game count: " + std::string(value));
             games = *n;
             games_given = true;
             ++i;
         } else if (arg == "--threads" && value) {
-            const auto n = Whole<std::int32_t>(value);
+            const auto n = WholeNumber<std::int32_t>(value);
             if (!n || *n < 1 || *n > TWorkPool::MAX_SHARES)
                 return Fail("bad thread count: " + std::string(value));
             config.threads = *n;
@@ -155,7 +145,7 @@ int main(int argc, char** argv)
         } else if (arg == "--join" && value) {
             const std::string address = value;
             const std::size_t colon = address.rfind(':');
-            const auto port = colon == std::string::npos ? std::nullopt : Whole<std::uint16_t>(address.c_str() + colon + 1);
+            const auto port = colon == std::string::npos ? std::nullopt : WholeNumber<std::uint16_t>(address.c_str() + colon + 1);
             if (!port || *port == 0 || colon == 0)
                 return Fail("bad address (HOST:PORT): " + address);
             join.emplace();
@@ -193,7 +183,7 @@ int main(int argc, char** argv)
             join->password = value;
             ++i;
         } else if (arg == "--astray-at" && value) {
-            const auto tick = Whole<std::int32_t>(value);
+            const auto tick = WholeNumber<std::int32_t>(value);
             if (!tick || *tick < 1)
                 return Fail("bad tick: " + std::string(value));
             if (!join)
@@ -230,7 +220,7 @@ int main(int argc, char** argv)
                 continue;
             }
             // "crowd 2000" may come as one argument or as two.
-            if ((name == "crowd" || name == "blast") && i + 1 < argc && Whole<std::int32_t>(argv[i + 1]))
+            if ((name == "crowd" || name == "blast") && i + 1 < argc && WholeNumber<std::int32_t>(argv[i + 1]))
                 name += std::string(" ") + argv[++i];
             const auto scenario = ParseScenario(name);
             if (!scenario)

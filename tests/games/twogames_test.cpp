@@ -2,6 +2,7 @@
 // turn, or on two threads at once, each reaches the same state. The
 // ThreadSanitizer build runs this too.
 
+#include "support/builtinsetup.h"
 #include "core/sweep.h"
 #include "core/workpool.h"
 #include "game/weapon.h"
@@ -24,19 +25,6 @@ namespace {
 constexpr std::int32_t kTicks = 600;
 
 // A game as a replay starts it: no file is read.
-TGameSetup SetupOf(std::uint64_t seed)
-{
-    TGameSetup setup;
-    setup.seed = seed;
-    setup.start_clock = 42;
-    TWeaponTable weapons;
-    InitBuiltInWeapons(weapons);
-    setup.weapons = weapons.Played();
-    for (std::int32_t i = 0; i < 4; ++i)
-        setup.players[static_cast<std::size_t>(i)] = DefaultPlayerData(i);
-    return setup;
-}
-
 // Every seat steers, fires and changes weapon in a pattern of its own, so
 // that bullets, explosions, wells and obstacles come and go.
 TInputFrame FrameAt(std::int32_t tick)
@@ -78,7 +66,7 @@ TEST(TwoGamesTest, EachAloneReachesItsPinnedHash)
 {
     for (const TPinned& pinned : {kRuby, kJade}) {
         TGame game(pinned.seed);
-        game.Start(SetupOf(pinned.seed));
+        game.Start(BuiltInSetup(pinned.seed));
         EXPECT_EQ(HashText(PlayOn(game, 0)), HashText(pinned.hash)) << "seed " << pinned.seed;
     }
 }
@@ -86,8 +74,8 @@ TEST(TwoGamesTest, EachAloneReachesItsPinnedHash)
 TEST(TwoGamesTest, InterleavedTickByTickEachReachesItsOwn)
 {
     TGame ruby(kRuby.seed), jade(kJade.seed);
-    ruby.Start(SetupOf(kRuby.seed));
-    jade.Start(SetupOf(kJade.seed));
+    ruby.Start(BuiltInSetup(kRuby.seed));
+    jade.Start(BuiltInSetup(kJade.seed));
     for (std::int32_t t = 0; t < kTicks; ++t) {
         if (ruby.Phase() == TGamePhase::RUNNING)
             ruby.Step(FrameAt(t));
@@ -102,8 +90,8 @@ TEST(TwoGamesTest, InterleavedTickByTickEachReachesItsOwn)
 TEST(TwoGamesTest, OnTwoThreadsAtOnceEachReachesItsOwn)
 {
     TGame ruby(kRuby.seed), jade(kJade.seed);
-    ruby.Start(SetupOf(kRuby.seed));
-    jade.Start(SetupOf(kJade.seed));
+    ruby.Start(BuiltInSetup(kRuby.seed));
+    jade.Start(BuiltInSetup(kJade.seed));
     std::uint64_t ruby_hash = 0, jade_hash = 0;
     {
         std::jthread a([&] { ruby_hash = PlayOn(ruby, 0); });

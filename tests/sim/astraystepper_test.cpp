@@ -3,6 +3,7 @@
 // random source first, in every game it plays. The network tests count on
 // it to make a desync that the host must find.
 
+#include "support/builtinsetup.h"
 #include "app/sim/astraystepper.h"
 #include "game/game.h"
 #include "game/gamesetup.h"
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace {
-
-TGameSetup SetupOf(std::uint64_t seed)
-{
-    TGameSetup setup;
-    setup.seed = seed;
-    setup.start_clock = 42;
-    TWeaponTable weapons;
-    InitBuiltInWeapons(weapons);
-    setup.weapons = weapons.Played();
-    for (std::int32_t i = 0; i < 4; ++i)
-        setup.players[static_cast<std::size_t>(i)] = DefaultPlayerData(i);
-    return setup;
-}
 
 TInputFrame FrameAt(std::int32_t tick)
 {
@@ -52,8 +40,8 @@ struct TDivergence {
 
 TDivergence Diverge(TTickStepper& a, TTickStepper& b, std::uint64_t seed, std::int32_t ticks)
 {
-    a.Start(SetupOf(seed));
-    b.Start(SetupOf(seed));
+    a.Start(BuiltInSetup(seed));
+    b.Start(BuiltInSetup(seed));
     for (std::int32_t t = 1; t <= ticks; ++t) {
         a.Step(FrameAt(t));
         b.Step(FrameAt(t));
@@ -89,8 +77,8 @@ TEST(AstrayStepperTest, TheGameStepperPlaysTheGameItself)
 {
     TGame by_stepper(1), by_hand(1);
     TGameStepper stepper(by_stepper);
-    stepper.Start(SetupOf(3));
-    by_hand.Start(SetupOf(3));
+    stepper.Start(BuiltInSetup(3));
+    by_hand.Start(BuiltInSetup(3));
     for (std::int32_t t = 1; t <= 200; ++t) {
         EXPECT_EQ(stepper.Step(FrameAt(t)).size(), by_hand.Step(FrameAt(t)).size()) << t;
         ASSERT_EQ(stepper.Hash(), by_hand.Hash()) << t;
