@@ -1,8 +1,7 @@
 #pragma once
 // A canvas of a given size that keeps nothing drawn on it: where no picture
-// is wanted (--no-draw, the soak) the frames are still drawn onto it, and
-// timed. Drawing changes nothing in the game, which plays the same either
-// way.
+// is wanted (--no-draw) the frames are still drawn onto it, and timed.
+// Drawing changes nothing in the game, which plays the same either way.
 
 #include "core/canvas.h"
 
