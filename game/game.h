@@ -37,10 +37,9 @@ TGamePhase PhaseOf(const TGameState& game);
 
 class TGame {
 public:
-    // The state of a program that has just started: an empty event stack,
-    // the clock at 42, no world and no game running, its sweeps on its own
-    // thread. The random source starts from seed, or from the system's
-    // random source without one.
+    // A fresh game: an empty event stack, the clock at 42, no world and no
+    // game running, its sweeps on its own thread. The random source starts
+    // from seed, or from the system's random source without one.
     explicit TGame(std::optional<std::uint64_t> seed = std::nullopt);
     // A world still there goes without a trace (its bullets post nothing),
     // the pending events are freed without being carried out.
