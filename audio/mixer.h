@@ -1,5 +1,5 @@
 #pragma once
-// The mixer: the sink the game posts its sounds to, and what the audio
+// The mixer: the sink the game's sounds are posted to, and what the audio
 // device's thread calls for every buffer it plays. The two threads share
 // only a lock-free queue of events and a few atomics, so posting never
 // waits and rendering never waits, locks nor allocates.

@@ -1,9 +1,10 @@
 #pragma once
 // audio/: the game's sound effects, made by the program itself. The game
-// only posts what happened, and where, to a sound sink; the mixer (a sink)
-// plays it on the audio device's own thread. Posting never waits and never
-// changes the game: without a sink, or without an audio device, the game
-// plays the same, in silence.
+// only reports what happened, and where, as the tick's events; its driver
+// posts their sounds to a sound sink (TGameHost::Sounds), and the mixer (a
+// sink) plays them on the audio device's own thread. Posting never waits and
+// never changes the game: without a sink, or without an audio device, the
+// game plays the same, in silence.
 
 #include <cstdint>
 

@@ -9,8 +9,8 @@
 class TStateReader;
 
 // True once every delay game milliseconds, at most once per update of its
-// manager. The mark advances by one period per firing, so time that is owed
-// is paid off one period per update.
+// rule's holder. The mark advances by one period per firing, so time that is
+// owed is paid off one period per update.
 class TBoolEachMs : public TBoolFunction {
 public:
     // The first period runs from now, the game's time.

@@ -29,7 +29,7 @@ void TChangeKill::Apply(TParticle* receiver, TParticle* sender, double)
 
 namespace {
 
-// c2 + (c1 - c2) * (h - a2) div (a1 - a2) in wrapping 32-bit arithmetic,
+// c2 + (c1 - c2) * (h - a2) / (a1 - a2) in wrapping 32-bit arithmetic,
 // division truncating toward zero, reduced to the low 8 bits.
 std::int32_t Interpolate(std::int32_t c1, std::int32_t c2, std::int32_t h, std::int32_t a1, std::int32_t a2)
 {

@@ -19,7 +19,7 @@ void TPatternCircle::Draw(TCanvas& img, std::int32_t x, std::int32_t y) const
 
 double TPatternCircle::Area() const
 {
-    // The product is a 32-bit one before it becomes a REAL.
+    // The product is a 32-bit one before it becomes a double.
     return static_cast<double>(r * r) * PI_12;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Conversions from REAL to whole numbers round to the nearest integer with
+// Conversions from double to whole numbers round to the nearest integer with
 // halves going to the even neighbour (2.5 -> 2, 3.5 -> 4, -0.5 -> 0), the
 // rule every drawing coordinate, event point, bullet health and colour uses.
 

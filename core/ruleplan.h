@@ -24,8 +24,8 @@ public:
 
     // Lays out the rules as they stand after their holder's update.
     void Make(const DL_RULE& rules);
-    // Every rule for one object, as TRuleHolder::ApplyRules
-    // runs them; rules added since Make run after the plan, each alone.
+    // Every rule for one object, as TRuleHolder::ApplyRules runs them; rules
+    // added since Make run after the plan, each alone.
     void Run(const DL_RULE& rules, TParticle* sender, double time_diff) const;
 
     // Batching. When every flat change is local and every other rule asks

@@ -2,8 +2,8 @@
 // How one game's sweeps run (core/sweepshares.h): the pool they split
 // between, the size from which they split, and the vector unit they run on.
 // Each game's context holds its own, so that two games in one process never
-// share a setting; a driver that owns a pool hands it to its game. Every
-// setting computes the same bits: only the time a sweep takes differs.
+// share a setting; whoever owns a pool hands it to its game (core/threads.h).
+// Every setting computes the same bits: only the time a sweep takes differs.
 
 #include "core/vectorunit.h"
 
@@ -19,8 +19,8 @@ class TWorkPool;
 inline constexpr std::int32_t SWEEP_SPLIT_SLOTS = 1024;
 
 struct TSweepSettings {
-    // The driver's pool, which outlives the game's sweeps; without one every
-    // sweep runs on the game's own thread.
+    // The pool its owner handed the game, which outlives the game's sweeps;
+    // without one every sweep runs on the game's own thread.
     TWorkPool* pool = nullptr;
     // Sweeps over fewer slots run unsplit; tests lower it to split small
     // worlds.

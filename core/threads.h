@@ -1,8 +1,8 @@
 #pragma once
-// How many threads a driver gives the pool its game sweeps on
-// (core/sweepsettings.h). The pool is the driver's: the main window's, a
-// simulator run's, a benchmark's or a test's; a game nobody hands one
-// sweeps on its own thread.
+// How many threads the pool a game sweeps on has (core/sweepsettings.h).
+// Whoever makes a pool owns it and hands it to its game: the main window,
+// the server, a simulator run, a benchmark or a test; a game nobody hands
+// one sweeps on its own thread.
 
 #include "core/workpool.h"
 

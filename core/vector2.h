@@ -8,8 +8,9 @@
 
 #include <cmath>
 
-// Pi cut after twelve decimals: the stored constant of circle areas and of
-// the bullets' trails, not full pi.
+// Pi cut after twelve decimals, not full pi: circle areas (and so obstacles'
+// health and weight) and the bullets' trails are computed with it, and every
+// recorded game and pinned state hash rests on its exact bits.
 inline constexpr double PI_12 = 3.141592653589;
 
 class TRandomStream;

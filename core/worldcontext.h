@@ -34,7 +34,7 @@ struct TWorldContext {
     std::uint64_t seed = 1;
     TKinematics kinematics;
     // Not part of the game's state: a game plays the same bits with any
-    // settings. No pool until the driver hands one.
+    // settings. No pool until the pool's owner hands one.
     TSweepSettings sweeps;
     // The particle system while a world exists: the selectors look among
     // all its particles.

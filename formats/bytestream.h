@@ -1,10 +1,10 @@
 #pragma once
 // The bytes of a replay's body: whole numbers as variable-length integers
-// (seven bits a byte, low first, in their shortest form), signed ones zigzagged, hashes and real
-// numbers as eight bytes, low first, text as its length and its bytes. The
-// reader never reads past its bytes: a number or a length that runs over
-// the end throws TByteError, and a text longer than a stated bound too.
-// Replays and the network's packets are read with it.
+// (seven bits a byte, low first, in their shortest form), signed ones
+// zigzagged, hashes and real numbers as eight bytes, low first, text as its
+// length and its bytes. The reader never reads past its bytes: a number or
+// a length that runs over the end throws TByteError, and a text longer than
+// a stated bound too. Replays and the network's packets are read with it.
 
 #include <cstdint>
 #include <span>

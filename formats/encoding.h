@@ -10,7 +10,7 @@
 bool IsUtf8(std::string_view text);
 // Every byte as the Windows-1252 character it stands for; the five bytes
 // that code page leaves undefined become the control characters of the same
-// number, as Windows itself decodes them.
+// number, so that every byte reads as some character and nothing is lost.
 std::string FromWindows1252(std::string_view text);
 // The text itself when it is UTF-8, or else read as Windows-1252.
 std::string AsUtf8(std::string_view text);

@@ -1,9 +1,9 @@
 #pragma once
 // The players' options file, "options.txt" in the working directory:
 // sixteen lines, four per player (name, acceleration, turning rate,
-// colour). Whoever drives the games played at this machine keeps the
-// options (TPlayerOptions), reads them at its start and writes them after
-// each game.
+// colour). The game loop keeps the options of the games played at this
+// machine (TPlayerOptions) and writes them after each game (StopLocalGame);
+// whoever makes the loop reads them into it first.
 
 #include "game/playerdata.h"
 

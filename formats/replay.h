@@ -1,10 +1,12 @@
 #pragma once
-// replays/: every game kept as a small file from which it plays again, bit
+// Replays: every game kept as a small file from which it plays again, bit
 // for bit: what the game started from, its input frames, and now and then
-// a hash of its state to prove that it still plays the same. The recorder
-// writes one as a game is played, the reader checks and reads one, the
-// player steps the game through one and seeks in it, and the folder keeps
-// the player's newest ones.
+// a hash of its state to prove that it still plays the same. The writer
+// (replaywriter) makes one as a game is played (playing/recorder), the
+// reader (replayreader) checks and reads one, a replay player steps a game
+// through one (playing/replayplayer) and the watch moves to any moment of it
+// (playing/replaywatch), and the folder (replayfolder) keeps the player's
+// newest ones.
 //
 // This file: what a replay holds, once read.
 

@@ -7,5 +7,6 @@
 #include "formats/replay.h"
 
 void WriteHeader(const TReplayHeader& header, TByteWriter& out);
-// Throws TReplayError for a field that is missing or out of its range.
+// Throws TByteError, naming what is wrong, for a field that is missing or
+// out of its range (DecodeReplay passes it on as a TReplayError).
 TReplayHeader ReadHeader(TByteReader& in);

@@ -2,8 +2,9 @@
 // A bullet: a small particle that carries the event it leaves behind.
 //
 // When the particle system frees a bullet, the bullet stamps its event with
-// its end point and posts it on its game's stack of pending events; an event with power also makes every
-// particle push every other one away for a moment (the blast).
+// its end point and posts it on its game's stack of pending events; an event
+// with power also makes every particle push every other one away for a
+// moment (the blast).
 
 #include "game/bulletinfo.h"
 #include "core/particle.h"

@@ -12,7 +12,7 @@
 
 class TBulletInfo {
 public:
-    std::int32_t kind;   // the event: 1 explosion, 2 black hole, 3 obstacle
+    std::int32_t kind;   // the event: 1 explosion, 2 gravity well, 3 obstacle
     std::int32_t x = 0;  // end point, written when the bullet ends
     std::int32_t y = 0;
     std::int32_t power;

@@ -10,10 +10,10 @@
 // seat, the match and the tick's events; the world's functions are handed
 // it. Two games in one process share nothing of it and may step on threads
 // of their own; how their sweeps run is in the state too (the context's
-// TSweepSettings), and a driver that gives its game a pool of threads owns
-// the pool. Whoever drives a game is handed it: the main window holds one
-// for the program's lifetime, the simulator one per run and every test
-// fixture one per test.
+// TSweepSettings), and whoever gives its game a pool of threads owns the
+// pool. A game is made by whoever runs it and handed to its drivers: the
+// main window holds one for its lifetime (and one for a replay it watches),
+// the simulator one per run and every test fixture one per test.
 
 #include "game/gameevents.h"
 #include "game/gamesetup.h"
@@ -37,10 +37,9 @@ TGamePhase PhaseOf(const TGameState& game);
 
 class TGame {
 public:
-    // The state of a program that has just started: an empty event stack,
-    // the clock at 42, no world and no game running, its sweeps on its own
-    // thread. The random source starts from seed, or from the system's
-    // random source without one.
+    // A fresh game: an empty event stack, the clock at 42, no world and no
+    // game running, its sweeps on its own thread. The random source starts
+    // from seed, or from the system's random source without one.
     explicit TGame(std::optional<std::uint64_t> seed = std::nullopt);
     // A world still there goes without a trace (its bullets post nothing),
     // the pending events are freed without being carried out.

@@ -1,6 +1,7 @@
 #pragma once
 // Everything a game starts from besides its input frames: its seed, the
-// clock at its start, the weapon table and the four players' options. A
+// clock at its start, the weapon table, the four players' options and the
+// events the last game's bullets left waiting. A
 // game started from the same setup and fed the same frames is the same game,
 // which is what a replay stores and what every peer of a network game
 // agrees on before the first tick.

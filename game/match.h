@@ -1,7 +1,8 @@
 #pragma once
-// Matches: every player's wins since the program started and, when a match
-// length is set, the first to that many wins takes the match, and the count
-// starts again. The scores live in the program, not in the game's files.
+// Matches: every player's wins since the game object was made and, when a
+// match length is set, the first to that many wins takes the match, and the
+// count starts again. The scores live in the game's state (its snapshots and
+// a replay's header keep them too), never in the game's files.
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,9 @@
 #include "core/rounding.h"
 
 namespace {
-constexpr double kPi8 = 3.14159265;  // the recoil's constant, pi cut after eight decimals
+// The recoil's half turn, pi cut after eight decimals rather than full pi:
+// every recorded game and pinned state hash rests on its exact bits.
+constexpr double kPi8 = 3.14159265;
 } // namespace
 
 void TPlayer::Accelerate(std::int32_t power)

@@ -1,6 +1,7 @@
 #pragma once
-// A player: a particle steered from the keyboard that fires the weapons of
-// the weapon table, with reload and recoil.
+// A player: a particle steered by its seat's actions in each input frame
+// (keys, a pad or the computer), that fires the weapons of the weapon table,
+// with reload and recoil.
 
 #include "game/bullet.h"
 #include "game/weapon.h"
@@ -14,15 +15,15 @@
 class TPlayer : public TParticle {
 public:
     std::string name;
-    double turn_rate = 5.0;       // radians per second of key hold
-    double acceleration = 500.0;  // pixels per second per second of key hold
+    double turn_rate = 5.0;       // radians per second of hold
+    double acceleration = 500.0;  // pixels per second per second of hold
     std::int32_t weapon_id = 0;
     double rot = 0.0;         // heading; grows clockwise on screen, never wrapped
     double reload = 0.0;      // seconds until the next shot (Reloaded)
 
     explicit TPlayer(TWorldContext& world) : TParticle(world) {}
 
-    // power: the milliseconds the key was held.
+    // power: the milliseconds the action was held (a tick's TICK_MS).
     void Accelerate(std::int32_t power);
     void TurnLeft(std::int32_t power);
     void TurnRight(std::int32_t power);

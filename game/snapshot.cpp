@@ -1,6 +1,7 @@
-// Saving and restoring a game: the frame around the state, the game's
-// globals, and the order of it all. The world is in snapshot_particles, the
-// rules in snapshot_rules.
+// Saving and restoring a game: the frame around the state, the game's values
+// outside its world (clock, flags, random stream, match, players, weapons and
+// pending events), and the order of it all. The world is in
+// snapshot_particles, the rules in snapshot_rules.
 
 #include "game/snapshot.h"
 

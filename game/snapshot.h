@@ -13,8 +13,9 @@
 // Links are saved as places in the list. What every tick derives afresh
 // before using it is not saved: the plans the groups make of their rules
 // (core/ruleplan), the partners a selector gathers at each update and the
-// events a tick reports. Who plays each seat (played_by) and the computer
-// players are the driver's, not the game's.
+// events a tick reports. Who plays each seat (played_by, which the driver
+// writes) and the computer players are not saved: a restore leaves them as
+// they are.
 //
 // After RestoreSnapshot(s), stepping with the same input frames gives the
 // very bits of the game from where s was saved, whatever the game did in
@@ -51,5 +52,5 @@ void SaveSnapshot(TGameState& game, TSnapshot& into);
 // game goes on as it was. Bytes that pass the frame and still describe no
 // game (made to pass it) are read with every bound checked, and the
 // failure leaves the game idle as after Stop: no world, no pending events,
-// every player dead, the options file untouched.
+// every player dead.
 void RestoreSnapshot(TGameState& game, const TSnapshot& from);

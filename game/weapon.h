@@ -13,7 +13,7 @@
 class TWeapon {
 public:
     std::string name;
-    std::int32_t event_kind = 0;       // event left where the bullet ends: 1 explosion, 2 black hole, 3 obstacle
+    std::int32_t event_kind = 0;       // event left where the bullet ends: 1 explosion, 2 gravity well, 3 obstacle
     std::int32_t event_power = 0;      // strength of that event
     double velocity = 0.0;             // muzzle speed, pixels per second
     double recoil = 0.0;               // speed taken from the shooter, pixels per second
@@ -22,9 +22,9 @@ public:
     double reload = 0.0;               // seconds until the next shot
 };
 
-// A world's weapons: the four records that the built-in weapons and the
-// file make, of which the first in_play are cycled through. No record
-// exists while no world does.
+// A game's weapons: the four records that the built-in weapons and the
+// setup's weapons make (SetWeapons), of which the first in_play are cycled
+// through. No record exists while no world does.
 struct TWeaponTable {
     // Weapon changing takes the next index modulo in_play, and only four
     // records exist.
@@ -61,6 +61,7 @@ inline constexpr TWeaponRange RELOAD_TIME{"reload time", 0, 60, " seconds"};
 
 // The four records of the built-in weapons, all in play.
 void InitBuiltInWeapons(TWeaponTable& table);
-// Takes the table given (1 to 4 weapons, as a setup or a replay keeps it)
-// instead of reading the file.
+// The built-in weapons, then the table given (1 to 4 weapons, as a setup or
+// a replay keeps it) over the first of them, which are in play; an empty
+// table plays the built-in gun alone.
 void SetWeapons(TWeaponTable& table, const std::vector<TWeapon>& weapons);

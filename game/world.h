@@ -1,8 +1,9 @@
 #pragma once
 // A game's world: the particle system with its five groups, four players, the
 // weapon table and the rule table that gives the world its physics and
-// combat. Start builds it, Stop, the end of a game and the program's end tear
-// it down.
+// combat. StartGame builds it, dropping any world still there; StopGame
+// (which the game loop also calls at a game's end), TGame::Drop and the
+// game object's end tear it down.
 
 #include "game/player.h"
 #include "core/group.h"

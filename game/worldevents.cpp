@@ -13,8 +13,8 @@
 
 void Explosion(TGroup* insert_into, std::int32_t pos_x, std::int32_t pos_y, std::int32_t par_number, std::int32_t power)
 {
-    // Event powers come from "weapons.txt"; a power below 1 has no logarithm
-    // and gives the smallest particles.
+    // Event powers come from the game's weapons, which may give 0; a power
+    // below 1 has no logarithm and gives the smallest particles.
     const std::int32_t k = power >= 1 ? Round32(Log2(power)) : 0;
     TWorldContext& world = insert_into->Context();
     for (std::int32_t i = 1; i <= par_number; ++i) {
@@ -57,7 +57,8 @@ void BulletInfoUpdate(TGameState& game)
         const std::unique_ptr<TBulletInfo> e = game.bullet_events.Pop();
         switch (e->kind) {
         case EVENT_EXPLOSION:
-            // Wraps like the 32-bit arithmetic it stands for.
+            // The power times 20 in 64 bits, cut to 32: no power overflows,
+            // and a result beyond 32 bits wraps the same on every machine.
             Explosion(game.shots, e->x, e->y, e->power, static_cast<std::int32_t>(std::int64_t{e->power} * 20));
             break;
         case EVENT_WELL:

@@ -20,7 +20,6 @@ public:
     void Add(const TInputs& inputs);
     // Ticks before tick that are whole already (after a return) need none.
     void SkipTo(std::int32_t tick);
-    // The ticks made so far.
     std::int32_t Made() const { return made; }
     // The host has said it has every input before tick.
     void HostHas(std::int32_t tick);

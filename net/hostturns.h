@@ -1,6 +1,6 @@
 #pragma once
 // The turns of the game a host plays: its start, from a fresh seed, the
-// host's weapons and the lobby's seats; each seat's input gathered into
+// built-in weapons and the lobby's seats; each seat's input gathered into
 // whole ticks, with the host's computer players' part on a clock of their
 // own; every whole tick played here, recorded, and sent to every machine
 // until it says it has it; the input delay following the round trips; the

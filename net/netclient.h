@@ -3,8 +3,9 @@
 // players it brings, learns its seats, waits in the lobby, and in a game
 // sends its seats' input a few ticks ahead (the input delay), plays every
 // whole tick the host sends, sends the state hash of every tenth tick and
-// records the game. Whoever drives it (the window, the simulator's --join)
-// calls Pump often and gives each tick's input of its players when asked.
+// records the game. Whoever drives it (the window's network play, TNetPlay;
+// the simulator's --join) calls Pump often and gives each tick's input of
+// its players when asked.
 
 #include "playing/computerplayers.h"
 #include "net/clienthashes.h"

@@ -1,10 +1,11 @@
 #pragma once
 // The host of a network game, headless: the lobby takes machines and gives
-// them seats; the game starts from the host's seed and weapons with each
-// player's own options once all four seats are taken, or when a machine in
-// the lobby asks (computer players take the empty seats); then it gathers
-// every seat's input for each tick, plays each whole tick itself and sends
-// it to every machine, and compares the state hashes they send with its own.
+// them seats; the game starts from a fresh seed and the built-in weapons
+// with each player's own options once all four seats are taken, or when a
+// machine in the lobby asks (computer players take the empty seats); then it
+// gathers every seat's input for each tick, plays each whole tick itself and
+// sends it to every machine, and compares the state hashes they send with
+// its own.
 //
 // A machine silent for a second is waited for, and every machine is told;
 // after ten seconds, or at once when it leaves, computer players take its

@@ -1,10 +1,10 @@
 #pragma once
 // net/: play across machines. Every machine plays the same game from the
-// same setup and the same frames (deterministic lockstep); one host (a
-// player's game or the headless server) gathers each seat's input for each
-// tick and sends every machine the whole frame of every tick. A peer is
-// never trusted: every packet is read with every field checked, and one
-// that does not read is dropped and counted, never believed.
+// same setup and the same frames (deterministic lockstep); one host (on a
+// thread of a hosting window, or the headless server) gathers each seat's
+// input for each tick and sends every machine the whole frame of every tick.
+// A peer is never trusted: every packet is read with every field checked,
+// and one that does not read is dropped and counted, never believed.
 //
 // This file: the packets, as the machines send them, and their reader.
 

@@ -11,8 +11,8 @@ using TSeatPlayers = std::array<TPlayerData, 4>;
 
 // A machine's player p, seated at seat beside the players of the seats in
 // settled (bit s for seat s): one whose colour another has takes the first
-// shipped colour that none has, one whose name another has a number after
-// it ("Ann (2)"). Players of two machines often bring the same (each
+// shipped colour, from the seat's own on, that none has, one whose name
+// another has a number after it ("Ann (2)"). Players of two machines often bring the same (each
 // machine's first player).
 TPlayerData DistinctPlayer(TPlayerData p, std::int32_t seat, const TSeatPlayers& players, std::uint8_t settled);
 

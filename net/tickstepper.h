@@ -1,9 +1,10 @@
 #pragma once
 // What a machine of a network game plays the host's ticks on: it starts
 // each game from the host's setup, steps it a tick at a time and hashes its
-// state through this. Every program plays the game itself (TGameStepper);
-// a test may hand a machine one that computes a tick differently, to see
-// the desync found.
+// state through this. A machine plays the game itself (TGameStepper); the
+// simulator's --astray-at hands its machine one that computes a tick
+// differently (app/sim/astraystepper), so that the network tests see the
+// desync found.
 
 #include "game/gameevents.h"
 #include "game/gamesetup.h"

@@ -1,8 +1,9 @@
 #pragma once
 // One computer player: it looks (TSight), decides where to face, whether to
 // thrust, which weapon to hold and when to fire, and holds its seat's
-// actions as a person's keys would: each tick it returns what it holds. Its random choices (aim that
-// wavers, a moment's hesitation) come from a stream of its own.
+// actions as a person's keys would: each tick it returns what it holds. Its
+// random choices (aim that wavers, a moment's hesitation) come from a stream
+// of its own.
 //
 // The levels play by the same rules and differ in how often they look
 // again, how true they aim and which tactics they know.

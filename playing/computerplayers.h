@@ -1,7 +1,7 @@
 #pragma once
 // The seats the computer plays. Once per tick, before the tick, each of them
 // looks at the arena (one look serves them all) and says what it holds,
-// which its driver's input collector takes as the computer's.
+// which its driver holds in an input collector as the computer's.
 
 #include "playing/computerplayer.h"
 #include "playing/sight.h"

@@ -1,9 +1,9 @@
 #pragma once
-// What a driver of the game gives the game loop (TGameLoop): the log, the
-// end of a game told to the players, the input of its own sources, the
-// pictures and where the sounds go. The main window provides it; tests and
-// the simulator provide their own, so that a whole game runs without a
-// window.
+// What a driver needs of whoever runs it (the game loop, a replay watched,
+// the window's network play): the log, the end of a game told to the
+// players, the input of its own sources, the pictures and where the sounds
+// go. The main window provides it; tests and the simulator provide their
+// own, so that a whole game runs without a window.
 
 #include "audio/sound.h"
 

@@ -44,8 +44,8 @@ public:
     // recording ends as stopped.
     void Stop();
     // The players' options the games are played with, and written after
-    // each ("options.txt"); the shipped ones until the driver reads the
-    // file into them.
+    // each ("options.txt"); the shipped ones until whoever made the loop
+    // reads the file into them (LoadOptions).
     TPlayerOptions& Options() { return options; }
     const TPlayerOptions& Options() const { return options; }
     // Where every source of the players' input presses and lets go.

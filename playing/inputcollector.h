@@ -1,8 +1,9 @@
 #pragma once
 // How the players' actions reach a game: everything that presses and lets
 // go of them (the keyboard, the gamepads, the computer players, a script)
-// does so through the input collector of the driver that plays the game,
-// and once per tick the driver takes the frame collected (TakeFrame).
+// does so through an input collector, which the window, the simulator or a
+// test owns and hands to the driver that plays the game; once per tick the
+// driver takes the frame collected (TakeFrame).
 //
 // Keys, pads and the computer all press and let go of the same five
 // actions of a player. Nothing acts at once: the frame being collected

@@ -1,7 +1,8 @@
 #pragma once
-// Records the games a loop plays, each into a file of its own, as it goes:
-// the header when the first tick comes, every frame after its tick, a state
-// hash every REPLAY_HASH_EVERY ticks and the end when the game ends. A
+// Records the games a driver plays (the game loop, a machine of a network
+// game, the network host), each into a file of its own, as it goes: the
+// header before the first tick, every frame after its tick, a state hash
+// every REPLAY_HASH_EVERY ticks and the end when the game ends. A
 // recording that cannot be written ends quietly and says why (Error); the
 // game never waits for it.
 

@@ -29,7 +29,6 @@ public:
     // One tick by the next frame: its events, or none at the replay's end
     // or after a hash that differed.
     const std::vector<TGameEvent>* Step();
-    // The game the replay plays in.
     TGame& Game() const { return game; }
     // Back to the replay's start.
     void Restart();

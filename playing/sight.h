@@ -1,15 +1,15 @@
 #pragma once
 // Computer players for the seats nobody plays. A computer player sees what
 // a person sees on the screen, decides, and holds its seat's five actions,
-// which reach the game through the same input collector as keys and pads
+// which reach the game through an input collector, as keys and pads do
 // (playing/inputcollector.h); it reads no other seat's input and changes
 // nothing in the world itself.
 //
 // This file: what it sees. Each tick the arena is looked at once, for every
-// computer player: positions, velocities, healths, sizes and colours of the
-// things on the screen, told apart as a player tells them apart by their
-// looks (a disc in a player's colour, a black well, a bullet with its rim
-// and trail, a drifting obstacle, debris and blood).
+// computer player: positions, velocities, healths and sizes of the things
+// on the screen, told apart as a player tells them apart by their looks (a
+// disc in a player's colour, a black well, a bullet with its rim and trail,
+// a drifting obstacle, debris and blood).
 
 #include "game/weapon.h"
 #include "core/vector2.h"

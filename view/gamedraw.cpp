@@ -96,8 +96,8 @@ void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena)
 
 void DrawHeldActions(const TGameState& game, TCanvas& panel, const TInputFrame& frame)
 {
-    // Accelerate, left, right, fire, change weapon, in the order of the
-    // keys; a held one lit, on the row's bottom right.
+    // Accelerate, left, right, fire, change weapon, in the order of
+    // TControlSlot; a held one lit, on the row's top right.
     static const char* const kLetters[ACTION_COUNT] = {"A", "L", "R", "F", "W"};
     constexpr TColor kHeld = RGBToColor(255, 160, 40);
     constexpr TColor kLoose = RGBToColor(225, 225, 225);

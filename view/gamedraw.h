@@ -18,9 +18,10 @@ void Redraw(const TGameState& game, TCanvas& panel, TCanvas& arena);
 // The same for any world there is, an ended game's included: its last tick
 // (a replay watched to its end, a network game's last picture).
 void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena);
-// Beside each player's row of the side panel, the five actions of a frame:
-// a dark box for each one held (a replay being watched shows what every
-// player pressed).
+// On each living player's row of the side panel, the five actions of a
+// frame as their letters (A, L, R, F, W): on orange while held or pressed,
+// on grey otherwise (a replay being watched shows what every player
+// pressed).
 void DrawHeldActions(const TGameState& game, TCanvas& panel, const TInputFrame& frame);
 // What the side panel shows of a player's wins: "Wins: 2".
 std::string WinsText(const TMatch& match, std::int32_t player);

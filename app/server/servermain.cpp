@@ -1,6 +1,6 @@
 // zozoviriroduva-server: hosts network games without a window, for players
-// who cannot host from home (behind routers): the lobby and the relay, on a
-// machine with a public address.
+// who cannot host from home (behind routers): the lobby and the host of
+// every game, on a machine with a public address.
 //
 //   zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W] [--record DIR [--prune]]
 //
@@ -8,7 +8,8 @@
 // lobby asks, ends after N games (default: one; 0: never) or at SIGTERM or
 // SIGINT (telling every machine it closed), and prints one JSON line:
 // games, each game's last state hash, desyncs, stalls over 50 ms, bytes
-// sent. Exit status 0 when its games ended normally.
+// sent, the time played, the packets dropped and the error, if any. Exit
+// status 0 when its games ended normally.
 
 #include "formats/wholenumber.h"
 #include "core/random.h"

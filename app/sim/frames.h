@@ -1,8 +1,8 @@
 #pragma once
-// The redraw timer's work: the side panel and the arena, into images of the
-// window's sizes through the frame painter the window uses (an offscreen
-// GUI must exist), or onto canvases that keep nothing; the game plays the
-// same either way.
+// The frames the game loop asks for every third tick (TGameHost::Draw): the
+// side panel and the arena, into images of the window's sizes through the
+// frame painter the window uses (an offscreen GUI must exist), or onto
+// canvases that keep nothing; the game plays the same either way.
 
 #include "app/desktop/offscreenframes.h"
 #include "app/sim/nullcanvas.h"

@@ -5,6 +5,7 @@
 //                      [--games N] [--data DIR] [--no-draw] [--sound]
 //                      [--threads N] [--record DIR]
 //   zozoviriroduva-sim --replay FILE
+//   zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--start]
 //
 // The soak scenario prints its own figures and exits with 1 when it failed.
 

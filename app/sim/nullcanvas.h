@@ -1,7 +1,7 @@
 #pragma once
-// A canvas of a given size that keeps nothing drawn on it. The game still
-// needs its frames when no picture is wanted: a player's reload runs down
-// only while the player is drawn.
+// A canvas of a given size that keeps nothing drawn on it: where no picture
+// is wanted (--no-draw) the frames are still drawn onto it, and timed.
+// Drawing changes nothing in the game, which plays the same either way.
 
 #include "core/canvas.h"
 

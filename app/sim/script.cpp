@@ -10,7 +10,7 @@ TKeyboardScript::TKeyboardScript(TGameState& played, TInputCollector& i, const T
 
 void TKeyboardScript::NewGame()
 {
-    // Creating a world has let every key go already.
+    // Starting the game (TGameLoop::Start) has let every key go already.
     players = {};
     blasted = false;
 }

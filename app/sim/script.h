@@ -21,7 +21,8 @@ public:
     // outlives it too.
     TKeyboardScript(TGameState& game, TInputCollector& input, const TScenario& scenario, std::uint64_t seed);
 
-    // This tick's presses and releases, made before the clock and the tick.
+    // This tick's presses and releases, made before the loop takes the
+    // tick's frame.
     void Play();
     // A new world starts with every key up.
     void NewGame();

@@ -1,6 +1,6 @@
 #pragma once
 // The host of a game without a window: the log is only counted, and the
-// winner message returns at once, as if closed straight away. The driver
+// winner message returns at once, as if closed straight away. The run
 // hangs its script and its frames on it.
 
 #include "playing/gamehost.h"

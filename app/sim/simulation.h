@@ -1,8 +1,8 @@
 #pragma once
 // Whole games without a window, at full speed: the game's files in a scratch
-// folder, StartGame, then per tick the scripted keys, two clock events and
-// one game tick as the timers deliver them, and a redraw every third tick. A
-// game that ends is followed by a new one, so a run lasts its ticks.
+// folder, a game loop started from them, then per tick the scripted keys and
+// one tick of the loop, and a frame every third tick. A game that ends is
+// followed by a new one, so a run lasts its ticks.
 //
 // One seed drives the game's random source and the script: the same
 // configuration plays the same game and ends in the same state.

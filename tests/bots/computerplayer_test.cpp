@@ -26,7 +26,7 @@ protected:
     // What the computer players hold now, in the collector, as a driver
     // takes it before each frame.
     void Hold() { input.Hold(bots.Play(Game()), TInputSource::COMPUTER); }
-    // A tick as the window runs it: the computer players first.
+    // A tick as the game loop runs it: the computer players first.
     void PlayTick()
     {
         Hold();

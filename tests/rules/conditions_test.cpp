@@ -68,7 +68,7 @@ TEST_F(ConditionsTest, EachMsPaysOffABacklogOnePeriodPerUpdate)
     EXPECT_EQ(out, "1110");
 }
 
-// As its manager drives it: asked whether it died, advanced, then asked.
+// As its rule's holder drives it: asked whether it died, advanced, then asked.
 TEST_F(ConditionsTest, ForMsHoldsUntilItsEndTimeInclusive)
 {
     TBoolForMs zero(0, world.clock);
