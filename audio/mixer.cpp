@@ -13,7 +13,7 @@ static_assert(std::atomic<std::uint32_t>::is_always_lock_free && std::atomic<std
 static_assert((TMixer::QUEUE & (TMixer::QUEUE - 1)) == 0, "the queue's counters wrap around it");
 
 // TSoundEvent::x runs across the arena, left to right, from 0 to this.
-constexpr double ARENA_ACROSS = 527;
+constexpr double ARENA_ACROSS = ARENA_WIDTH;
 
 // A stolen sound fades out over 2 ms before its successor starts: a cut
 // would click, and 2 ms is far too short to hear as a delay.

@@ -6,6 +6,8 @@
 // never changes the game: without a sink, or without an audio device, the
 // game plays the same, in silence.
 
+#include "game/world.h"
+
 #include <cstdint>
 
 enum class TSoundKind : std::uint8_t {
@@ -22,7 +24,7 @@ enum class TSoundKind : std::uint8_t {
 
 struct TSoundEvent {
     TSoundKind kind = TSoundKind::HIT;
-    double x = 263.5;            // where in the arena, 0 to 527 across: the pan
+    double x = ARENA_WIDTH / 2.0;  // where in the arena, 0 to ARENA_WIDTH across: the pan
     std::int32_t power = 0;      // an explosion's event power
 };
 

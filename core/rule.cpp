@@ -6,9 +6,9 @@
 #include <cassert>
 
 TRule::TRule(std::unique_ptr<TBoolFunction> bool_fn, std::unique_ptr<TSelector> partner_selector,
-                           std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2,
-                           std::unique_ptr<TChange> ch3, std::unique_ptr<TChange> ch4,
-                           std::unique_ptr<TChange> ch5)
+             std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2,
+             std::unique_ptr<TChange> ch3, std::unique_ptr<TChange> ch4,
+             std::unique_ptr<TChange> ch5)
     : selector(std::move(partner_selector)), condition(bool_fn ? std::move(bool_fn) : std::make_unique<TBoolTrue>())
 {
     unconditional = condition->AlwaysTrue();

@@ -23,9 +23,9 @@ public:
     // An absent condition becomes TBoolTrue. A rule given no change at all is
     // dead from the start and is freed at its holder's next update.
     TRule(std::unique_ptr<TBoolFunction> bool_fn, std::unique_ptr<TSelector> partner_selector,
-                 std::unique_ptr<TChange> ch1 = nullptr, std::unique_ptr<TChange> ch2 = nullptr,
-                 std::unique_ptr<TChange> ch3 = nullptr, std::unique_ptr<TChange> ch4 = nullptr,
-                 std::unique_ptr<TChange> ch5 = nullptr);
+          std::unique_ptr<TChange> ch1 = nullptr, std::unique_ptr<TChange> ch2 = nullptr,
+          std::unique_ptr<TChange> ch3 = nullptr, std::unique_ptr<TChange> ch4 = nullptr,
+          std::unique_ptr<TChange> ch5 = nullptr);
     ~TRule();
     TRule(const TRule&) = delete;
     TRule& operator=(const TRule&) = delete;

@@ -125,8 +125,8 @@ std::unique_ptr<TRule> LoadRule(TStateReader& r)
     for (std::uint8_t i = 0; i < count; ++i)
         changes[i] = LoadChange(r);
     return std::make_unique<TRule>(std::move(condition), std::move(selector), std::move(changes[0]),
-                                          std::move(changes[1]), std::move(changes[2]), std::move(changes[3]),
-                                          std::move(changes[4]));
+                                   std::move(changes[1]), std::move(changes[2]), std::move(changes[3]),
+                                   std::move(changes[4]));
 }
 
 // The least a saved rule takes: a condition's kind, a selector's kind and

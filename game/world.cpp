@@ -33,11 +33,11 @@ void FreeWorld(TGameState& game)
 namespace {
 
 std::unique_ptr<TRule> Rule(std::unique_ptr<TBoolFunction> condition, std::unique_ptr<TSelector> selector,
-                                   std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2 = nullptr,
-                                   std::unique_ptr<TChange> ch3 = nullptr)
+                            std::unique_ptr<TChange> ch1, std::unique_ptr<TChange> ch2 = nullptr,
+                            std::unique_ptr<TChange> ch3 = nullptr)
 {
     return std::make_unique<TRule>(std::move(condition), std::move(selector), std::move(ch1), std::move(ch2),
-                                          std::move(ch3));
+                                   std::move(ch3));
 }
 
 // Every living particle of collision index 1 or more that touches the sender.
@@ -114,28 +114,28 @@ void InitRules(TGameState& game)
     game.world->AddRule(Rule(nullptr, nullptr, std::make_unique<TChangeMove>()));
     // 2: walls, speed limit and friction.
     game.world->AddRule(Rule(nullptr, nullptr,
-                                    std::make_unique<TChangeStayInBox>(0, 0, ARENA_WIDTH, ARENA_HEIGHT),
-                                    std::make_unique<TChangeSpeedLimiter>(CNT_MAX_PARTICLE_SPEED, CNT_FRICTION, 0.0)));
+                             std::make_unique<TChangeStayInBox>(0, 0, ARENA_WIDTH, ARENA_HEIGHT),
+                             std::make_unique<TChangeSpeedLimiter>(CNT_MAX_PARTICLE_SPEED, CNT_FRICTION, 0.0)));
     // 3: players and obstacles bounce off what they touch.
     game.world->AddRule(
         Rule(std::make_unique<TBoolColIndex>(2), TouchingTargets(), std::make_unique<TChangeCollision>()));
     // 4, 5: blood, bullets and explosion particles burn out.
     game.blood->AddRule(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr,
-                                    std::make_unique<TChangeDamage>(1, true, false)));
+                             std::make_unique<TChangeDamage>(1, true, false)));
     game.shots->AddRule(Rule(std::make_unique<TBoolEachMs>(10, game.context.clock), nullptr,
-                                    std::make_unique<TChangeDamage>(1, true, false)));
+                             std::make_unique<TChangeDamage>(1, true, false)));
     // 6: a bullet or explosion particle that hits a player or obstacle hurts
     // it, makes it bleed and dies.
     game.shots->AddRule(Rule(std::make_unique<TBoolTrue>(), TouchingTargets(),
-                                    std::make_unique<TChangeDamage>(1, true, false),
-                                    std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitterBlood>(game.blood)),
-                                    std::make_unique<TChangeKill>(false, true)));
+                             std::make_unique<TChangeDamage>(1, true, false),
+                             std::make_unique<TChangeEmit>(std::make_unique<TParticleEmitterBlood>(game.blood)),
+                             std::make_unique<TChangeKill>(false, true)));
     // 7: obstacles turn from pale green to pale red as they wear down.
     game.obstacles->AddRule(
         Rule(nullptr, nullptr, std::make_unique<TChangeColorDependOnHealth>(100, 200, 100, 220, 100, 100, 100, 0)));
     // 8, 9: gravity wells fade, and pull every living particle.
     game.wells->AddRule(Rule(std::make_unique<TBoolEachMs>(1, game.context.clock), nullptr,
-                                    std::make_unique<TChangeDamage>(1, true, false)));
+                             std::make_unique<TChangeDamage>(1, true, false)));
     game.wells->AddRule(Rule(
         std::make_unique<TBoolTrue>(), std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
         std::make_unique<TChangeGravity>(CNT_GRAVITY_POWER, CNT_GRAVITY_MIN_RADIUS, std::nullopt, true)));

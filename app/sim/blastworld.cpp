@@ -77,8 +77,8 @@ void TBlastWorld::AddBlast(std::int32_t power)
     const double kappa = power * CNT_BULLET_DESTROY_POWER;
     game.State().world->AddRule(
         std::make_unique<TRule>(std::make_unique<TBoolForMs>(kBlastLifetimeMs, game.State().context.clock),
-                                       std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
-                                       std::make_unique<TChangeGravity>(kappa, 1.0, std::nullopt, false)));
+                                std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+                                std::make_unique<TChangeGravity>(kappa, 1.0, std::nullopt, false)));
     blasts.push_back({kappa, 1.0});
 }
 

@@ -20,8 +20,8 @@ TEST_F(LifetimeTest, ParticleKilledAfterItsGroupSweptLeavesThatGroupWhenFreed)
     // The later group's rule reaches the victim as a partner, after the
     // victims' group has already had its turn in this tick.
     killers->AddRule(MakeRule(nullptr,
-                                     std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
-                                     std::make_unique<KillChange>()));
+                              std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolTrue>(), nullptr),
+                              std::make_unique<KillChange>()));
     // The victims' group runs a rule over its members at every tick.
     ApplyLog log;
     victims->AddRule(MakeRule(nullptr, nullptr, std::make_unique<RecordingChange>(log, "victims")));

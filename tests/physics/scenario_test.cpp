@@ -26,9 +26,9 @@ protected:
     {
         Game().world->AddRule(
             std::make_unique<TRule>(std::make_unique<TBoolColIndex>(2),
-                                           std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1),
-                                                                                   std::make_unique<TBoolCollision>()),
-                                           std::make_unique<TChangeCollision>()));
+                                    std::make_unique<TSelectorStaticBoolFn>(std::make_unique<TBoolColIndex>(1),
+                                                                            std::make_unique<TBoolCollision>()),
+                                    std::make_unique<TChangeCollision>()));
     }
 
     void Tick()

@@ -82,7 +82,7 @@ TEST_F(RuleTest, NoSenderAndNoSelectorDoesNothing)
     int asked = 0, freed = 0;
     ApplyLog log;
     TRule rule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
-                      std::make_unique<RecordingChange>(log, "c"));
+               std::make_unique<RecordingChange>(log, "c"));
     rule.Execute(nullptr, 0.5);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(log.empty());
@@ -95,7 +95,7 @@ TEST_F(RuleTest, NoGameTimeNoRuleAndNoQuestion)
     TParticle p(Context());
     TGroup m(Context());  // a holder of rules, as any
     m.AddRule(MakeRule(std::make_unique<CountedCondition>(&freed, &asked), nullptr,
-                              std::make_unique<RecordingChange>(log, "c")));
+                       std::make_unique<RecordingChange>(log, "c")));
     m.UpdateRules(Context());
     m.ApplyRules(&p);
     EXPECT_EQ(asked, 0);
@@ -113,9 +113,9 @@ TEST_F(RuleTest, AllChangesActOnOnePartnerBeforeTheNext)
     ApplyLog log;
     TParticle sender(Context()), a(Context()), b(Context());
     TRule rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &sender, &b}),
-                      std::make_unique<RecordingChange>(log, "ch1"), nullptr,
-                      std::make_unique<RecordingChange>(log, "ch3"), nullptr,
-                      std::make_unique<RecordingChange>(log, "ch5"));
+               std::make_unique<RecordingChange>(log, "ch1"), nullptr,
+               std::make_unique<RecordingChange>(log, "ch3"), nullptr,
+               std::make_unique<RecordingChange>(log, "ch5"));
     rule.Execute(&sender, 0.25);
     // The sender itself is passed over as a partner.
     EXPECT_EQ(log, (ApplyLog{{"ch1", &a, &sender, 0.25},
@@ -131,7 +131,7 @@ TEST_F(RuleTest, PairPredicateFiltersPartners)
     ApplyLog log;
     TParticle sender(Context()), a(Context()), b(Context());
     TRule rule(nullptr, std::make_unique<FixedSelector>(std::vector<TParticle*>{&a, &b}, std::make_unique<OnlyReceiver>(&b)),
-                      std::make_unique<RecordingChange>(log, "c"));
+               std::make_unique<RecordingChange>(log, "c"));
     rule.Execute(&sender, 0.1);
     EXPECT_EQ(log, (ApplyLog{{"c", &b, &sender, 0.1}}));
 }
@@ -143,7 +143,7 @@ TEST_F(RuleTest, ExpiredTimeLimitIsFreedWithoutAnotherEvaluate)
     TParticle p(Context());
     TGroup m(Context());  // a holder of rules, as any
     m.AddRule(MakeRule(std::make_unique<TBoolForMs>(10, Context().clock), nullptr, std::make_unique<RecordingChange>(log, "c"),
-                              std::make_unique<CountedChange>(&freed)));
+                       std::make_unique<CountedChange>(&freed)));
     Context().clock += 11;
     m.UpdateRules(Context());
     m.ApplyRules(&p);
@@ -169,7 +169,7 @@ TEST_F(RuleTest, RuleAddedBetweenUpdatesRunsBeforeItsFirstEvaluate)
     Context().clock += 10;
     m.UpdateRules(Context());
     m.AddRule(MakeRule(std::make_unique<CountedCondition>(&freed, nullptr, &evaluated), nullptr,
-                              std::make_unique<RecordingChange>(log, "late")));
+                       std::make_unique<RecordingChange>(log, "late")));
     m.ApplyRules(&p);
     EXPECT_EQ(evaluated, 0);
     EXPECT_EQ(log.size(), 1u);
@@ -194,9 +194,9 @@ TEST_F(RuleTest, DestroyingAManagerFreesEveryPartOnce)
         TGroup m(Context());  // a holder of rules, as any
         for (int i = 0; i < 2; ++i) {
             m.AddRule(MakeRule(std::make_unique<CountedCondition>(&conditions),
-                                      std::make_unique<FixedSelector>(std::vector<TParticle*>{},
-                                                                      std::make_unique<CountedPair>(&pairs), &selectors),
-                                      std::make_unique<CountedChange>(&changes), std::make_unique<CountedChange>(&changes)));
+                               std::make_unique<FixedSelector>(std::vector<TParticle*>{},
+                                                               std::make_unique<CountedPair>(&pairs), &selectors),
+                               std::make_unique<CountedChange>(&changes), std::make_unique<CountedChange>(&changes)));
         }
         m.AddRule(nullptr);
         EXPECT_EQ(m.Rules().Size(), 2);

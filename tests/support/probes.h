@@ -98,7 +98,7 @@ public:
 // Builds a rule from a condition, a selector and changes, any of them absent.
 template <class... Changes>
 std::unique_ptr<TRule> MakeRule(std::unique_ptr<TBoolFunction> cond, std::unique_ptr<TSelector> sel,
-                                       Changes&&... changes)
+                                Changes&&... changes)
 {
     return std::make_unique<TRule>(std::move(cond), std::move(sel), std::forward<Changes>(changes)...);
 }
