@@ -30,7 +30,7 @@ protected:
         MainWindowTest::SetUp();
         network = std::make_unique<TNetworkWindow>(form.get());
         ConnectNetworkWindow(*network, *form);
-        form->tick_timer->start();  // the network game is pumped by the game loop's timer
+        Child<QTimer>("tick timer")->start();  // the network game is pumped by the game loop's timer
     }
     void TearDown() override
     {

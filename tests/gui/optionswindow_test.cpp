@@ -236,13 +236,13 @@ TEST_F(OptionsWindowTest, TheGameStandsStillWhileTheWindowIsOpen)
     form->StartClicked();
     Tick();
     const std::int32_t before = Context().clock;
-    form->tick_timer->start();  // the game loop's timer keeps firing behind the window
+    Child<QTimer>("tick timer")->start();  // the game loop's timer keeps firing behind the window
     WhileOpen([&] {
         QTest::qWait(60);
         EXPECT_EQ(Context().clock, before);
         options_window->reject();
     });
-    form->tick_timer->stop();
+    Child<QTimer>("tick timer")->stop();
     EXPECT_FALSE(Game().over);
     EXPECT_EQ(Context().clock, before);
     Tick();
@@ -252,7 +252,7 @@ TEST_F(OptionsWindowTest, TheGameStandsStillWhileTheWindowIsOpen)
 TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)
 {
     form->StartClicked();
-    const QString log = form->log_view->toPlainText();
+    const QString log = form->LogText();
     WhileOpen([&] {
         options_window->edit[0][0]->setFocus();
         options_window->edit[0][0]->clear();
@@ -261,6 +261,6 @@ TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)
         EXPECT_FALSE(KeyHeld(87));
         options_window->reject();
     });
-    EXPECT_EQ(form->log_view->toPlainText(), log);
+    EXPECT_EQ(form->LogText(), log);
     EXPECT_EQ(Game().shots->GetParticleDelList().Size(), 0);  // "s" fired nothing
 }
