@@ -77,14 +77,15 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
 
     TReplaysWindow list(form.get(), ReplaysFolder());
     list.on_watch = [this](const QString& file) { return form->WatchReplay(file); };
-    const QTableWidget* table = list.Table();
+    const QTableWidget* table = Named<QTableWidget>(&list, "list");
+    ExpectEachNamedOnce(&list);
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, 2)->text(), "(stopped)");
     EXPECT_EQ(table->item(0, 3)->text(), QString::fromStdString(TickTime(replay.Ticks())));
     auto* players = qobject_cast<QLabel*>(table->cellWidget(0, 1));
     ASSERT_NE(players, nullptr);
     EXPECT_TRUE(players->text().contains("Ruby"));
-    QTest::mouseClick(list.WatchButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&list, "watch"), Qt::LeftButton);
 
     ASSERT_NE(form->Watch(), nullptr);
     EXPECT_TRUE(Child<QPushButton>("play")->isVisibleTo(form.get()));
@@ -193,27 +194,27 @@ TEST_F(ReplayWindowTest, KeepMovesAReplayOutOfReachOfThePruningAndDeleteAsksFirs
     PlayAndStop(50);
     TReplaysWindow list(form.get(), ReplaysFolder());
     list.show();
-    const QTableWidget* table = list.Table();
+    const QTableWidget* table = Named<QTableWidget>(&list, "list");
     ASSERT_EQ(table->rowCount(), 1);
     const auto players_width = [table] { return table->columnWidth(1); };
     const int before = players_width();
-    QTest::mouseClick(list.KeepButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&list, "keep"), Qt::LeftButton);
     EXPECT_EQ(table->item(0, 4)->text(), "kept");
     // The list filled again keeps its shape: the players' column as wide
     // as before, and wide enough for every name.
     QApplication::processEvents();
     EXPECT_GE(players_width(), before - table->columnWidth(4));
     EXPECT_GE(players_width(), table->cellWidget(0, 1)->sizeHint().width());
-    EXPECT_EQ(list.KeepButton()->text(), "Don't keep");
+    EXPECT_EQ(Named<QPushButton>(&list, "keep")->text(), "Don't keep");
     ASSERT_TRUE(ListReplays(ReplaysFolder())[0].kept);
     bool asked = false;
     const auto saved = TReplaysWindow::Confirm();
     TReplaysWindow::Confirm() = [&](const QString&) { return asked = true, false; };
-    QTest::mouseClick(list.DeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&list, "delete"), Qt::LeftButton);
     EXPECT_TRUE(asked);
     EXPECT_EQ(table->rowCount(), 1);  // said no
     TReplaysWindow::Confirm() = [](const QString&) { return true; };
-    QTest::mouseClick(list.DeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&list, "delete"), Qt::LeftButton);
     TReplaysWindow::Confirm() = saved;
     EXPECT_EQ(table->rowCount(), 0);
     EXPECT_TRUE(ListReplays(ReplaysFolder()).empty());
@@ -225,7 +226,7 @@ TEST_F(ReplayWindowTest, DeleteAsksWithNoForTheAnswerEnterGives)
 {
     PlayAndStop(50);
     TReplaysWindow list(form.get(), ReplaysFolder());
-    const QTableWidget* table = list.Table();
+    const QTableWidget* table = Named<QTableWidget>(&list, "list");
     ASSERT_EQ(table->rowCount(), 1);
     std::optional<QMessageBox::StandardButton> answer_of_enter;
     QTimer::singleShot(0, [&answer_of_enter] {
@@ -238,7 +239,7 @@ TEST_F(ReplayWindowTest, DeleteAsksWithNoForTheAnswerEnterGives)
         answer_of_enter = box->standardButton(box->defaultButton());
         QTest::keyClick(box, Qt::Key_Return);
     });
-    QTest::mouseClick(list.DeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&list, "delete"), Qt::LeftButton);
     ASSERT_TRUE(answer_of_enter.has_value()) << "no question was asked";
     EXPECT_EQ(*answer_of_enter, QMessageBox::No);
     EXPECT_EQ(table->rowCount(), 1);
