@@ -6,13 +6,12 @@
 #include "playing/keyboard.h"
 #include "formats/keynames.h"
 #include "formats/options.h"
-#include "app/desktop/keymap.h"
+#include "app/desktop/withname.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,9 +39,10 @@ QString PadText(const std::vector<TPadInput>& inputs)
     return names.join(QLatin1Char('\n'));
 }
 
-QString Quoted(const std::string& text)
+// A control of a player's row by what it is: "player 2 turn left".
+QString RowName(std::int32_t player, const std::string& what)
 {
-    return QStringLiteral("\"%1\"").arg(QString::fromStdString(text));
+    return QStringLiteral("player %1 %2").arg(player + 1).arg(QString::fromStdString(what).toLower());
 }
 
 } // namespace
@@ -63,29 +63,32 @@ TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
     for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
-        auto* heading = new QLabel(QString::fromStdString(ActionName(static_cast<TControlSlot>(a))), this);
+        const QString action = QString::fromStdString(ActionName(static_cast<TControlSlot>(a)));
+        auto* heading = WithName(new QLabel(action, this), action.toLower() + QStringLiteral(" heading"));
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, 0, a + 1);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Gamepad"), this), 0, ACTION_COUNT + 1, Qt::AlignCenter);
-    grid->addWidget(new QLabel(QStringLiteral("Played by"), this), 0, ACTION_COUNT + 2, Qt::AlignCenter);
+    grid->addWidget(WithName(new QLabel(QStringLiteral("Gamepad"), this), "gamepad heading"), 0, ACTION_COUNT + 1,
+                    Qt::AlignCenter);
+    grid->addWidget(WithName(new QLabel(QStringLiteral("Played by"), this), "played by heading"), 0,
+                    ACTION_COUNT + 2, Qt::AlignCenter);
     for (std::int32_t i = 0; i < 4; ++i) {
-        player_labels[i] = new QLabel(this);
+        player_labels[i] = WithName(new QLabel(this), QStringLiteral("player %1").arg(i + 1));
         grid->addWidget(player_labels[i], i + 1, 0);
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
-            auto* cell = new QPushButton(this);
+            const auto action = static_cast<TControlSlot>(a);
+            auto* cell = WithName(new QPushButton(this), RowName(i, ActionName(action)));
             cell->setFocusPolicy(Qt::NoFocus);
             cell->setFixedSize(kCellWidth, kCellHeight);
-            const auto action = static_cast<TControlSlot>(a);
             connect(cell, &QPushButton::clicked, this, [this, i, action] { StartCapture(i, action); });
             cells[i][a] = cell;
             grid->addWidget(cell, i + 1, a + 1);
         }
-        pad_labels[i] = new QLabel(this);
+        pad_labels[i] = WithName(new QLabel(this), RowName(i, "pad"));
         pad_labels[i]->setFixedWidth(kCellWidth);
         pad_labels[i]->setWordWrap(true);
         grid->addWidget(pad_labels[i], i + 1, ACTION_COUNT + 1);
-        played_by[i] = new QComboBox(this);
+        played_by[i] = WithName(new QComboBox(this), RowName(i, "played by"));
         played_by[i]->setFocusPolicy(Qt::NoFocus);
         played_by[i]->addItem(QStringLiteral("Keys and pad"));
         for (const TBotLevel level : {TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD})
@@ -96,48 +99,50 @@ TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog
         grid->addWidget(played_by[i], i + 1, ACTION_COUNT + 2);
     }
 
-    keys_note = new QLabel(this);
+    keys_note = WithName(new QLabel(this), "keys note");
     keys_note->setWordWrap(true);
     keys_note->setStyleSheet(QString::fromLatin1(kDefaultStyle));
 
-    auto* help = new QLabel(
-        QStringLiteral("Click a cell, then press a key or a gamepad button; Escape cancels. Keys and buttons "
-                       "held down light up: try out which keys your keyboard carries together."),
-        this);
+    auto* help = WithName(new QLabel(QStringLiteral("Click a cell, then press a key or a gamepad button; Escape "
+                                                    "cancels. Keys and buttons held down light up: try out which "
+                                                    "keys your keyboard carries together."),
+                                     this),
+                          "help");
     help->setWordWrap(true);
-    pause_label = new QLabel(this);
-    pause_on_focus_loss = new QCheckBox(QStringLiteral("Pause when another program takes the keyboard"), this);
+    pause_label = WithName(new QLabel(this), "pause keys");
+    pause_on_focus_loss = WithName(new QCheckBox(QStringLiteral("Pause when another program takes the keyboard"), this),
+                                   "pause on focus loss");
     pause_on_focus_loss->setFocusPolicy(Qt::NoFocus);
     connect(pause_on_focus_loss, &QCheckBox::toggled, this, [this](bool on) { edited.pause_on_focus_loss = on; });
 
     auto* match = new QHBoxLayout;
-    match->addWidget(new QLabel(QStringLiteral("Match: the first to"), this));
-    first_to = new QSpinBox(this);
+    match->addWidget(WithName(new QLabel(QStringLiteral("Match: the first to"), this), "first to caption"));
+    first_to = WithName(new QSpinBox(this), "first to");
     first_to->setRange(0, MATCH_LONGEST);
     first_to->setSpecialValueText(QStringLiteral("(no match)"));
     first_to->setFocusPolicy(Qt::NoFocus);
     connect(first_to, &QSpinBox::valueChanged, this, [this](int n) { edited.first_to = n; });
     match->addWidget(first_to);
-    match->addWidget(new QLabel(QStringLiteral("wins takes the match"), this));
+    match->addWidget(WithName(new QLabel(QStringLiteral("wins takes the match"), this), "wins caption"));
     match->addStretch();
 
     auto* sound = new QHBoxLayout;
-    sound->addWidget(new QLabel(QStringLiteral("Sound volume"), this));
-    volume = new QSlider(Qt::Horizontal, this);
+    sound->addWidget(WithName(new QLabel(QStringLiteral("Sound volume"), this), "volume caption"));
+    volume = WithName(new QSlider(Qt::Horizontal, this), "volume");
     volume->setRange(0, 100);
     volume->setFixedWidth(200);
     volume->setFocusPolicy(Qt::NoFocus);
     connect(volume, &QSlider::valueChanged, this, [this](int v) { edited.volume = v; });
     sound->addWidget(volume);
-    mute = new QCheckBox(QStringLiteral("Mute (M)"), this);
+    mute = WithName(new QCheckBox(QStringLiteral("Mute (M)"), this), "mute");
     mute->setFocusPolicy(Qt::NoFocus);
     connect(mute, &QCheckBox::toggled, this, [this](bool on) { edited.muted = on; });
     sound->addWidget(mute);
     sound->addStretch();
 
-    defaults = new QPushButton(QStringLiteral("Defaults"), this);
-    save = new QPushButton(QStringLiteral("Save"), this);
-    close_button = new QPushButton(QStringLiteral("Close"), this);
+    defaults = WithName(new QPushButton(QStringLiteral("Defaults"), this), "defaults");
+    save = WithName(new QPushButton(QStringLiteral("Save"), this), "save");
+    close_button = WithName(new QPushButton(QStringLiteral("Close"), this), "close");
     for (QPushButton* b : {defaults, save, close_button}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
@@ -162,7 +167,7 @@ TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog
     layout->addLayout(sound);
     layout->addLayout(buttons);
 
-    lights = new QTimer(this);
+    lights = WithName(new QTimer(this), "lights timer");
     lights->setInterval(30);
     connect(lights, &QTimer::timeout, this, &TControlsWindow::RefreshLights);
 }
@@ -201,109 +206,6 @@ void TControlsWindow::hideEvent(QHideEvent* e)
     EndCapture();
     lights->stop();
     QDialog::hideEvent(e);
-}
-
-bool TControlsWindow::Lit(std::int32_t player, TControlSlot action) const
-{
-    if (held_keys.count(controls.keys[player][action]))
-        return true;
-    return pads && pads->Holds(player, action);
-}
-
-bool TControlsWindow::event(QEvent* e)
-{
-    const QEvent::Type type = e->type();
-    if (type == QEvent::ShortcutOverride) {
-        e->accept();  // no shortcut takes a key a player is trying out
-        return true;
-    }
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
-        return QDialog::event(e);
-    auto* key_event = static_cast<QKeyEvent*>(e);
-    if (key_event->isAutoRepeat())
-        return true;
-    const std::int32_t key = VirtualKey(*key_event);
-    if (type == QEvent::KeyRelease) {
-        held_keys.erase(key);
-        RefreshLights();
-        return true;
-    }
-    if (key_event->key() == Qt::Key_Escape) {
-        if (capturing)
-            EndCapture();
-        else
-            reject();
-        return true;
-    }
-    if (capturing)
-        TakeKey(key);
-    else if (key >= 0)
-        held_keys.insert(key);
-    RefreshLights();
-    return true;
-}
-
-void TControlsWindow::StartCapture(std::int32_t player, TControlSlot action)
-{
-    capturing = std::make_pair(player, action);
-    if (pads)
-        pads->capture = [this](std::int32_t, const TPadInput& input) { TakePadInput(input); };
-    setFocus();
-    Refresh();
-}
-
-void TControlsWindow::EndCapture()
-{
-    capturing.reset();
-    if (pads)
-        pads->capture = nullptr;
-    Refresh();
-}
-
-void TControlsWindow::TakeKey(std::int32_t key)
-{
-    const auto [player, action] = *capturing;
-    if (!UsableKey(key)) {
-        EndCapture();
-        report(QStringLiteral("That key cannot be used in the game. Choose another one."));
-        return;
-    }
-    for (std::int32_t i = 0; i < 4; ++i)
-        for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
-            const auto other = static_cast<TControlSlot>(a);
-            if ((i == player && other == action) || controls.keys[i][a] != key)
-                continue;
-            EndCapture();
-            const QString question = QStringLiteral("%1 is already Player %2's %3 key. Swap the two keys?")
-                                         .arg(Quoted(KeyName(key)))
-                                         .arg(i + 1)
-                                         .arg(Quoted(ActionName(other)));
-            if (ask_swap(question)) {
-                Bind(i, other, controls.keys[player][action]);
-                Bind(player, action, key);
-            }
-            Refresh();
-            return;
-        }
-    Bind(player, action, key);
-    EndCapture();
-}
-
-void TControlsWindow::Bind(std::int32_t player, TControlSlot action, std::int32_t key)
-{
-    controls.keys[player][action] = static_cast<std::uint8_t>(key);
-    from_defaults[player][action] = false;
-}
-
-void TControlsWindow::TakePadInput(const TPadInput& input)
-{
-    const auto [player, action] = *capturing;
-    // One input serves one action of a player: it leaves the one it had.
-    TPadBinding& binding = edited.pads.bindings[player];
-    for (auto& inputs : binding)
-        std::erase(inputs, input);
-    binding[action] = {input};
-    EndCapture();
 }
 
 void TControlsWindow::RestoreDefaults()

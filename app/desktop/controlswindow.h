@@ -50,22 +50,8 @@ public:
     const TControls& Edited() const { return controls; }
     const TSettings& EditedSettings() const { return edited; }
 
-    QPushButton* Cell(std::int32_t player, TControlSlot action) const { return cells[player][action]; }
-    QLabel* PadLabel(std::int32_t player) const { return pad_labels[player]; }
-    QLabel* PauseLabel() const { return pause_label; }
-    // Under the table: which keys come from the defaults, which actions
-    // have none; hidden when all is as the file gives it.
-    QLabel* KeysNote() const { return keys_note; }
     // Whether the action's key came from the defaults, not from the file.
     bool FromDefaults(std::int32_t player, TControlSlot action) const { return from_defaults[player][action]; }
-    QCheckBox* PauseOnFocusLoss() const { return pause_on_focus_loss; }
-    // Who plays the seat: a person (0) or the computer, Easy (1) to Hard (3).
-    QComboBox* PlayedBy(std::int32_t player) const { return played_by[player]; }
-    QSpinBox* FirstTo() const { return first_to; }
-    QSlider* Volume() const { return volume; }
-    QCheckBox* Mute() const { return mute; }
-    QPushButton* SaveButton() const { return save; }
-    QPushButton* DefaultsButton() const { return defaults; }
     // Whether the cell is lit by a held key or button.
     bool Lit(std::int32_t player, TControlSlot action) const;
 
@@ -103,18 +89,23 @@ private:
     std::optional<std::pair<std::int32_t, TControlSlot>> capturing;
     std::set<std::int32_t> held_keys;
 
-    std::array<std::array<QPushButton*, ACTION_COUNT>, 4> cells{};
-    std::array<QLabel*, 4> player_labels{};
-    std::array<QLabel*, 4> pad_labels{};
-    std::array<QComboBox*, 4> played_by{};
-    QSpinBox* first_to = nullptr;
-    QSlider* volume = nullptr;
-    QCheckBox* mute = nullptr;
-    QLabel* keys_note = nullptr;
-    QLabel* pause_label = nullptr;
-    QCheckBox* pause_on_focus_loss = nullptr;
-    QPushButton* defaults = nullptr;
-    QPushButton* save = nullptr;
-    QPushButton* close_button = nullptr;
-    QTimer* lights = nullptr;
+    // Each found by its name, in quotes; a player's by the player's number
+    // and what it is ("player 2 turn left", "player 2 pad").
+    std::array<std::array<QPushButton*, ACTION_COUNT>, 4> cells{};  // "player 1 accelerate", ...
+    std::array<QLabel*, 4> player_labels{};                          // "player 1": the number and name
+    std::array<QLabel*, 4> pad_labels{};                             // "player 1 pad"
+    // Who plays the seat: a person, or the computer, Easy to Hard.
+    std::array<QComboBox*, 4> played_by{};  // "player 1 played by"
+    QSpinBox* first_to = nullptr;           // "first to"
+    QSlider* volume = nullptr;              // "volume"
+    QCheckBox* mute = nullptr;              // "mute"
+    // Under the table: which keys come from the defaults, which actions
+    // have none; hidden when all is as the file gives it.
+    QLabel* keys_note = nullptr;               // "keys note"
+    QLabel* pause_label = nullptr;             // "pause keys"
+    QCheckBox* pause_on_focus_loss = nullptr;  // "pause on focus loss"
+    QPushButton* defaults = nullptr;           // "defaults"
+    QPushButton* save = nullptr;               // "save"
+    QPushButton* close_button = nullptr;       // "close"
+    QTimer* lights = nullptr;                  // "lights timer": the held keys' cells
 };

@@ -24,6 +24,7 @@
 #include "playing/localgame.h"
 #include "playing/replaywatch.h"
 #include "app/desktop/scaledlayout.h"
+#include "app/desktop/withname.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,16 +35,16 @@
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* text)
+QPushButton* MakeButton(QWidget* parent, const char* text, const char* name)
 {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    auto* b = WithName(new QPushButton(QString::fromLatin1(text), parent), name);
     b->setFocusPolicy(Qt::NoFocus);  // keys belong to the game
     return b;
 }
 
-QTimer* MakeTimer(QObject* parent, int interval_ms)
+QTimer* MakeTimer(QObject* parent, const char* name, int interval_ms)
 {
-    auto* t = new QTimer(parent);
+    auto* t = WithName(new QTimer(parent), name);
     t->setTimerType(Qt::PreciseTimer);
     t->setInterval(interval_ms);
     return t;
@@ -79,18 +80,18 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent)
     // no longer be read.
     setMinimumSize(kDesign * 3 / 4);
 
-    arena_view = new TBitmapView(this, 1, 3, ARENA_WIDTH, ARENA_HEIGHT);
-    panel_view = new TBitmapView(this, 536, 138, 192, 382);
+    arena_view = WithName(new TBitmapView(this, 1, 3, ARENA_WIDTH, ARENA_HEIGHT), "arena");
+    panel_view = WithName(new TBitmapView(this, 536, 138, 192, 382), "side panel");
     frames = std::make_unique<TFramePainter>(panel_view->Image(), arena_view->Image());
-    stop_button = MakeButton(this, "Stop");
-    start_button = MakeButton(this, "Start");
-    log_view = new QPlainTextEdit(this);  // the log starts empty
+    stop_button = MakeButton(this, "Stop", "stop");
+    start_button = MakeButton(this, "Start", "start");
+    log_view = WithName(new QPlainTextEdit(this), "log");  // the log starts empty
     log_view->setReadOnly(true);
     log_view->setFocusPolicy(Qt::NoFocus);
-    options_button = MakeButton(this, "Options");
-    controls_button = MakeButton(this, "Controls");
-    replays_button = MakeButton(this, "Replays");
-    network_button = MakeButton(this, "Network");
+    options_button = MakeButton(this, "Options", "options");
+    controls_button = MakeButton(this, "Controls", "controls");
+    replays_button = MakeButton(this, "Replays", "replays");
+    network_button = MakeButton(this, "Network", "network");
     // Where everything sits at the window's first size; any other size
     // scales the whole picture.
     layout = std::make_unique<TScaledLayout>(this, kDesign);
@@ -112,11 +113,11 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent)
     MakeWatchBar();
     setAcceptDrops(true);
 
-    redraw_timer = MakeTimer(this, 30);
-    tick_timer = MakeTimer(this, 5);
+    redraw_timer = MakeTimer(this, "redraw timer", 30);
+    tick_timer = MakeTimer(this, "tick timer", 5);
     connect(redraw_timer, &QTimer::timeout, this, &TMainWindow::RedrawTimerFired);
     connect(tick_timer, &QTimer::timeout, this, &TMainWindow::TickTimerFired);
-    pad_timer = MakeTimer(this, 5);
+    pad_timer = MakeTimer(this, "pad timer", 5);
 
     // Every key of this window reaches the game first, whatever has focus.
     qApp->installEventFilter(this);
@@ -235,6 +236,21 @@ void TMainWindow::LogLine(const std::string& line)
 void TMainWindow::ClearLog()
 {
     log_view->clear();
+}
+
+QString TMainWindow::LogText() const
+{
+    return log_view->toPlainText();
+}
+
+const QImage& TMainWindow::ArenaPicture() const
+{
+    return arena_view->Image();
+}
+
+const QImage& TMainWindow::PanelPicture() const
+{
+    return panel_view->Image();
 }
 
 void TMainWindow::StopClicked()

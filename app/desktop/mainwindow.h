@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,19 +48,6 @@ class TMainWindow : public QWidget, public TGameHost {
 public:
     explicit TMainWindow(QWidget* parent = nullptr);
     ~TMainWindow() override;
-
-    QPushButton* stop_button = nullptr;  // "Stop"
-    QPushButton* start_button = nullptr;  // "Start"
-    QPushButton* options_button = nullptr;  // "Options"
-    QPushButton* controls_button = nullptr;  // "Controls"
-    QPushButton* replays_button = nullptr;  // "Replays"
-    QPushButton* network_button = nullptr;  // "Network"
-    TBitmapView* arena_view = nullptr;   // the arena
-    TBitmapView* panel_view = nullptr;   // the side panel
-    QPlainTextEdit* log_view = nullptr; // the log
-    QTimer* redraw_timer = nullptr;        // redraw, 30 ms
-    QTimer* tick_timer = nullptr;        // the game loop, fed real time every 5 ms
-    QTimer* pad_timer = nullptr;        // gamepads, 5 ms
 
     // What opens the options and the controls window; until they are set
     // their buttons only pause and resume.
@@ -91,6 +79,12 @@ public:
     void ClearLog() override;
     // The README the end of a game points to.
     const std::string& Readme() const { return readme; }
+    // What the log shows, line by line.
+    QString LogText() const;
+    // The pictures shown: the arena and the side panel, at their own size
+    // whatever the window's.
+    const QImage& ArenaPicture() const;
+    const QImage& PanelPicture() const;
     TSoundSink* Sounds() override;
 
     void StopClicked();
@@ -111,9 +105,6 @@ public:
     // How the last network game ended without an error ("The host has
     // closed the game."), or "" (Host and Join forget it).
     const std::string& NetFarewell() const { return net_farewell; }
-    // The message of a network game's end, open beside the game: the network
-    // goes on while it is shown, and the next game closes it.
-    TMessageWindow* NetMessage() const { return net_message; }
 
     // Watching a replay, in place of a game: the arena and the side panel
     // show it, and a transport bar takes the place of the buttons and the
@@ -123,22 +114,6 @@ public:
     // Back to the idle window.
     void StopWatching();
     TReplayWatch* Watch() const { return watch.get(); }
-    // The transport bar: what a click or a key does, and the bar brought up
-    // to date with the watch.
-    struct TWatchBar {
-        QPushButton* stop = nullptr;
-        QPushButton* play = nullptr;
-        QPushButton* back5 = nullptr;
-        QPushButton* back1 = nullptr;
-        QPushButton* forward1 = nullptr;
-        QPushButton* forward5 = nullptr;
-        QPushButton* slower = nullptr;
-        QLabel* speed = nullptr;
-        QPushButton* faster = nullptr;
-        QSlider* slider = nullptr;
-        QLabel* time = nullptr;
-    };
-    const TWatchBar& WatchBar() const { return bar; }
     // A key of the game; F11 toggles full screen and M the sound, unless a
     // player uses them.
     void GameKeyDown(int key);
@@ -172,6 +147,36 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The controls and timers, each with the name (in quotes) by which it
+    // is found as what it is.
+    QPushButton* stop_button = nullptr;      // "stop"
+    QPushButton* start_button = nullptr;     // "start"
+    QPushButton* options_button = nullptr;   // "options"
+    QPushButton* controls_button = nullptr;  // "controls"
+    QPushButton* replays_button = nullptr;   // "replays"
+    QPushButton* network_button = nullptr;   // "network"
+    TBitmapView* arena_view = nullptr;       // "arena"
+    TBitmapView* panel_view = nullptr;       // "side panel"
+    QPlainTextEdit* log_view = nullptr;      // "log"
+    QTimer* redraw_timer = nullptr;          // "redraw timer", 30 ms
+    QTimer* tick_timer = nullptr;            // "tick timer": the game loop, fed real time every 5 ms
+    QTimer* pad_timer = nullptr;             // "pad timer": the gamepads, 5 ms
+    // The transport bar of a replay watched, in place of the buttons and
+    // the log.
+    struct TWatchBar {
+        QPushButton* stop = nullptr;      // "stop watching"
+        QPushButton* play = nullptr;      // "play": Play or Pause
+        QPushButton* back5 = nullptr;     // "back five seconds"
+        QPushButton* back1 = nullptr;     // "back one tick"
+        QPushButton* forward1 = nullptr;  // "forward one tick"
+        QPushButton* forward5 = nullptr;  // "forward five seconds"
+        QPushButton* slower = nullptr;    // "slower"
+        QLabel* speed = nullptr;          // "speed"
+        QPushButton* faster = nullptr;    // "faster"
+        QSlider* slider = nullptr;        // "position": where in the replay
+        QLabel* time = nullptr;           // "time"
+    };
+
     void SetUpGame();
     void TearDownGame();
     // Runs a handler; an error it raises ends it and is shown to the user.
@@ -216,7 +221,10 @@ private:
     std::unique_ptr<TReplayWatch> watch;        // its watch, which plays in it
     std::unique_ptr<TNetPlay> netplay;          // the network game, if any
     bool in_tick = false;                       // a message shown by a tick runs the timers meanwhile
-    QPointer<TMessageWindow> net_message;     // the last network game's end, while open
+    // The message of the last network game's end, while open beside the
+    // game: the network goes on while it is shown, and the next game closes
+    // it.
+    QPointer<TMessageWindow> net_message;
     std::string net_farewell;
     // What the network game has announced over the arena (the computer
     // taking a seat over), each shown for a few seconds.

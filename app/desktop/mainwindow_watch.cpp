@@ -13,6 +13,7 @@
 #include "app/desktop/mainwindow.h"
 #include "playing/replaywatch.h"
 #include "app/desktop/scaledlayout.h"
+#include "app/desktop/withname.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -29,9 +30,9 @@ namespace {
 constexpr int kSpace = 32, kEscape = 27, kLeft = 37, kRight = 39, kPageUp = 33, kPageDown = 34;
 constexpr std::int32_t kFiveSeconds = 500;
 
-QPushButton* BarButton(QWidget* parent, const char* text)
+QPushButton* BarButton(QWidget* parent, const char* text, const char* name)
 {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    auto* b = WithName(new QPushButton(QString::fromUtf8(text), parent), name);
     b->setFocusPolicy(Qt::NoFocus);  // Space belongs to the bar, not to a button
     b->hide();
     return b;
@@ -50,21 +51,21 @@ std::string SpeedText(double speed)
 
 void TMainWindow::MakeWatchBar()
 {
-    bar.stop = BarButton(this, "Stop");
-    bar.play = BarButton(this, "Pause");
-    bar.back5 = BarButton(this, "-5 s");
-    bar.back1 = BarButton(this, "-1");
-    bar.forward1 = BarButton(this, "+1");
-    bar.forward5 = BarButton(this, "+5 s");
-    bar.slower = BarButton(this, "Slower");
-    bar.faster = BarButton(this, "Faster");
-    bar.speed = new QLabel(this);
+    bar.stop = BarButton(this, "Stop", "stop watching");
+    bar.play = BarButton(this, "Pause", "play");
+    bar.back5 = BarButton(this, "-5 s", "back five seconds");
+    bar.back1 = BarButton(this, "-1", "back one tick");
+    bar.forward1 = BarButton(this, "+1", "forward one tick");
+    bar.forward5 = BarButton(this, "+5 s", "forward five seconds");
+    bar.slower = BarButton(this, "Slower", "slower");
+    bar.faster = BarButton(this, "Faster", "faster");
+    bar.speed = WithName(new QLabel(this), "speed");
     bar.speed->setAlignment(Qt::AlignCenter);
     bar.speed->hide();
-    bar.slider = new QSlider(Qt::Horizontal, this);
+    bar.slider = WithName(new QSlider(Qt::Horizontal, this), "position");
     bar.slider->setFocusPolicy(Qt::NoFocus);
     bar.slider->hide();
-    bar.time = new QLabel(this);
+    bar.time = WithName(new QLabel(this), "time");
     bar.time->setAlignment(Qt::AlignCenter);
     bar.time->hide();
     // In the column of the buttons and the log, which it replaces.

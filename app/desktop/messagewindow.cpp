@@ -9,11 +9,11 @@
 
 TMessageWindow::TMessageWindow(QWidget* owner, const QString& str) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("MessageHandler"));
+    setObjectName(QStringLiteral("message"));
     setWindowTitle(QStringLiteral("Message"));
 
     label = new QLabel(this);
-    label->setObjectName(QStringLiteral("Label"));
+    label->setObjectName(QStringLiteral("text"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(16);
     label->setFont(font);
@@ -22,7 +22,7 @@ TMessageWindow::TMessageWindow(QWidget* owner, const QString& str) : QDialog(own
     label->adjustSize();
 
     ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setObjectName(QStringLiteral("Ok"));
+    ok->setObjectName(QStringLiteral("ok"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // 350 x 150 with the button at (132, 120); a longer message makes the

@@ -19,15 +19,12 @@ public:
 
     static constexpr int KEY_GUARD_MS = 1000;
 
-    QLabel* Label() const { return label; }
-    QPushButton* OkButton() const { return ok; }
-
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* label;
-    QPushButton* ok;
+    QLabel* label;    // "text"
+    QPushButton* ok;  // "ok"
     QElapsedTimer shown;
 };

@@ -1,6 +1,7 @@
 #include "app/desktop/networkwindow.h"
 
 #include "app/desktop/netplay.h"
+#include "app/desktop/withname.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -16,9 +17,9 @@
 
 namespace {
 
-QSpinBox* PortBox(QWidget* parent)
+QSpinBox* PortBox(QWidget* parent, const char* name)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = WithName(new QSpinBox(parent), name);
     box->setRange(1, 65535);
     return box;
 }
@@ -48,42 +49,44 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     // the lobby's first column, and narrow enough to stand beside the game
     // on a screen of 1600 pixels.
     setMinimumWidth(470);
-    auto* hosting = new QGroupBox(QStringLiteral("Host a game"), this);
-    host_port = PortBox(hosting);
-    host = new QPushButton(QStringLiteral("Host"), hosting);
+    auto* hosting = WithName(new QGroupBox(QStringLiteral("Host a game"), this), "hosting");
+    host_port = PortBox(hosting, "host port");
+    host = WithName(new QPushButton(QStringLiteral("Host"), hosting), "host");
     auto* host_row = new QHBoxLayout(hosting);
-    host_row->addWidget(new QLabel(QStringLiteral("Port:"), hosting));
+    host_row->addWidget(WithName(new QLabel(QStringLiteral("Port:"), hosting), "host port caption"));
     host_row->addWidget(host_port);
     host_row->addStretch();
     host_row->addWidget(host);
 
-    auto* joining = new QGroupBox(QStringLiteral("Join a game"), this);
-    address = new QLineEdit(joining);
+    auto* joining = WithName(new QGroupBox(QStringLiteral("Join a game"), this), "joining");
+    address = WithName(new QLineEdit(joining), "address");
     address->setPlaceholderText(QStringLiteral("the host's address"));
-    join_port = PortBox(joining);
-    join = new QPushButton(QStringLiteral("Join"), joining);
+    join_port = PortBox(joining, "join port");
+    join = WithName(new QPushButton(QStringLiteral("Join"), joining), "join");
     auto* join_row = new QHBoxLayout(joining);
-    join_row->addWidget(new QLabel(QStringLiteral("Address:"), joining));
+    join_row->addWidget(WithName(new QLabel(QStringLiteral("Address:"), joining), "address caption"));
     join_row->addWidget(address, 1);
-    join_row->addWidget(new QLabel(QStringLiteral("Port:"), joining));
+    join_row->addWidget(WithName(new QLabel(QStringLiteral("Port:"), joining), "join port caption"));
     join_row->addWidget(join_port);
     join_row->addWidget(join);
 
-    players = new QSpinBox(this);
+    players = WithName(new QSpinBox(this), "players");
     players->setRange(0, 4);
     // A machine without players watches the game.
     players->setSpecialValueText(QStringLiteral("none: watch"));
     // Asked of every machine that joins a hosted game, given when joining;
     // never written to the settings.
-    password = new QLineEdit(this);
+    password = WithName(new QLineEdit(this), "password");
     password->setEchoMode(QLineEdit::Password);
     password->setPlaceholderText(QStringLiteral("none"));
     password->setMaxLength(static_cast<int>(NET_MAX_NAME));
     auto* players_row = new QFormLayout;
     players_row->addRow(QStringLiteral("Players at this machine:"), players);
     players_row->addRow(QStringLiteral("Password (to host or join):"), password);
+    players_row->labelForField(players)->setObjectName(QStringLiteral("players caption"));
+    players_row->labelForField(password)->setObjectName(QStringLiteral("password caption"));
 
-    lobby = new QTableWidget(4, 4, this);
+    lobby = WithName(new QTableWidget(4, 4, this), "lobby");
     lobby->setHorizontalHeaderLabels(
         {QStringLiteral("Player"), QStringLiteral("Colour"), QStringLiteral("Machine"), QStringLiteral("Round trip")});
     lobby->verticalHeader()->setVisible(true);
@@ -98,15 +101,15 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     lobby->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lobby->setSelectionMode(QAbstractItemView::NoSelection);
     lobby->setFocusPolicy(Qt::NoFocus);
-    status = new QLabel(this);
+    status = WithName(new QLabel(this), "status");
     status->setWordWrap(true);
-    hint = new QLabel(this);
+    hint = WithName(new QLabel(this), "hint");
     hint->setWordWrap(true);
     hint->setTextInteractionFlags(Qt::TextSelectableByMouse);
     host_port->setValue(TFields{}.host_port);
     join_port->setValue(TFields{}.join_port);
-    start = new QPushButton(QStringLiteral("Start the game"), this);
-    leave = new QPushButton(QStringLiteral("Leave"), this);
+    start = WithName(new QPushButton(QStringLiteral("Start the game"), this), "start");
+    leave = WithName(new QPushButton(QStringLiteral("Leave"), this), "leave");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(start);
@@ -128,7 +131,7 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     connect(password, &QLineEdit::returnPressed, this, &TNetworkWindow::Join);
     connect(start, &QPushButton::clicked, this, &TNetworkWindow::Start);
     connect(leave, &QPushButton::clicked, this, &TNetworkWindow::Leave);
-    refresh = new QTimer(this);
+    refresh = WithName(new QTimer(this), "refresh timer");
     refresh->setInterval(200);
     connect(refresh, &QTimer::timeout, this, &TNetworkWindow::Refresh);
     refresh->start();

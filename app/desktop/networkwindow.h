@@ -54,19 +54,6 @@ public:
     // Brings the lobby up to date with the game.
     void Refresh();
 
-    QSpinBox* HostPort() const { return host_port; }
-    QLineEdit* Address() const { return address; }
-    QSpinBox* JoinPort() const { return join_port; }
-    QSpinBox* Players() const { return players; }
-    QLineEdit* Password() const { return password; }
-    QPushButton* HostButton() const { return host; }
-    QPushButton* JoinButton() const { return join; }
-    QPushButton* StartButton() const { return start; }
-    QPushButton* LeaveButton() const { return leave; }
-    QTableWidget* Lobby() const { return lobby; }
-    QLabel* Status() const { return status; }
-    QLabel* Hint() const { return hint; }
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -74,18 +61,19 @@ private:
     TFields Fields() const;
     void Try(const std::function<void()>& act);
 
-    QSpinBox* host_port;
-    QLineEdit* address;
-    QSpinBox* join_port;
-    QSpinBox* players;
-    QLineEdit* password;
-    QPushButton* host;
-    QPushButton* join;
-    QTableWidget* lobby;
-    QLabel* status;
-    QLabel* hint;
-    QPushButton* start;
-    QPushButton* leave;
-    QTimer* refresh;  // the lobby, five times a second
+    // Each found by its name, in quotes.
+    QSpinBox* host_port;  // "host port"
+    QLineEdit* address;   // "address"
+    QSpinBox* join_port;  // "join port"
+    QSpinBox* players;    // "players"
+    QLineEdit* password;  // "password"
+    QPushButton* host;    // "host"
+    QPushButton* join;    // "join"
+    QTableWidget* lobby;  // "lobby"
+    QLabel* status;       // "status"
+    QLabel* hint;         // "hint": where friends join
+    QPushButton* start;   // "start"
+    QPushButton* leave;   // "leave"
+    QTimer* refresh;      // "refresh timer": the lobby, five times a second
     QString problem;  // why the last Host or Join failed
 };

@@ -1,10 +1,10 @@
 #pragma once
 // The options window: each player's name, "Speed up" (acceleration),
-// "Handling" (turning rate) and colour. "Save options" keeps the edits in
-// the options it edits and in their file and closes the window; closing it
-// otherwise discards them.
+// "Handling" (turning rate) and colour, in a block of the player's own.
+// "Save options" keeps the edits in the options it edits and in their file
+// and closes the window; closing it otherwise discards them.
 
-#include "app/desktop/colorpicker.h"
+#include "app/desktop/playerblock.h"
 #include "game/playerdata.h"
 
 #include <QDialog>
@@ -13,8 +13,6 @@
 #include <functional>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 class TOptionsWindow : public QDialog {
@@ -25,15 +23,6 @@ public:
     TOptionsWindow(QWidget* parent, TPlayerOptions& options);
     ~TOptionsWindow() override;
 
-    QPushButton* stop_button = nullptr;  // "Save options"
-    std::int32_t options_size = 0;
-    std::array<QString, 11> options_caption;
-    std::array<std::array<QLineEdit*, 10>, 5> edit{};
-    std::array<bool, 5> edit_int{};
-    std::array<std::array<QLabel*, 10>, 5> cap{};
-    std::array<QLabel*, 5> player_label{};
-    std::array<std::unique_ptr<TColorPicker>, 5> color_picker;
-
     // How errors reach the user; a message box unless replaced (tests).
     std::function<void(const QString&)> report_error;
 
@@ -43,10 +32,12 @@ public:
     // first: on a bad one nothing is changed and the returned text says
     // which field is wrong and why; empty when the options were taken.
     QString TakeEdits();
-    void StopClicked();
+    // What "Save options" does: takes the edits and writes the options'
+    // file, then closes; what goes wrong is reported and keeps it open.
+    void Save();
 
 private:
-    void SetUpGame();
-
     TPlayerOptions& options;
+    QPushButton* save_button = nullptr;  // "save": "Save options"
+    std::array<std::unique_ptr<TPlayerBlock>, 4> players;
 };

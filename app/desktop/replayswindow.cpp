@@ -3,6 +3,7 @@
 #include "formats/replayfolder.h"
 #include "formats/replayreader.h"
 #include "playing/replaywatch.h"
+#include "app/desktop/withname.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -74,7 +75,7 @@ TReplaysWindow::TReplaysWindow(QWidget* parent, std::filesystem::path f) : QDial
     setWindowTitle(QStringLiteral("Replays"));
     setAcceptDrops(true);
     resize(720, 420);
-    table = new QTableWidget(0, COLUMNS, this);
+    table = WithName(new QTableWidget(0, COLUMNS, this), "list");
     table->setHorizontalHeaderLabels({"Date", "Players", "Winner", "Length", "Kept"});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,14 +85,15 @@ TReplaysWindow::TReplaysWindow(QWidget* parent, std::filesystem::path f) : QDial
     // its shape.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(PLAYERS, QHeaderView::Stretch);
-    watch = new QPushButton(QStringLiteral("Watch"), this);
-    keep = new QPushButton(QStringLiteral("Keep"), this);
-    remove = new QPushButton(QStringLiteral("Delete"), this);
-    open = new QPushButton(QStringLiteral("Open file..."), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    auto* hint = new QLabel(QStringLiteral("Every game is recorded; the newest 200 stay (at most 100 MB), and a kept one "
-                                           "always. Drop a replay file here to watch it."),
-                            this);
+    watch = WithName(new QPushButton(QStringLiteral("Watch"), this), "watch");
+    keep = WithName(new QPushButton(QStringLiteral("Keep"), this), "keep");
+    remove = WithName(new QPushButton(QStringLiteral("Delete"), this), "delete");
+    open = WithName(new QPushButton(QStringLiteral("Open file..."), this), "open file");
+    auto* close = WithName(new QPushButton(QStringLiteral("Close"), this), "close");
+    auto* hint = WithName(new QLabel(QStringLiteral("Every game is recorded; the newest 200 stay (at most 100 MB), and a "
+                                                    "kept one always. Drop a replay file here to watch it."),
+                                     this),
+                          "hint");
     hint->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {watch, keep, remove, open})

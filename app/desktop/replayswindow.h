@@ -33,11 +33,6 @@ public:
     // Asks before a replay is deleted; a message box unless replaced (tests).
     static std::function<bool(const QString& question)>& Confirm();
 
-    QTableWidget* Table() const { return table; }
-    QPushButton* WatchButton() const { return watch; }
-    QPushButton* KeepButton() const { return keep; }
-    QPushButton* DeleteButton() const { return remove; }
-
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -50,11 +45,12 @@ private:
     std::filesystem::path folder;
     std::vector<std::filesystem::path> files;  // row by row
     std::vector<bool> kept;
-    QTableWidget* table;
-    QPushButton* watch;
-    QPushButton* keep;
-    QPushButton* remove;
-    QPushButton* open;
+    // Each found by its name, in quotes.
+    QTableWidget* table;  // "list"
+    QPushButton* watch;   // "watch"
+    QPushButton* keep;    // "keep": Keep or Don't keep
+    QPushButton* remove;  // "delete"
+    QPushButton* open;    // "open file"
 };
 
 // A file a drag brings that may be a replay: the first local file, or

@@ -3,6 +3,7 @@
 #include "game/world.h"
 #include "gui/mainwindowfixture.h"
 #include "app/desktop/controlswindow.h"
+#include "formats/controlsfile.h"
 #include "playing/keyboard.h"
 
 #include <QCheckBox>
@@ -48,14 +49,23 @@ protected:
         window->show();
     }
 
+    // The Controls window's control of that name.
+    template <class T>
+    T* Control(const QString& name) const
+    {
+        return Named<T>(&*window, name);
+    }
+    // The action's cell in the player's row: "player 2 turn left".
+    QPushButton* Cell(std::int32_t player, TControlSlot action) const
+    {
+        const QString what = QString::fromStdString(ActionName(action)).toLower();
+        return Control<QPushButton>(QStringLiteral("player %1 %2").arg(player + 1).arg(what));
+    }
     QString Key(std::int32_t player, TControlSlot action) const
     {
-        return window->Cell(player, action)->text().section(QLatin1Char('\n'), 0, 0);
+        return Cell(player, action)->text().section(QLatin1Char('\n'), 0, 0);
     }
-    void Click(std::int32_t player, TControlSlot action)
-    {
-        QTest::mouseClick(window->Cell(player, action), Qt::LeftButton);
-    }
+    void Click(std::int32_t player, TControlSlot action) { QTest::mouseClick(Cell(player, action), Qt::LeftButton); }
 
     std::optional<TControlsWindow> window;
     std::vector<QString> reports;
@@ -76,11 +86,12 @@ TEST_F(ControlsWindowTest, ShowsEveryPlayersKeysByName)
     EXPECT_EQ(Key(0, CONTROL_FIRE), "S");
     EXPECT_EQ(Key(3, CONTROL_LEFT), "Left");
     EXPECT_EQ(Key(3, CONTROL_WEAPON), "Enter");
-    EXPECT_EQ(window->PadLabel(0)->text(), "No pad");
-    EXPECT_EQ(window->PauseLabel()->text(), "Pause: P or Pause");
-    EXPECT_TRUE(window->PauseOnFocusLoss()->isChecked());
-    EXPECT_FALSE(window->KeysNote()->isVisible());  // every key from the file
+    EXPECT_EQ(Control<QLabel>("player 1 pad")->text(), "No pad");
+    EXPECT_EQ(Control<QLabel>("pause keys")->text(), "Pause: P or Pause");
+    EXPECT_TRUE(Control<QCheckBox>("pause on focus loss")->isChecked());
+    EXPECT_FALSE(Control<QLabel>("keys note")->isVisible());  // every key from the file
     EXPECT_FALSE(window->FromDefaults(3, CONTROL_WEAPON));
+    ExpectEachNamedOnce(&*window);
 }
 
 TEST_F(ControlsWindowTest, AFileCutShortShowsItsKeysAndTheDefaultsMarkedForTheRest)
@@ -103,16 +114,16 @@ TEST_F(ControlsWindowTest, AFileCutShortShowsItsKeysAndTheDefaultsMarkedForTheRe
     EXPECT_TRUE(window->FromDefaults(1, CONTROL_RIGHT));
     EXPECT_EQ(Key(3, CONTROL_WEAPON), "Enter");
     EXPECT_TRUE(window->FromDefaults(3, CONTROL_WEAPON));
-    EXPECT_TRUE(window->Cell(1, CONTROL_RIGHT)->styleSheet().contains("italic"));
-    EXPECT_FALSE(window->Cell(1, CONTROL_LEFT)->styleSheet().contains("italic"));
-    EXPECT_TRUE(window->KeysNote()->isVisible());
-    EXPECT_EQ(window->KeysNote()->text(),
+    EXPECT_TRUE(Cell(1, CONTROL_RIGHT)->styleSheet().contains("italic"));
+    EXPECT_FALSE(Cell(1, CONTROL_LEFT)->styleSheet().contains("italic"));
+    EXPECT_TRUE(Control<QLabel>("keys note")->isVisible());
+    EXPECT_EQ(Control<QLabel>("keys note")->text(),
               "The cells in blue hold the default keys: controls.txt does not give them. Save writes them into it.");
 
     Click(2, CONTROL_FIRE);
     QTest::keyClick(window.operator->(), Qt::Key_Z);
     EXPECT_FALSE(window->FromDefaults(2, CONTROL_FIRE));  // the player's own now
-    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("save"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(ReadFile("controls.txt.bak"), cut);
     TKeyBindings expected = DefaultControls().keys;
@@ -132,9 +143,9 @@ TEST_F(ControlsWindowTest, SaveNamesEveryActionWithoutAKeyAndWritesNothing)
     EXPECT_EQ(Key(1, CONTROL_FIRE), "No key");
     EXPECT_FALSE(window->FromDefaults(1, CONTROL_FIRE));
     EXPECT_EQ(Key(2, CONTROL_FIRE), "K");
-    EXPECT_TRUE(window->KeysNote()->text().endsWith("An action with \"No key\" needs a key before Save."));
+    EXPECT_TRUE(Control<QLabel>("keys note")->text().endsWith("An action with \"No key\" needs a key before Save."));
 
-    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("save"), Qt::LeftButton);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], "These actions have no key: Player 2's \"Accelerate\", \"Turn left\", \"Turn right\", "
                           "\"Fire\" and \"Change weapon\". Click each cell and press a key.");
@@ -147,7 +158,7 @@ TEST_F(ControlsWindowTest, SaveNamesEveryActionWithoutAKeyAndWritesNothing)
 TEST_F(ControlsWindowTest, AClickedCellTakesTheNextKeyAndEscapeCancels)
 {
     Click(1, CONTROL_FIRE);
-    EXPECT_TRUE(window->Cell(1, CONTROL_FIRE)->text().startsWith("Press a key"));
+    EXPECT_TRUE(Cell(1, CONTROL_FIRE)->text().startsWith("Press a key"));
     QTest::keyClick(window.operator->(), Qt::Key_5, Qt::KeypadModifier);
     EXPECT_EQ(Key(1, CONTROL_FIRE), "Num 5");
     EXPECT_EQ(window->Edited().keys[1][CONTROL_FIRE], 101);
@@ -194,7 +205,7 @@ TEST_F(ControlsWindowTest, HeldKeysLightUpTheirCells)
     QTest::keyRelease(window.operator->(), Qt::Key_W);
     EXPECT_FALSE(window->Lit(0, CONTROL_ACCELERATE));
     EXPECT_TRUE(window->Lit(3, CONTROL_LEFT));
-    EXPECT_FALSE(window->Cell(3, CONTROL_LEFT)->styleSheet().isEmpty());
+    EXPECT_FALSE(Cell(3, CONTROL_LEFT)->styleSheet().isEmpty());
 }
 
 TEST_F(ControlsWindowTest, SaveWritesTheFileKeepsTheRemarksAndTheKeysActAtOnce)
@@ -202,8 +213,8 @@ TEST_F(ControlsWindowTest, SaveWritesTheFileKeepsTheRemarksAndTheKeysActAtOnce)
     const std::string before = ReadFile("controls.txt");
     Click(0, CONTROL_ACCELERATE);
     QTest::keyClick(window.operator->(), Qt::Key_Z);
-    window->PauseOnFocusLoss()->setChecked(false);
-    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    Control<QCheckBox>("pause on focus loss")->setChecked(false);
+    QTest::mouseClick(Control<QPushButton>("save"), Qt::LeftButton);
 
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(saved_keys.value_or(TKeyBindings{})[0][CONTROL_ACCELERATE], 90);
@@ -232,8 +243,8 @@ TEST_F(ControlsWindowTest, ClosingDiscardsAndDefaultsRestoreTheShippedKeys)
     window->Load(form->Settings(), form->Loop().Options());
     Click(3, CONTROL_FIRE);
     QTest::keyClick(window.operator->(), Qt::Key_P);
-    EXPECT_EQ(window->PauseLabel()->text(), "Pause: Pause");
-    QTest::mouseClick(window->DefaultsButton(), Qt::LeftButton);
+    EXPECT_EQ(Control<QLabel>("pause keys")->text(), "Pause: Pause");
+    QTest::mouseClick(Control<QPushButton>("defaults"), Qt::LeftButton);
     EXPECT_EQ(window->Edited().keys, DefaultControls().keys);
 }
 
@@ -242,18 +253,18 @@ TEST_F(ControlsWindowTest, AnUnreadableFileIsKeptBeforeSaveReplacesIt)
     WriteFile("controls.txt", "not a key\r\n");
     window->Load(form->Settings(), form->Loop().Options());
     EXPECT_EQ(Key(0, CONTROL_ACCELERATE), "W");  // the default keys
-    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>("save"), Qt::LeftButton);
     EXPECT_EQ(ReadFile("controls.txt.bak"), "not a key\r\n");
     EXPECT_EQ(ReadControlsFile().controls.keys, DefaultControls().keys);
 }
 
 TEST_F(ControlsWindowTest, ComputerPlayersAndTheMatchLengthAreSaved)
 {
-    EXPECT_EQ(window->PlayedBy(0)->currentText(), "Keys and pad");
-    window->PlayedBy(1)->setCurrentIndex(3);
-    window->PlayedBy(3)->setCurrentIndex(1);
-    window->FirstTo()->setValue(3);
-    QTest::mouseClick(window->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(Control<QComboBox>("player 1 played by")->currentText(), "Keys and pad");
+    Control<QComboBox>("player 2 played by")->setCurrentIndex(3);
+    Control<QComboBox>("player 4 played by")->setCurrentIndex(1);
+    Control<QSpinBox>("first to")->setValue(3);
+    QTest::mouseClick(Control<QPushButton>("save"), Qt::LeftButton);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->seats, (TSeats{std::nullopt, TBotLevel::HARD, std::nullopt, TBotLevel::EASY}));
     EXPECT_EQ(saved->first_to, 3);
@@ -267,5 +278,5 @@ TEST_F(ControlsWindowTest, ComputerPlayersAndTheMatchLengthAreSaved)
     EXPECT_EQ(form->Settings().first_to, 3);
     window.emplace(form.get(), nullptr);
     window->Load(form->Settings(), form->Loop().Options());
-    EXPECT_EQ(window->PlayedBy(1)->currentText(), "Computer, Hard");
+    EXPECT_EQ(Control<QComboBox>("player 2 played by")->currentText(), "Computer, Hard");
 }

@@ -5,7 +5,6 @@
 #include "gui/mainwindowfixture.h"
 #include "formats/options.h"
 
-#include <QPlainTextEdit>
 
 #include <filesystem>
 
@@ -43,13 +42,13 @@ TEST_F(MainWindowTest, ADamagedSettingsFileIsToldAtOneStartOnly)
 
 TEST_F(MainWindowTest, TheLogStartsEmptyAndEachStartBeginsItAfresh)
 {
-    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "");
+    EXPECT_EQ(form->LogText().toStdString(), "");
     Press(Qt::Key_X);  // keys are logged before Start too
     form->StartClicked();
-    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "");
+    EXPECT_EQ(form->LogText().toStdString(), "");
     Press(Qt::Key_Y);
     form->StopClicked();  // Stop leaves the game's log to be read
-    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "Key id: 89");
+    EXPECT_EQ(form->LogText().toStdString(), "Key id: 89");
     form->StartClicked();
-    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "");
+    EXPECT_EQ(form->LogText().toStdString(), "");
 }

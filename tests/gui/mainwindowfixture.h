@@ -10,6 +10,7 @@
 #include "playing/keyboard.h"
 #include "playing/gameloop.h"
 #include "app/desktop/mainwindow.h"
+#include "gui/named.h"
 #include "support/tempdir.h"
 
 #include <QApplication>
@@ -53,8 +54,15 @@ protected:
     void Open()
     {
         form = std::make_unique<TMainWindow>();
-        form->redraw_timer->stop();
-        form->tick_timer->stop();
+        Child<QTimer>("redraw timer")->stop();
+        Child<QTimer>("tick timer")->stop();
+    }
+
+    // The main window's control or timer of that name.
+    template <class T>
+    T* Child(const char* name) const
+    {
+        return Named<T>(form.get(), QString::fromLatin1(name));
     }
 
     void Tick() { form->Loop().Tick(); }

@@ -30,7 +30,7 @@ protected:
         MainWindowTest::SetUp();
         network = std::make_unique<TNetworkWindow>(form.get());
         ConnectNetworkWindow(*network, *form);
-        form->tick_timer->start();  // the network game is pumped by the game loop's timer
+        Child<QTimer>("tick timer")->start();  // the network game is pumped by the game loop's timer
     }
     void TearDown() override
     {
@@ -57,7 +57,13 @@ protected:
     {
         return QTest::qWaitFor(what, ms);
     }
-    QString Status() const { return network->Status()->text(); }
+    // The Network window's control of that name.
+    template <class T>
+    T* Control(const char* name) const
+    {
+        return Named<T>(network.get(), QString::fromLatin1(name));
+    }
+    QString Status() const { return Control<QLabel>("status")->text(); }
 
     std::unique_ptr<TNetworkWindow> network;
     QProcess server;
@@ -68,9 +74,9 @@ protected:
 TEST_F(NetworkWindowOnLoopback, JoiningWhereNothingAnswersSaysHowLongItHasTried)
 {
     network->show();
-    network->Address()->setText(QStringLiteral("127.0.0.1"));
-    network->JoinPort()->setValue(40999);
-    QTest::mouseClick(network->JoinButton(), Qt::LeftButton);
+    Control<QLineEdit>("address")->setText(QStringLiteral("127.0.0.1"));
+    Control<QSpinBox>("join port")->setValue(40999);
+    QTest::mouseClick(Control<QPushButton>("join"), Qt::LeftButton);
     EXPECT_TRUE(Until([this] { return Status() == "Connecting to 127.0.0.1:40999... (0 s, at most 10)"; }, 500))
         << Status().toStdString();
     EXPECT_TRUE(Until([this] { return Status() == "Connecting to 127.0.0.1:40999... (2 s, at most 10)"; }, 3000))
@@ -81,22 +87,23 @@ TEST_F(NetworkWindowOnLoopback, APasswordIsAskedTheLobbyShowsOwnRoundTripAndAClo
 {
     StartServer(40998, {"--games", "0", "--password", "pw"});
     network->show();
-    network->Address()->setText(QStringLiteral("127.0.0.1"));
-    network->JoinPort()->setValue(40998);
-    network->Password()->setText(QStringLiteral("wrong"));
-    QTest::mouseClick(network->JoinButton(), Qt::LeftButton);
+    Control<QLineEdit>("address")->setText(QStringLiteral("127.0.0.1"));
+    Control<QSpinBox>("join port")->setValue(40998);
+    Control<QLineEdit>("password")->setText(QStringLiteral("wrong"));
+    QTest::mouseClick(Control<QPushButton>("join"), Qt::LeftButton);
     ASSERT_TRUE(Until([this] { return !errors.empty(); }, 5000));
     EXPECT_EQ(errors[0], "the host refused this machine: the password is wrong");
     errors.clear();
 
     network->Refresh();  // its fields open again, as they do within a fifth of a second
-    network->Password()->setText(QStringLiteral("pw"));
-    QTest::mouseClick(network->JoinButton(), Qt::LeftButton);
+    Control<QLineEdit>("password")->setText(QStringLiteral("pw"));
+    QTest::mouseClick(Control<QPushButton>("join"), Qt::LeftButton);
     ASSERT_TRUE(Until([this] { return form->Net() && form->Net()->Client().State() == TNetClientState::LOBBY; }, 5000));
     // This machine's row: "this machine", and its own round trip.
-    ASSERT_TRUE(Until([this] { return network->Lobby()->item(0, 2)->text() == "this machine"; }, 3000));
+    const QTableWidget* lobby = Control<QTableWidget>("lobby");
+    ASSERT_TRUE(Until([lobby] { return lobby->item(0, 2)->text() == "this machine"; }, 3000));
     network->Refresh();
-    EXPECT_TRUE(network->Lobby()->item(0, 3)->text().endsWith(" ms")) << network->Lobby()->item(0, 3)->text().toStdString();
+    EXPECT_TRUE(lobby->item(0, 3)->text().endsWith(" ms")) << lobby->item(0, 3)->text().toStdString();
 
     // The host ends (as a hosting window's server does when its player
     // leaves): the lobby closes with a word, not an error.

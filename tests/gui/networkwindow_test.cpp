@@ -4,7 +4,9 @@
 // window.
 
 #include "app/desktop/networkwindow.h"
+#include "gui/named.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,33 +20,36 @@
 
 TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
 {
-    TNetworkWindow form(nullptr);
-    form.load_fields = [] { return TNetworkWindow::TFields{40200, "10.0.0.5", 40300, 0}; };
+    TNetworkWindow window(nullptr);
+    window.load_fields = [] { return TNetworkWindow::TFields{40200, "10.0.0.5", 40300, 0}; };
     std::optional<TNetworkWindow::TFields> kept;
-    form.keep_fields = [&kept](const TNetworkWindow::TFields& f) { kept = f; };
+    window.keep_fields = [&kept](const TNetworkWindow::TFields& f) { kept = f; };
     std::optional<std::uint16_t> hosted;
     std::string host_password;
-    form.on_host = [&](std::uint16_t port, const std::string& password) {
+    window.on_host = [&](std::uint16_t port, const std::string& password) {
         hosted = port;
         host_password = password;
     };
-    form.show();
+    window.show();
+    ExpectEachNamedOnce(&window);
+    for (const char* group : {"hosting", "joining"})
+        ExpectEachNamedOnce(Named<QGroupBox>(&window, group));
 
-    EXPECT_EQ(form.HostPort()->value(), 40200);
-    EXPECT_EQ(form.Address()->text(), QStringLiteral("10.0.0.5"));
-    EXPECT_EQ(form.JoinPort()->value(), 40300);
-    EXPECT_EQ(form.Players()->text(), QStringLiteral("none: watch"));
+    EXPECT_EQ(Named<QSpinBox>(&window, "host port")->value(), 40200);
+    EXPECT_EQ(Named<QLineEdit>(&window, "address")->text(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(Named<QSpinBox>(&window, "join port")->value(), 40300);
+    EXPECT_EQ(Named<QSpinBox>(&window, "players")->text(), QStringLiteral("none: watch"));
     // No game yet: nothing to start or leave.
-    EXPECT_FALSE(form.StartButton()->isEnabled());
-    EXPECT_FALSE(form.LeaveButton()->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(&window, "start")->isEnabled());
+    EXPECT_FALSE(Named<QPushButton>(&window, "leave")->isEnabled());
 
-    form.Players()->setValue(2);
-    form.HostPort()->setValue(40500);
+    Named<QSpinBox>(&window, "players")->setValue(2);
+    Named<QSpinBox>(&window, "host port")->setValue(40500);
     // The password is typed, hidden, and given to the game; the fields kept
     // have no room for it.
-    EXPECT_EQ(form.Password()->echoMode(), QLineEdit::Password);
-    QTest::keyClicks(form.Password(), QStringLiteral("s3cret"));
-    QTest::mouseClick(form.HostButton(), Qt::LeftButton);
+    EXPECT_EQ(Named<QLineEdit>(&window, "password")->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(Named<QLineEdit>(&window, "password"), QStringLiteral("s3cret"));
+    QTest::mouseClick(Named<QPushButton>(&window, "host"), Qt::LeftButton);
     ASSERT_TRUE(hosted.has_value());
     EXPECT_EQ(*hosted, 40500);
     EXPECT_EQ(host_password, "s3cret");
@@ -56,25 +61,25 @@ TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
 
 TEST(NetworkWindowTest, AJoinThatCannotBeDoneSaysWhyInTheWindow)
 {
-    TNetworkWindow form(nullptr);
+    TNetworkWindow window(nullptr);
     std::int32_t joins = 0;
     std::string join_password;
-    form.on_join = [&](const std::string&, std::uint16_t, const std::string& password) {
+    window.on_join = [&](const std::string&, std::uint16_t, const std::string& password) {
         ++joins;
         join_password = password;
         throw std::runtime_error("no answer from 10.0.0.9:40123");
     };
-    form.show();
+    window.show();
 
-    QTest::mouseClick(form.JoinButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&window, "join"), Qt::LeftButton);
     EXPECT_EQ(joins, 0);
-    EXPECT_EQ(form.Status()->text(), QStringLiteral("Type the host's address first."));
+    EXPECT_EQ(Named<QLabel>(&window, "status")->text(), QStringLiteral("Type the host's address first."));
 
-    form.Address()->setText(QStringLiteral(" 10.0.0.9 "));
-    form.Password()->setText(QStringLiteral("open sesame"));
-    QTest::mouseClick(form.JoinButton(), Qt::LeftButton);
+    Named<QLineEdit>(&window, "address")->setText(QStringLiteral(" 10.0.0.9 "));
+    Named<QLineEdit>(&window, "password")->setText(QStringLiteral("open sesame"));
+    QTest::mouseClick(Named<QPushButton>(&window, "join"), Qt::LeftButton);
     EXPECT_EQ(joins, 1);
     EXPECT_EQ(join_password, "open sesame");
-    EXPECT_EQ(form.Status()->text(), QStringLiteral("no answer from 10.0.0.9:40123"));
-    EXPECT_TRUE(form.Hint()->text().isEmpty());
+    EXPECT_EQ(Named<QLabel>(&window, "status")->text(), QStringLiteral("no answer from 10.0.0.9:40123"));
+    EXPECT_TRUE(Named<QLabel>(&window, "hint")->text().isEmpty());
 }

@@ -48,10 +48,30 @@ protected:
         form->OptionsClicked();
     }
 
-    TColor PreviewColour(int player) const
+    // The window's control of that name.
+    template <class T>
+    T* Control(const QString& name) const
     {
-        return At(options_window->color_picker[player]->Preview()->Image(), 10, 10);
+        return Named<T>(options_window.get(), name);
     }
+    // The player's (0 to 3) control: "player 2 speed up", "player 2 red".
+    template <class T>
+    T* Of(int player, const char* what) const
+    {
+        return Control<T>(QStringLiteral("player %1 %2").arg(player + 1).arg(QString::fromLatin1(what)));
+    }
+    // The player's field: 0 the name, 1 "Speed up", 2 "Handling".
+    QLineEdit* Field(int player, int field) const { return Of<QLineEdit>(player, kFields[field]); }
+    TColor PreviewColour(int player) const { return At(Of<TBitmapView>(player, "colour")->Image(), 10, 10); }
+    // The colour as the player sets it, slider by slider.
+    void Slide(int player, TColor colour) const
+    {
+        for (int k = 0; k < 3; ++k)
+            Of<QSlider>(player, kComponents[k])->setValue(k == 0 ? Red(colour) : k == 1 ? Green(colour) : Blue(colour));
+    }
+
+    static constexpr const char* kFields[3] = {"name", "speed up", "handling"};
+    static constexpr const char* kComponents[3] = {"red", "green", "blue"};
 
     std::unique_ptr<TOptionsWindow> options_window;
 };
@@ -62,37 +82,43 @@ TEST_F(OptionsWindowTest, LaidOutInFourBlocksWithNothingOverlappingOrCutOff)
 {
     EXPECT_EQ(options_window->windowTitle(), "Options");
     EXPECT_EQ(options_window->size(), QSize(400, 439));
-    EXPECT_EQ(options_window->stop_button->geometry(), QRect(296, 400, 97, 31));
-    EXPECT_EQ(options_window->stop_button->text(), "Save options");
+    EXPECT_EQ(Control<QPushButton>("save")->geometry(), QRect(296, 400, 97, 31));
+    EXPECT_EQ(Control<QPushButton>("save")->text(), "Save options");
+    const char* const captions[3] = {"Name", "Speed up", "Handling"};
+    const char* const component_captions[3] = {"Red", "Green", "Blue"};
     for (int i = 0; i < 4; ++i) {
         const QPoint shift(200 * (i % 2), 200 * (i / 2));
-        EXPECT_EQ(options_window->player_label[i]->text(), QStringLiteral("Player %1").arg(i + 1));
-        EXPECT_EQ(options_window->player_label[i]->pos(), QPoint(20, 10) + shift);
-        EXPECT_EQ(options_window->color_picker[i]->Preview()->geometry(), QRect(QPoint(120, 10) + shift, QSize(20, 20)));
-        const char* captions[3] = {"Name", "Speed up", "Handling"};
+        auto* heading = Control<QLabel>(QStringLiteral("player %1").arg(i + 1));
+        EXPECT_EQ(heading->text(), QStringLiteral("Player %1").arg(i + 1));
+        EXPECT_EQ(heading->pos(), QPoint(20, 10) + shift);
+        EXPECT_EQ(Of<TBitmapView>(i, "colour")->geometry(), QRect(QPoint(120, 10) + shift, QSize(20, 20)));
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(options_window->cap[i][k]->text(), captions[k]);
-            EXPECT_EQ(options_window->cap[i][k]->pos(), QPoint(10, 50 + 25 * k) + shift);
-            EXPECT_EQ(options_window->edit[i][k]->pos(), QPoint(100, 50 + 25 * k) + shift);
-            TColorPicker& picker = *options_window->color_picker[i];
-            EXPECT_EQ(picker.NameLabel(k)->pos(), QPoint(10, 125 + 25 * k) + shift);
+            const std::string field = kFields[k];
+            EXPECT_EQ(Of<QLabel>(i, (field + " caption").c_str())->text(), captions[k]);
+            EXPECT_EQ(Of<QLabel>(i, (field + " caption").c_str())->pos(), QPoint(10, 50 + 25 * k) + shift);
+            EXPECT_EQ(Field(i, k)->geometry(), QRect(QPoint(100, 50 + 25 * k) + shift, QSize(90, 23)));
+            const std::string component = kComponents[k];
+            auto* caption = Of<QLabel>(i, (component + " caption").c_str());
+            EXPECT_EQ(caption->text(), component_captions[k]);
+            EXPECT_EQ(caption->pos(), QPoint(10, 125 + 25 * k) + shift);
             // At least 30 pixels right of the caption, never into it, ending
             // left of the value.
-            const QRect slider = picker.Slider(k)->geometry();
-            EXPECT_GE(slider.left(), 40 + shift.x());
-            EXPECT_EQ(slider.left() + slider.width(), 168 + shift.x());
-            EXPECT_EQ(slider.top(), 125 + 25 * k + shift.y());
-            EXPECT_EQ(slider.height(), 24);
-            EXPECT_EQ(picker.ValueLabel(k)->pos(), QPoint(170, 125 + 25 * k) + shift);
-            EXPECT_EQ(picker.Slider(k)->minimum(), 0);
-            EXPECT_EQ(picker.Slider(k)->maximum(), 255);
-            EXPECT_EQ(picker.Slider(k)->tickPosition(), QSlider::NoTicks);
+            auto* slider = Of<QSlider>(i, kComponents[k]);
+            const QRect place = slider->geometry();
+            EXPECT_GE(place.left(), 40 + shift.x());
+            EXPECT_EQ(place.left() + place.width(), 168 + shift.x());
+            EXPECT_EQ(place.top(), 125 + 25 * k + shift.y());
+            EXPECT_EQ(place.height(), 24);
+            EXPECT_EQ(Of<QLabel>(i, (component + " value").c_str())->pos(), QPoint(170, 125 + 25 * k) + shift);
+            EXPECT_EQ(slider->minimum(), 0);
+            EXPECT_EQ(slider->maximum(), 255);
+            EXPECT_EQ(slider->tickPosition(), QSlider::NoTicks);
         }
     }
     // Every control lies inside the window and touches no other; the value
     // labels are measured at their widest text.
     for (int i = 0; i < 4; ++i)
-        options_window->color_picker[i]->SetColor(RGBToColor(255, 255, 255));
+        Slide(i, RGBToColor(255, 255, 255));
     const QList<QWidget*> controls = options_window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_GE(controls.size(), 4 * (1 + 1 + 9 + 6) + 1);
     for (QWidget* a : controls) {
@@ -103,51 +129,27 @@ TEST_F(OptionsWindowTest, LaidOutInFourBlocksWithNothingOverlappingOrCutOff)
                               << " overlaps " << b->metaObject()->className() << " "
                               << qPrintable(b->property("text").toString());
     }
+    ExpectEachNamedOnce(options_window.get());
 }
 
-TEST_F(OptionsWindowTest, PickerStartsAt42)
+// Tab goes from "Save options" through each player's block in turn: the
+// colour's sliders, then the fields.
+TEST_F(OptionsWindowTest, TabGoesFromSaveOptionsThroughEachPlayersBlock)
 {
-    TColorPicker& picker = *options_window->color_picker[0];
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(picker.Slider(k)->value(), 42);
-        EXPECT_EQ(picker.ValueLabel(k)->text(), "42");
-    }
-    EXPECT_EQ(picker.Value(), RGBToColor(42, 42, 42));
-}
-
-TEST_F(OptionsWindowTest, SetColorAndValueRoundTripEveryColour)
-{
-    TColorPicker& picker = *options_window->color_picker[1];
-    const TColor edges[] = {0, 255, 256, 65280, 65535, 65536, 16711680, 16777215, RGBToColor(1, 2, 3)};
-    for (TColor c : edges) {
-        picker.SetColor(c);
-        EXPECT_EQ(picker.Value(), c);
-    }
-    for (TColor c = 0; c <= 16777215; c += 4093) {  // a prime stride meets every component value
-        picker.SetColor(c);
-        ASSERT_EQ(picker.Value(), c);
-    }
-    picker.SetColor(255);
-    EXPECT_EQ(picker.Slider(0)->value(), 255);
-    EXPECT_EQ(picker.Slider(1)->value(), 0);
-    EXPECT_EQ(picker.Slider(2)->value(), 0);
-    EXPECT_EQ(PreviewColour(1), RGBToColor(255, 0, 0));
-    picker.SetColor(16711680);
-    EXPECT_EQ(picker.Slider(2)->value(), 255);
-    EXPECT_EQ(PreviewColour(1), RGBToColor(0, 0, 255));
-    picker.SetColor(-1);
-    for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(picker.Slider(k)->value(), 0);
-}
-
-TEST_F(OptionsWindowTest, MovingASliderShowsItsValueAndColourAtOnce)
-{
-    TColorPicker& picker = *options_window->color_picker[2];
-    picker.SetColor(RGBToColor(10, 20, 30));
-    QTest::keyClick(picker.Slider(1), Qt::Key_Right);
-    EXPECT_EQ(picker.ValueLabel(1)->text(), "21");
-    EXPECT_EQ(PreviewColour(2), RGBToColor(10, 21, 30));
-    EXPECT_EQ(At(picker.Preview()->Image(), 0, 0), RGBToColor(255, 255, 255));  // a one-pixel frame
+    QWidget* const save = Control<QPushButton>("save");
+    QStringList order;
+    QWidget* w = save;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != save && order.size() < 100);
+    QStringList expected{"save"};
+    for (int i = 1; i <= 4; ++i)
+        for (const char* what : {"red", "green", "blue", "name", "speed up", "handling"})
+            expected << QStringLiteral("player %1 %2").arg(i).arg(QString::fromLatin1(what));
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(options_window->focusWidget(), save);
 }
 
 TEST_F(OptionsWindowTest, OpeningShowsEachPlayersCurrentOptions)
@@ -156,12 +158,14 @@ TEST_F(OptionsWindowTest, OpeningShowsEachPlayersCurrentOptions)
     form->Loop().Options()[2].acceleration = -7;
     WhileOpen([&] {
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(options_window->edit[i][0]->text().toStdString(), form->Loop().Options()[i].name);
-            EXPECT_EQ(options_window->edit[i][1]->text(), QString::number(form->Loop().Options()[i].acceleration));
-            EXPECT_EQ(options_window->edit[i][2]->text(), QString::number(form->Loop().Options()[i].turn_rate));
+            EXPECT_EQ(Field(i, 0)->text().toStdString(), form->Loop().Options()[i].name);
+            EXPECT_EQ(Field(i, 1)->text(), QString::number(form->Loop().Options()[i].acceleration));
+            EXPECT_EQ(Field(i, 2)->text(), QString::number(form->Loop().Options()[i].turn_rate));
             const TColor c = form->Loop().Options()[i].color;
-            EXPECT_EQ(options_window->color_picker[i]->Value(), c);
-            EXPECT_EQ(options_window->color_picker[i]->ValueLabel(0)->text(), QString::number(Red(c)));
+            const int components[3] = {Red(c), Green(c), Blue(c)};
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(Of<QSlider>(i, kComponents[k])->value(), components[k]);
+            EXPECT_EQ(Of<QLabel>(i, "red value")->text(), QString::number(Red(c)));
             EXPECT_EQ(PreviewColour(i), c);
         }
         options_window->reject();
@@ -171,11 +175,11 @@ TEST_F(OptionsWindowTest, OpeningShowsEachPlayersCurrentOptions)
 TEST_F(OptionsWindowTest, SaveOptionsKeepsTheEditsWritesTheFileAndCloses)
 {
     WhileOpen([&] {
-        options_window->edit[1][0]->setText("Zed");
-        options_window->edit[1][1]->setText(" 650 ");
-        options_window->edit[1][2]->setText("-3");
-        options_window->color_picker[1]->SetColor(RGBToColor(1, 2, 3));
-        QTest::mouseClick(options_window->stop_button, Qt::LeftButton);
+        Field(1, 0)->setText("Zed");
+        Field(1, 1)->setText(" 650 ");
+        Field(1, 2)->setText("-3");
+        Slide(1, RGBToColor(1, 2, 3));
+        QTest::mouseClick(Control<QPushButton>("save"), Qt::LeftButton);
         EXPECT_FALSE(options_window->isVisible());
     });
     EXPECT_EQ(form->Loop().Options()[1].name, "Zed");
@@ -190,14 +194,15 @@ TEST_F(OptionsWindowTest, ClosingOtherwiseDiscardsTheEdits)
 {
     const std::string file = ReadFile("options.txt");
     WhileOpen([&] {
-        options_window->edit[0][0]->setText("Forgotten");
-        options_window->color_picker[0]->SetColor(0);
+        Field(0, 0)->setText("Forgotten");
+        Slide(0, 0);
         options_window->reject();
     });
     EXPECT_EQ(form->Loop().Options()[0].name, "Ruby");
     EXPECT_EQ(ReadFile("options.txt"), file);
     WhileOpen([&] {
-        EXPECT_EQ(options_window->edit[0][0]->text(), "Ruby");  // reloaded from the records
+        EXPECT_EQ(Field(0, 0)->text(), "Ruby");  // reloaded from the records
+        EXPECT_EQ(PreviewColour(0), form->Loop().Options()[0].color);
         options_window->reject();
     });
 }
@@ -217,11 +222,11 @@ TEST_F(OptionsWindowTest, ABadNumberChangesNothingAndSaysWhichField)
     for (const auto& c : cases) {
         errors.clear();
         WhileOpen([&] {
-            options_window->edit[0][0]->setText("Renamed");  // an earlier player's edit
-            options_window->edit[c.player][c.field]->setText(c.text);
-            QTest::mouseClick(options_window->stop_button, Qt::LeftButton);
+            Field(0, 0)->setText("Renamed");  // an earlier player's edit
+            Field(c.player, c.field)->setText(c.text);
+            QTest::mouseClick(Control<QPushButton>("save"), Qt::LeftButton);
             EXPECT_TRUE(options_window->isVisible());
-            EXPECT_EQ(options_window->focusWidget(), options_window->edit[c.player][c.field]);
+            EXPECT_EQ(options_window->focusWidget(), Field(c.player, c.field));
             options_window->reject();
         });
         ASSERT_EQ(errors.size(), 1u);
@@ -236,13 +241,13 @@ TEST_F(OptionsWindowTest, TheGameStandsStillWhileTheWindowIsOpen)
     form->StartClicked();
     Tick();
     const std::int32_t before = Context().clock;
-    form->tick_timer->start();  // the game loop's timer keeps firing behind the window
+    Child<QTimer>("tick timer")->start();  // the game loop's timer keeps firing behind the window
     WhileOpen([&] {
         QTest::qWait(60);
         EXPECT_EQ(Context().clock, before);
         options_window->reject();
     });
-    form->tick_timer->stop();
+    Child<QTimer>("tick timer")->stop();
     EXPECT_FALSE(Game().over);
     EXPECT_EQ(Context().clock, before);
     Tick();
@@ -252,15 +257,15 @@ TEST_F(OptionsWindowTest, TheGameStandsStillWhileTheWindowIsOpen)
 TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)
 {
     form->StartClicked();
-    const QString log = form->log_view->toPlainText();
+    const QString log = form->LogText();
     WhileOpen([&] {
-        options_window->edit[0][0]->setFocus();
-        options_window->edit[0][0]->clear();
-        QTest::keyClicks(options_window->edit[0][0], "wasd");
-        EXPECT_EQ(options_window->edit[0][0]->text(), "wasd");
+        Field(0, 0)->setFocus();
+        Field(0, 0)->clear();
+        QTest::keyClicks(Field(0, 0), "wasd");
+        EXPECT_EQ(Field(0, 0)->text(), "wasd");
         EXPECT_FALSE(KeyHeld(87));
         options_window->reject();
     });
-    EXPECT_EQ(form->log_view->toPlainText(), log);
+    EXPECT_EQ(form->LogText(), log);
     EXPECT_EQ(Game().shots->GetParticleDelList().Size(), 0);  // "s" fired nothing
 }

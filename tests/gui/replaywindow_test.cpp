@@ -38,13 +38,13 @@ protected:
     void ExpectTheWindowShowsTheGameAsItStands()
     {
         form->RedrawTimerFired();
-        QImage panel(form->panel_view->Image().size(), form->panel_view->Image().format());
-        QImage arena(form->arena_view->Image().size(), form->arena_view->Image().format());
+        QImage panel(form->PanelPicture().size(), form->PanelPicture().format());
+        QImage arena(form->ArenaPicture().size(), form->ArenaPicture().format());
         TFramePainter fresh(panel, arena);
         fresh.DrawWorld(form->Game().State());
         fresh.DrawHeld(form->Game().State(), form->Watch()->LastFrame());
-        EXPECT_TRUE(form->arena_view->Image() == arena) << "the arena shows another tick";
-        EXPECT_TRUE(form->panel_view->Image() == panel) << "the side panel shows another tick";
+        EXPECT_TRUE(form->ArenaPicture() == arena) << "the arena shows another tick";
+        EXPECT_TRUE(form->PanelPicture() == panel) << "the side panel shows another tick";
     }
     // A game of four computer players, stopped after ticks ticks.
     void PlayAndStop(std::int32_t ticks)
@@ -62,7 +62,7 @@ protected:
         closer.start(20);
         for (std::int32_t t = 0; t < ticks && !Game().over; ++t)
             Tick();
-        QTest::mouseClick(form->stop_button, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>("stop"), Qt::LeftButton);
         ASSERT_TRUE(Game().over);
     }
 };
@@ -77,20 +77,21 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
 
     TReplaysWindow list(form.get(), ReplaysFolder());
     list.on_watch = [this](const QString& file) { return form->WatchReplay(file); };
-    ASSERT_EQ(list.Table()->rowCount(), 1);
-    EXPECT_EQ(list.Table()->item(0, 2)->text(), "(stopped)");
-    EXPECT_EQ(list.Table()->item(0, 3)->text(), QString::fromStdString(TickTime(replay.Ticks())));
-    auto* players = qobject_cast<QLabel*>(list.Table()->cellWidget(0, 1));
+    const QTableWidget* table = Named<QTableWidget>(&list, "list");
+    ExpectEachNamedOnce(&list);
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 2)->text(), "(stopped)");
+    EXPECT_EQ(table->item(0, 3)->text(), QString::fromStdString(TickTime(replay.Ticks())));
+    auto* players = qobject_cast<QLabel*>(table->cellWidget(0, 1));
     ASSERT_NE(players, nullptr);
     EXPECT_TRUE(players->text().contains("Ruby"));
-    QTest::mouseClick(list.WatchButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&list, "watch"), Qt::LeftButton);
 
     ASSERT_NE(form->Watch(), nullptr);
-    const TMainWindow::TWatchBar& bar = form->WatchBar();
-    EXPECT_TRUE(bar.play->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->start_button->isVisibleTo(form.get()));
+    EXPECT_TRUE(Child<QPushButton>("play")->isVisibleTo(form.get()));
+    EXPECT_FALSE(Child<QPushButton>("start")->isVisibleTo(form.get()));
     EXPECT_EQ(form->Watch()->Tick(), 0);
-    EXPECT_EQ(bar.time->text(), "0:00 / " + QString::fromStdString(TickTime(replay.Ticks())));
+    EXPECT_EQ(Child<QLabel>("time")->text(), "0:00 / " + QString::fromStdString(TickTime(replay.Ticks())));
     EXPECT_EQ(form->Game().State().played_by[0], "Computer, Hard");
 
     // Space pauses and plays; played, real time moves it on.
@@ -98,40 +99,41 @@ TEST_F(ReplayWindowTest, ARecordedGameIsListedWatchedMovedThroughAndEndsAsRecord
     EXPECT_EQ(form->Watch()->Tick(), 20);
     Press(Qt::Key_Space);
     EXPECT_TRUE(form->Watch()->Paused());
-    EXPECT_EQ(bar.play->text(), "Play");
+    EXPECT_EQ(Child<QPushButton>("play")->text(), "Play");
     form->Watch()->Advance(200.0);
     EXPECT_EQ(form->Watch()->Tick(), 20);
     // A tick and five seconds, back and forth, by the keys and the buttons.
     Press(Qt::Key_Right);
     EXPECT_EQ(form->Watch()->Tick(), 21);
-    QTest::mouseClick(bar.forward5, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>("forward five seconds"), Qt::LeftButton);
     EXPECT_EQ(form->Watch()->Tick(), 521);
-    QTest::mouseClick(bar.back1, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>("back one tick"), Qt::LeftButton);
     EXPECT_EQ(form->Watch()->Tick(), 520);
-    QTest::mouseClick(bar.faster, Qt::LeftButton);
-    EXPECT_EQ(bar.speed->text(), "2x");
+    QTest::mouseClick(Child<QPushButton>("faster"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>("speed")->text(), "2x");
 
     // The slider to its end, beyond the index: the bar says how far the way
     // there has come while the timer plays it, a slice between frames; then
     // the recorded end, bit for bit.
-    bar.slider->triggerAction(QAbstractSlider::SliderToMinimum);
+    Child<QSlider>("position")->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_EQ(form->Watch()->Tick(), 0);
-    bar.slider->triggerAction(QAbstractSlider::SliderToMaximum);
+    Child<QSlider>("position")->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_TRUE(form->Watch()->Seeking());
     EXPECT_EQ(form->Watch()->Tick(), 0);
-    EXPECT_TRUE(bar.time->text().startsWith("Going to " + QString::fromStdString(TickTime(replay.Ticks())) + ": "))
-        << bar.time->text().toStdString();
-    EXPECT_EQ(bar.slider->value(), replay.Ticks());
+    const QString going = Child<QLabel>("time")->text();
+    EXPECT_TRUE(going.startsWith("Going to " + QString::fromStdString(TickTime(replay.Ticks())) + ": "))
+        << going.toStdString();
+    EXPECT_EQ(Child<QSlider>("position")->value(), replay.Ticks());
     ReachTarget();
     EXPECT_EQ(form->Watch()->Tick(), replay.Ticks());
     EXPECT_EQ(StateHash(form->Game().State()), replay.end->state_hash);
     EXPECT_TRUE(form->Watch()->AtEnd());
 
     // Stop: the idle window again, its buttons back, the game idle.
-    QTest::mouseClick(bar.stop, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>("stop watching"), Qt::LeftButton);
     EXPECT_EQ(form->Watch(), nullptr);
-    EXPECT_TRUE(form->start_button->isVisibleTo(form.get()));
-    EXPECT_FALSE(bar.play->isVisibleTo(form.get()));
+    EXPECT_TRUE(Child<QPushButton>("start")->isVisibleTo(form.get()));
+    EXPECT_FALSE(Child<QPushButton>("play")->isVisibleTo(form.get()));
     EXPECT_EQ(form->Game().Phase(), TGamePhase::IDLE);
     EXPECT_EQ(ListReplays(ReplaysFolder()).size(), 1u);  // watching records nothing
 }
@@ -149,12 +151,12 @@ TEST_F(ReplayWindowTest, ReachingTheEndOfAWonGameDrawsItsLastTick)
     ASSERT_TRUE(form->WatchReplay(QString::fromStdString(ListReplays(ReplaysFolder())[0].path.string())));
     form->Watch()->SetPaused(true);
 
-    form->WatchBar().slider->triggerAction(QAbstractSlider::SliderToMaximum);
+    Child<QSlider>("position")->triggerAction(QAbstractSlider::SliderToMaximum);
     ReachTarget();
     ASSERT_TRUE(form->Watch()->AtEnd());
     ASSERT_EQ(form->Game().Phase(), TGamePhase::OVER);
     ExpectTheWindowShowsTheGameAsItStands();
-    EXPECT_TRUE(form->WatchBar().time->text().endsWith(
+    EXPECT_TRUE(Child<QLabel>("time")->text().endsWith(
         QString::fromStdString(replay.header.setup.players[replay.end->winner].name) + " won"));
 
     // Five seconds back, and Page Down to the end again.
@@ -169,7 +171,7 @@ TEST_F(ReplayWindowTest, ReachingTheEndOfAWonGameDrawsItsLastTick)
     // On a way not yet indexed, Escape stops the watch at once.
     form->StopWatching();
     ASSERT_TRUE(form->WatchReplay(QString::fromStdString(ListReplays(ReplaysFolder())[0].path.string())));
-    form->WatchBar().slider->triggerAction(QAbstractSlider::SliderToMaximum);
+    Child<QSlider>("position")->triggerAction(QAbstractSlider::SliderToMaximum);
     ASSERT_TRUE(form->Watch()->Seeking());
     form->TickTimerFired();
     Press(Qt::Key_Escape);
@@ -184,7 +186,7 @@ TEST_F(ReplayWindowTest, AFileThatIsNoReplayIsRefusedWithItsName)
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "notes.replay: it is not a replay");
     EXPECT_EQ(form->Watch(), nullptr);
-    EXPECT_TRUE(form->start_button->isVisibleTo(form.get()));
+    EXPECT_TRUE(Child<QPushButton>("start")->isVisibleTo(form.get()));
 }
 
 TEST_F(ReplayWindowTest, KeepMovesAReplayOutOfReachOfThePruningAndDeleteAsksFirst)
@@ -192,28 +194,29 @@ TEST_F(ReplayWindowTest, KeepMovesAReplayOutOfReachOfThePruningAndDeleteAsksFirs
     PlayAndStop(50);
     TReplaysWindow list(form.get(), ReplaysFolder());
     list.show();
-    ASSERT_EQ(list.Table()->rowCount(), 1);
-    const auto players_width = [&list] { return list.Table()->columnWidth(1); };
+    const QTableWidget* table = Named<QTableWidget>(&list, "list");
+    ASSERT_EQ(table->rowCount(), 1);
+    const auto players_width = [table] { return table->columnWidth(1); };
     const int before = players_width();
-    QTest::mouseClick(list.KeepButton(), Qt::LeftButton);
-    EXPECT_EQ(list.Table()->item(0, 4)->text(), "kept");
+    QTest::mouseClick(Named<QPushButton>(&list, "keep"), Qt::LeftButton);
+    EXPECT_EQ(table->item(0, 4)->text(), "kept");
     // The list filled again keeps its shape: the players' column as wide
     // as before, and wide enough for every name.
     QApplication::processEvents();
-    EXPECT_GE(players_width(), before - list.Table()->columnWidth(4));
-    EXPECT_GE(players_width(), list.Table()->cellWidget(0, 1)->sizeHint().width());
-    EXPECT_EQ(list.KeepButton()->text(), "Don't keep");
+    EXPECT_GE(players_width(), before - table->columnWidth(4));
+    EXPECT_GE(players_width(), table->cellWidget(0, 1)->sizeHint().width());
+    EXPECT_EQ(Named<QPushButton>(&list, "keep")->text(), "Don't keep");
     ASSERT_TRUE(ListReplays(ReplaysFolder())[0].kept);
     bool asked = false;
     const auto saved = TReplaysWindow::Confirm();
     TReplaysWindow::Confirm() = [&](const QString&) { return asked = true, false; };
-    QTest::mouseClick(list.DeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&list, "delete"), Qt::LeftButton);
     EXPECT_TRUE(asked);
-    EXPECT_EQ(list.Table()->rowCount(), 1);  // said no
+    EXPECT_EQ(table->rowCount(), 1);  // said no
     TReplaysWindow::Confirm() = [](const QString&) { return true; };
-    QTest::mouseClick(list.DeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&list, "delete"), Qt::LeftButton);
     TReplaysWindow::Confirm() = saved;
-    EXPECT_EQ(list.Table()->rowCount(), 0);
+    EXPECT_EQ(table->rowCount(), 0);
     EXPECT_TRUE(ListReplays(ReplaysFolder()).empty());
 }
 
@@ -223,7 +226,8 @@ TEST_F(ReplayWindowTest, DeleteAsksWithNoForTheAnswerEnterGives)
 {
     PlayAndStop(50);
     TReplaysWindow list(form.get(), ReplaysFolder());
-    ASSERT_EQ(list.Table()->rowCount(), 1);
+    const QTableWidget* table = Named<QTableWidget>(&list, "list");
+    ASSERT_EQ(table->rowCount(), 1);
     std::optional<QMessageBox::StandardButton> answer_of_enter;
     QTimer::singleShot(0, [&answer_of_enter] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -235,10 +239,10 @@ TEST_F(ReplayWindowTest, DeleteAsksWithNoForTheAnswerEnterGives)
         answer_of_enter = box->standardButton(box->defaultButton());
         QTest::keyClick(box, Qt::Key_Return);
     });
-    QTest::mouseClick(list.DeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(&list, "delete"), Qt::LeftButton);
     ASSERT_TRUE(answer_of_enter.has_value()) << "no question was asked";
     EXPECT_EQ(*answer_of_enter, QMessageBox::No);
-    EXPECT_EQ(list.Table()->rowCount(), 1);
+    EXPECT_EQ(table->rowCount(), 1);
     EXPECT_EQ(ListReplays(ReplaysFolder()).size(), 1u);
 }
 
@@ -252,7 +256,7 @@ TEST_F(ReplayWindowTest, WatchingWritesNoFile)
     const std::string before = ReadFile("options.txt");
     ASSERT_TRUE(form->WatchReplay(QString::fromStdString(ListReplays(ReplaysFolder())[0].path.string())));
     form->Watch()->Advance(500.0);
-    QTest::mouseClick(form->WatchBar().stop, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>("stop watching"), Qt::LeftButton);
     EXPECT_EQ(std::filesystem::last_write_time("options.txt"), long_ago);
     EXPECT_EQ(ReadFile("options.txt"), before);
 }

@@ -6,7 +6,6 @@
 #include "gui/mainwindowfixture.h"
 
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QWindow>
 
 #include <cstdint>
@@ -65,7 +64,7 @@ TEST_F(WindowKeysTest, HoldingChangeWeaponChangesItOnce)
         EXPECT_EQ(Game().Player(0)->weapon_id, held);
         EXPECT_FALSE(KeyHeld(81));
     }
-    EXPECT_EQ(form->log_view->toPlainText().toStdString(), "Key id: 81\nKey id: 81\nKey id: 81");
+    EXPECT_EQ(form->LogText().toStdString(), "Key id: 81\nKey id: 81\nKey id: 81");
 }
 
 TEST_F(WindowKeysTest, AHeldFireKeyFiresAgainAsTheWeaponReloadsAndNotByItsRepeats)
@@ -85,5 +84,5 @@ TEST_F(WindowKeysTest, AHeldFireKeyFiresAgainAsTheWeaponReloadsAndNotByItsRepeat
     });
     // The gun reloads in 60 ms: a shot every 60 to 90 ms of the 1.9 s held.
     EXPECT_GE(shots, 21);
-    EXPECT_EQ(form->log_view->toPlainText().count(QStringLiteral("Key id:")), 1);  // the shots' blasts log too
+    EXPECT_EQ(form->LogText().count(QStringLiteral("Key id:")), 1);  // the shots' blasts log too
 }
