@@ -25,10 +25,8 @@
 #include <vector>
 
 class QImage;
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QSlider;
 class QTimer;
 class TReplayRecorder;
 class TWorkPool;
@@ -39,6 +37,7 @@ class TAudioDevice;
 class TGamepads;
 class TMixer;
 class TScaledLayout;
+class TWatchBar;
 class TGame;
 class TGameLoop;
 
@@ -161,21 +160,6 @@ private:
     QTimer* redraw_timer = nullptr;          // "redraw timer", 30 ms
     QTimer* tick_timer = nullptr;            // "tick timer": the game loop, fed real time every 5 ms
     QTimer* pad_timer = nullptr;             // "pad timer": the gamepads, 5 ms
-    // The transport bar of a replay watched, in place of the buttons and
-    // the log.
-    struct TWatchBar {
-        QPushButton* stop = nullptr;      // "stop watching"
-        QPushButton* play = nullptr;      // "play": Play or Pause
-        QPushButton* back5 = nullptr;     // "back five seconds"
-        QPushButton* back1 = nullptr;     // "back one tick"
-        QPushButton* forward1 = nullptr;  // "forward one tick"
-        QPushButton* forward5 = nullptr;  // "forward five seconds"
-        QPushButton* slower = nullptr;    // "slower"
-        QLabel* speed = nullptr;          // "speed"
-        QPushButton* faster = nullptr;    // "faster"
-        QSlider* slider = nullptr;        // "position": where in the replay
-        QLabel* time = nullptr;           // "time"
-    };
 
     void SetUpGame();
     void TearDownGame();
@@ -191,7 +175,6 @@ private:
     // The watching aspect (mainwindow_watch.cpp).
     void MakeWatchBar();
     void ShowWatchBar(bool shown);
-    void UpdateWatchBar();
     void RedrawWatch();
     // Says what the watch has newly found to say (TReplayWatch::Notes).
     void TellNotes();
@@ -238,7 +221,7 @@ private:
     std::string NetNote() const;
     void ShowNetMessage(const std::string& text);
     std::size_t notes_shown = 0;                // of the watch's notes
-    TWatchBar bar;
+    TWatchBar* bar = nullptr;  // the transport bar, the window's own
     QElapsedTimer real_time;  // what tick_timer feeds the loop
     bool standing_still = false;  // while a window of the game is open over it
     bool weapons_note_shown = false;       // Start's note is said once a run
