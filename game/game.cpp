@@ -71,7 +71,7 @@ std::uint64_t TGame::Hash() const
     return StateHash(*state);
 }
 
-std::array<std::uint64_t, STATE_PARTS.size()> TGame::HashParts() const
+TStateParts TGame::HashParts() const
 {
     return StateHashParts(*state);
 }

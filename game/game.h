@@ -68,7 +68,7 @@ public:
     TGamePhase Phase() const;
     // The hash of the whole state (game/statehash), and its parts.
     std::uint64_t Hash() const;
-    std::array<std::uint64_t, STATE_PARTS.size()> HashParts() const;
+    TStateParts HashParts() const;
     // Everything the game now is, for its drivers to read (and for tests
     // to arrange).
     TGameState& State() { return *state; }

@@ -28,4 +28,6 @@ struct TGameEvent {
     std::int32_t what = 0;
     std::int32_t power = 0;
     bool match_won = false;
+
+    bool operator==(const TGameEvent&) const = default;
 };

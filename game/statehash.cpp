@@ -85,7 +85,7 @@ std::uint64_t StateHash(const TGameState& game)
     return h.Value();
 }
 
-std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts(const TGameState& game)
+TStateParts StateHashParts(const TGameState& game)
 {
     std::array<THasher, STATE_PARTS.size()> h;
     h[0].Add(Bits(game.context.clock), 0);
@@ -103,7 +103,7 @@ std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts(const TGameState& g
             h[5].Add(Bits(par->col_index) << 32 | Bits(shape), Bits(par->health));
         }
     }
-    std::array<std::uint64_t, STATE_PARTS.size()> parts{};
+    TStateParts parts{};
     for (std::size_t i = 0; i < parts.size(); ++i)
         parts[i] = h[i].Value();
     return parts;

@@ -19,7 +19,9 @@ std::uint64_t StateHash(const TGameState& game);
 inline constexpr std::array<const char*, 6> STATE_PARTS = {
     "the clock", "the random source", "the players", "the particles' places", "the particles' speeds",
     "the particles' kinds and health"};
-std::array<std::uint64_t, STATE_PARTS.size()> StateHashParts(const TGameState& game);
+// The hashes of the parts, in the order of STATE_PARTS.
+using TStateParts = std::array<std::uint64_t, STATE_PARTS.size()>;
+TStateParts StateHashParts(const TGameState& game);
 // Folds one more hash into a run's: the run that folds the hashes of the
 // same states in the same order ends with the same value. Begin with 0.
 std::uint64_t FoldHash(std::uint64_t run, std::uint64_t hash);

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-using TStateParts = std::array<std::uint64_t, STATE_PARTS.size()>;
 
 struct TDesync {
     std::int32_t tick = 0;

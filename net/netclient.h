@@ -17,7 +17,7 @@
 #include "net/packet.h"
 #include "net/protocol.h"
 #include "net/seatnews.h"
-#include "net/tickstepper.h"
+#include "playing/tickstepper.h"
 #include "net/transport.h"
 #include "playing/inputcollector.h"
 

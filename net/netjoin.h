@@ -4,7 +4,7 @@
 
 #include "playing/computerplayer.h"
 #include "net/netreport.h"
-#include "net/tickstepper.h"
+#include "playing/tickstepper.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -122,7 +122,7 @@ std::string TGameLoop::Start(std::uint64_t seed)
     pending_ms = 0.0;
     if (recorder)
         recorder->Finish(WINNER_STOPPED);
-    std::string note = StartLocalGame(Game(), seed, options);
+    std::string note = StartLocalGame(Game(), seed, options, played_on);
     header_due = recorder != nullptr;
     return note;
 }
@@ -157,7 +157,7 @@ void TGameLoop::Tick()
         header_due = false;
     }
     const TInputFrame frame = input.TakeFrame();
-    const std::vector<TGameEvent>& events = Game().Step(frame);
+    const std::vector<TGameEvent>& events = played_on->Step(frame);
     if (recorder) {
         recorder->Tick(frame);
         // A recording that cannot be written is said once, in the log.

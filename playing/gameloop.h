@@ -11,6 +11,7 @@
 #include "game/playerdata.h"
 #include "playing/gamedriver.h"
 #include "playing/inputcollector.h"
+#include "playing/tickstepper.h"
 
 #include <cstdint>
 #include <string>
@@ -50,6 +51,10 @@ public:
     const TPlayerOptions& Options() const { return options; }
     // Where every source of the players' input presses and lets go.
     TInputCollector& Input() { return input; }
+    // From the next Start on, the games are played on stepper (the
+    // simulator's sync test), which must outlive the loop's games; the game
+    // itself by default.
+    void PlayOn(TTickStepper& stepper) { played_on = &stepper; }
     // From now on every game is recorded (nothing for nullptr). The
     // recorder is the caller's and must outlive the loop's games.
     void Record(TReplayRecorder* recorder);
@@ -74,6 +79,8 @@ private:
     TReplayRecorder* recorder = nullptr;
     TInputCollector& input;
     TPlayerOptions options = DefaultPlayerOptions();
+    TGameStepper itself{Game()};
+    TTickStepper* played_on = &itself;
     bool header_due = false;  // the game's first tick begins its recording
     double pending_ms = 0.0;
     std::int64_t ticks = 0;

@@ -8,6 +8,7 @@
 #include "game/gamestate.h"
 #include "game/weapon.h"
 #include "playing/keyboard.h"
+#include "playing/tickstepper.h"
 
 TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, const TPlayerOptions& options, std::string& note)
 {
@@ -23,11 +24,15 @@ TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, const TPlayerOption
     return setup;
 }
 
-std::string StartLocalGame(TGame& game, std::uint64_t seed, const TPlayerOptions& options)
+std::string StartLocalGame(TGame& game, std::uint64_t seed, const TPlayerOptions& options, TTickStepper* stepper)
 {
     std::string note;
     try {
-        game.Start(LocalSetup(game, seed, options, note));
+        const TGameSetup setup = LocalSetup(game, seed, options, note);
+        if (stepper)
+            stepper->Start(setup);
+        else
+            game.Start(setup);
     } catch (...) {
         game.Drop();
         throw;

@@ -12,6 +12,7 @@
 #include <string>
 
 class TGame;
+class TTickStepper;
 struct TGameSetup;
 
 // What a game started now at this machine plays: the seed given, the clock
@@ -20,10 +21,11 @@ struct TGameSetup;
 // (InitWeapons). note: what to tell the player of the weapons ("" for
 // nothing). Throws TTextFileError as InitWeapons does.
 TGameSetup LocalSetup(const TGame& game, std::uint64_t seed, const TPlayerOptions& options, std::string& note);
-// Starts the game from LocalSetup; returns its note. When the weapons file
-// stops the start, a game still running is dropped without a trace, the
-// game idles and the error is passed on.
-std::string StartLocalGame(TGame& game, std::uint64_t seed, const TPlayerOptions& options);
+// Starts the game from LocalSetup, on stepper when one is given; returns its
+// note. When the weapons file stops the start, a game still running is
+// dropped without a trace, the game idles and the error is passed on.
+std::string StartLocalGame(TGame& game, std::uint64_t seed, const TPlayerOptions& options,
+                           TTickStepper* stepper = nullptr);
 // Stops the game, then writes the options file (SaveOptions): a failed
 // write still leaves the game idle.
 void StopLocalGame(TGame& game, const TPlayerOptions& options);

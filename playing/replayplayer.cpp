@@ -5,11 +5,12 @@
 #include "game/match.h"
 #include "game/statehash.h"
 #include "formats/buildinfo.h"
+#include "playing/tickstepper.h"
 
 #include <string>
 
-TReplayPlayer::TReplayPlayer(TGame& g, TReplay r)
-    : game(g), replay(std::move(r)), live_match(std::make_unique<TMatch>(game.State().match))
+TReplayPlayer::TReplayPlayer(TGame& g, TReplay r, TTickStepper* s)
+    : game(g), stepper(s), replay(std::move(r)), live_match(std::make_unique<TMatch>(game.State().match))
 {
     Restart();
 }
@@ -24,7 +25,10 @@ void TReplayPlayer::Restart()
 {
     game.State().match.first_to = replay.header.match_first_to;
     game.State().match.wins = replay.header.match_wins;
-    game.Start(replay.header.setup);
+    if (stepper)
+        stepper->Start(replay.header.setup);
+    else
+        game.Start(replay.header.setup);
     tick = 0;
     checked = 0;
     mismatch.reset();
@@ -45,7 +49,8 @@ const std::vector<TGameEvent>* TReplayPlayer::Step()
 {
     if (AtEnd())
         return nullptr;
-    const std::vector<TGameEvent>& events = game.Step(replay.frames[tick]);
+    const TInputFrame& frame = replay.frames[static_cast<std::size_t>(tick)];
+    const std::vector<TGameEvent>& events = stepper ? stepper->Step(frame) : game.Step(frame);
     ++tick;
     Check();
     return &events;

@@ -16,12 +16,15 @@
 #include <vector>
 
 class TGame;
+class TTickStepper;
 class TMatch;
 
 class TReplayPlayer {
 public:
-    // Starts the replay's game in game, which must hold no game running.
-    TReplayPlayer(TGame& game, TReplay replay);
+    // Starts the replay's game in game, which must hold no game running;
+    // played on stepper (the simulator's sync test) when one is given, which
+    // must outlive the player.
+    TReplayPlayer(TGame& game, TReplay replay, TTickStepper* stepper = nullptr);
     ~TReplayPlayer();
     TReplayPlayer(const TReplayPlayer&) = delete;
     TReplayPlayer& operator=(const TReplayPlayer&) = delete;
@@ -51,6 +54,7 @@ private:
     void Check();
 
     TGame& game;
+    TTickStepper* stepper;  // or none: the game itself
     TReplay replay;
     std::unique_ptr<TMatch> live_match;  // the match before the replay
     std::int32_t tick = 0;

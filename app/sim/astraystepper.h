@@ -4,7 +4,7 @@
 // so that the network tests see the host find the desync and every machine
 // stop with its report.
 
-#include "net/tickstepper.h"
+#include "playing/tickstepper.h"
 
 #include <cstdint>
 

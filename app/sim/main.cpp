@@ -36,7 +36,7 @@ namespace {
 const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
     "                          [--threads N] [--record DIR]\n"
-    "       zozoviriroduva-sim --replay FILE\n"
+    "       zozoviriroduva-sim --replay FILE [--synctest K]\n"
     "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--start] [--password W]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000); with bots, the\n"
@@ -67,8 +67,15 @@ const char* const kUsage =
     "  --replay FILE    plays a replay at full speed and checks its state hashes: exit\n"
     "                   status 0 when all match, 1 when one differs or the file is\n"
     "                   cut short, 2 when it cannot be played\n"
+    "  --synctest K     at every tick, rolls back K ticks (1 to 64) and plays them\n"
+    "                   again, as a machine does when it guessed another's input\n"
+    "                   wrong: exit status 1 at the first tick that differs, named\n"
+    "                   with the part of the state (a scenario, the soak or --replay)\n"
     "The environment variable ZOZO_VECTOR_UNIT (baseline, avx2 or avx512) picks the\n"
     "version of the sweeps, among those the processor has.\n";
+
+// A sync test deeper than a rollback could ever be tells nothing more.
+constexpr std::int32_t kMostSyncDepth = 64;
 
 int Fail(const std::string& message)
 {
@@ -85,6 +92,7 @@ int Soak(const TSimConfig& sim)
     config.data_dir = sim.data_dir;
     config.draw_images = sim.draw_images;
     config.threads = sim.threads;
+    config.synctest = sim.synctest;
     const TSoakReport report = RunSoak(config);
     for (const std::string& failure : SoakFailures(report))
         std::fprintf(stderr, "soak failed: %s\n", failure.c_str());
@@ -105,6 +113,7 @@ int main(int argc, char** argv)
     std::optional<TNetJoinConfig> join;
     std::optional<std::int32_t> astray_at;  // with --join: the tick after which its game goes astray
     bool games_given = false;
+    std::optional<std::string> replay_file;
     bool ticks_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -192,7 +201,14 @@ int main(int argc, char** argv)
             astray_at = *tick;
             ++i;
         } else if (arg == "--replay" && value) {
-            return RunReplayFile(value, config.threads, stdout, stderr);
+            replay_file = value;
+            ++i;
+        } else if (arg == "--synctest" && value) {
+            const auto depth = WholeNumber<std::int32_t>(value);
+            if (!depth || *depth < 1 || *depth > kMostSyncDepth)
+                return Fail("bad sync test depth (1 to " + std::to_string(kMostSyncDepth) + "): " + std::string(value));
+            config.synctest = *depth;
+            ++i;
         } else if (arg == "--record" && value) {
             // The games are played in a scratch folder.
             std::error_code ec;
@@ -232,6 +248,8 @@ int main(int argc, char** argv)
         }
     }
 
+    if (replay_file)
+        return RunReplayFile(*replay_file, config.threads, stdout, stderr, config.synctest);
     if (join) {
         if (join->port == 0 || (join->seats.empty() && !join->watch))
             return Fail("--join needs HOST:PORT and --seats");
@@ -280,6 +298,10 @@ int main(int argc, char** argv)
             return Soak(config);
         const TSimReport report = RunSimulation(config);
         std::printf("%s\n", ReportJson(report).c_str());
+        if (report.sync_failure) {
+            std::fprintf(stderr, "zozoviriroduva-sim: %s\n", SyncFailureText(report.synctest, report.sync_failure).c_str());
+            return 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zozoviriroduva-sim: %s\n", e.what());
         return 1;

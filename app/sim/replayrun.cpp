@@ -8,11 +8,16 @@
 #include "playing/replayplayer.h"
 #include "formats/replayreader.h"
 #include "app/sim/jsonline.h"
+#include "app/sim/report.h"
+#include "playing/synctest.h"
+
+#include <optional>
 
 #include <exception>
 #include <memory>
 
-int RunReplayFile(const std::filesystem::path& file, std::int32_t threads, std::FILE* out, std::FILE* err)
+int RunReplayFile(const std::filesystem::path& file, std::int32_t threads, std::FILE* out, std::FILE* err,
+                  std::int32_t synctest)
 {
     TReplay replay;
     try {
@@ -31,10 +36,17 @@ int RunReplayFile(const std::filesystem::path& file, std::int32_t threads, std::
     const std::unique_ptr<TWorkPool> pool = MakeSweepPool(threads);
     TGame game(replay.header.setup.seed);
     game.State().context.sweeps.pool = pool.get();
-    TReplayPlayer player(game, std::move(replay));
+    std::optional<TSyncTest> sync;
+    if (synctest > 0)
+        sync.emplace(game, synctest);
+    TReplayPlayer player(game, std::move(replay), sync ? &*sync : nullptr);
     while (player.Step()) {
     }
     const bool matched = !player.Mismatch();
+    const std::optional<TSyncFailure> failure = sync ? sync->Failure() : std::nullopt;
+    if (failure)
+        std::fprintf(err, "zozoviriroduva-sim: %s: %s\n", file.string().c_str(),
+                     SyncFailureText(synctest, failure).c_str());
     if (!matched)
         std::fprintf(err, "zozoviriroduva-sim: %s: the game no longer plays as recorded: the state differs at tick %d\n",
                      file.string().c_str(), *player.Mismatch());
@@ -47,6 +59,14 @@ int RunReplayFile(const std::filesystem::path& file, std::int32_t threads, std::
     j.Integer("hashes_checked", player.HashesChecked());
     j.Raw("hashes_matched", matched ? "true" : "false");
     j.Raw("cut", cut ? "true" : "false");
+    if (sync) {
+        j.Integer("synctest", synctest);
+        j.Integer("ticks_replayed", sync->Replayed());
+        if (failure)
+            j.Text("sync_failure", SyncFailureText(synctest, failure));
+        else
+            j.Raw("sync_failure", "null");
+    }
     std::fprintf(out, "%s\n", j.Str().c_str());
-    return matched && !cut ? 0 : 1;
+    return matched && !cut && !failure ? 0 : 1;
 }

@@ -12,4 +12,8 @@
 // matched, 1 when a hash differed or the file is cut short, 2 when the file
 // cannot be played at all (its message goes to err). threads share the
 // sweeps, the caller's among them.
-int RunReplayFile(const std::filesystem::path& file, std::int32_t threads, std::FILE* out, std::FILE* err);
+// With synctest (a depth, 0 for none), every tick is played again after
+// rolling back that many (playing/synctest), and the JSON says what that
+// found; a tick that differs makes the status 1.
+int RunReplayFile(const std::filesystem::path& file, std::int32_t threads, std::FILE* out, std::FILE* err,
+                  std::int32_t synctest = 0);

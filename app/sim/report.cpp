@@ -15,6 +15,14 @@ double Percentile(std::vector<double> samples, double percent)
     return samples[std::max<std::size_t>(rank, 1) - 1];
 }
 
+std::string SyncFailureText(std::int32_t depth, const std::optional<TSyncFailure>& failure)
+{
+    if (!failure)
+        return {};
+    return "played again after rolling back " + std::to_string(depth) + " ticks, tick " +
+           std::to_string(failure->tick) + " differs: " + failure->what;
+}
+
 std::string ReportJson(const TSimReport& r)
 {
     TJsonLine j;
@@ -48,5 +56,13 @@ std::string ReportJson(const TSimReport& r)
     j.Integer("peak_rss_kb", r.peak_rss_kb);
     j.Number("wall_s", r.wall_s, 2);
     j.Text("state_hash", HashText(r.state_hash));
+    if (r.synctest > 0) {
+        j.Integer("synctest", r.synctest);
+        j.Integer("ticks_replayed", r.ticks_replayed);
+        if (r.sync_failure)
+            j.Text("sync_failure", SyncFailureText(r.synctest, r.sync_failure));
+        else
+            j.Raw("sync_failure", "null");
+    }
     return j.Str();
 }

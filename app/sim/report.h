@@ -2,6 +2,8 @@
 // What a simulated run measured, and its one line of JSON.
 
 #include <cstdint>
+#include "playing/synctest.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,7 +46,15 @@ struct TSimReport {
     long peak_rss_kb = 0;
     double wall_s = 0.0;
     std::uint64_t state_hash = 0;
+    // With a sync test: its depth, the ticks played again and where they
+    // first differed from the first time, if they did.
+    std::int32_t synctest = 0;
+    std::int64_t ticks_replayed = 0;
+    std::optional<TSyncFailure> sync_failure;
 };
+
+// What a sync test found, as the simulator says it: "" when nothing.
+std::string SyncFailureText(std::int32_t depth, const std::optional<TSyncFailure>& failure);
 
 // The report as one line of JSON, the simulator's last line.
 std::string ReportJson(const TSimReport& report);

@@ -17,6 +17,7 @@
 #include "app/sim/crowd.h"
 #include "app/sim/frames.h"
 #include "app/sim/script.h"
+#include "playing/synctest.h"
 #include "app/sim/simhost.h"
 #include "app/sim/worldprobe.h"
 
@@ -63,6 +64,9 @@ TSimReport RunSimulation(const TSimConfig& config)
     TSimHost host;
     TInputCollector input;
     TGameLoop loop(game, host, input);
+    std::optional<TSyncTest> sync;
+    if (config.synctest > 0)
+        loop.PlayOn(sync.emplace(game, config.synctest));
     LoadOptions(loop.Options());
     std::optional<TReplayRecorder> recorder;
     if (!config.record_dir.empty())
@@ -185,6 +189,11 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.game_end_ticks = game_end_allocations.count;
     r.warmup_frames = warmup_allocations.count;
     r.state_hash = StateHash(state);
+    r.synctest = config.synctest;
+    if (sync) {
+        r.ticks_replayed = sync->Replayed();
+        r.sync_failure = sync->Failure();
+    }
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

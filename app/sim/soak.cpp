@@ -19,6 +19,8 @@
 #include "app/sim/heapgauge.h"
 #include "app/sim/scenario.h"
 #include "app/sim/script.h"
+#include "app/sim/report.h"
+#include "playing/synctest.h"
 #include "app/sim/soakhost.h"
 #include "app/sim/soakmoves.h"
 #include "app/sim/worldprobe.h"
@@ -109,6 +111,7 @@ private:
     TSoakHost host{game.State()};
     TInputCollector input;
     TGameLoop loop{game, host, input};
+    std::optional<TSyncTest> sync;
     TKeyboardScript script;
     TScriptRandom random;
     TScriptRandom crowd_random;
@@ -128,6 +131,9 @@ TSoak::TSoak(const TSoakConfig& c, const TSoakObserver& o)
 {
     game.State().context.sweeps.pool = pool.get();
     LoadOptions(loop.Options());
+    if (c.synctest > 0)
+        loop.PlayOn(sync.emplace(game, c.synctest));
+    report.synctest = c.synctest;
     host.frames = &frames;
     report.seed = c.seed;
 }
@@ -147,6 +153,10 @@ TSoakReport TSoak::Run()
         Stop();
     report.game_ms = static_cast<std::int64_t>(Game().context.clock) - start_time;
     report.peak_rss_kb = PeakRssKb();
+    if (sync) {
+        report.ticks_replayed = sync->Replayed();
+        report.sync_failure = SyncFailureText(sync->Depth(), sync->Failure());
+    }
     report.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
     return report;
 }

@@ -55,6 +55,8 @@ struct TSoakConfig {
     std::int32_t game_cap = 4000;    // a game still running after this is stopped
     // Threads that share the sweeps (1: the soak's own alone).
     std::int32_t threads = DefaultThreadCount();
+    // Every tick played again after rolling back this many (0: never).
+    std::int32_t synctest = 0;
 };
 
 // Throws when the game's files cannot be read.

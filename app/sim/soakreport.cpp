@@ -36,6 +36,12 @@ std::vector<std::string> SoakFailures(const TSoakReport& r)
             line += "\n  " + v;
         failures.push_back(line);
     }
+    if (!r.sync_failure.empty())
+        failures.push_back(r.sync_failure);
+    // The states a sync test keeps grow with the largest world it has
+    // seen: the heap is the plain soak's to judge.
+    if (r.synctest > 0)
+        return failures;
     if (r.heap_after_first < 0)
         failures.push_back("no game ended, so the heap was never measured");
     else if (static_cast<double>(r.heap_after_last - r.heap_after_first) >
@@ -72,6 +78,10 @@ std::string SoakJson(const TSoakReport& r)
     j.Integer("peak_rss_kb", r.peak_rss_kb);
     j.Number("wall_s", r.wall_s, 1);
     j.Text("state_hash", HashText(r.state_hash));
+    if (r.synctest > 0) {
+        j.Integer("synctest", r.synctest);
+        j.Integer("ticks_replayed", r.ticks_replayed);
+    }
     j.Raw("passed", SoakFailures(r).empty() ? "true" : "false");
     return j.Str();
 }

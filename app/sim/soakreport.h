@@ -7,6 +7,11 @@
 
 struct TSoakReport {
     std::uint64_t seed = 0;
+    // With a sync test: its depth, the ticks played again, and where they
+    // first differed, said as the simulator says it ("" for nowhere).
+    std::int32_t synctest = 0;
+    std::int64_t ticks_replayed = 0;
+    std::string sync_failure;
     std::int64_t game_ms = 0;
     std::int32_t ticks = 0;       // every tick, the idle ones included
     std::int32_t idle_ticks = 0;  // ticks while no world existed

@@ -5,6 +5,7 @@
 
 #include "support/builtinsetup.h"
 #include "app/sim/astraystepper.h"
+#include "net/desyncreport.h"
 #include "game/game.h"
 #include "game/gamesetup.h"
 #include "game/weapon.h"

@@ -1,4 +1,4 @@
-#include "net/tickstepper.h"
+#include "playing/tickstepper.h"
 
 #include "game/game.h"
 

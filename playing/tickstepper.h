@@ -1,15 +1,16 @@
 #pragma once
-// What a machine of a network game plays the host's ticks on: it starts
-// each game from the host's setup, steps it a tick at a time and hashes its
-// state through this. A machine plays the game itself (TGameStepper); the
-// simulator's --astray-at hands its machine one that computes a tick
-// differently (app/sim/astraystepper), so that the network tests see the
-// desync found.
+// What a driver plays its game's ticks on: it starts each game from its
+// setup, steps it a tick at a time and hashes its state through this. A
+// driver plays the game itself (TGameStepper); the simulator's --synctest
+// hands its driver one that plays every tick again after rolling back
+// (playing/synctest), and its --astray-at hands a network machine one that
+// computes a tick differently (app/sim/astraystepper), so that the network
+// tests see the desync found.
 
 #include "game/gameevents.h"
 #include "game/gamesetup.h"
 #include "game/inputframe.h"
-#include "net/desyncreport.h"
+#include "game/statehash.h"
 
 #include <cstdint>
 #include <vector>
