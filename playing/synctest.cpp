@@ -74,3 +74,14 @@ TStateParts TSyncTest::HashParts() const
 {
     return game.HashParts();
 }
+
+void TSyncTest::Save(TSnapshot& into) const
+{
+    game.Save(into);
+}
+
+void TSyncTest::Restore(const TSnapshot& from)
+{
+    game.Restore(from);
+    kept.clear();  // what was kept leads to another state
+}

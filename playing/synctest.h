@@ -41,6 +41,8 @@ public:
     const std::vector<TGameEvent>& Step(const TInputFrame& frame) override;
     std::uint64_t Hash() const override;
     TStateParts HashParts() const override;
+    void Save(TSnapshot& into) const override;
+    void Restore(const TSnapshot& from) override;
 
     const std::optional<TSyncFailure>& Failure() const { return failure; }
     // The ticks played again so far, and how far each rollback goes.

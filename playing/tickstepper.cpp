@@ -21,3 +21,13 @@ TStateParts TGameStepper::HashParts() const
 {
     return game.HashParts();
 }
+
+void TGameStepper::Save(TSnapshot& into) const
+{
+    game.Save(into);
+}
+
+void TGameStepper::Restore(const TSnapshot& from)
+{
+    game.Restore(from);
+}

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TGame;
+class TSnapshot;
 
 class TTickStepper {
 public:
@@ -27,6 +28,10 @@ public:
     // The state hash, whole and in parts, between two ticks.
     virtual std::uint64_t Hash() const = 0;
     virtual TStateParts HashParts() const = 0;
+    // The whole state between two ticks, kept and brought back (a machine
+    // that guessed wrong goes back with it).
+    virtual void Save(TSnapshot& into) const = 0;
+    virtual void Restore(const TSnapshot& from) = 0;
 };
 
 // The game as it is: each call goes to TGame.
@@ -37,6 +42,8 @@ public:
     const std::vector<TGameEvent>& Step(const TInputFrame& frame) override;
     std::uint64_t Hash() const override;
     TStateParts HashParts() const override;
+    void Save(TSnapshot& into) const override;
+    void Restore(const TSnapshot& from) override;
 
 protected:
     TGame& game;
