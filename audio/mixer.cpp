@@ -49,13 +49,43 @@ TMixer::TMixer(std::shared_ptr<const TSoundBank> bank_) : bank(std::move(bank_))
 
 void TMixer::Post(const TSoundEvent& event)
 {
+    Enqueue({event.kind, event.power, Pan(event.x), event.key, false});
+}
+
+void TMixer::Cut(std::uint64_t key)
+{
+    if (key != 0)
+        Enqueue({TSoundKind::HIT, 0, 0.5f, key, true});
+}
+
+void TMixer::Enqueue(const TQueued& event)
+{
     const std::uint32_t h = head.load(std::memory_order_relaxed);
     if (h - tail.load(std::memory_order_acquire) >= QUEUE) {
         dropped.fetch_add(1, std::memory_order_relaxed);
         return;
     }
-    queue[h % QUEUE] = {event.kind, event.power, Pan(event.x)};
+    queue[h % QUEUE] = event;
     head.store(h + 1, std::memory_order_release);
+}
+
+void TMixer::CutVoices(std::uint64_t key)
+{
+    for (TVoice& v : voices) {
+        if (v.next && v.next_key == key) {
+            v.next = nullptr;  // a successor that has not sounded yet never will
+            v.next_key = 0;
+        }
+        if (!v.sound || v.key != key)
+            continue;
+        if (v.pos == 0) {
+            v = TVoice{};  // started in this very buffer: nothing of it was heard
+            continue;
+        }
+        if (v.fade == 0)
+            v.fade = STEAL_FADE;
+        v.key = 0;
+    }
 }
 
 void TMixer::SetVolume(std::int32_t v)
@@ -98,6 +128,10 @@ float TMixer::Loudness(const TVoice& v)
 
 void TMixer::Start(const TQueued& event)
 {
+    if (event.cut) {
+        CutVoices(event.key);
+        return;
+    }
     const TSoundPick pick = bank->Pick(event.kind, event.power);
     if (!pick.sound)
         return;
@@ -114,6 +148,7 @@ void TMixer::Start(const TQueued& event)
     fresh.left = left;
     fresh.right = right;
     fresh.order = order;
+    fresh.key = event.key;
 
     const auto free = std::find_if(voices.begin(), voices.end(), [](const TVoice& v) { return !v.sound; });
     if (free != voices.end()) {
@@ -142,6 +177,7 @@ void TMixer::Start(const TQueued& event)
     victim->next = pick.sound;
     victim->next_left = left;
     victim->next_right = right;
+    victim->next_key = event.key;
     victim->order = order;
 }
 
@@ -178,6 +214,7 @@ void TMixer::Mix(TVoice& v, float* out, std::int32_t frames)
             v.fade = 0;
             v.left = v.next_left;
             v.right = v.next_right;
+            v.key = std::exchange(v.next_key, 0);
         }
     }
 }

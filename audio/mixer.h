@@ -31,6 +31,7 @@ public:
 
     // The game's thread (one thread only): never waits.
     void Post(const TSoundEvent& event) override;
+    void Cut(std::uint64_t key) override;
     // 0 (silence) to 100; anything else is brought into that range. A change
     // glides over 10 ms rather than clicking.
     void SetVolume(std::int32_t volume);
@@ -55,6 +56,8 @@ private:
         TSoundKind kind;
         std::int32_t power;
         float pan;  // 0 left to 1 right
+        std::uint64_t key;
+        bool cut;  // the sound of key fades out; nothing starts
     };
     struct TVoice {
         const TSound* sound = nullptr;  // none: the voice is free
@@ -65,9 +68,13 @@ private:
         const TSound* next = nullptr;
         float next_left = 0, next_right = 0;
         std::uint64_t order = 0;  // when the latest of its sounds was started
+        std::uint64_t key = 0, next_key = 0;  // what the sound and its successor stand for
     };
 
     void Start(const TQueued& event);
+    void Enqueue(const TQueued& event);
+    // The voices sounding key fade out, as a stolen voice does.
+    void CutVoices(std::uint64_t key);
     static float Loudness(const TVoice& voice);
     static void Mix(TVoice& voice, float* out, std::int32_t frames);
     void Finish(float* out, std::int32_t frames);

@@ -26,6 +26,10 @@ struct TSoundEvent {
     TSoundKind kind = TSoundKind::HIT;
     double x = ARENA_WIDTH / 2.0;  // where in the arena, 0 to ARENA_WIDTH across: the pan
     std::int32_t power = 0;      // an explosion's event power
+    // What the sound stands for, so that it can be cut again (0: nothing):
+    // a machine that plays a tick again after a wrong guess takes back a
+    // sound whose event no longer happens.
+    std::uint64_t key = 0;
 };
 
 // Where the game's sounds go.
@@ -34,5 +38,7 @@ public:
     virtual ~TSoundSink() = default;
     // Called on the game's thread; must return at once.
     virtual void Post(const TSoundEvent& event) = 0;
+    // The sound posted with key (not 0) fades out at once, if it plays.
+    virtual void Cut(std::uint64_t key) = 0;
 };
 

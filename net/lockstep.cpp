@@ -128,3 +128,9 @@ std::int32_t FollowedDelay(std::int32_t delay, double round_trip_ms)
     const std::int32_t now = InputDelay(round_trip_ms);
     return now > delay || now < delay - 1 ? now : delay;
 }
+
+std::int32_t OwnDelay(double round_trip_ms, double variation_ms)
+{
+    const double reach_ms = round_trip_ms + 2 * variation_ms;
+    return std::clamp(static_cast<std::int32_t>(reach_ms / (6 * TICK_MS)), 0, NET_MOST_OWN_DELAY);
+}

@@ -130,6 +130,12 @@ std::int32_t InputDelay(double round_trip_ms);
 // at once, a shorter one once it is two ticks shorter, so that a round
 // trip that wavers does not change it back and forth.
 std::int32_t FollowedDelay(std::int32_t delay, double round_trip_ms);
+// The delay of a machine that plays ahead of the host, for its round trip
+// to the host and how much that varies: none over a line of a few
+// milliseconds, a tick for every 60 ms or so, at most NET_MOST_OWN_DELAY,
+// so that its goings back stay short and its own input is still felt at
+// once.
+std::int32_t OwnDelay(double round_trip_ms, double variation_ms);
 // How far a machine runs ahead of the ticks it has: its input for a tick
 // leaves the delay's ticks before the host needs it, the host's frames take
 // half its own round trip (answer_ms) to come back, and then wait in its

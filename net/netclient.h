@@ -1,11 +1,14 @@
 #pragma once
 // A machine in a network game, without a window: it says hello with the
 // players it brings, learns its seats, waits in the lobby, and in a game
-// sends its seats' input a few ticks ahead (the input delay), plays every
-// whole tick the host sends, sends the state hash of every tenth tick and
-// records the game. Whoever drives it (the window's network play, TNetPlay;
-// the simulator's --join) calls Pump often and gives each tick's input of
-// its players when asked.
+// plays its own seats at once and guesses the others, going back when the
+// host's frames prove a guess wrong (net/rollback); or, in lockstep, sends
+// its seats' input a few ticks ahead (the host's input delay) and plays
+// only the whole ticks the host sends. Either way it sends the state hash
+// of every tenth tick the host has ordered and records those ticks.
+// Whoever drives it (the window's network play, TNetPlay; the simulator's
+// --join) calls Pump often and gives each tick's input of its players when
+// asked.
 
 #include "playing/computerplayers.h"
 #include "net/clienthashes.h"
@@ -16,6 +19,8 @@
 #include "net/netreport.h"
 #include "net/packet.h"
 #include "net/protocol.h"
+#include "net/rollback.h"
+#include "view/gamedraw.h"
 #include "net/seatnews.h"
 #include "playing/tickstepper.h"
 #include "net/transport.h"
@@ -23,6 +28,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -49,6 +55,13 @@ struct TNetClientConfig {
     bool prune = false;
     // Gives up when a game has had no new tick for this long.
     std::int32_t silence_ms = 30000;
+    // Plays only the host's whole ticks, each as it comes, rather than its
+    // own seats at once and the others guessed.
+    bool lockstep = false;
+    // How many ticks after it is made this machine's input is played (0 to
+    // NET_MOST_OWN_DELAY); none: chosen from the round trip and how much it
+    // varies (OwnDelay).
+    std::optional<std::int32_t> input_delay;
 };
 
 class TNetClient {
@@ -65,9 +78,10 @@ public:
     // The input of this machine's people for its next tick: the keys and
     // pads of its player i at players[i].
     using TProduce = std::function<TInputFrame()>;
-    // Does what is due: reads what came, steps the ticks that are whole and
-    // sends. Returns what the ticks stepped now did.
-    std::vector<TGameEvent> Pump(const TProduce& produce);
+    // Does what is due: reads what came, plays the ticks that are due and
+    // sends. Returns the ticks played now, in order, those played again
+    // after going back included.
+    std::vector<TTickPlayed> Pump(const TProduce& produce);
     // Waits at most timeout_ms for something to come, and reads it.
     void WaitForPacket(std::uint32_t timeout_ms);
     // Asks the host to start the game now (from the lobby).
@@ -103,6 +117,25 @@ public:
     std::int32_t ConnectingMs() const;
     static constexpr std::int32_t CONNECT_LIMIT_MS = 10000;
     const TNetReport& Report() const { return report; }
+    // The numbers a player may ask for: the ticks its input waits before it
+    // plays (this machine's own delay; the host's in lockstep), how far the
+    // last going back went and the most this game, and the ticks this
+    // machine had to wait for the host.
+    bool Lockstep() const { return config.lockstep; }
+    std::int32_t InputDelay() const { return config.lockstep ? delay : own_delay; }
+    std::int32_t LastRollback() const { return rollback ? rollback->LastRollback() : 0; }
+    std::int32_t MostRollback() const { return rollback ? rollback->MostRollback() : 0; }
+    std::int64_t TicksWaited() const { return ticks_waited; }
+    // The end of the last game the host ordered, once it has ended.
+    const std::optional<TGameEvent>& LastGameOver() const { return last_over; }
+    // No tick before this is played again.
+    std::int32_t Settled() const { return settled; }
+    // The host's count of the game played now, or last.
+    std::uint8_t GameNumber() const { return game_number; }
+    // How far goings back have moved each seat's disc since the last call
+    // (where the guess had it, less where it is now), so that the pictures
+    // can ease it to its place; nothing for this machine's own seats.
+    TDiscShifts TakeCorrections() { return std::exchange(corrections, TDiscShifts{}); }
     // The last desync report written ("" when none).
     const std::filesystem::path& DesyncFile() const { return desync_file; }
 
@@ -126,17 +159,32 @@ private:
     void Begin(const TStartPacket& start);
     std::array<TPlayerInput, 4> Produce(const TProduce& produce);
     void SendInputs(bool reliable = false);
-    void Stepped(const TInputFrame& f, std::vector<TGameEvent>& events);
+    // The game's play, in lockstep or ahead of the host (netclient_play.cpp).
+    void PlayLockstep(Clock::time_point now, const TProduce& produce, std::vector<TTickPlayed>& played);
+    void PlayRollback(Clock::time_point now, const TProduce& produce, std::vector<TTickPlayed>& played);
+    // This machine's input for ticks up to (not with) until, as made now.
+    void MakeOwnInputs(std::int32_t until, const TProduce& produce);
+    // Plays the next whole tick in lockstep.
+    void Stepped(const TInputFrame& f, std::vector<TTickPlayed>& played);
+    // Plays the host's frames that have come, ahead of the host, at once.
+    void CatchUp(std::vector<TTickPlayed>& played);
+    // A tick played with the host's frame: recorded, its hash sent (tick,
+    // counted from 1, is a multiple of NET_HASH_EVERY), the game's end
+    // noted.
+    void Settle(std::int32_t tick, const TInputFrame& frame, const std::vector<TGameEvent>& events, std::uint64_t hash,
+                const TStateParts& parts);
+    // Own inputs played now for the first time: how long each waited.
+    void Shown(std::int32_t tick);
     void Ended();
     void Fail(const std::string& why);
-    // The host has gone: the last ticks it sent are played (what they did
-    // goes to events), and the end is normal or not.
-    void HostGone(std::vector<TGameEvent>& events);
+    // The host has gone: the last ticks it sent are played, and the end is
+    // normal or not.
+    void HostGone(std::vector<TTickPlayed>& played);
     // Who plays each seat, for the side panel: the host's computer players
     // and this machine's.
     void NamePlayers();
-    // The game has ended: won, or at the tick limit.
-    bool Over() const;
+    // The game the host ordered has ended: won, or at the tick limit.
+    bool Over() const { return settled_over || (tick_limit > 0 && settled >= tick_limit); }
 
     TGame& game;
     std::unique_ptr<TTickStepper> stepper;  // plays this game's ticks
@@ -159,7 +207,23 @@ private:
     std::int32_t tick_limit = 0;
     TClientInputs inputs;  // this machine's, for the game being played
     std::int32_t winner = WINNER_STOPPED;
+    std::optional<TGameEvent> last_over;
     bool game_ended = false;
+    // The ticks played with the host's frame; whether the last ended it.
+    std::int32_t settled = 0;
+    bool settled_over = false;
+    // Ahead of the host: the game guessed, this machine's own delay, when
+    // the next tick is due, and how early this machine's inputs reach the
+    // host (ticks before it needs them, as the host last said).
+    std::optional<TRollback> rollback;
+    std::int32_t own_delay = 0;
+    Clock::time_point next_tick;
+    std::int32_t inputs_early = 0;
+    std::int32_t slowed_at = 0;  // the tick last held back
+    std::int64_t ticks_waited = 0;
+    TDiscShifts corrections{};
+    // When each own input not yet played was made, by tick.
+    std::deque<std::pair<std::int32_t, Clock::time_point>> made_at;
     TSeatNews news;
     TClientHashes hashes;  // this machine's, of the game being played
     std::unique_ptr<TReplayRecorder> recorder;

@@ -1,5 +1,6 @@
 #include "net/netreport.h"
 
+#include "core/percentile.h"
 #include "game/statehash.h"
 #include "formats/replay.h"
 
@@ -18,7 +19,24 @@ std::string TNetReport::Json() const
     std::string escaped;
     for (char c : error)
         escaped += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-    return "{\"games\": " + std::to_string(games) + ", \"hashes\": " + hash_list + ", " + numbers +
+    std::string machine;
+    if (figures) {
+        const TMachineFigures& f = *figures;
+        std::string lengths;
+        for (std::size_t i = 0; i < f.game_ticks.size(); ++i)
+            lengths += (i ? ", " : "") + std::to_string(f.game_ticks[i]);
+        char more[512];
+        std::snprintf(more, sizeof more,
+                      ", \"mode\": \"%s\", \"input_to_screen_ms_p50\": %.1f, \"input_to_screen_ms_p99\": %.1f, "
+                      "\"rollbacks\": %zu, \"rollback_ticks_p50\": %.0f, \"rollback_ticks_p99\": %.0f, "
+                      "\"rollback_ticks_max\": %.0f, \"resimulate_ms_p99\": %.2f",
+                      f.lockstep ? "lockstep" : "rollback", Percentile(f.input_to_screen_ms, 50),
+                      Percentile(f.input_to_screen_ms, 99), f.rollback_ticks.size(), Percentile(f.rollback_ticks, 50),
+                      Percentile(f.rollback_ticks, 99), Percentile(f.rollback_ticks, 100),
+                      Percentile(f.resimulate_ms, 99));
+        machine = more + std::string(", \"game_ticks\": [") + lengths + "]";
+    }
+    return "{\"games\": " + std::to_string(games) + ", \"hashes\": " + hash_list + ", " + numbers + machine +
            ", \"error\": \"" + escaped + "\"}";
 }
 

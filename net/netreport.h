@@ -7,8 +7,20 @@
 #include "game/gameevents.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+// What a machine measures of its play: how long each own input took to its
+// first tick played here, how far each going back went and how long its
+// frame spent playing again, and each game's length in ticks.
+struct TMachineFigures {
+    bool lockstep = false;
+    std::vector<double> input_to_screen_ms;
+    std::vector<double> rollback_ticks;
+    std::vector<double> resimulate_ms;
+    std::vector<std::int32_t> game_ticks;
+};
 
 struct TNetReport {
     std::int32_t games = 0;
@@ -19,6 +31,7 @@ struct TNetReport {
     double play_s = 0.0;          // real time spent in games
     std::int32_t dropped = 0;     // packets that did not read
     std::string error;            // why it ended early ("" when it did not)
+    std::optional<TMachineFigures> figures;  // a machine's, not the host's
 
     std::string Json() const;
     bool Ok() const { return error.empty() && desyncs == 0; }

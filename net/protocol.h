@@ -9,6 +9,10 @@
 
 // The input delay, in ticks: at least one, at most this.
 inline constexpr std::int32_t NET_MAX_DELAY = 15;
+// A machine ahead of the host plays its own input this many ticks after it
+// is made at the most: a longer wait would be felt, a shorter one only
+// means longer goings back.
+inline constexpr std::int32_t NET_MOST_OWN_DELAY = 3;
 
 // Every machine sends the state hash after every tick whose number is a
 // multiple of this, and the host compares it with its own there.

@@ -5,6 +5,7 @@
 #include "playing/tickstepper.h"
 
 #include <algorithm>
+#include <iterator>
 
 TRollback::TRollback(TTickStepper& s, std::uint8_t own_seats) : stepper(s), seats(own_seats) {}
 
@@ -36,7 +37,13 @@ void TRollback::Confirm(const TInputFrame& frame)
 
 bool TRollback::CanPlay() const
 {
-    return (seats == 0 || played < OwnMade()) && played < Confirmed() + MOST_AHEAD;
+    return (seats == 0 || played < OwnMade() || played < Confirmed()) && played < Confirmed() + MOST_AHEAD;
+}
+
+void TRollback::SkipOwnTo(std::int32_t tick)
+{
+    while (OwnMade() < tick)
+        own.emplace_back();
 }
 
 const TInputFrame* TRollback::ConfirmedFrame(std::int32_t tick) const
@@ -92,6 +99,14 @@ TTickPlayed TRollback::PlayNext(bool again)
 
 std::vector<TTickPlayed> TRollback::Advance(std::int32_t more)
 {
+    std::vector<TTickPlayed> out = Mend();
+    std::vector<TTickPlayed> next = Play(more);
+    out.insert(out.end(), std::make_move_iterator(next.begin()), std::make_move_iterator(next.end()));
+    return out;
+}
+
+std::vector<TTickPlayed> TRollback::Mend()
+{
     std::vector<TTickPlayed> out;
     // The first tick whose guess the host's frame proves wrong.
     const std::int32_t known = std::min(played, Confirmed());
@@ -110,9 +125,16 @@ std::vector<TTickPlayed> TRollback::Advance(std::int32_t more)
         last_rollback = stood - wrong;
         most_rollback = std::max(most_rollback, last_rollback);
     }
+    // Every tick played now with the host's frame is right.
+    verified = std::min(played, Confirmed());
+    return out;
+}
+
+std::vector<TTickPlayed> TRollback::Play(std::int32_t more)
+{
+    std::vector<TTickPlayed> out;
     for (std::int32_t n = 0; n < more && CanPlay(); ++n)
         out.push_back(PlayNext(false));
-    // Every tick played now with the host's frame is right.
     verified = std::min(played, Confirmed());
     return out;
 }

@@ -56,19 +56,27 @@ public:
 
     // This machine's input for its next tick (OwnMade), its seats' part.
     void AddOwn(const TSeatInputs& input);
+    // Ticks before tick were made whole without this machine (after it was
+    // silent): they need no input of its own.
+    void SkipOwnTo(std::int32_t tick);
     std::int32_t OwnMade() const { return own_first + static_cast<std::int32_t>(own.size()); }
     // The host's frame of tick Confirmed(); the host's frames come in order.
     void Confirm(const TInputFrame& frame);
 
     std::int32_t Confirmed() const { return confirmed_first + static_cast<std::int32_t>(confirmed.size()); }
     std::int32_t Played() const { return played; }
-    // Whether the next tick may be played: this machine's input for it is
-    // made, and it is less than MOST_AHEAD past the last tick confirmed.
+    // Whether the next tick may be played: it is confirmed, or this
+    // machine's input for it is made, and it is less than MOST_AHEAD past
+    // the last tick confirmed.
     bool CanPlay() const;
 
     // Goes back to the first tick played with a guess that the host's frame
-    // proved wrong, if any, and plays on to where the game stood; then plays
-    // up to more new ticks, as CanPlay allows. What was played, in order.
+    // proved wrong, if any, and plays on to where the game stood: the ticks
+    // played again, in order (none: every guess held).
+    std::vector<TTickPlayed> Mend();
+    // Plays up to more new ticks, as CanPlay allows.
+    std::vector<TTickPlayed> Play(std::int32_t more);
+    // Both: what was played, in order.
     std::vector<TTickPlayed> Advance(std::int32_t more);
     // How far the last going back went (0: none yet), and the most so far.
     std::int32_t LastRollback() const { return last_rollback; }

@@ -71,11 +71,14 @@ TReplayHeader HeaderOf(const TGame& game, const TComputerPlayers* bots)
 } // namespace
 
 const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>& events, TGameHost& host,
-                           bool announce_end)
+                           bool announce_end, std::span<const std::uint64_t> sound_keys)
 {
-    for (const TGameEvent& e : events) {
-        if (TSoundEvent sound; host.Sounds() && SoundOf(e, sound))
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const TGameEvent& e = events[i];
+        if (TSoundEvent sound; host.Sounds() && SoundOf(e, sound)) {
+            sound.key = i < sound_keys.size() ? sound_keys[i] : 0;
             host.Sounds()->Post(sound);
+        }
         switch (e.kind) {
         case TGameEventKind::BULLET_ENDED:
             host.LogLine(LogLineOf(e));

@@ -51,7 +51,7 @@ void TReplayRecorder::Begin(const TReplayHeader& header, const TGame& game)
     Drain();
 }
 
-void TReplayRecorder::Tick(const TInputFrame& frame)
+void TReplayRecorder::Tick(const TInputFrame& frame, std::optional<std::uint64_t> state_hash)
 {
     if (!Recording())
         return;
@@ -62,7 +62,7 @@ void TReplayRecorder::Tick(const TInputFrame& frame)
     }
     writer->Frame(frame);
     if (++ticks % REPLAY_HASH_EVERY == 0) {
-        writer->Hash(ticks, recorded->Hash());
+        writer->Hash(ticks, state_hash.value_or(recorded->Hash()));
         Drain();
     }
 }

@@ -30,8 +30,11 @@ public:
     // The game begins with this header; a game still recorded ends as
     // stopped. The game's state is hashed as it goes, until it ends.
     void Begin(const TReplayHeader& header, const TGame& game);
-    // The game has just stepped by frame.
-    void Tick(const TInputFrame& frame);
+    // The game has just stepped by frame. A driver whose game has gone on
+    // past the tick recorded (a machine playing ahead of the host) gives the
+    // state hash after it, which is asked for at every REPLAY_HASH_EVERY-th
+    // tick; without it the game's own is recorded.
+    void Tick(const TInputFrame& frame, std::optional<std::uint64_t> state_hash = std::nullopt);
     // The game ended: winner is a seat, WINNER_NOBODY or WINNER_STOPPED.
     void Finish(std::int32_t winner);
 

@@ -39,14 +39,23 @@ void DrawPlayerRow(TCanvas& img, TPlayer& player, std::int32_t dy, std::int32_t 
     img.TextOut(5, dy + 65, weapon);
 }
 
-void Redraw(const TGameState& game, TCanvas& panel, TCanvas& arena)
+TDiscPlaces DiscPlaces(const TGameState& game)
+{
+    TDiscPlaces places;
+    for (std::int32_t i = 0; i < FRAME_SEATS; ++i)
+        if (!game.dead[static_cast<std::size_t>(i)] && game.Player(i))
+            places[static_cast<std::size_t>(i)] = game.Player(i)->pos;
+    return places;
+}
+
+void Redraw(const TGameState& game, TCanvas& panel, TCanvas& arena, const TDiscShifts* shifts)
 {
     if (game.over)
         return;
-    DrawWorld(game, panel, arena);
+    DrawWorld(game, panel, arena, shifts);
 }
 
-void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena)
+void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena, const TDiscShifts* shifts)
 {
     if (!game.world)
         return;
@@ -91,7 +100,26 @@ void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena)
 
     arena.SetBrushColor(kWhite);
     arena.FillRect(0, 0, arena.Width(), arena.Height());
-    game.world->Draw(arena);
+    if (!shifts) {
+        game.world->Draw(arena);
+        return;
+    }
+    // As the world draws itself, but a shifted disc where it is shown.
+    const DL_PARTICLE& all = game.world->GetParticleDelList();
+    for (auto* p = all.First(); p; DL_PARTICLE::Next(p)) {
+        TParticle* par = DL_PARTICLE::GetElement(p);
+        if (par->IsDead())
+            continue;
+        std::int32_t seat = -1;
+        for (std::int32_t i = 0; i < FRAME_SEATS && seat < 0; ++i)
+            if (par == game.Player(i))
+                seat = i;
+        const TVector2 shift = seat >= 0 ? (*shifts)[static_cast<std::size_t>(seat)] : TVector2(0, 0);
+        if (seat >= 0 && (shift.x != 0 || shift.y != 0))
+            game.Player(seat)->DrawPlayer(arena, par->pos.x + shift.x, par->pos.y + shift.y);
+        else
+            par->Draw(arena);
+    }
 }
 
 void DrawHeldActions(const TGameState& game, TCanvas& panel, const TInputFrame& frame)

@@ -4,7 +4,11 @@
 // nothing in it.
 
 #include "core/canvas.h"
+#include "core/vector2.h"
 #include "game/inputframe.h"
+
+#include <array>
+#include <optional>
 
 #include <cstdint>
 #include <string>
@@ -14,10 +18,18 @@ class TPlayer;
 struct TGameState;
 
 // Repaints the side panel and the arena; nothing while no game runs.
-void Redraw(const TGameState& game, TCanvas& panel, TCanvas& arena);
+// How far each seat's disc is drawn from its place (drawing only, never the
+// game's state): a network machine's correction of a guessed disc, eased
+// away over a few frames rather than drawn as a jump.
+using TDiscShifts = std::array<TVector2, FRAME_SEATS>;
+// Where each seat's disc is now; nothing for a seat without one.
+using TDiscPlaces = std::array<std::optional<TVector2>, FRAME_SEATS>;
+TDiscPlaces DiscPlaces(const TGameState& game);
+
+void Redraw(const TGameState& game, TCanvas& panel, TCanvas& arena, const TDiscShifts* shifts = nullptr);
 // The same for any world there is, an ended game's included: its last tick
 // (a replay watched to its end, a network game's last picture).
-void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena);
+void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena, const TDiscShifts* shifts = nullptr);
 // On each living player's row of the side panel, the five actions of a
 // frame as their letters (A, L, R, F, W): on orange while held or pressed,
 // on grey otherwise (a replay being watched shows what every player

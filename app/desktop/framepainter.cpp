@@ -22,18 +22,18 @@ void TFramePainter::SetKeys(const TKeyBindings& new_keys)
 // Each picture starts from a new canvas's colours, as it did when every
 // frame made canvases of its own.
 
-void TFramePainter::Draw(const TGameState& game, const std::string& note)
+void TFramePainter::Draw(const TGameState& game, const std::string& note, const TDiscShifts* shifts)
 {
     if (game.over)
         return;
-    DrawWorld(game, note);
+    DrawWorld(game, note, shifts);
 }
 
-void TFramePainter::DrawWorld(const TGameState& game, const std::string& note)
+void TFramePainter::DrawWorld(const TGameState& game, const std::string& note, const TDiscShifts* shifts)
 {
     panel.ResetColors();
     arena.ResetColors();
-    ::DrawWorld(game, panel, arena);
+    ::DrawWorld(game, panel, arena, shifts);
     if (!note.empty())
         DrawArenaNote(arena, note);
     else if (game.paused && !game.over)

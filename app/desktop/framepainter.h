@@ -8,6 +8,7 @@
 #include "formats/controlsfile.h"
 #include "game/inputframe.h"
 #include "game/playerdata.h"
+#include "view/gamedraw.h"
 #include "view/idlepanel.h"
 #include "view/pausednote.h"
 #include "app/desktop/qimagecanvas.h"
@@ -22,11 +23,13 @@ public:
     TFramePainter(QImage& panel_image, QImage& arena_image);
 
     // A frame of the running game (Redraw); nothing while no game runs.
-    // A note, if any, is framed over the arena (a network game waiting).
-    void Draw(const TGameState& game, const std::string& note = "");
+    // A note, if any, is framed over the arena (a network game waiting);
+    // shifts, if given, draw discs away from their places (a network
+    // machine's correction, eased).
+    void Draw(const TGameState& game, const std::string& note = "", const TDiscShifts* shifts = nullptr);
     // A frame of the world there is, a game that has ended included
     // (DrawWorld).
-    void DrawWorld(const TGameState& game, const std::string& note = "");
+    void DrawWorld(const TGameState& game, const std::string& note = "", const TDiscShifts* shifts = nullptr);
     // The players' keys that the paused note names: none until told,
     // which leaves both pause keys free.
     void SetKeys(const TKeyBindings& keys);

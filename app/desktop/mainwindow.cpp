@@ -364,7 +364,9 @@ TSoundSink* TMainWindow::Sounds()
 void TMainWindow::Redraw()
 {
     frames->SetKeys(input.Bindings());
-    frames->Draw(game->State(), netplay ? NetNote() : std::string());
+    frames->Draw(game->State(), netplay ? NetNote() : std::string(), netplay ? &netplay->Shifts() : nullptr);
+    if (netplay)
+        netplay->Eased();
     panel_view->update();
     arena_view->update();
 }

@@ -1,5 +1,7 @@
 #include "app/desktop/netplay.h"
 
+#include "audio/sound.h"
+#include "playing/gamehost.h"
 #include "playing/gameloop.h"
 
 
@@ -85,9 +87,48 @@ void TNetPlay::Run(double)
 {
     // This machine's people play with the keys and pads; the network keeps
     // its own time.
-    const std::vector<TGameEvent> events = client->Pump([this] { return input->TakeFrame(); });
-    const TGameEvent* over = CarryOut(Game().State(), events, tell, false);
-    game_over = over ? std::optional<TGameEvent>(*over) : std::nullopt;
+    const std::vector<TTickPlayed> played = client->Pump([this] { return input->TakeFrame(); });
+    if (client->GameNumber() != told_game) {
+        told_game = client->GameNumber();
+        ledger.NewGame();
+    }
+    std::vector<std::uint64_t> keys, taken_back;
+    std::vector<bool> fresh;
+    std::vector<TGameEvent> told;
+    std::vector<std::uint64_t> told_keys;
+    for (const TTickPlayed& tick : played) {
+        // A sound is played once for an event, however often its tick is
+        // played again, and cut when the event no longer happens.
+        ledger.Played(tick.tick, tick.events, keys, fresh, taken_back);
+        told.clear();
+        told_keys.clear();
+        for (std::size_t i = 0; i < tick.events.size(); ++i)
+            if (fresh[i]) {
+                told.push_back(tick.events[i]);
+                told_keys.push_back(keys[i]);
+            }
+        CarryOut(Game().State(), told, tell, false, told_keys);
+    }
+    if (TSoundSink* sounds = tell.Sounds())
+        for (const std::uint64_t key : taken_back)
+            sounds->Cut(key);
+    ledger.Settled(client->Settled());
+    const TDiscShifts corrections = client->TakeCorrections();
+    for (std::size_t s = 0; s < shifts.size(); ++s) {
+        shifts[s].x += corrections[s].x;
+        shifts[s].y += corrections[s].y;
+    }
+}
+
+void TNetPlay::Eased()
+{
+    // Half the way each frame: a correction is gone in about four.
+    for (TVector2& shift : shifts) {
+        shift.x /= 2;
+        shift.y /= 2;
+        if (shift.x * shift.x + shift.y * shift.y < 0.25)
+            shift = TVector2(0, 0);
+    }
 }
 
 std::vector<std::string> TNetPlay::OwnAddresses()

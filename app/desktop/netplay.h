@@ -9,7 +9,9 @@
 #include "playing/computerplayers.h"
 #include "net/netclient.h"
 #include "net/nethost.h"
+#include "playing/eventledger.h"
 #include "playing/gamedriver.h"
+#include "view/gamedraw.h"
 #include "playing/inputcollector.h"
 
 #include <atomic>
@@ -55,8 +57,13 @@ public:
     void Run(double real_ms) override;
     // The others play on while this machine's player is elsewhere.
     bool StandsStill() const override { return false; }
-    // The end of the game the last Run's ticks ended, if they did.
-    const std::optional<TGameEvent>& GameOver() const { return game_over; }
+    // The end of the last game the host ordered, once it has ended.
+    const std::optional<TGameEvent>& GameOver() const { return client->LastGameOver(); }
+    // How far each seat's disc is drawn from its place now: a correction
+    // after going back, eased away frame by frame (Eased).
+    const TDiscShifts& Shifts() const { return shifts; }
+    // A frame has been drawn: each shift is halved, a small one dropped.
+    void Eased();
     TNetClient& Client() { return *client; }
     bool Hosting() const { return host_thread.joinable(); }
     std::uint16_t Port() const { return port; }
@@ -76,5 +83,7 @@ private:
     std::unique_ptr<TNetClient> client;
     TGameHost& tell;  // what the ticks did
     TInputCollector* input = nullptr;
-    std::optional<TGameEvent> game_over;
+    TEventLedger ledger;  // what was told of the ticks played ahead
+    std::int32_t told_game = -1;  // the host's number of the game told of
+    TDiscShifts shifts{};
 };

@@ -6,15 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-double Percentile(std::vector<double> samples, double percent)
-{
-    if (samples.empty())
-        return 0.0;
-    std::sort(samples.begin(), samples.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(percent / 100.0 * static_cast<double>(samples.size())));
-    return samples[std::max<std::size_t>(rank, 1) - 1];
-}
-
 std::string SyncFailureText(std::int32_t depth, const std::optional<TSyncFailure>& failure)
 {
     if (!failure)

@@ -2,6 +2,7 @@
 // What a simulated run measured, and its one line of JSON.
 
 #include <cstdint>
+#include "core/percentile.h"
 #include "playing/synctest.h"
 
 #include <optional>
@@ -59,5 +60,4 @@ std::string SyncFailureText(std::int32_t depth, const std::optional<TSyncFailure
 // The report as one line of JSON, the simulator's last line.
 std::string ReportJson(const TSimReport& report);
 
-// Nearest-rank percentile; 0 for no samples.
-double Percentile(std::vector<double> samples, double percent);
+

@@ -393,3 +393,36 @@ TEST(MixerTest, RenderingAllocatesNothing)
 }
 
 } // namespace
+
+// A sound taken back (its event no longer happens after a wrong guess)
+// fades out within the steal fade, while another plays on; one taken back
+// before it was heard is never heard.
+TEST(MixerTest, ACutSoundFadesOutAtOnceAndLeavesTheOthers)
+{
+    std::unique_ptr<TMixer> a, b;
+    TSoundEvent kept = Event(TSoundKind::DEATH, 0);  // wholly left
+    TSoundEvent cut = Event(TSoundKind::DEATH, ARENA_WIDTH);  // wholly right
+    cut.key = 7;
+    Fresh(a).Post(kept);
+    a->Post(cut);
+    Render(*a, BLOCK);
+    a->Cut(7);
+    const std::vector<float> after = Render(*a, BLOCK);
+    // Past the fade the right channel is silent; the left one sounds on.
+    constexpr std::size_t kFade = SOUND_RATE / 500;
+    bool right_silent = true, left_sounds = false;
+    for (std::size_t i = kFade; i < after.size() / 2; ++i) {
+        right_silent &= after[2 * i + 1] == 0;
+        left_sounds |= std::abs(after[2 * i]) > 1e-3f;
+    }
+    EXPECT_TRUE(right_silent);
+    EXPECT_TRUE(left_sounds);
+    EXPECT_EQ(a->Playing(), 1);
+
+    Fresh(b).Post(cut);
+    b->Cut(7);
+    EXPECT_TRUE(Silent(Render(*b, 3 * BLOCK)));
+    b->Cut(0);  // a key of nothing cuts nothing
+    b->Post(Event(TSoundKind::DEATH));
+    EXPECT_GE(FirstSound(Render(*b, BLOCK)), 0);
+}

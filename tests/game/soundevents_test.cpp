@@ -17,7 +17,9 @@ namespace {
 class RecordingSink : public TSoundSink {
 public:
     void Post(const TSoundEvent& event) override { events.push_back(event); }
+    void Cut(std::uint64_t key) override { cut.push_back(key); }
     std::vector<TSoundEvent> events;
+    std::vector<std::uint64_t> cut;
 };
 
 class SoundEventsTest : public WorldTest {
