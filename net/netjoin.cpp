@@ -14,6 +14,8 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config, std::unique_pt
     c.port = config.port;
     c.password = config.password;
     c.record_dir = config.record_dir;
+    c.lockstep = config.lockstep;
+    c.input_delay = config.input_delay;
     // The machine's players are the shipped ones, as a fresh install's
     // are; the side panel says the computer plays them.
     for (std::size_t i = 0; i < config.seats.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct TNetJoinConfig {
     std::string password;
     // Where each game is recorded as a replay; nowhere when empty.
     std::filesystem::path record_dir;
+    // Plays the host's whole ticks only (TNetClientConfig::lockstep).
+    bool lockstep = false;
+    // Its input delay in ticks; none: chosen as it goes.
+    std::optional<std::int32_t> input_delay;
 };
 
 // Plays config.games games on the host; the report says how they went.

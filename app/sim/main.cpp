@@ -18,6 +18,7 @@
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "net/netjoin.h"
+#include "net/protocol.h"
 #include "app/sim/replayrun.h"
 #include "app/sim/simulation.h"
 #include "app/sim/soak.h"
@@ -38,6 +39,7 @@ const char* const kUsage =
     "                          [--threads N] [--record DIR]\n"
     "       zozoviriroduva-sim --replay FILE [--synctest K]\n"
     "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--start] [--password W]\n"
+    "                          [--lockstep] [--input-delay N]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000); with bots, the\n"
     "                   most ticks of all games together (default: no limit)\n"
@@ -62,6 +64,11 @@ const char* const kUsage =
     "  --start          with --join, asks the host to begin each game once this\n"
     "                   machine has been in the lobby for a second, as the window's\n"
     "                   Start does\n"
+    "  --lockstep       with --join, plays only the host's whole ticks, each once it\n"
+    "                   has come (by default this machine's seats play at once and\n"
+    "                   the others are guessed, a wrong guess rolled back)\n"
+    "  --input-delay N  with --join, this machine's input is played N ticks (0 to 3)\n"
+    "                   after it is made (default: chosen from the round trip)\n"
     "  --astray-at T    (for tests) with --join, this machine's game goes astray\n"
     "                   after tick T, as a desync would\n"
     "  --replay FILE    plays a replay at full speed and checks its state hashes: exit\n"
@@ -191,6 +198,19 @@ int main(int argc, char** argv)
             if (!join)
                 join.emplace();
             join->password = value;
+            ++i;
+        } else if (arg == "--lockstep") {
+            if (!join)
+                join.emplace();
+            join->lockstep = true;
+        } else if (arg == "--input-delay" && value) {
+            const auto delay = WholeNumber<std::int32_t>(value);
+            if (!delay || *delay < 0 || *delay > NET_MOST_OWN_DELAY)
+                return Fail("bad input delay: " + std::string(value) + " (0 to " +
+                            std::to_string(NET_MOST_OWN_DELAY) + " ticks)");
+            if (!join)
+                join.emplace();
+            join->input_delay = *delay;
             ++i;
         } else if (arg == "--astray-at" && value) {
             const auto tick = WholeNumber<std::int32_t>(value);
