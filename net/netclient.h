@@ -219,7 +219,6 @@ private:
     std::int32_t own_delay = 0;
     Clock::time_point next_tick;
     std::int32_t inputs_early = 0;
-    std::int32_t slowed_at = 0;  // the tick last held back
     std::int64_t ticks_waited = 0;
     TDiscShifts corrections{};
     // When each own input not yet played was made, by tick.

@@ -20,11 +20,12 @@ constexpr auto kTick = std::chrono::milliseconds(TICK_MS);
 // in one call; a longer wait is not made up.
 constexpr std::int32_t kMostMadeUp = NET_MADE_UP_MS / TICK_MS;
 // Ticks that this machine's inputs may come before the host needs them, for
-// a packet lost or late; a machine further ahead holds back a tick now and
-// then, so that every machine's inputs come together.
+// a packet lost or late; a machine further ahead plays its ticks a tenth
+// slower, so that every machine's inputs come together. Slower ticks rather
+// than one held back: an input made waits for its tick at most a
+// millisecond or so longer, not a whole tick.
 constexpr std::int32_t kEarlyEnough = 3;
-// At most one tick held back in this many.
-constexpr std::int32_t kHoldBackEvery = 10;
+constexpr auto kSlowTick = kTick + kTick / 10;
 
 double Ms(std::chrono::steady_clock::duration d)
 {
@@ -64,7 +65,6 @@ void TNetClient::Begin(const TStartPacket& start)
     hashes.Clear();
     made_at.clear();
     inputs_early = 0;
-    slowed_at = 0;
     state = TNetClientState::PLAYING;
     if (!report.figures) {
         report.figures.emplace();
@@ -231,16 +231,22 @@ void TNetClient::PlayRollback(Clock::time_point now, const TProduce& produce, st
     own_delay = config.input_delay ? std::clamp(*config.input_delay, 0, NET_MOST_OWN_DELAY)
                                    : OwnDelay(net->RoundTripMs(0), net->RoundTripVarianceMs(0));
     // One tick each 10 ms of real time; after a wait, a few made up, no more.
+    // Inputs far earlier than the host needs them: this machine is ahead of
+    // the others.
+    const auto tick = inputs_early > kEarlyEnough ? kSlowTick : kTick;
     std::int32_t due = 0;
     for (; now >= next_tick && due < kMostMadeUp; ++due)
-        next_tick += kTick;
+        next_tick += tick;
     if (now >= next_tick)
+        next_tick = now + tick;
+    // The game begins here with the host's first tick, as in lockstep: a
+    // machine that played on before would stand still once MOST_AHEAD ticks
+    // ahead, for as long as the slowest machine takes to hear of the start.
+    // Its first input goes out meanwhile, for the host to make that tick.
+    const bool begun = rollback->Confirmed() > 0;
+    if (!begun) {
+        due = 0;
         next_tick = now + kTick;
-    // Inputs far earlier than the host needs them: this machine is ahead of
-    // the others, and holds back a tick.
-    if (due > 0 && inputs_early > kEarlyEnough && rollback->Played() - slowed_at >= kHoldBackEvery) {
-        slowed_at = rollback->Played();
-        --due;
     }
     if (Over())
         due = 0;
@@ -250,7 +256,7 @@ void TNetClient::PlayRollback(Clock::time_point now, const TProduce& produce, st
         // Ticks already whole (after a return) need no input of this machine.
         inputs.SkipTo(rollback->Confirmed());
         rollback->SkipOwnTo(inputs.Made());
-        MakeOwnInputs(rollback->Played() + std::max(due, 0) + own_delay, produce);
+        MakeOwnInputs(std::max(rollback->Played() + std::max(due, 0) + own_delay, begun ? 0 : 1), produce);
     }
     const std::int32_t before = rollback->Played();
     const TDiscPlaces guessed = DiscPlaces(game.State());
