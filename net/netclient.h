@@ -130,6 +130,9 @@ public:
     const std::optional<TGameEvent>& LastGameOver() const { return last_over; }
     // No tick before this is played again.
     std::int32_t Settled() const { return settled; }
+    // What each tick settled since the last call did, in order: the host's
+    // frames confirmed it (in lockstep, every tick played).
+    std::vector<std::vector<TGameEvent>> TakeSettledEvents() { return std::exchange(settled_events, {}); }
     // The host's count of the game played now, or last.
     std::uint8_t GameNumber() const { return game_number; }
     // How far goings back have moved each seat's disc since the last call
@@ -212,6 +215,7 @@ private:
     // The ticks played with the host's frame; whether the last ended it.
     std::int32_t settled = 0;
     bool settled_over = false;
+    std::vector<std::vector<TGameEvent>> settled_events;
     // Ahead of the host: the game guessed, this machine's own delay, when
     // the next tick is due, and how early this machine's inputs reach the
     // host (ticks before it needs them, as the host last said).

@@ -64,6 +64,7 @@ void TNetClient::Begin(const TStartPacket& start)
     tick_limit = start.tick_limit;
     hashes.Clear();
     made_at.clear();
+    settled_events.clear();
     inputs_early = 0;
     state = TNetClientState::PLAYING;
     if (!report.figures) {
@@ -151,6 +152,8 @@ void TNetClient::Settle(std::int32_t tick, const TInputFrame& frame, const std::
                         std::uint64_t hash, const TStateParts& parts)
 {
     settled = tick;
+    if (!events.empty())
+        settled_events.push_back(events);
     const std::int32_t won = WinnerOf(events);
     winner = std::max(winner, won);
     if (won != WINNER_STOPPED) {

@@ -1,5 +1,8 @@
 #include "playing/eventledger.h"
 
+#include "audio/sound.h"
+#include "playing/tickevents.h"
+
 #include <algorithm>
 
 std::uint64_t TEventLedger::KeyOf(std::int32_t tick, const TGameEvent& e, std::uint32_t alike) const
@@ -41,4 +44,20 @@ void TEventLedger::NewGame()
 {
     told.clear();
     ++game;
+}
+
+void TEventLedger::Tell(std::int32_t tick, const std::vector<TGameEvent>& events, TSoundSink& sounds)
+{
+    taken_back.clear();
+    Played(tick, events, keys, fresh, taken_back);
+    to_tell.clear();
+    told_keys.clear();
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (fresh[i]) {
+            to_tell.push_back(events[i]);
+            told_keys.push_back(keys[i]);
+        }
+    PostSounds(to_tell, sounds, told_keys);
+    for (const std::uint64_t key : taken_back)
+        sounds.Cut(key);
 }

@@ -7,12 +7,19 @@
 
 #include "game/gameevents.h"
 
+class TSoundSink;
+
 #include <cstdint>
 #include <map>
 #include <vector>
 
 class TEventLedger {
 public:
+    // The tick was played, or played again, with events: the sounds of
+    // those new to it are posted, keyed, and those of the events it no
+    // longer has are cut.
+    void Tell(std::int32_t tick, const std::vector<TGameEvent>& events, TSoundSink& sounds);
+
     // The tick was played, or played again, with events: keys[i] is given
     // each event's key, and told whether it is new to tell; the keys of what
     // was told of the tick before and no longer happens go to taken_back.
@@ -29,6 +36,10 @@ public:
     std::uint64_t KeyOf(std::int32_t tick, const TGameEvent& e, std::uint32_t alike) const;
 
 private:
+    std::vector<std::uint64_t> keys, taken_back;
+    std::vector<bool> fresh;
+    std::vector<TGameEvent> to_tell;
+    std::vector<std::uint64_t> told_keys;
     std::map<std::int32_t, std::vector<std::uint64_t>> told;  // by tick
     std::uint8_t game = 0;
 };

@@ -1,6 +1,5 @@
 #include "playing/gameloop.h"
 
-#include "audio/sound.h"
 #include "playing/computerplayers.h"
 #include "game/game.h"
 #include "game/gamestate.h"
@@ -8,6 +7,7 @@
 #include "game/match.h"
 #include "formats/buildinfo.h"
 #include "playing/recorder.h"
+#include "playing/tickevents.h"
 #include "playing/gamehost.h"
 #include "playing/localgame.h"
 
@@ -15,37 +15,6 @@
 #include <string>
 
 namespace {
-
-// What a thing that happened sounds like; false for silence.
-bool SoundOf(const TGameEvent& e, TSoundEvent& sound)
-{
-    sound = {TSoundKind::HIT, e.x, 0};
-    switch (e.kind) {
-    case TGameEventKind::SHOT:
-        sound.kind = e.what == EVENT_WELL       ? TSoundKind::SHOT_WELL
-                     : e.what == EVENT_OBSTACLE ? TSoundKind::SHOT_OBSTACLE
-                                                : TSoundKind::SHOT_EXPLOSION;
-        return true;
-    case TGameEventKind::BULLET_ENDED:
-        sound.kind = e.what == EVENT_EXPLOSION ? TSoundKind::EXPLOSION
-                     : e.what == EVENT_WELL    ? TSoundKind::WELL
-                                               : TSoundKind::OBSTACLE;
-        sound.power = e.power;
-        return e.what >= EVENT_EXPLOSION && e.what <= EVENT_OBSTACLE;
-    case TGameEventKind::OBSTACLE_DUE:
-        sound.kind = TSoundKind::OBSTACLE;
-        return true;
-    case TGameEventKind::HIT:
-        return true;
-    case TGameEventKind::DEATH:
-        sound.kind = TSoundKind::DEATH;
-        return true;
-    case TGameEventKind::GAME_OVER:
-        sound.kind = TSoundKind::WINNER;
-        return e.player >= 0;
-    }
-    return false;
-}
 
 // What a replay says of the game about to be played.
 TReplayHeader HeaderOf(const TGame& game, const TComputerPlayers* bots)
@@ -69,39 +38,6 @@ TReplayHeader HeaderOf(const TGame& game, const TComputerPlayers* bots)
 }
 
 } // namespace
-
-const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>& events, TGameHost& host,
-                           bool announce_end, std::span<const std::uint64_t> sound_keys)
-{
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const TGameEvent& e = events[i];
-        if (TSoundEvent sound; host.Sounds() && SoundOf(e, sound)) {
-            sound.key = i < sound_keys.size() ? sound_keys[i] : 0;
-            host.Sounds()->Post(sound);
-        }
-        switch (e.kind) {
-        case TGameEventKind::BULLET_ENDED:
-            host.LogLine(LogLineOf(e));
-            break;
-        case TGameEventKind::OBSTACLE_DUE:
-            host.ClearLog();
-            break;
-        case TGameEventKind::GAME_OVER:
-            if (announce_end)
-                host.GameOver(game, e);
-            return &e;
-        default:
-            break;
-        }
-    }
-    return nullptr;
-}
-
-std::string LogLineOf(const TGameEvent& ended)
-{
-    return "Explosion [" + std::to_string(static_cast<std::int32_t>(ended.x)) + ", " +
-           std::to_string(static_cast<std::int32_t>(ended.y)) + "]";
-}
 
 TGameLoop::TGameLoop(TGame& game, TGameHost& h, TInputCollector& i, TComputerPlayers* b)
     : TGameDriver(game), host(h), bots(b), input(i)

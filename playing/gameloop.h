@@ -14,7 +14,6 @@
 #include "playing/tickstepper.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -23,15 +22,6 @@ struct TGameState;
 class TComputerPlayers;
 class TGameHost;
 class TReplayRecorder;
-
-// The log's line for a bullet's end (BULLET_ENDED): "Explosion [x, y]".
-std::string LogLineOf(const TGameEvent& ended);
-// Carries out what a tick reported: sounds, the log, and (unless told not
-// to) the message of a game's end. Returns the game-over event, if the tick
-// ended the game. sound_keys, when given, holds each event's key, which its
-// sound carries so that it can be cut again (TEventLedger).
-const TGameEvent* CarryOut(const TGameState& game, const std::vector<TGameEvent>& events, TGameHost& host,
-                           bool announce_end = true, std::span<const std::uint64_t> sound_keys = {});
 
 class TGameLoop : public TGameDriver {
 public:

@@ -5,6 +5,7 @@
 #include "game/gametick.h"
 #include "formats/buildinfo.h"
 #include "playing/gameloop.h"
+#include "playing/tickevents.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "playing/gamehost.h"
 #include "playing/gameloop.h"
+#include "playing/tickevents.h"
 
 
 #include "core/random.h"
@@ -92,27 +93,15 @@ void TNetPlay::Run(double)
         told_game = client->GameNumber();
         ledger.NewGame();
     }
-    std::vector<std::uint64_t> keys, taken_back;
-    std::vector<bool> fresh;
-    std::vector<TGameEvent> told;
-    std::vector<std::uint64_t> told_keys;
-    for (const TTickPlayed& tick : played) {
-        // A sound is played once for an event, however often its tick is
-        // played again, and cut when the event no longer happens.
-        ledger.Played(tick.tick, tick.events, keys, fresh, taken_back);
-        told.clear();
-        told_keys.clear();
-        for (std::size_t i = 0; i < tick.events.size(); ++i)
-            if (fresh[i]) {
-                told.push_back(tick.events[i]);
-                told_keys.push_back(keys[i]);
-            }
-        CarryOut(Game().State(), told, tell, false, told_keys);
-    }
+    // A sound is played once for an event, however often its tick is
+    // played again, and cut when the event no longer happens; the log tells
+    // only what the host's frames have settled.
     if (TSoundSink* sounds = tell.Sounds())
-        for (const std::uint64_t key : taken_back)
-            sounds->Cut(key);
+        for (const TTickPlayed& tick : played)
+            ledger.Tell(tick.tick, tick.events, *sounds);
     ledger.Settled(client->Settled());
+    for (const std::vector<TGameEvent>& events : client->TakeSettledEvents())
+        TellEvents(Game().State(), events, tell, false);
     const TDiscShifts corrections = client->TakeCorrections();
     for (std::size_t s = 0; s < shifts.size(); ++s) {
         shifts[s].x += corrections[s].x;

@@ -1,4 +1,5 @@
 #include "game/worldevents.h"
+#include "playing/tickevents.h"
 #include "support/worldfixture.h"
 
 #include <gtest/gtest.h>

@@ -6,12 +6,16 @@
 #include "game/game.h"
 #include "net/protocol.h"
 #include "net/rollback.h"
+#include "audio/sound.h"
+#include "playing/eventledger.h"
 #include "playing/tickstepper.h"
 #include "support/builtinsetup.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -54,6 +58,27 @@ std::vector<std::uint64_t> LockstepHashes(std::int32_t ticks)
     }
     return hashes;
 }
+
+// The sounds a machine makes: posted and cut, by key.
+class SoundLog : public TSoundSink {
+public:
+    void Post(const TSoundEvent& e) override
+    {
+        // A sound is posted again only after it was cut.
+        EXPECT_FALSE(playing.count(e.key)) << "posted twice: " << e.key;
+        playing.insert(e.key);
+        ++posted;
+    }
+    void Cut(std::uint64_t key) override
+    {
+        EXPECT_TRUE(playing.count(key)) << "cut but not playing: " << key;
+        playing.erase(key);
+        ++cut;
+    }
+
+    std::set<std::uint64_t> playing;
+    std::int32_t posted = 0, cut = 0;
+};
 
 class RollbackTest : public ::testing::Test {
 protected:
@@ -148,4 +173,31 @@ TEST_F(RollbackTest, NothingIsSettledBeforeTheHostsFrameAndAGoodGuessIsNotPlayed
     const std::vector<TSettledTick> settled = rollback.TakeSettled();
     ASSERT_EQ(settled.size(), 1u);
     EXPECT_EQ(settled[0].tick, 0);
+}
+
+TEST_F(RollbackTest, EachSoundOfTheLockstepGameIsHeardOnceAndNoneOfAnEventTakenBack)
+{
+    constexpr std::int32_t kTicks = 600, kLag = 12;
+    SoundLog lockstep_sounds;
+    {
+        TGame straight(3);
+        straight.Start(BuiltInSetup(3));
+        TEventLedger ledger;
+        for (std::int32_t t = 0; t < kTicks; ++t)
+            ledger.Tell(t, straight.Step(Real(t)), lockstep_sounds);
+    }
+    SoundLog sounds;
+    TEventLedger ledger;
+    for (std::int32_t now = 0; now < kTicks + kLag; ++now) {
+        if (now >= kLag && now - kLag < kTicks)
+            rollback.Confirm(Real(now - kLag));
+        if (now < kTicks)
+            rollback.AddOwn(Own(now));
+        for (const TTickPlayed& p : rollback.Advance(1))
+            ledger.Tell(p.tick, p.events, sounds);
+        (void)rollback.TakeSettled();
+    }
+    EXPECT_GT(lockstep_sounds.posted, 20);
+    EXPECT_GT(sounds.cut, 0);  // some guessed events did not happen
+    EXPECT_EQ(sounds.playing, lockstep_sounds.playing);
 }
