@@ -31,6 +31,8 @@ template <>
 constexpr std::uint8_t kReadIn<TDelayPacket> = Bit(TNetClientState::PLAYING);
 template <>
 constexpr std::uint8_t kReadIn<TDesyncPacket> = Bit(TNetClientState::PLAYING);
+template <>
+constexpr std::uint8_t kReadIn<TFiguresPacket> = Bit(TNetClientState::PLAYING);
 
 } // namespace
 

@@ -24,6 +24,8 @@ template <>
 constexpr std::uint8_t kReadIn<THashPacket> = Bit(TMachineState::PLAYING);
 template <>
 constexpr std::uint8_t kReadIn<TGoPacket> = kWelcomed;
+template <>
+constexpr std::uint8_t kReadIn<TOwnFiguresPacket> = Bit(TMachineState::PLAYING);
 
 } // namespace
 
@@ -45,6 +47,7 @@ bool THostMachine::Start()
     confirmed = -1;
     inputs_until = told_until = 0;
     resend = TResend();
+    figures = TPlayFigures();
     return true;
 }
 

@@ -37,6 +37,7 @@ struct THostMachine {
     std::int32_t inputs_until = 0;   // the host has its inputs for every tick before
     std::int32_t told_until = 0;     // as last told
     TResend resend;                  // of the game's ticks to it
+    TPlayFigures figures;            // how its game goes, as it last said
 
     bool Here() const { return state != TMachineState::GONE; }
     bool Playing() const { return state == TMachineState::PLAYING; }

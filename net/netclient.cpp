@@ -203,6 +203,10 @@ std::vector<TTickPlayed> TNetClient::Pump(const TProduce& produce)
         SendInputs();
         last_send = now;
     }
+    if (state == TNetClientState::PLAYING && now - figures_sent >= std::chrono::seconds(1)) {
+        net->Send(0, WritePacket(TOwnFiguresPacket{OwnFigures(), game_number}), false);
+        figures_sent = now;
+    }
     if (Over() && state == TNetClientState::PLAYING)
         Ended();
     report.bytes_sent = net->BytesSent();

@@ -117,15 +117,14 @@ public:
     std::int32_t ConnectingMs() const;
     static constexpr std::int32_t CONNECT_LIMIT_MS = 10000;
     const TNetReport& Report() const { return report; }
-    // The numbers a player may ask for: the ticks its input waits before it
-    // plays (this machine's own delay; the host's in lockstep), how far the
-    // last going back went and the most this game, and the ticks this
-    // machine had to wait for the host.
-    bool Lockstep() const { return config.lockstep; }
-    std::int32_t InputDelay() const { return config.lockstep ? delay : own_delay; }
-    std::int32_t LastRollback() const { return rollback ? rollback->LastRollback() : 0; }
-    std::int32_t MostRollback() const { return rollback ? rollback->MostRollback() : 0; }
-    std::int64_t TicksWaited() const { return ticks_waited; }
+    // The numbers a player may ask for, of this machine: the ticks its
+    // input waits before it plays (its own delay; the host's in lockstep),
+    // how far the last going back went and the most this game, and the
+    // ticks due that had to wait for the host.
+    TPlayFigures OwnFigures() const;
+    // The same of every machine of the game, as the host last told them
+    // (nothing before the first word of this game).
+    const std::optional<TFiguresPacket>& Figures() const { return figures; }
     // The end of the last game the host ordered, once it has ended.
     const std::optional<TGameEvent>& LastGameOver() const { return last_over; }
     // No tick before this is played again.
@@ -154,6 +153,7 @@ private:
     void Read(const TStatusPacket& status);
     void Read(const TDelayPacket& delay);
     void Read(const TDesyncPacket& desync);
+    void Read(const TFiguresPacket& figures);
     // The kinds no host sends: VerdictFor drops them first.
     template <class TOther>
     void Read(const TOther&)
@@ -223,7 +223,9 @@ private:
     std::int32_t own_delay = 0;
     Clock::time_point next_tick;
     std::int32_t inputs_early = 0;
-    std::int64_t ticks_waited = 0;
+    std::int64_t ticks_waited = 0;  // this game
+    std::optional<TFiguresPacket> figures;
+    Clock::time_point figures_sent;
     TDiscShifts corrections{};
     // When each own input not yet played was made, by tick.
     std::deque<std::pair<std::int32_t, Clock::time_point>> made_at;

@@ -65,11 +65,13 @@ void TNetClient::Begin(const TStartPacket& start)
     hashes.Clear();
     made_at.clear();
     settled_events.clear();
+    ticks_waited = 0;
+    figures.reset();
     inputs_early = 0;
     state = TNetClientState::PLAYING;
-    if (!report.figures) {
-        report.figures.emplace();
-        report.figures->lockstep = config.lockstep;
+    if (!report.measures) {
+        report.measures.emplace();
+        report.measures->lockstep = config.lockstep;
     }
     // This machine's computer players take their seats afresh each game.
     TSeats levels;
@@ -143,7 +145,7 @@ void TNetClient::Shown(std::int32_t tick)
     const Clock::time_point now = Clock::now();
     while (!made_at.empty() && made_at.front().first <= tick) {
         if (made_at.front().first == tick)
-            report.figures->input_to_screen_ms.push_back(Ms(now - made_at.front().second));
+            report.measures->input_to_screen_ms.push_back(Ms(now - made_at.front().second));
         made_at.pop_front();
     }
 }
@@ -208,6 +210,9 @@ void TNetClient::PlayLockstep(Clock::time_point now, const TProduce& produce, st
         stepped = true;
     }
     if (stepped) {
+        // Ticks due by real time since the last one played, that waited.
+        if (begun)
+            ticks_waited += std::max<std::int64_t>((now - last_step) / kTick - 1, 0);
         if (begun && now - last_step > std::chrono::milliseconds(NET_STALL_MS))
             ++report.stalls_over_50ms;
         last_step = now;
@@ -266,8 +271,8 @@ void TNetClient::PlayRollback(Clock::time_point now, const TProduce& produce, st
     const Clock::time_point start = Clock::now();
     std::vector<TTickPlayed> now_played = rollback->Mend();
     if (!now_played.empty()) {
-        report.figures->rollback_ticks.push_back(rollback->LastRollback());
-        report.figures->resimulate_ms.push_back(Ms(Clock::now() - start));
+        report.measures->rollback_ticks.push_back(rollback->LastRollback());
+        report.measures->resimulate_ms.push_back(Ms(Clock::now() - start));
         const TDiscPlaces mended = DiscPlaces(game.State());
         for (std::size_t s = 0; s < guessed.size(); ++s)
             if (!((seats >> s) & 1U) && guessed[s] && mended[s]) {
@@ -356,7 +361,7 @@ void TNetClient::Ended()
     SendInputs(true);
     net->Flush();
     report.hashes.push_back(stepper->Hash());
-    report.figures->game_ticks.push_back(settled);
+    report.measures->game_ticks.push_back(settled);
     if (recorder)
         recorder->Finish(winner);
     report.play_s += std::chrono::duration<double>(Clock::now() - started).count();
@@ -364,4 +369,23 @@ void TNetClient::Ended()
     game_ended = true;
     // Back in the lobby: the next game starts as the first did.
     state = TNetClientState::LOBBY;
+}
+
+TPlayFigures TNetClient::OwnFigures() const
+{
+    TPlayFigures f;
+    f.lockstep = config.lockstep;
+    f.input_delay = static_cast<std::uint8_t>(std::clamp(config.lockstep ? delay : own_delay, 0, NET_MAX_DELAY));
+    if (rollback) {
+        f.last_rollback = static_cast<std::uint8_t>(std::min(rollback->LastRollback(), 255));
+        f.most_rollback = static_cast<std::uint8_t>(std::min(rollback->MostRollback(), 255));
+    }
+    f.ticks_waited = static_cast<std::uint32_t>(std::clamp<std::int64_t>(ticks_waited, 0, REPLAY_MAX_TICKS));
+    return f;
+}
+
+void TNetClient::Read(const TFiguresPacket& p)
+{
+    if (p.game == game_number)
+        figures = p;
 }

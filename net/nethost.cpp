@@ -2,6 +2,7 @@
 
 #include "formats/buildinfo.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <variant>
@@ -146,6 +147,29 @@ void TNetHost::Read(std::int32_t peer, const TGoPacket&)
         lobby.Ask();
 }
 
+void TNetHost::Read(std::int32_t peer, const TOwnFiguresPacket& figures)
+{
+    if (figures.game == turns.GameNumber())
+        machines[peer].figures = figures.figures;
+}
+
+void TNetHost::SendFigures(Clock::time_point now)
+{
+    if (now - figures_sent < std::chrono::seconds(1))
+        return;
+    figures_sent = now;
+    TFiguresPacket p{{}, turns.GameNumber()};
+    for (std::int32_t peer = 0; peer < machines.Count() && p.machines.size() < NET_MAX_MACHINES; ++peer)
+        if (machines[peer].Playing())
+            p.machines.push_back({machines[peer].seats,
+                                  static_cast<std::uint16_t>(std::min(net->RoundTripMs(peer), 65535.0)),
+                                  machines[peer].figures});
+    const std::vector<std::uint8_t> bytes = WritePacket(p);
+    for (std::int32_t peer = 0; peer < machines.Count(); ++peer)
+        if (machines[peer].Playing())
+            net->Send(peer, bytes, false);
+}
+
 void TNetHost::Gone(std::int32_t peer)
 {
     machines[peer].Leave();
@@ -214,6 +238,7 @@ void TNetHost::StepTicks(Clock::time_point now)
 void TNetHost::Play(Clock::time_point now)
 {
     Watch(now);
+    SendFigures(now);
     turns.FollowRoundTrips(now, silent.Computer());
     const std::int32_t before = turns.Made();
     StepTicks(now);

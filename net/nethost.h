@@ -84,6 +84,7 @@ private:
     void Read(std::int32_t peer, const TInputPacket& input);
     void Read(std::int32_t peer, const THashPacket& hash);
     void Read(std::int32_t peer, const TGoPacket& go);
+    void Read(std::int32_t peer, const TOwnFiguresPacket& figures);
     // The kinds no machine sends a host: VerdictFor drops them first.
     template <class TOther>
     void Read(std::int32_t, const TOther&)
@@ -102,6 +103,8 @@ private:
     void Play(Clock::time_point now);
     void StepTicks(Clock::time_point now);
     void Watch(Clock::time_point now);
+    // Every second of a game, every machine hears how each machine's goes.
+    void SendFigures(Clock::time_point now);
     // The seats the host's computer players play have changed: they take
     // them, and every machine hears of it.
     void ComputerSeatsChanged();
@@ -116,4 +119,5 @@ private:
     THostLobby lobby;
     TSilentSeats silent;
     THostTurns turns;
+    Clock::time_point figures_sent;
 };

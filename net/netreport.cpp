@@ -20,8 +20,8 @@ std::string TNetReport::Json() const
     for (char c : error)
         escaped += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     std::string machine;
-    if (figures) {
-        const TMachineFigures& f = *figures;
+    if (measures) {
+        const TPlayMeasures& f = *measures;
         std::string lengths;
         for (std::size_t i = 0; i < f.game_ticks.size(); ++i)
             lengths += (i ? ", " : "") + std::to_string(f.game_ticks[i]);

@@ -14,7 +14,7 @@
 // What a machine measures of its play: how long each own input took to its
 // first tick played here, how far each going back went and how long its
 // frame spent playing again, and each game's length in ticks.
-struct TMachineFigures {
+struct TPlayMeasures {
     bool lockstep = false;
     std::vector<double> input_to_screen_ms;
     std::vector<double> rollback_ticks;
@@ -31,7 +31,7 @@ struct TNetReport {
     double play_s = 0.0;          // real time spent in games
     std::int32_t dropped = 0;     // packets that did not read
     std::string error;            // why it ended early ("" when it did not)
-    std::optional<TMachineFigures> figures;  // a machine's, not the host's
+    std::optional<TPlayMeasures> measures;  // a machine's, not the host's
 
     std::string Json() const;
     bool Ok() const { return error.empty() && desyncs == 0; }

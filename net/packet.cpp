@@ -6,7 +6,8 @@
 
 namespace {
 
-enum TPacketType : std::uint8_t { HELLO = 1, WELCOME = 2, START = 3, INPUT = 4, TICKS = 5, HASH = 6, STATUS = 7, DESYNC = 8, LOBBY = 9, GO = 10, DELAY = 11 };
+enum TPacketType : std::uint8_t { HELLO = 1, WELCOME = 2, START = 3, INPUT = 4, TICKS = 5, HASH = 6, STATUS = 7, DESYNC = 8, LOBBY = 9, GO = 10, DELAY = 11,
+                                     OWN_FIGURES = 12, FIGURES = 13 };
 
 // Ticks a game may reach: four hours, as a replay.
 constexpr std::int64_t kMaxTick = REPLAY_MAX_TICKS;
@@ -98,6 +99,30 @@ TPlayerData ReadPlayer(TByteReader& r)
     return p;
 }
 
+void WriteFigures(TByteWriter& w, const TPlayFigures& f)
+{
+    w.Byte(f.lockstep ? 1 : 0);
+    w.Byte(f.input_delay);
+    w.Byte(f.last_rollback);
+    w.Byte(f.most_rollback);
+    w.Unsigned(f.ticks_waited);
+}
+
+TPlayFigures ReadFigures(TByteReader& r)
+{
+    TPlayFigures f;
+    f.lockstep = r.Within(0, 1, "the way a machine plays") == 1;
+    f.input_delay = static_cast<std::uint8_t>(r.Within(0, NET_MAX_DELAY, "a machine's input delay"));
+    f.last_rollback = r.Byte();
+    f.most_rollback = r.Byte();
+    if (f.last_rollback > f.most_rollback)
+        r.Fail("a machine's last rollback is deeper than its deepest");
+    if (f.lockstep && f.most_rollback > 0)
+        r.Fail("a machine in lockstep rolls nothing back");
+    f.ticks_waited = static_cast<std::uint32_t>(r.Within(0, kMaxTick, "the ticks a machine waited"));
+    return f;
+}
+
 struct TWriter {
     TByteWriter& w;
     void operator()(const THelloPacket& p)
@@ -185,6 +210,23 @@ struct TWriter {
         w.Byte(p.you);
     }
     void operator()(const TGoPacket&) { w.Byte(GO); }
+    void operator()(const TOwnFiguresPacket& p)
+    {
+        w.Byte(OWN_FIGURES);
+        w.Byte(p.game);
+        WriteFigures(w, p.figures);
+    }
+    void operator()(const TFiguresPacket& p)
+    {
+        w.Byte(FIGURES);
+        w.Byte(p.game);
+        w.Unsigned(p.machines.size());
+        for (const TMachineFigures& m : p.machines) {
+            w.Byte(m.seats);
+            w.Unsigned(m.round_trip_ms);
+            WriteFigures(w, m.figures);
+        }
+    }
     void operator()(const TDelayPacket& p)
     {
         w.Byte(DELAY);
@@ -318,6 +360,29 @@ TPacket Read(TByteReader& r)
     }
     case GO:
         return TGoPacket{};
+    case OWN_FIGURES: {
+        TOwnFiguresPacket p;
+        p.game = r.Byte();
+        p.figures = ReadFigures(r);
+        return p;
+    }
+    case FIGURES: {
+        TFiguresPacket p;
+        p.game = r.Byte();
+        const std::int64_t machines = r.Within(0, NET_MAX_MACHINES, "the machines of a game");
+        std::uint8_t seats_taken = 0;
+        for (std::int64_t i = 0; i < machines; ++i) {
+            TMachineFigures m;
+            m.seats = Seats(r, "a machine's seats");
+            if (m.seats & seats_taken)
+                r.Fail("two machines play one seat");
+            seats_taken |= m.seats;
+            m.round_trip_ms = static_cast<std::uint16_t>(r.Within(0, 65535, "a round trip"));
+            m.figures = ReadFigures(r);
+            p.machines.push_back(m);
+        }
+        return p;
+    }
     default:
         r.Fail("a packet of an unknown kind");
     }

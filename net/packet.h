@@ -24,7 +24,7 @@
 
 // A packet begins with 'Z', 'N', the protocol and its type; machines of
 // another protocol are turned away at Hello.
-inline constexpr std::uint8_t NET_PROTOCOL = 2;
+inline constexpr std::uint8_t NET_PROTOCOL = 3;
 // The largest packet read. Inputs and ticks fit one datagram on any path;
 // the start, with the events a last game left, may take more (the transport
 // sends it reliably, in fragments).
@@ -134,13 +134,47 @@ struct TDelayPacket {
     std::uint8_t game = 0;
 };
 
+// How a machine's game goes, for the line of numbers its players may show
+// over the arena.
+struct TPlayFigures {
+    bool lockstep = false;
+    std::uint8_t input_delay = 0;     // in ticks
+    std::uint8_t last_rollback = 0;   // ticks gone back the last time, this game
+    std::uint8_t most_rollback = 0;   // the most
+    std::uint32_t ticks_waited = 0;   // ticks due that waited for the host, this game
+
+    bool operator==(const TPlayFigures&) const = default;
+};
+
+// A machine tells the host how its game goes, every second of a game.
+struct TOwnFiguresPacket {
+    TPlayFigures figures;
+    std::uint8_t game = 0;
+};
+
+// The host tells every machine how each machine's game goes, every second
+// of a game: the seats it plays (none: it watches), its round trip to the
+// host and what it last said.
+struct TMachineFigures {
+    std::uint8_t seats = 0;
+    std::uint16_t round_trip_ms = 0;
+    TPlayFigures figures;
+
+    bool operator==(const TMachineFigures&) const = default;
+};
+struct TFiguresPacket {
+    std::vector<TMachineFigures> machines;
+    std::uint8_t game = 0;
+};
+
 // What the host says as it leaves (the transport's goodbye): it has ended
 // its games, or it was told to stop (its window left, SIGTERM). In the lobby,
 // or once a game has ended, a machine takes it as a normal end.
 inline constexpr std::uint32_t NET_GOODBYE_CLOSED = 0x5A4E0001;
 
 using TPacket = std::variant<THelloPacket, TWelcomePacket, TStartPacket, TInputPacket, TTicksPacket, THashPacket,
-                             TStatusPacket, TDesyncPacket, TLobbyPacket, TGoPacket, TDelayPacket>;
+                             TStatusPacket, TDesyncPacket, TLobbyPacket, TGoPacket, TDelayPacket, TOwnFiguresPacket,
+                             TFiguresPacket>;
 
 // What a side does with a packet that reads: its handler reads it; it is of
 // no use in the state the sender or receiver is in (an input of a game that

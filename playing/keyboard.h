@@ -12,8 +12,9 @@
 // The pause keys, P and Pause; a player's binding wins over them.
 inline constexpr std::int32_t KEY_P = 80;
 inline constexpr std::int32_t KEY_PAUSE = 19;
-// The keys that toggle full screen and the sound; a player's binding wins
-// over them too.
+// The keys that toggle the network game's numbers, full screen and the
+// sound; a player's binding wins over them too.
+inline constexpr std::int32_t KEY_F3 = 114;
 inline constexpr std::int32_t KEY_F11 = 122;
 inline constexpr std::int32_t KEY_M = 77;
 

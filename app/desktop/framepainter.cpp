@@ -3,6 +3,7 @@
 #include "view/gamedraw.h"
 #include "game/gamestate.h"
 #include "view/idlepanel.h"
+#include "view/cornerlines.h"
 #include "view/pausednote.h"
 #include "playing/keyboard.h"
 
@@ -22,20 +23,22 @@ void TFramePainter::SetKeys(const TKeyBindings& new_keys)
 // Each picture starts from a new canvas's colours, as it did when every
 // frame made canvases of its own.
 
-void TFramePainter::Draw(const TGameState& game, const std::string& note, const TDiscShifts* shifts)
+void TFramePainter::Draw(const TGameState& game, const TArenaOverlay& over)
 {
     if (game.over)
         return;
-    DrawWorld(game, note, shifts);
+    DrawWorld(game, over);
 }
 
-void TFramePainter::DrawWorld(const TGameState& game, const std::string& note, const TDiscShifts* shifts)
+void TFramePainter::DrawWorld(const TGameState& game, const TArenaOverlay& over)
 {
     panel.ResetColors();
     arena.ResetColors();
-    ::DrawWorld(game, panel, arena, shifts);
-    if (!note.empty())
-        DrawArenaNote(arena, note);
+    ::DrawWorld(game, panel, arena, over.shifts);
+    if (!over.figures.empty())
+        DrawCornerLines(arena, over.figures);
+    if (!over.note.empty())
+        DrawArenaNote(arena, over.note);
     else if (game.paused && !game.over)
         paused_note.Draw(arena, pause_keys);
 }

@@ -15,21 +15,28 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 struct TGameState;
+
+// What a network game draws over its arena: a note (the game waits), the
+// discs eased from a correction, and the line of numbers its players asked
+// for (F3).
+struct TArenaOverlay {
+    std::string note;
+    const TDiscShifts* shifts = nullptr;
+    std::vector<std::string> figures;
+};
 
 class TFramePainter {
 public:
     TFramePainter(QImage& panel_image, QImage& arena_image);
 
     // A frame of the running game (Redraw); nothing while no game runs.
-    // A note, if any, is framed over the arena (a network game waiting);
-    // shifts, if given, draw discs away from their places (a network
-    // machine's correction, eased).
-    void Draw(const TGameState& game, const std::string& note = "", const TDiscShifts* shifts = nullptr);
+    void Draw(const TGameState& game, const TArenaOverlay& over = {});
     // A frame of the world there is, a game that has ended included
     // (DrawWorld).
-    void DrawWorld(const TGameState& game, const std::string& note = "", const TDiscShifts* shifts = nullptr);
+    void DrawWorld(const TGameState& game, const TArenaOverlay& over = {});
     // The players' keys that the paused note names: none until told,
     // which leaves both pause keys free.
     void SetKeys(const TKeyBindings& keys);

@@ -364,7 +364,7 @@ TSoundSink* TMainWindow::Sounds()
 void TMainWindow::Redraw()
 {
     frames->SetKeys(input.Bindings());
-    frames->Draw(game->State(), netplay ? NetNote() : std::string(), netplay ? &netplay->Shifts() : nullptr);
+    frames->Draw(game->State(), NetOverlay());
     if (netplay)
         netplay->Eased();
     panel_view->update();

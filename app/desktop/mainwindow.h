@@ -10,6 +10,7 @@
 #include "playing/computerplayers.h"
 #include "playing/inputcollector.h"
 #include "playing/keyrepeats.h"
+#include "app/desktop/framepainter.h"
 #include "app/desktop/messagewindow.h"
 #include "playing/gamehost.h"
 #include "app/desktop/netplay.h"
@@ -219,6 +220,10 @@ private:
     // What is said over the arena of a network game: whom it waits for,
     // and the announcements.
     std::string NetNote() const;
+    // And, once F3 is pressed until it is pressed again, every machine's
+    // numbers.
+    bool net_figures_shown = false;
+    TArenaOverlay NetOverlay() const;
     void ShowNetMessage(const std::string& text);
     std::size_t notes_shown = 0;                // of the watch's notes
     TWatchBar* bar = nullptr;  // the transport bar, the window's own

@@ -1,5 +1,5 @@
 // The main window's keys and its settings: keys reach the game from
-// whichever of the game's windows has the keyboard, F11 and M do what they
+// whichever of the game's windows has the keyboard, F3, F11 and M do what they
 // do unless a player uses them, and the window's size, full screen, sound,
 // pads, computer players and match length follow the settings.
 
@@ -41,6 +41,8 @@ void TMainWindow::GameKeyDown(int key)
         LogLine("Key id: " + std::to_string(key));
     if (key == KEY_F11 && !KeyBound(key, input.Bindings()))
         ToggleFullScreen();
+    if (key == KEY_F3 && !KeyBound(key, input.Bindings()))
+        net_figures_shown = !net_figures_shown;
     if (key == KEY_M && !KeyBound(key, input.Bindings())) {
         TSettings now = settings;
         now.muted = !now.muted;

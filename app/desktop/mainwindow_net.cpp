@@ -11,6 +11,7 @@
 #include "app/desktop/messagewindow.h"
 #include "app/desktop/framepainter.h"
 #include "playing/gameloop.h"
+#include "net/figureslines.h"
 
 #include <QPushButton>
 
@@ -31,6 +32,8 @@ TNetPlay::TLocal TMainWindow::LocalPlayers()
     local.options = loop->Options();
     local.computer = settings.seats;
     local.input = &input;
+    local.lockstep = settings.net_lockstep;
+    local.input_delay = settings.net_input_delay;
     return local;
 }
 
@@ -91,6 +94,19 @@ std::string TMainWindow::NetNote() const
     return note;
 }
 
+TArenaOverlay TMainWindow::NetOverlay() const
+{
+    TArenaOverlay over;
+    if (!netplay)
+        return over;
+    over.note = NetNote();
+    over.shifts = &netplay->Shifts();
+    const TNetClient& client = netplay->Client();
+    if (net_figures_shown && client.State() == TNetClientState::PLAYING)
+        over.figures = FiguresLines(client.Figures(), client.OwnFigures(), client.Seats(), game->Setup().players);
+    return over;
+}
+
 void TMainWindow::FollowNetGame()
 {
     TNetClient& client = netplay->Client();
@@ -106,7 +122,7 @@ void TMainWindow::FollowNetGame()
     if (client.TakeGameEnded()) {
         // Every machine shows the game's last tick under its end's message,
         // and goes on answering the network while it is open.
-        frames->DrawWorld(game->State(), NetNote());
+        frames->DrawWorld(game->State(), NetOverlay());
         panel_view->update();
         arena_view->update();
         if (const std::optional<TGameEvent>& over = netplay->GameOver())

@@ -24,6 +24,8 @@ TNetClientConfig ClientConfig(const std::string& host, std::uint16_t port, const
     c.password = password;
     c.record_dir = record_dir;
     c.prune = true;
+    c.lockstep = local.lockstep;
+    c.input_delay = local.input_delay;
     for (std::int32_t p : local.players) {
         c.players.push_back(local.options[static_cast<std::size_t>(p)]);
         c.computer.push_back(local.computer[static_cast<std::size_t>(p)]);

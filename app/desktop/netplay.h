@@ -36,6 +36,9 @@ public:
         TPlayerOptions options;
         TSeats computer;
         TInputCollector* input = nullptr;
+        // How it plays (TNetClientConfig).
+        bool lockstep = false;
+        std::optional<std::int32_t> input_delay;
     };
 
     // Starts hosting on port (with a password machines must give, if not

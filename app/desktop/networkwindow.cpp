@@ -3,6 +3,7 @@
 #include "app/desktop/netplay.h"
 #include "app/desktop/withname.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -39,6 +42,38 @@ QString RoundTrip(const TNetClient& client, const TLobbyPacket& lobby, std::size
         return QStringLiteral("%1 ms").arg(lobby.round_trip_ms[machine]);
     return {};
 }
+
+// The input delay: "automatic" (below 0, the game chooses from the round
+// trip), else a number of ticks, written "1 tick", "2 ticks".
+class TDelayBox : public QSpinBox {
+public:
+    explicit TDelayBox(QWidget* parent) : QSpinBox(parent)
+    {
+        setRange(-1, NET_MOST_OWN_DELAY);
+        setSpecialValueText(QStringLiteral("automatic"));
+    }
+
+protected:
+    QString textFromValue(int ticks) const override
+    {
+        return ticks == 1 ? QStringLiteral("1 tick") : QStringLiteral("%1 ticks").arg(ticks);
+    }
+    int valueFromText(const QString& text) const override { return Ticks(text).value_or(minimum()); }
+    QValidator::State validate(QString& text, int&) const override
+    {
+        const std::optional<int> ticks = Ticks(text);
+        return text == specialValueText() || (ticks && *ticks >= 0 && *ticks <= maximum()) ? QValidator::Acceptable
+                                                                                            : QValidator::Intermediate;
+    }
+
+private:
+    static std::optional<int> Ticks(QString text)
+    {
+        bool whole = false;
+        const int ticks = text.remove(QStringLiteral("ticks")).remove(QStringLiteral("tick")).trimmed().toInt(&whole);
+        return whole ? std::optional<int>(ticks) : std::nullopt;
+    }
+};
 
 } // namespace
 
@@ -80,11 +115,26 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     password->setEchoMode(QLineEdit::Password);
     password->setPlaceholderText(QStringLiteral("none"));
     password->setMaxLength(static_cast<int>(NET_MAX_NAME));
+    // This machine's own players show their input after the delay, the
+    // others as guessed until the host's word comes; in lockstep every
+    // player waits for the host, for a machine too slow to play ticks
+    // again.
+    input_delay = WithName(new TDelayBox(this), "input delay");
+    input_delay->setToolTip(QStringLiteral("Ticks of 10 ms before this machine's own input plays: more makes "
+                                           "fewer corrections of the other players, less answers sooner."));
+    lockstep = WithName(new QCheckBox(QStringLiteral("Lockstep: wait for the host's every tick"), this), "lockstep");
+    lockstep->setToolTip(QStringLiteral("For a machine too slow to play ticks again: every key waits for "
+                                        "the round trip to the host."));
     auto* players_row = new QFormLayout;
     players_row->addRow(QStringLiteral("Players at this machine:"), players);
     players_row->addRow(QStringLiteral("Password (to host or join):"), password);
+    players_row->addRow(QStringLiteral("Input delay:"), input_delay);
+    players_row->addRow(QString(), lockstep);
     players_row->labelForField(players)->setObjectName(QStringLiteral("players caption"));
     players_row->labelForField(password)->setObjectName(QStringLiteral("password caption"));
+    players_row->labelForField(input_delay)->setObjectName(QStringLiteral("input delay caption"));
+    // The input delay plays no part in lockstep, where the host sets it.
+    connect(lockstep, &QCheckBox::toggled, input_delay, [this](bool on) { input_delay->setEnabled(!on && !session_now); });
 
     lobby = WithName(new QTableWidget(4, 4, this), "lobby");
     lobby->setHorizontalHeaderLabels(
@@ -146,6 +196,8 @@ void TNetworkWindow::showEvent(QShowEvent* event)
         address->setText(Text(f.address));
         join_port->setValue(f.join_port);
         players->setValue(f.players);
+        input_delay->setValue(f.input_delay.value_or(-1));
+        lockstep->setChecked(f.lockstep);
     }
     Refresh();
     QDialog::showEvent(event);
@@ -153,7 +205,15 @@ void TNetworkWindow::showEvent(QShowEvent* event)
 
 TNetworkWindow::TFields TNetworkWindow::Fields() const
 {
-    return {host_port->value(), address->text().trimmed().toStdString(), join_port->value(), players->value()};
+    TFields f;
+    f.host_port = host_port->value();
+    f.address = address->text().trimmed().toStdString();
+    f.join_port = join_port->value();
+    f.players = players->value();
+    if (input_delay->value() >= 0)
+        f.input_delay = input_delay->value();
+    f.lockstep = lockstep->isChecked();
+    return f;
 }
 
 void TNetworkWindow::Try(const std::function<void()>& act)
@@ -210,8 +270,11 @@ void TNetworkWindow::Refresh()
 {
     TNetPlay* net = session ? session() : nullptr;
     const bool in = net != nullptr;
-    for (QWidget* w : std::initializer_list<QWidget*>{host_port, host, address, join_port, join, players, password})
+    session_now = in;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{host_port, host, address, join_port, join, players, password, lockstep})
         w->setEnabled(!in);
+    input_delay->setEnabled(!in && !lockstep->isChecked());
     leave->setEnabled(in);
     const TNetClient* client = in ? &net->Client() : nullptr;
     const TNetClientState state = client ? client->State() : TNetClientState::FAILED;

@@ -1,7 +1,8 @@
 #pragma once
 // The Network window: host a game (on a port) or join one (an address and
 // a port), each remembered in the settings, with how many of this
-// machine's players take seats; then the lobby: each seat's player in
+// machine's players take seats and how it plays (its input delay, or in
+// lockstep); then the lobby: each seat's player in
 // their colour, the machine that brought them and its round trip, the
 // address to give friends and a word on forwarding the port, and Start
 // and Leave. It is a window beside the game, which goes on meanwhile.
@@ -11,8 +12,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +46,8 @@ public:
         std::string address;
         std::int32_t join_port = 40123;
         std::int32_t players = 1;
+        std::optional<std::int32_t> input_delay;  // none: automatic
+        bool lockstep = false;
     };
     std::function<TFields()> load_fields;
     std::function<void(const TFields&)> keep_fields;
@@ -67,6 +72,8 @@ private:
     QSpinBox* join_port;  // "join port"
     QSpinBox* players;    // "players"
     QLineEdit* password;  // "password"
+    QSpinBox* input_delay;  // "input delay": "automatic" below 0
+    QCheckBox* lockstep;    // "lockstep"
     QPushButton* host;    // "host"
     QPushButton* join;    // "join"
     QTableWidget* lobby;  // "lobby"
@@ -76,4 +83,5 @@ private:
     QPushButton* leave;   // "leave"
     QTimer* refresh;      // "refresh timer": the lobby, five times a second
     QString problem;  // why the last Host or Join failed
+    bool session_now = false;  // a network game is on: its fields stand
 };

@@ -19,7 +19,8 @@ void ConnectNetworkWindow(TNetworkWindow& network, TMainWindow& main_window)
     network.farewell = [&main_window] { return main_window.NetFarewell(); };
     network.load_fields = [&main_window] {
         const TSettings& s = main_window.Settings();
-        return TNetworkWindow::TFields{s.net_port, s.net_address, s.net_join_port, s.net_players};
+        return TNetworkWindow::TFields{s.net_port,    s.net_address,     s.net_join_port,
+                                       s.net_players, s.net_input_delay, s.net_lockstep};
     };
     network.keep_fields = [&main_window](const TNetworkWindow::TFields& f) {
         TSettings s = main_window.Settings();
@@ -27,6 +28,8 @@ void ConnectNetworkWindow(TNetworkWindow& network, TMainWindow& main_window)
         s.net_address = f.address;
         s.net_join_port = f.join_port;
         s.net_players = f.players;
+        s.net_input_delay = f.input_delay;
+        s.net_lockstep = f.lockstep;
         if (const QString error = main_window.ApplySettings(s); !error.isEmpty())
             TMainWindow::ErrorReporter()(error);
     };

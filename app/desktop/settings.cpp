@@ -1,5 +1,7 @@
 #include "app/desktop/settings.h"
 
+#include "net/protocol.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,9 @@ const char* const kNetPortKey = "network/hostPort";
 const char* const kNetAddressKey = "network/joinAddress";
 const char* const kNetJoinPortKey = "network/joinPort";
 const char* const kNetPlayersKey = "network/players";
+const char* const kNetInputDelayKey = "network/inputDelay";
+const char* const kNetLockstepKey = "network/lockstep";
+const char* const kAutomatic = "automatic";
 // A player's pad bindings, in the order of TControlSlot.
 constexpr std::array<const char*, ACTION_COUNT> kActionKeys = {"accelerate", "turnLeft", "turnRight", "fire",
                                                                 "changeWeapon"};
@@ -205,6 +210,18 @@ TSettings LoadSettings(std::string* error)
     read(QString::fromLatin1(kNetJoinPortKey), "a port from 1 to 65535", WholeFrom(1, 65535), settings.net_join_port);
     read(QString::fromLatin1(kNetPlayersKey), "a number of players from 0 to 4", WholeFrom(0, 4),
          settings.net_players);
+    const std::string delays = std::string(kAutomatic) + " or a number of ticks from 0 to " +
+                               std::to_string(NET_MOST_OWN_DELAY);
+    read(QString::fromLatin1(kNetInputDelayKey), delays.c_str(),
+         [](const std::string& t) -> std::optional<std::optional<std::int32_t>> {
+             if (t == kAutomatic)
+                 return std::optional<std::int32_t>();
+             if (const std::optional<std::int32_t> ticks = WholeFrom(0, NET_MOST_OWN_DELAY)(t))
+                 return ticks;
+             return std::nullopt;
+         },
+         settings.net_input_delay);
+    read(QString::fromLatin1(kNetLockstepKey), "true or false", ParseBool, settings.net_lockstep);
     for (std::int32_t p = 0; p < 4; ++p) {
         if (const QString key = PlayedByKey(p); file.contains(key)) {
             const std::string text = Text(file.value(key));
@@ -257,6 +274,10 @@ std::string SaveSettings(const TSettings& settings)
         file.setValue(QString::fromLatin1(kNetAddressKey), QString::fromStdString(settings.net_address));
         file.setValue(QString::fromLatin1(kNetJoinPortKey), settings.net_join_port);
         file.setValue(QString::fromLatin1(kNetPlayersKey), settings.net_players);
+        file.setValue(QString::fromLatin1(kNetInputDelayKey),
+                      settings.net_input_delay ? QString::number(*settings.net_input_delay)
+                                               : QString::fromLatin1(kAutomatic));
+        file.setValue(QString::fromLatin1(kNetLockstepKey), settings.net_lockstep);
         for (std::int32_t p = 0; p < 4; ++p) {
             file.setValue(PlayedByKey(p), QString::fromStdString(PlayedBy(settings.seats[p])));
             file.setValue(PlayerKey(p, "guid"), QString::fromStdString(settings.pads.guid[p]));

@@ -8,6 +8,7 @@
 #include "playing/computerplayers.h"
 #include "app/desktop/gamepads.h"
 
+#include <optional>
 #include <string>
 
 struct TSettings {
@@ -27,6 +28,11 @@ struct TSettings {
     std::string net_address;
     std::int32_t net_join_port = 40123;
     std::int32_t net_players = 1;
+    // How this machine plays a network game: its own input after this many
+    // ticks (none: chosen from the round trip), and whether it waits for
+    // the host's every tick (lockstep) rather than playing ahead.
+    std::optional<std::int32_t> net_input_delay;
+    bool net_lockstep = false;
 };
 
 // The window sizes the settings take, in each direction.

@@ -6,6 +6,7 @@
 #include "app/desktop/networkwindow.h"
 #include "gui/named.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,7 @@
 TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
 {
     TNetworkWindow window(nullptr);
-    window.load_fields = [] { return TNetworkWindow::TFields{40200, "10.0.0.5", 40300, 0}; };
+    window.load_fields = [] { return TNetworkWindow::TFields{40200, "10.0.0.5", 40300, 0, 2, false}; };
     std::optional<TNetworkWindow::TFields> kept;
     window.keep_fields = [&kept](const TNetworkWindow::TFields& f) { kept = f; };
     std::optional<std::uint16_t> hosted;
@@ -39,6 +40,18 @@ TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
     EXPECT_EQ(Named<QLineEdit>(&window, "address")->text(), QStringLiteral("10.0.0.5"));
     EXPECT_EQ(Named<QSpinBox>(&window, "join port")->value(), 40300);
     EXPECT_EQ(Named<QSpinBox>(&window, "players")->text(), QStringLiteral("none: watch"));
+    auto* delay = Named<QSpinBox>(&window, "input delay");
+    EXPECT_EQ(delay->text(), QStringLiteral("2 ticks"));
+    EXPECT_FALSE(Named<QCheckBox>(&window, "lockstep")->isChecked());
+    // Lockstep plays with the host's delay: this machine's is not asked.
+    Named<QCheckBox>(&window, "lockstep")->setChecked(true);
+    EXPECT_FALSE(delay->isEnabled());
+    Named<QCheckBox>(&window, "lockstep")->setChecked(false);
+    EXPECT_TRUE(delay->isEnabled());
+    delay->setValue(1);
+    EXPECT_EQ(delay->text(), QStringLiteral("1 tick"));
+    delay->setValue(delay->minimum());
+    EXPECT_EQ(delay->text(), QStringLiteral("automatic"));
     // No game yet: nothing to start or leave.
     EXPECT_FALSE(Named<QPushButton>(&window, "start")->isEnabled());
     EXPECT_FALSE(Named<QPushButton>(&window, "leave")->isEnabled());
@@ -57,6 +70,8 @@ TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
     EXPECT_EQ(kept->host_port, 40500);
     EXPECT_EQ(kept->address, "10.0.0.5");
     EXPECT_EQ(kept->players, 2);
+    EXPECT_EQ(kept->input_delay, std::nullopt);
+    EXPECT_FALSE(kept->lockstep);
 }
 
 TEST(NetworkWindowTest, AJoinThatCannotBeDoneSaysWhyInTheWindow)

@@ -25,6 +25,8 @@ void ExpectSame(const TSettings& got, const TSettings& want)
     EXPECT_EQ(got.net_address, want.net_address);
     EXPECT_EQ(got.net_join_port, want.net_join_port);
     EXPECT_EQ(got.net_players, want.net_players);
+    EXPECT_EQ(got.net_input_delay, want.net_input_delay);
+    EXPECT_EQ(got.net_lockstep, want.net_lockstep);
 }
 
 using SettingsTest = TempDirTest;
@@ -51,6 +53,8 @@ TEST_F(SettingsTest, WhatIsSavedLoadsAgain)
     saved.net_address = "friend.example.org";
     saved.net_join_port = 5001;
     saved.net_players = 2;
+    saved.net_input_delay = 0;  // not automatic, as none would be
+    saved.net_lockstep = true;
     ASSERT_EQ(SaveSettings(saved), "");
     std::string error;
     ExpectSame(LoadSettings(&error), saved);
@@ -71,6 +75,14 @@ TEST_F(SettingsTest, AHandWrittenFileReads)
     want.pads.bindings[1][CONTROL_LEFT] = {kStickUp};
     ExpectSame(LoadSettings(&error), want);
     EXPECT_EQ(error, "");
+    // The input delay is automatic unless a number of ticks is written.
+    WriteFile("settings.ini", "[network]\ninputDelay=automatic\nlockstep=false\n");
+    ExpectSame(LoadSettings(&error), TSettings{});
+    WriteFile("settings.ini", "[network]\ninputDelay=3\n");
+    want = TSettings{};
+    want.net_input_delay = 3;
+    ExpectSame(LoadSettings(&error), want);
+    EXPECT_EQ(error, "");
 }
 
 // Each file holds one good setting, player 2 firing with B, before the
@@ -88,6 +100,9 @@ TEST_F(SettingsTest, ADamagedFileIsReportedOnceKeptAndItsBadPartsTakeTheirDefaul
         {good + "[game]\nfirstTo=100\n", "game/firstTo \"100\" is not a number of wins from 0 to 99"},
         {good + "[network]\nhostPort=70000\n", "network/hostPort \"70000\" is not a port from 1 to 65535"},
         {good + "[network]\nplayers=5\n", "network/players \"5\" is not a number of players from 0 to 4"},
+        {good + "[network]\ninputDelay=4\n",
+         "network/inputDelay \"4\" is not automatic or a number of ticks from 0 to 3"},
+        {good + "[network]\nlockstep=maybe\n", "network/lockstep \"maybe\" is not true or false"},
         {good + "[play", "line 3 \"[play\" is not a setting"},
         {good + std::string(6, '\0'), "line 3 \"??????\" is not a setting"},
     };

@@ -41,12 +41,14 @@ TEST(ClientStateTest, AMachineReadsOfEachKindOnlyWhatTheHostSendsInItsState)
         {"status", TStatusPacket{}, R, R, R},
         {"ticks", TTicksPacket{}, I, I, R},
         {"delay", TDelayPacket{}, I, I, R},
+        {"figures", TFiguresPacket{}, I, I, R},
         {"desync", TDesyncPacket{}, I, I, R},
         // What only a machine sends is never believed from the host.
         {"hello", THelloPacket{}, D, D, D},
         {"input", TInputPacket{}, D, D, D},
         {"hash", THashPacket{}, D, D, D},
         {"go", TGoPacket{}, D, D, D},
+        {"own figures", TOwnFiguresPacket{}, D, D, D},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VerdictFor(S::CONNECTING, c.packet), c.connecting) << c.kind;

@@ -101,6 +101,7 @@ TEST(HostMachinesTest, TheHostReadsOfEachKindOnlyWhatAMachineInItsStateSends)
         {"hash", THashPacket{}, I, I, R, I},
         // A machine whose game has ended asks for the next while others play on.
         {"go", TGoPacket{}, I, R, R, I},
+        {"own figures", TOwnFiguresPacket{}, I, I, R, I},
         // What only a host sends is never believed from a machine.
         {"welcome", TWelcomePacket{}, D, D, D, I},
         {"start", TStartPacket{}, D, D, D, I},
@@ -109,6 +110,7 @@ TEST(HostMachinesTest, TheHostReadsOfEachKindOnlyWhatAMachineInItsStateSends)
         {"desync", TDesyncPacket{}, D, D, D, I},
         {"lobby", TLobbyPacket{}, D, D, D, I},
         {"delay", TDelayPacket{}, D, D, D, I},
+        {"figures", TFiguresPacket{}, D, D, D, I},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VerdictFor(S::CONNECTED, c.packet), c.connected) << c.kind << " from CONNECTED";

@@ -101,6 +101,14 @@ TEST(PacketTest, EveryKindComesBackAsItWent)
     EXPECT_EQ(delay.tick, 3000);
     EXPECT_EQ(delay.input_delay, 12);
     EXPECT_EQ(delay.game, 4);
+    const TPlayFigures ahead{false, 2, 7, 18, 40};
+    const auto own = std::get<TOwnFiguresPacket>(*ReadPacket(WritePacket(TOwnFiguresPacket{ahead, 5})));
+    EXPECT_EQ(own.figures, ahead);
+    EXPECT_EQ(own.game, 5);
+    const TFiguresPacket all{{{0b0011, 152, ahead}, {0, 3, {true, 9, 0, 0, 1200}}}, 6};
+    const auto told = std::get<TFiguresPacket>(*ReadPacket(WritePacket(all)));
+    EXPECT_EQ(told.machines, all.machines);
+    EXPECT_EQ(told.game, 6);
     // A machine that watches confirms what it has, with no seats.
     const auto confirm = std::get<TInputPacket>(*ReadPacket(WritePacket(TInputPacket{0, 0, {}, 55})));
     EXPECT_EQ(confirm.confirmed, 55);
@@ -141,34 +149,42 @@ TEST(PacketTest, WhatDoesNotReadIsDroppedWithTheReason)
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
-        const char* why;
+        std::string why;
     };
     const std::vector<Case> cases = {
         {"empty", {}, "not a packet of the game"},
-        {"another protocol", Bytes({'Z', 'N', 9, 4}), "a packet of protocol 9, and this game speaks 2"},
-        {"an unknown kind", Bytes({'Z', 'N', 2, 99}), "a packet of an unknown kind"},
+        {"another protocol", Bytes({'Z', 'N', 9, 4}), "a packet of protocol 9, and this game speaks " + std::to_string(NET_PROTOCOL)},
+        {"an unknown kind", Bytes({'Z', 'N', NET_PROTOCOL, 99}), "a packet of an unknown kind"},
         {"cut short", cut, "it ends too early"},
         {"bytes after its end", trailing, "bytes follow the packet's end"},
-        {"too many ticks", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 33}), "the ticks of a packet 33 is not from 1 to 32"},
-        {"no seat", Bytes({'Z', 'N', 2, 4, 0, 0, 0, 0, 1}), "inputs for seats the game does not have"},
-        {"a run past the ticks", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 2, 3, 0}), "a run of ticks 3 is not from 1 to 2"},
-        {"a run split in two", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 2, 1, 0, 1, 0}),
+        {"too many ticks", Bytes({'Z', 'N', NET_PROTOCOL, 4, 0, 0, 1, 0, 33}), "the ticks of a packet 33 is not from 1 to 32"},
+        {"no seat", Bytes({'Z', 'N', NET_PROTOCOL, 4, 0, 0, 0, 0, 1}), "inputs for seats the game does not have"},
+        {"a run past the ticks", Bytes({'Z', 'N', NET_PROTOCOL, 4, 0, 0, 1, 0, 2, 3, 0}), "a run of ticks 3 is not from 1 to 2"},
+        {"a run split in two", Bytes({'Z', 'N', NET_PROTOCOL, 4, 0, 0, 1, 0, 2, 1, 0, 1, 0}),
          "a run of ticks goes on from the one before"},
-        {"a run of none", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 2, 0, 0}), "a run of ticks 0 is not from 1 to 2"},
-        {"a fifth seat", Bytes({'Z', 'N', 2, 4, 0, 0, 16, 0, 1}), "inputs for seats the game does not have"},
-        {"actions nobody has", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 1, 1, 0x20}), "an input holds actions a player does not have"},
-        {"a count of no presses", Bytes({'Z', 'N', 2, 4, 0, 0, 1, 0, 1, 1, 0x40, 0}), "an input counts no presses of fire"},
-        {"an unknown command", Bytes({'Z', 'N', 2, 5, 0, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 8}),
+        {"a run of none", Bytes({'Z', 'N', NET_PROTOCOL, 4, 0, 0, 1, 0, 2, 0, 0}), "a run of ticks 0 is not from 1 to 2"},
+        {"a fifth seat", Bytes({'Z', 'N', NET_PROTOCOL, 4, 0, 0, 16, 0, 1}), "inputs for seats the game does not have"},
+        {"actions nobody has", Bytes({'Z', 'N', NET_PROTOCOL, 4, 0, 0, 1, 0, 1, 1, 0x20}), "an input holds actions a player does not have"},
+        {"a count of no presses", Bytes({'Z', 'N', NET_PROTOCOL, 4, 0, 0, 1, 0, 1, 1, 0x40, 0}), "an input counts no presses of fire"},
+        {"an unknown command", Bytes({'Z', 'N', NET_PROTOCOL, 5, 0, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 8}),
          "a frame holds commands the game does not know"},
-        {"a number written longer than it is", Bytes({'Z', 'N', 2, 6, 0, 0x85, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}),
+        {"a number written longer than it is", Bytes({'Z', 'N', NET_PROTOCOL, 6, 0, 0x85, 0x00, 1, 2, 3, 4, 5, 6, 7, 8}),
          "a number is written longer than it is"},
-        {"a delay of 40 ticks", Bytes({'Z', 'N', 2, 3, 0, 40}), "the input delay 40 is not from 1 to 15"},
-        {"a new delay of none", Bytes({'Z', 'N', 2, 11, 0, 100, 0}), "the input delay 0 is not from 1 to 15"},
-        {"a lobby seat of a machine not there", Bytes({'Z', 'N', 2, 9, 1, 1, 'A', 0, 0, 0, 3, 2, 0, 0, 0}),
+        {"a delay of 40 ticks", Bytes({'Z', 'N', NET_PROTOCOL, 3, 0, 40}), "the input delay 40 is not from 1 to 15"},
+        {"a new delay of none", Bytes({'Z', 'N', NET_PROTOCOL, 11, 0, 100, 0}), "the input delay 0 is not from 1 to 15"},
+        {"a lobby seat of a machine not there", Bytes({'Z', 'N', NET_PROTOCOL, 9, 1, 1, 'A', 0, 0, 0, 3, 2, 0, 0, 0}),
          "a seat's machine is not in the lobby"},
-        {"a lobby of nobody", Bytes({'Z', 'N', 2, 9, 0, 0, 0}), "the machines in the lobby 0 is not from 1 to 16"},
-        {"a status of a fifth seat", Bytes({'Z', 'N', 2, 7, 0x10, 0}), "the seats waited for names seats the game does not have"},
-        {"a desync without parts", Bytes({'Z', 'N', 2, 8, 10, 0}), "the state's parts 0 is not from 1 to 16"},
+        {"a lobby of nobody", Bytes({'Z', 'N', NET_PROTOCOL, 9, 0, 0, 0}), "the machines in the lobby 0 is not from 1 to 16"},
+        {"a status of a fifth seat", Bytes({'Z', 'N', NET_PROTOCOL, 7, 0x10, 0}), "the seats waited for names seats the game does not have"},
+        {"a desync without parts", Bytes({'Z', 'N', NET_PROTOCOL, 8, 10, 0}), "the state's parts 0 is not from 1 to 16"},
+        {"figures of an unknown way of playing", Bytes({'Z', 'N', NET_PROTOCOL, 12, 0, 2, 0, 0, 0, 0}),
+         "the way a machine plays 2 is not from 0 to 1"},
+        {"a last rollback past the most", Bytes({'Z', 'N', NET_PROTOCOL, 12, 0, 0, 2, 5, 4, 0}),
+         "a machine's last rollback is deeper than its deepest"},
+        {"a rollback in lockstep", Bytes({'Z', 'N', NET_PROTOCOL, 12, 0, 1, 2, 0, 3, 0}),
+         "a machine in lockstep rolls nothing back"},
+        {"two machines of one seat", Bytes({'Z', 'N', NET_PROTOCOL, 13, 0, 2, 1, 50, 0, 2, 0, 0, 0, 3, 60, 0, 2, 0, 0, 0}),
+         "two machines play one seat"},
         {"larger than any", std::vector<std::uint8_t>(NET_MAX_PACKET + 1, 'Z'), "larger than any the game sends"},
     };
     for (const Case& c : cases)
