@@ -134,3 +134,10 @@ std::int32_t OwnDelay(double round_trip_ms, double variation_ms)
     const double reach_ms = round_trip_ms + 2 * variation_ms;
     return std::clamp(static_cast<std::int32_t>(reach_ms / (6 * TICK_MS)), 0, NET_MOST_OWN_DELAY);
 }
+
+std::int32_t AheadWithin(double tick_ms, std::int32_t most_ahead)
+{
+    if (!(tick_ms * most_ahead > RESIMULATE_BUDGET_MS))
+        return most_ahead;
+    return std::max(static_cast<std::int32_t>(RESIMULATE_BUDGET_MS / tick_ms), 1);
+}

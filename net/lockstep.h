@@ -136,6 +136,14 @@ std::int32_t FollowedDelay(std::int32_t delay, double round_trip_ms);
 // so that its goings back stay short and its own input is still felt at
 // once.
 std::int32_t OwnDelay(double round_trip_ms, double variation_ms);
+// How many ticks past the host's last one a machine may play, so that going
+// all the way back and playing forward again fits in the share of a frame
+// left for it (RESIMULATE_BUDGET_MS: a frame at 60 Hz is 16.7 ms, and it
+// draws too), given what a tick takes on this machine: at least one, at
+// most most_ahead. A machine too slow for more waits for the host instead,
+// as in lockstep, rather than missing frames.
+inline constexpr double RESIMULATE_BUDGET_MS = 8.0;
+std::int32_t AheadWithin(double tick_ms, std::int32_t most_ahead);
 // How far a machine runs ahead of the ticks it has: its input for a tick
 // leaves the delay's ticks before the host needs it, the host's frames take
 // half its own round trip (answer_ms) to come back, and then wait in its

@@ -224,6 +224,7 @@ private:
     Clock::time_point next_tick;
     std::int32_t inputs_early = 0;
     std::int64_t ticks_waited = 0;  // this game
+    double tick_ms = 0;  // what a tick takes here, smoothed (0: not known yet)
     std::optional<TFiguresPacket> figures;
     Clock::time_point figures_sent;
     TDiscShifts corrections{};

@@ -282,6 +282,12 @@ void TNetClient::PlayRollback(Clock::time_point now, const TProduce& produce, st
     }
     for (TTickPlayed& p : rollback->Play(std::max(due, 0)))
         now_played.push_back(std::move(p));
+    // What a tick takes here, smoothed, bounds how far ahead it may play.
+    if (!now_played.empty()) {
+        const double per_tick = Ms(Clock::now() - start) / static_cast<double>(now_played.size());
+        tick_ms = tick_ms > 0 ? tick_ms + (per_tick - tick_ms) / 16 : per_tick;
+        rollback->LimitAhead(AheadWithin(tick_ms, TRollback::MOST_AHEAD));
+    }
     const std::int32_t new_ticks = rollback->Played() - before;
     ticks_waited += std::max(due - new_ticks, 0);
     for (const TTickPlayed& p : now_played)

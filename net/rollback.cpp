@@ -37,7 +37,12 @@ void TRollback::Confirm(const TInputFrame& frame)
 
 bool TRollback::CanPlay() const
 {
-    return (seats == 0 || played < OwnMade() || played < Confirmed()) && played < Confirmed() + MOST_AHEAD;
+    return (seats == 0 || played < OwnMade() || played < Confirmed()) && played < Confirmed() + most_ahead;
+}
+
+void TRollback::LimitAhead(std::int32_t ticks)
+{
+    most_ahead = std::clamp(ticks, 1, MOST_AHEAD);
 }
 
 void TRollback::SkipOwnTo(std::int32_t tick)

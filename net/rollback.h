@@ -66,9 +66,13 @@ public:
     std::int32_t Confirmed() const { return confirmed_first + static_cast<std::int32_t>(confirmed.size()); }
     std::int32_t Played() const { return played; }
     // Whether the next tick may be played: it is confirmed, or this
-    // machine's input for it is made, and it is less than MOST_AHEAD past
+    // machine's input for it is made, and it is less than MostAhead past
     // the last tick confirmed.
     bool CanPlay() const;
+    // At most this many ticks past the last confirmed (1 to MOST_AHEAD;
+    // MOST_AHEAD until told).
+    void LimitAhead(std::int32_t ticks);
+    std::int32_t MostAhead() const { return most_ahead; }
 
     // Goes back to the first tick played with a guess that the host's frame
     // proved wrong, if any, and plays on to where the game stood: the ticks
@@ -121,4 +125,5 @@ private:
     std::vector<TKept> spare;
     std::int32_t last_rollback = 0;
     std::int32_t most_rollback = 0;
+    std::int32_t most_ahead = MOST_AHEAD;
 };

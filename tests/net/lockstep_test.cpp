@@ -160,6 +160,26 @@ TEST(LockstepTest, TheDelayFollowsTheRoundTripButNotItsWavering)
         EXPECT_EQ(FollowedDelay(c.delay, c.rtt), c.followed) << c.delay << " at " << c.rtt << " ms";
 }
 
+// Ahead of the host: a tick of delay for each 60 ms of the round trip and
+// twice its variation, at most three.
+TEST(LockstepTest, AMachinesOwnDelayGrowsWithTheRoundTripAndItsWavering)
+{
+    const std::array<std::array<double, 3>, 6> cases = {
+        {{0, 0, 0}, {59, 0, 0}, {30, 20, 1}, {150, 20, 3}, {150, 0, 2}, {400, 50, 3}}};
+    for (const auto& [rtt, variation, delay] : cases)
+        EXPECT_EQ(OwnDelay(rtt, variation), static_cast<std::int32_t>(delay)) << rtt << " +- " << variation;
+}
+
+// Going all the way back fits in the frame's share: a slow machine plays
+// fewer ticks ahead, and at least one.
+TEST(LockstepTest, AMachinePlaysAsFarAheadAsItCanPlayAgainInAFrame)
+{
+    const std::array<std::pair<double, std::int32_t>, 6> cases = {
+        {{0.0, 20}, {0.3, 20}, {0.4, 20}, {0.5, 16}, {2.0, 4}, {30.0, 1}}};
+    for (const auto& [tick_ms, ahead] : cases)
+        EXPECT_EQ(AheadWithin(tick_ms, 20), ahead) << tick_ms << " ms a tick";
+}
+
 // The delay, the way back and the cushion, within the host's window.
 TEST(LockstepTest, AMachineRunsAheadByItsWholeRoundTripAndItsCushion)
 {

@@ -160,6 +160,22 @@ TEST_F(RollbackTest, ItPlaysAtMostMostAheadTicksPastTheHostAndNotWithoutItsOwnIn
     EXPECT_EQ(rollback.Played(), TRollback::MOST_AHEAD + 10);
 }
 
+TEST_F(RollbackTest, AMachineTooSlowToGoFarBackPlaysFewerTicksAhead)
+{
+    for (std::int32_t t = 0; t < 10; ++t)
+        rollback.AddOwn(Own(t));
+    rollback.LimitAhead(4);
+    rollback.Advance(100);
+    EXPECT_EQ(rollback.Played(), 4);
+    rollback.Confirm(Real(0));
+    rollback.Advance(100);
+    EXPECT_EQ(rollback.Played(), 5);
+    rollback.LimitAhead(0);  // its own input still plays
+    EXPECT_EQ(rollback.MostAhead(), 1);
+    rollback.LimitAhead(99);
+    EXPECT_EQ(rollback.MostAhead(), TRollback::MOST_AHEAD);
+}
+
 TEST_F(RollbackTest, NothingIsSettledBeforeTheHostsFrameAndAGoodGuessIsNotPlayedAgain)
 {
     rollback.AddOwn(Own(0));
