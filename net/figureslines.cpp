@@ -13,12 +13,12 @@ std::string Names(std::uint8_t seats, const std::array<TPlayerData, 4>& players)
 
 std::string Numbers(const TPlayFigures& f)
 {
-    std::string line = "input delay " + std::to_string(f.input_delay);
+    std::string line = "delay " + std::to_string(f.input_delay);
     if (f.lockstep)
         line += " (lockstep)";
     else
         line += ", rollback " + std::to_string(f.last_rollback) + " (most " + std::to_string(f.most_rollback) + ")";
-    return line + ", waited " + std::to_string(f.ticks_waited) + (f.ticks_waited == 1 ? " tick" : " ticks");
+    return line + ", waited " + std::to_string(f.ticks_waited);
 }
 
 } // namespace
@@ -33,7 +33,7 @@ std::vector<std::string> FiguresLines(const std::optional<TFiguresPacket>& figur
             if (own_seats != 0 && m.seats == own_seats)
                 own_round_trip = m.round_trip_ms;
     // This machine's own numbers are its latest, not those it last told.
-    lines.push_back((own_seats ? "This machine (" + Names(own_seats, players) + "): " : "This machine, watching: ") +
+    lines.push_back(Names(own_seats, players) + " (this machine): " +
                     (own_round_trip ? "round trip " + std::to_string(*own_round_trip) + " ms, " : std::string()) +
                     Numbers(own));
     if (!figures) {

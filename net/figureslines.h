@@ -1,8 +1,11 @@
 #pragma once
 // The line of numbers a network game shows its players over the arena
 // (F3), one line for each machine of the game: its players (or that it
-// watches), its round trip to the host, its input delay, how far it last
-// went back and the most this game, and the ticks it waited for the host.
+// watches), its round trip to the host, its input delay in ticks (and
+// whether it plays in lockstep), how far it last went back and the most
+// this game, and the ticks it waited for the host:
+//   "Ruby (this machine): round trip 152 ms, delay 2, rollback 4 (most 9), waited 0"
+//   "Onyx: round trip 75 ms, delay 9 (lockstep), waited 1"
 
 #include "game/playerdata.h"
 #include "net/packet.h"

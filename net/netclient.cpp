@@ -192,10 +192,10 @@ std::vector<TTickPlayed> TNetClient::Pump(const TProduce& produce)
     }
     if (state != TNetClientState::PLAYING)
         return played;
-    if (config.lockstep)
-        PlayLockstep(now, produce, played);
-    else
+    if (rollback)
         PlayRollback(now, produce, played);
+    else
+        PlayLockstep(now, produce, played);
     // Inputs the host may have lost go again with the new ones, whatever
     // else happens: a machine waiting for a tick still sends, and tells the
     // ticks it has.

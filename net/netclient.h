@@ -56,7 +56,8 @@ struct TNetClientConfig {
     // Gives up when a game has had no new tick for this long.
     std::int32_t silence_ms = 30000;
     // Plays only the host's whole ticks, each as it comes, rather than its
-    // own seats at once and the others guessed.
+    // own seats at once and the others guessed (as a machine that only
+    // watches always does).
     bool lockstep = false;
     // How many ticks after it is made this machine's input is played (0 to
     // NET_MOST_OWN_DELAY); none: chosen from the round trip and how much it
@@ -125,6 +126,10 @@ public:
     // The same of every machine of the game, as the host last told them
     // (nothing before the first word of this game).
     const std::optional<TFiguresPacket>& Figures() const { return figures; }
+    // Whether a tick played since the last call holds a change of this
+    // machine's own input (a key pressed or let go): a window draws it at
+    // once rather than at its next frame.
+    bool TakeOwnChangeShown() { return std::exchange(change_shown, false); }
     // The end of the last game the host ordered, once it has ended.
     const std::optional<TGameEvent>& LastGameOver() const { return last_over; }
     // No tick before this is played again.
@@ -228,8 +233,17 @@ private:
     std::optional<TFiguresPacket> figures;
     Clock::time_point figures_sent;
     TDiscShifts corrections{};
-    // When each own input not yet played was made, by tick.
-    std::deque<std::pair<std::int32_t, Clock::time_point>> made_at;
+    // When each own input not yet played was made, by tick, and whether it
+    // changed anything.
+    struct TMadeInput {
+        std::int32_t tick;
+        Clock::time_point at;
+        bool changed;
+    };
+    std::deque<TMadeInput> made_at;
+    std::array<TPlayerInput, 4> last_own{};
+    std::uint8_t people_seats = 0;  // this machine's seats played by people
+    bool change_shown = false;
     TSeatNews news;
     TClientHashes hashes;  // this machine's, of the game being played
     std::unique_ptr<TReplayRecorder> recorder;

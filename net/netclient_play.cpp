@@ -42,7 +42,9 @@ void TNetClient::Begin(const TStartPacket& start)
     // The host's match is every machine's.
     game.State().match.first_to = header.match_first_to;
     game.State().match.wins = header.match_wins;
-    if (config.lockstep) {
+    // A machine that only watches has no input of its own to show at once:
+    // it plays the host's ticks as they come, and never shows a guess.
+    if (config.lockstep || seats == 0) {
         rollback.reset();
         stepper->Start(header.setup);
     } else {
@@ -64,21 +66,28 @@ void TNetClient::Begin(const TStartPacket& start)
     tick_limit = start.tick_limit;
     hashes.Clear();
     made_at.clear();
+    last_own = {};
+    change_shown = false;
     settled_events.clear();
     ticks_waited = 0;
     figures.reset();
     inputs_early = 0;
     state = TNetClientState::PLAYING;
-    if (!report.measures) {
+    if (!report.measures)
         report.measures.emplace();
-        report.measures->lockstep = config.lockstep;
-    }
+    report.measures->lockstep = !rollback;
     // This machine's computer players take their seats afresh each game.
     TSeats levels;
     std::size_t i = 0;
+    people_seats = 0;
     for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
-        if ((seats >> s & 1U) && i < config.computer.size())
-            levels[static_cast<std::size_t>(s)] = config.computer[i++];
+        if ((seats >> s & 1U) && i < config.players.size()) {
+            if (i < config.computer.size() && config.computer[i])
+                levels[static_cast<std::size_t>(s)] = config.computer[i];
+            else
+                people_seats |= static_cast<std::uint8_t>(1U << s);
+            ++i;
+        }
     bots.Seat(game.State(), levels, header.setup.seed);
     NamePlayers();
     computer_input.ReleaseAll();
@@ -132,7 +141,13 @@ void TNetClient::MakeOwnInputs(std::int32_t until, const TProduce& produce)
 {
     while (inputs.Made() < until) {
         const std::array<TPlayerInput, 4> own = Produce(produce);
-        made_at.emplace_back(inputs.Made(), Clock::now());
+        // A person's press, or a hold begun or ended: what they wait to see.
+        bool changed = false;
+        for (std::size_t s = 0; s < own.size(); ++s)
+            if (people_seats >> s & 1U)
+                changed |= own[s] != last_own[s] || own[s].fire_presses || own[s].weapon_presses;
+        last_own = own;
+        made_at.push_back({inputs.Made(), Clock::now(), changed});
         inputs.Add(own);
         if (rollback)
             rollback->AddOwn(own);
@@ -143,9 +158,11 @@ void TNetClient::Shown(std::int32_t tick)
 {
     // The input was made during this call, maybe after its start.
     const Clock::time_point now = Clock::now();
-    while (!made_at.empty() && made_at.front().first <= tick) {
-        if (made_at.front().first == tick)
-            report.measures->input_to_screen_ms.push_back(Ms(now - made_at.front().second));
+    while (!made_at.empty() && made_at.front().tick <= tick) {
+        if (made_at.front().tick == tick) {
+            report.measures->input_to_screen_ms.push_back(Ms(now - made_at.front().at));
+            change_shown |= made_at.front().changed;
+        }
         made_at.pop_front();
     }
 }
@@ -380,8 +397,8 @@ void TNetClient::Ended()
 TPlayFigures TNetClient::OwnFigures() const
 {
     TPlayFigures f;
-    f.lockstep = config.lockstep;
-    f.input_delay = static_cast<std::uint8_t>(std::clamp(config.lockstep ? delay : own_delay, 0, NET_MAX_DELAY));
+    f.lockstep = !rollback;
+    f.input_delay = static_cast<std::uint8_t>(std::clamp(rollback ? own_delay : delay, 0, NET_MAX_DELAY));
     if (rollback) {
         f.last_rollback = static_cast<std::uint8_t>(std::min(rollback->LastRollback(), 255));
         f.most_rollback = static_cast<std::uint8_t>(std::min(rollback->MostRollback(), 255));

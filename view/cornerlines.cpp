@@ -5,8 +5,8 @@
 void DrawCornerLines(TCanvas& arena, const std::vector<std::string>& lines)
 {
     // The canvas does not measure text: a character of its font is taken
-    // as at most 7 pixels wide, which leaves room at the end of a line.
-    constexpr std::int32_t kCharWidth = 7, kLine = 16, kMargin = 6, kInset = 4;
+    // as 6 pixels wide, a little more than most are.
+    constexpr std::int32_t kCharWidth = 6, kLine = 16, kMargin = 6, kInset = 4;
     std::size_t longest = 0;
     for (const std::string& line : lines)
         longest = std::max(longest, line.size());

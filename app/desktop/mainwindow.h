@@ -223,6 +223,7 @@ private:
     // And, once F3 is pressed until it is pressed again, every machine's
     // numbers.
     bool net_figures_shown = false;
+    std::int32_t eager_ticks = 0;  // to draw at once, after this machine's own input changed
     TArenaOverlay NetOverlay() const;
     void ShowNetMessage(const std::string& text);
     std::size_t notes_shown = 0;                // of the watch's notes

@@ -13,6 +13,7 @@
 #include "playing/gameloop.h"
 #include "net/figureslines.h"
 
+#include <QTimer>
 #include <QPushButton>
 
 #include <cstdio>
@@ -21,6 +22,8 @@ namespace {
 
 // How long an announcement stays over the arena.
 constexpr qint64 kAnnouncementMs = 4000;
+// The ticks drawn at once after a change of this machine's own input.
+constexpr std::int32_t kEagerTicks = 5;
 
 } // namespace
 
@@ -119,6 +122,18 @@ void TMainWindow::FollowNetGame()
     // A new game: the last one's message has had its time.
     if (client.State() == TNetClientState::PLAYING && net_message)
         net_message->close();
+    // A key pressed or let go here is drawn as soon as its tick is played,
+    // and so are the few ticks after it, not at the next frames: the player
+    // sees their own disc answer at once, though a turn or a start moves it
+    // by less than a pixel a tick.
+    if (client.TakeOwnChangeShown())
+        eager_ticks = kEagerTicks;
+    if (eager_ticks > 0 && netplay->TicksPlayed() > 0 && client.State() == TNetClientState::PLAYING &&
+        game->Phase() == TGamePhase::RUNNING) {
+        eager_ticks -= static_cast<std::int32_t>(netplay->TicksPlayed());
+        Redraw();
+        redraw_timer->start();
+    }
     if (client.TakeGameEnded()) {
         // Every machine shows the game's last tick under its end's message,
         // and goes on answering the network while it is open.

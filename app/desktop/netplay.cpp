@@ -91,6 +91,7 @@ void TNetPlay::Run(double)
     // This machine's people play with the keys and pads; the network keeps
     // its own time.
     const std::vector<TTickPlayed> played = client->Pump([this] { return input->TakeFrame(); });
+    ticks_played = played.size();
     if (client->GameNumber() != told_game) {
         told_game = client->GameNumber();
         ledger.NewGame();

@@ -65,6 +65,8 @@ public:
     // How far each seat's disc is drawn from its place now: a correction
     // after going back, eased away frame by frame (Eased).
     const TDiscShifts& Shifts() const { return shifts; }
+    // How many ticks the last Run played, again or anew.
+    std::size_t TicksPlayed() const { return ticks_played; }
     // A frame has been drawn: each shift is halved, a small one dropped.
     void Eased();
     TNetClient& Client() { return *client; }
@@ -84,6 +86,7 @@ private:
     std::atomic<bool> host_stop{false};
     std::thread host_thread;
     std::unique_ptr<TNetClient> client;
+    std::size_t ticks_played = 0;
     TGameHost& tell;  // what the ticks did
     TInputCollector* input = nullptr;
     TEventLedger ledger;  // what was told of the ticks played ahead

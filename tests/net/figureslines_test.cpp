@@ -25,7 +25,7 @@ TEST(FiguresLinesTest, BeforeTheHostHasToldThisMachineShowsItsOwnAndSaysTheRestW
 {
     const std::vector<std::string> lines = FiguresLines(std::nullopt, {false, 2, 4, 9, 0}, 0b0011, Players());
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "This machine (Ruby, Jade): input delay 2, rollback 4 (most 9), waited 0 ticks");
+    EXPECT_EQ(lines[0], "Ruby, Jade (this machine): delay 2, rollback 4 (most 9), waited 0");
     EXPECT_EQ(lines[1], "The other machines' numbers come from the host every second.");
 }
 
@@ -35,13 +35,13 @@ TEST(FiguresLinesTest, EveryMachineHasItsLineAndThisOnesNumbersAreItsLatest)
     told.machines = {{0b0100, 148, {false, 3, 17, 20, 12}},
                      {0b0011, 152, {false, 2, 1, 1, 0}},  // this one, a second ago
                      {0b1000, 75, {true, 9, 0, 0, 1}},
-                     {0, 12, {false, 0, 2, 3, 0}}};
+                     {0, 12, {true, 9, 0, 0, 0}}};
     const std::vector<std::string> lines = FiguresLines(told, {false, 2, 4, 9, 0}, 0b0011, Players());
     const std::vector<std::string> expected = {
-        "This machine (Ruby, Jade): round trip 152 ms, input delay 2, rollback 4 (most 9), waited 0 ticks",
-        "Amber: round trip 148 ms, input delay 3, rollback 17 (most 20), waited 12 ticks",
-        "Onyx: round trip 75 ms, input delay 9 (lockstep), waited 1 tick",
-        "Watching: round trip 12 ms, input delay 0, rollback 2 (most 3), waited 0 ticks",
+        "Ruby, Jade (this machine): round trip 152 ms, delay 2, rollback 4 (most 9), waited 0",
+        "Amber: round trip 148 ms, delay 3, rollback 17 (most 20), waited 12",
+        "Onyx: round trip 75 ms, delay 9 (lockstep), waited 1",
+        "Watching: round trip 12 ms, delay 9 (lockstep), waited 0",
     };
     EXPECT_EQ(lines, expected);
 }
