@@ -148,6 +148,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    static double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
     void Handle(const TNetEvent& e);
     // One handler for each kind of packet a host sends; this machine's
     // state allows it (VerdictFor).
@@ -167,7 +168,7 @@ private:
     void Begin(const TStartPacket& start);
     std::array<TPlayerInput, 4> Produce(const TProduce& produce);
     void SendInputs(bool reliable = false);
-    // The game's play, in lockstep or ahead of the host (netclient_play.cpp).
+    // The game's play, in lockstep or ahead of the host (netclient_ticks.cpp).
     void PlayLockstep(Clock::time_point now, const TProduce& produce, std::vector<TTickPlayed>& played);
     void PlayRollback(Clock::time_point now, const TProduce& produce, std::vector<TTickPlayed>& played);
     // This machine's input for ticks up to (not with) until, as made now.
