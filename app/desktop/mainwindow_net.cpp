@@ -11,6 +11,7 @@
 #include "app/desktop/messagewindow.h"
 #include "app/desktop/framepainter.h"
 #include "playing/gameloop.h"
+#include "formats/controlsfile.h"
 #include "net/figureslines.h"
 
 #include <QTimer>
@@ -35,6 +36,22 @@ TNetPlay::TLocal TMainWindow::LocalPlayers()
     local.options = loop->Options();
     local.computer = settings.seats;
     local.input = &input;
+    // The people here play with the keys of "controls.txt" as it is now, as
+    // Start reads them for a game at this machine: what is wrong with the
+    // file is said before a network game is begun, not found in it.
+    bool people = false;
+    for (const std::int32_t p : local.players)
+        people |= !local.computer[static_cast<std::size_t>(p)];
+    if (people) {
+        TKeyBindings keys = input.Bindings();
+        try {
+            LoadKeyBindings(keys);
+        } catch (...) {
+            input.SetBindings(keys);
+            throw;
+        }
+        input.SetBindings(keys);
+    }
     local.lockstep = settings.net_lockstep;
     local.input_delay = settings.net_input_delay;
     return local;
@@ -42,23 +59,25 @@ TNetPlay::TLocal TMainWindow::LocalPlayers()
 
 void TMainWindow::HostGame(std::uint16_t port, const std::string& password)
 {
+    const TNetPlay::TLocal local = LocalPlayers();
     StopWatching();
     LeaveGame();
     StopPlaying();
     ClearLog();
     net_farewell.clear();
-    netplay = TNetPlay::Host(*game, *this, port, password, LocalPlayers(), ReplaysFolder());
+    netplay = TNetPlay::Host(*game, *this, port, password, local, ReplaysFolder());
     LogLine("Hosting on port " + std::to_string(port));
 }
 
 void TMainWindow::JoinGame(const std::string& host, std::uint16_t port, const std::string& password)
 {
+    const TNetPlay::TLocal local = LocalPlayers();
     StopWatching();
     LeaveGame();
     StopPlaying();
     ClearLog();
     net_farewell.clear();
-    netplay = TNetPlay::Join(*game, *this, host, port, password, LocalPlayers(), ReplaysFolder());
+    netplay = TNetPlay::Join(*game, *this, host, port, password, local, ReplaysFolder());
     LogLine("Joining " + host + ":" + std::to_string(port));
 }
 

@@ -116,6 +116,30 @@ TEST_F(NetworkWindowOnLoopback, APasswordIsAskedTheLobbyShowsOwnRoundTripAndAClo
     EXPECT_EQ(server.exitStatus(), QProcess::NormalExit);
 }
 
+// The people of this machine play with the keys of "controls.txt" as it is
+// when a network game begins, as at Start: a damaged file is told before
+// anything is hosted, and a good one is read anew.
+TEST_F(NetworkWindowOnLoopback, ADamagedControlsFileIsToldBeforeHostingAndAGoodOneIsReadAnew)
+{
+    const std::string shipped = ReadFile("controls.txt");
+    ASSERT_EQ(shipped.rfind("87 ", 0), 0u);  // player 1 speeds up with W
+    WriteFile("controls.txt", "87\n65\nsixty-eight\n");
+    try {
+        form->HostGame(40996, "");
+        ADD_FAILURE() << "a game was hosted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("controls.txt"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(form->Net(), nullptr);
+    EXPECT_NO_THROW(TNetTransport::Listen(40996, 1));  // nothing holds the port
+
+    WriteFile("controls.txt", "89 " + shipped.substr(3));  // and now with Y
+    form->HostGame(40996, "");
+    ASSERT_NE(form->Net(), nullptr);
+    EXPECT_EQ(form->Input().Bindings()[0][CONTROL_ACCELERATE], 89);
+    form->LeaveGame();
+}
+
 // Hosting from the window runs the host in this program: the window's own
 // machine joins it, the port is held while it hosts (another host is told
 // so), a machine that joins hears its password asked, and leaving ends the
