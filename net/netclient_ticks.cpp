@@ -81,9 +81,9 @@ void TNetClient::PlayRollback(Clock::time_point now, const TProduce& produce, st
         rollback->Confirm(*f);
     own_delay = config.input_delay ? std::clamp(*config.input_delay, 0, NET_MOST_OWN_DELAY)
                                    : OwnDelay(net->RoundTripMs(0), net->RoundTripVarianceMs(0));
-    // One tick each 10 ms of real time; after a wait, a few made up, no more.
-    // Inputs far earlier than the host needs them: this machine is ahead of
-    // the others.
+    // One tick each 10 ms of real time (a little more while this machine's
+    // inputs reach the host far earlier than it needs them: it is ahead of
+    // the others); after a wait, a few made up, no more.
     const auto tick = inputs_early > kEarlyEnough ? kSlowTick : kTick;
     std::int32_t due = 0;
     for (; now >= next_tick && due < kMostMadeUp; ++due)
