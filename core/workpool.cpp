@@ -65,6 +65,7 @@ bool TWorkPool::Run(std::int32_t shares, void (*share)(void*, std::int32_t), voi
     if (workers.empty() || shares <= 1) {
         for (std::int32_t i = 0; i < shares; ++i)
             share(context, i);
+        helped = false;
         return false;
     }
     // No share of the last job is still running: the workers read these only
@@ -77,6 +78,7 @@ bool TWorkPool::Run(std::int32_t shares, void (*share)(void*, std::int32_t), voi
     share(context, 0);
     const std::uint32_t mine = TakeShares(static_cast<std::uint32_t>(generation));
     const std::uint32_t others = static_cast<std::uint32_t>(shares - 1) - mine;
+    helped = others != 0;
     // What is left runs on workers that took it, for microseconds; one that
     // the system took off its processor is let back on.
     std::uint32_t i = 0;

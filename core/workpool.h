@@ -59,6 +59,10 @@ public:
 
     // Jobs of more than one share run so far.
     std::uint64_t JobsShared() const { return generation; }
+    // Whether a worker ran a share of the last job: workers that were
+    // asleep may wake only after the caller has taken every share itself.
+    // For the pool's claimer, between its job and giving the pool back.
+    bool WorkersHelped() const { return helped; }
 
     // At most this many shares per job.
     static constexpr std::int32_t MAX_SHARES = 0xffff;
@@ -89,6 +93,7 @@ private:
     alignas(64) std::uint64_t generation = 0;
     std::atomic<bool> claimed{false};
     std::int32_t lead = 0;
+    bool helped = false;
     std::chrono::microseconds spin;
     std::vector<std::jthread> workers;
 };

@@ -130,6 +130,28 @@ TEST(WorkPool, TellsWhetherTheCallerWaitedForAWorker)
     EXPECT_FALSE(alone.Run(3, [](std::int32_t) {}));
 }
 
+TEST(WorkPool, TellsWhetherAWorkerRanAShare)
+{
+    TWorkPool pool(3);
+    for (int job = 0; job < 20; ++job) {
+        // Share 0, the caller's, waits until a worker has started another.
+        std::atomic<std::int32_t> started{0};
+        pool.Run(3, [&](std::int32_t i) {
+            if (i == 0)
+                ASSERT_TRUE(Eventually([&] { return started.load() > 0; }));
+            else
+                started.fetch_add(1);
+        });
+        EXPECT_TRUE(pool.WorkersHelped());
+        // A job of one share runs on the caller.
+        pool.Run(1, [](std::int32_t) {});
+        EXPECT_FALSE(pool.WorkersHelped());
+    }
+    TWorkPool alone(1);
+    alone.Run(3, [](std::int32_t) {});
+    EXPECT_FALSE(alone.WorkersHelped());
+}
+
 TEST(WorkPool, APoolOfOneRunsEverythingOnTheCaller)
 {
     TWorkPool pool(1);
