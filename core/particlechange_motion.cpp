@@ -155,7 +155,7 @@ void TChangeGravity::ApplyToAllTogether(std::span<TAllPartnersChange* const> cha
     }
     const std::span<const TGravityPass> run(passes.data(), changes.size());
     TWorldContext& context = sender->Context();
-    const TSweepSettings& settings = context.sweeps;
+    TSweepSettings& settings = context.sweeps;
     SweepInShares(settings, static_cast<std::int32_t>(partners.size()), [&](std::int32_t first, std::int32_t end) {
         SweepSlots(context.kinematics, settings.unit, run, partners, sender->Slot(), first, end);
     });
