@@ -63,6 +63,19 @@ void TSweepChooser::StartRun(TClass& c, bool split, std::uint8_t samples)
     c.run_left = MOST_RUN;
 }
 
+void TSweepChooser::Choose(TClass& c, bool split)
+{
+    c.split = split;
+    c.period = PERIOD;
+    c.until_probe = PERIOD;
+}
+
+void TSweepChooser::WaitLonger(TClass& c)
+{
+    c.period = std::min(2 * c.period, MOST_PERIOD);
+    c.until_probe = c.period;
+}
+
 TSweepChooser::TPlan TSweepChooser::Plan(const void* pool, std::int32_t slots)
 {
     // Another pool may have other threads, on other processors.
@@ -76,10 +89,10 @@ TSweepChooser::TPlan TSweepChooser::Plan(const void* pool, std::int32_t slots)
             StartRun(c, false, static_cast<std::uint8_t>(LEARNING_SAMPLES - c.samples[0]));
         } else if (c.samples[1] < LEARNING_SAMPLES) {
             StartRun(c, true, static_cast<std::uint8_t>(LEARNING_SAMPLES - c.samples[1]));
+        } else if (c.until_probe > 0) {
+            --c.until_probe;
+            return {c.split, c.sweeps++ % TIME_CHOSEN_EVERY == 0};
         } else {
-            const std::uint32_t n = c.sweeps++;
-            if (n % PERIOD != PERIOD - 1)
-                return {c.split, n % TIME_CHOSEN_EVERY == 0};
             StartRun(c, !c.split, 1);
         }
     }
@@ -90,8 +103,8 @@ void TSweepChooser::Ran(std::int32_t slots, TRan how, std::int64_t nanoseconds)
 {
     TClass& c = classes[ClassOf(slots)];
     const bool split = how == TRan::SPLIT;
-    const bool settled = split ? c.last_split : how == TRan::ALONE && !c.last_split;
-    c.last_split = split;
+    const bool settled = split ? c.splits_in_a_row >= SETTLING_SPLITS : how == TRan::ALONE && c.splits_in_a_row == 0;
+    c.splits_in_a_row = split ? static_cast<std::uint8_t>(std::min(c.splits_in_a_row + 1, +SETTLING_SPLITS)) : 0;
     if (nanoseconds == UNTIMED)
         return;
     const float per_slot = static_cast<float>(nanoseconds) / static_cast<float>(std::max(slots, 1));
@@ -112,13 +125,16 @@ void TSweepChooser::Ran(std::int32_t slots, TRan how, std::int64_t nanoseconds)
     // Given up: while the class learns, that way is useless for now (a
     // later run of it may find otherwise); a run of the way not chosen
     // leaves the choice as it is.
+    c.run_wants = 0;
     if (Learning(c)) {
         const std::size_t way = c.run_split ? 1 : 0;
         c.cost[way] = kUseless;
         c.samples[way] = LEARNING_SAMPLES;
-        c.split = SplitsAt(c.cost);
+        if (!Learning(c))
+            Choose(c, SplitsAt(c.cost));
+    } else {
+        WaitLonger(c);
     }
-    c.run_wants = 0;
 }
 
 void TSweepChooser::Sample(TClass& c, bool split, float per_slot)
@@ -138,18 +154,29 @@ void TSweepChooser::Sample(TClass& c, bool split, float per_slot)
         ++samples;
     if (Learning(c))
         return;
-    // A sample of the way not chosen that, taken at its word, would change
-    // the choice: the load has changed (or the other programs on the
-    // machine have, or where the system runs the workers), and both ways
-    // are learnt again rather than waiting for the smoothing to catch up.
-    if (was_learnt && split != c.split) {
-        std::array<float, 2> taken_at_its_word = c.cost;
-        taken_at_its_word[way] = per_slot;
-        if (SplitsAt(taken_at_its_word) != c.split) {
-            c.samples = {};
-            c.run_wants = 0;
-            return;
-        }
+    if (!was_learnt) {
+        // Learnt just now.
+        Choose(c, SplitsAt(c.cost));
+        return;
     }
-    c.split = SplitsAt(c.cost);
+    if (split == c.split) {
+        // A timed sweep of the way chosen.
+        if (SplitsAt(c.cost) != c.split)
+            Choose(c, !c.split);
+        return;
+    }
+    // The end of a run of the way not chosen. A sample that, taken at its
+    // word, would change the choice: the load has changed (or the other
+    // programs on the machine have, or where the system runs the workers),
+    // and both ways are learnt again rather than waiting for the smoothing
+    // to catch up. Otherwise the choice holds, and the next such run waits
+    // longer.
+    std::array<float, 2> taken_at_its_word = c.cost;
+    taken_at_its_word[way] = per_slot;
+    if (SplitsAt(taken_at_its_word) != c.split) {
+        c.samples = {};
+        c.run_wants = 0;
+        return;
+    }
+    WaitLonger(c);
 }

@@ -19,20 +19,21 @@
 // Sweeps fall into classes by size, powers of two of slots. A class first
 // learns: a run of sweeps alone, then a run of split ones, every one timed,
 // until it has LEARNING_SAMPLES settled times of each way. Then it runs the
-// cheaper way, times one in TIME_CHOSEN_EVERY of those sweeps, and once in
-// every PERIOD of them runs the other way until it has one settled time of
-// it. A sample that would change the choice starts the learning again.
+// cheaper way, times one in TIME_CHOSEN_EVERY of those sweeps, and after
+// PERIOD of them runs the other way until it has one settled time of it; a
+// sample that would change the choice starts the learning again, and each
+// that does not doubles the wait for the next, up to MOST_PERIOD.
 //
-// Only settled sweeps are times of their way: a sweep alone right after a
+// Only settled sweeps are times of their way. A sweep alone right after a
 // split one of its class first pulls back the slots that the workers swept,
 // and a split one right after a sweep alone first hands them out (some
-// microseconds on a machine whose cores sit far apart), and a split that no
-// worker came to help in time was the caller's alone. So the first sweep of
-// a run is never a sample, and the runs of the other way are rare: with
-// about 10 µs to move the slots there and back, once in 1024 sweeps of 2 µs
-// costs below a hundredth of the time. (Sweeps of other classes in between
-// that ran the other way move the slots too: their cost is then part of
-// the way's, as it is in the game.)
+// microseconds on a machine whose cores sit far apart); workers that were
+// asleep take a few sweeps to come up to speed; and a split that no worker
+// came to help in time was the caller's alone. (Sweeps of other classes in
+// between that ran the other way move the slots too: their cost is then
+// part of the way's, as it is in the game.) So a run of the other way costs
+// some tens of microseconds, which is why such runs are rare: once in 1024
+// sweeps of 2 µs at first, once in 8192 while the choice holds.
 
 #include <array>
 #include <cstdint>
@@ -71,12 +72,17 @@ public:
     bool Learning(std::int32_t slots) const;
 
     static constexpr std::uint32_t PERIOD = 1024;
+    static constexpr std::uint32_t MOST_PERIOD = 8 * PERIOD;
     static constexpr std::uint32_t TIME_CHOSEN_EVERY = 8;
     static constexpr std::uint8_t LEARNING_SAMPLES = 3;
     // A run that has not found its settled samples after this many sweeps
     // gives up: workers that never come in time make the split useless for
     // now.
     static constexpr std::uint8_t MOST_RUN = 32;
+    // A split sweep is settled after this many split ones in a row with
+    // the workers' help: workers that were asleep take a few sweeps to
+    // come up to speed.
+    static constexpr std::uint8_t SETTLING_SPLITS = 2;
 
 private:
     struct TClass {
@@ -92,17 +98,24 @@ private:
         bool run_split = false;
         std::uint8_t run_wants = 0;
         std::uint8_t run_left = 0;
-        // Sweeps of the chosen way since the class learnt.
+        // Sweeps of the chosen way since the class learnt, and those left
+        // before the next run of the other way.
         std::uint32_t sweeps = 0;
-        // Whether its last sweep was split with the workers' help: the
-        // slots they swept are with them now.
-        bool last_split = false;
+        std::uint32_t until_probe = PERIOD;
+        std::uint32_t period = PERIOD;
+        // Its last sweeps in a row that were split with the workers' help
+        // (the slots they swept are with them now), up to SETTLING_SPLITS.
+        std::uint8_t splits_in_a_row = 0;
     };
     static std::size_t ClassOf(std::int32_t slots);
     static bool Learning(const TClass& c);
     // Whether these costs, alone and split, make a class split.
     static bool SplitsAt(const std::array<float, 2>& cost);
     static void StartRun(TClass& c, bool split, std::uint8_t samples);
+    // Chooses a way (anew: the next run of the other way comes after
+    // PERIOD sweeps), or keeps it and waits twice as long for the next.
+    static void Choose(TClass& c, bool split);
+    static void WaitLonger(TClass& c);
     static void Sample(TClass& c, bool split, float per_slot);
 
     std::array<TClass, 32> classes{};

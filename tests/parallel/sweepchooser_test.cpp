@@ -1,12 +1,13 @@
 // The adaptive splitting's choice, with the times of the sweeps given by the
 // test: a class splits where the split is clearly faster and only there,
-// follows a change of the costs within a period, and times and probes few
-// of its sweeps.
+// follows a change of the costs, and times few of its sweeps and runs few
+// the other way.
 
 #include "core/sweepchooser.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 
@@ -15,11 +16,13 @@ namespace {
 using TRan = TSweepChooser::TRan;
 
 constexpr std::uint32_t kPeriod = TSweepChooser::PERIOD;
+constexpr std::int32_t kLongestRun = TSweepChooser::SETTLING_SPLITS + 1;
 
 // What a stretch of sweeps did.
 struct TTally {
     std::int32_t split = 0;  // planned split
     std::int32_t timed = 0;
+    std::int32_t switches = 0;  // from one way to the other
 };
 
 // Sweeps of one size through a chooser, each timed one taking the
@@ -36,6 +39,7 @@ public:
             const TSweepChooser::TPlan plan = chooser.Plan(&pool, slots);
             tally.split += plan.split;
             tally.timed += plan.timed;
+            tally.switches += plan.split != previous_split;
             const std::int64_t ns =
                 plan.timed ? static_cast<std::int64_t>(cost(plan.split, previous_split) * slots) : TSweepChooser::UNTIMED;
             chooser.Ran(slots, plan.split ? split_ran : TRan::ALONE, ns);
@@ -75,11 +79,12 @@ TEST(SweepChooser, SplitsWhereTheSplitIsClearlyFasterAndOnlyThere)
         sweeps.Play(2048, kPeriod, c.alone, c.split);
         EXPECT_FALSE(sweeps.chooser.Learning(2048));
         EXPECT_EQ(sweeps.chooser.Splits(2048), c.splits) << c.alone << " alone, " << c.split << " split";
-        // Then the other way only twice a period: an untimed sweep that
-        // moves the slots, then a timed one.
+        // Then the other way in a short run at most once a period.
         const TTally tally = sweeps.Play(2048, 4 * kPeriod, c.alone, c.split);
         const std::int32_t other_way = c.splits ? 4 * static_cast<std::int32_t>(kPeriod) - tally.split : tally.split;
-        EXPECT_EQ(other_way, 4 * 2) << c.alone << " alone, " << c.split << " split";
+        EXPECT_GT(other_way, 0) << c.alone << " alone, " << c.split << " split";
+        EXPECT_LE(other_way, 4 * kLongestRun) << c.alone << " alone, " << c.split << " split";
+        EXPECT_EQ(sweeps.chooser.Splits(2048), c.splits) << c.alone << " alone, " << c.split << " split";
     }
 }
 
@@ -109,12 +114,15 @@ TEST(SweepChooser, FollowsAChangeOfCostsWithinAPeriod)
     struct {
         const char* what;
         double split_before, split_after;
+        std::int32_t most_sweeps;  // until the choice follows
     } const cases[] = {
-        // Seen only in the runs of the way not chosen, one in a period.
-        {"the split comes to win", 1.5, 0.5},
-        // Seen in the timed sweeps of the way chosen.
-        {"the split comes to lose", 0.5, 1.5},
-        {"the split comes to lose by far", 0.5, 40.0},
+        // Seen only in the runs of the way not chosen, the next of which
+        // comes at the latest after MOST_PERIOD sweeps.
+        {"the split comes to win", 1.5, 0.5, TSweepChooser::MOST_PERIOD + 16},
+        // Seen in the timed sweeps of the way chosen, one in eight, each
+        // counting as at most twice the cost so far.
+        {"the split comes to lose", 0.5, 1.5, 64},
+        {"the split comes to lose by far", 0.5, 40.0, 64},
     };
     for (const auto& c : cases) {
         TFakeSweeps sweeps;
@@ -122,13 +130,13 @@ TEST(SweepChooser, FollowsAChangeOfCostsWithinAPeriod)
         const bool before = sweeps.chooser.Splits(3000);
         ASSERT_EQ(before, c.split_before < 1.0) << c.what;
         std::int32_t followed_after = -1;
-        for (std::int32_t i = 1; i <= static_cast<std::int32_t>(2 * kPeriod) && followed_after < 0; ++i) {
+        for (std::int32_t i = 1; i <= 2 * c.most_sweeps && followed_after < 0; ++i) {
             sweeps.Play(3000, 1, 1.0, c.split_after);
             if (!sweeps.chooser.Learning(3000) && sweeps.chooser.Splits(3000) != before)
                 followed_after = i;
         }
         EXPECT_GT(followed_after, 0) << c.what;
-        EXPECT_LE(followed_after, static_cast<std::int32_t>(kPeriod) + 16) << c.what;
+        EXPECT_LE(followed_after, c.most_sweeps) << c.what;
         // And it stays.
         sweeps.Play(3000, 3 * kPeriod, 1.0, c.split_after);
         EXPECT_NE(sweeps.chooser.Splits(3000), before) << c.what;
@@ -199,9 +207,24 @@ TEST(SweepChooser, TimesFewOfItsSweeps)
     TFakeSweeps sweeps;
     sweeps.Play(2048, kPeriod, 1.0, 1.4);
     const TTally tally = sweeps.Play(2048, 8 * kPeriod, 1.0, 1.4);
-    // One in TIME_CHOSEN_EVERY, and the timed sweeps of the other way.
-    EXPECT_LE(tally.timed, 8 * static_cast<std::int32_t>(kPeriod / TSweepChooser::TIME_CHOSEN_EVERY + 2));
+    // One in TIME_CHOSEN_EVERY, and the runs of the other way.
+    EXPECT_LE(tally.timed, 8 * static_cast<std::int32_t>(kPeriod / TSweepChooser::TIME_CHOSEN_EVERY + kLongestRun));
     EXPECT_GT(tally.timed, 0);
+}
+
+TEST(SweepChooser, RunsTheOtherWayLessOftenWhileTheChoiceHolds)
+{
+    for (const double split : {0.5, 1.4}) {
+        TFakeSweeps sweeps;
+        sweeps.Play(2048, kPeriod / 2, 1.0, split);
+        // Once a period at first, twice as far apart each time after, up to
+        // once in MOST_PERIOD, and never not at all.
+        constexpr std::uint32_t kMostPeriods = TSweepChooser::MOST_PERIOD / kPeriod;
+        const TTally tally = sweeps.Play(2048, 8 * TSweepChooser::MOST_PERIOD, 1.0, split);
+        const std::int32_t runs = tally.switches / 2;
+        EXPECT_GE(runs, 8) << split;
+        EXPECT_LE(runs, 8 + static_cast<std::int32_t>(std::bit_width(kMostPeriods))) << split;
+    }
 }
 
 TEST(SweepChooser, AnotherPoolIsLearntAnew)

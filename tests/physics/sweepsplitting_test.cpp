@@ -48,9 +48,12 @@ TEST(SweepSplitting, SplitsAsTheSettingsSayAndSweepsEachSlotOnce)
 {
     // Sweeps of 4096 slots, over the threshold, and of 512, below it.
     constexpr std::int32_t kSweeps = 3 * static_cast<std::int32_t>(TSweepChooser::PERIOD);
-    // The most split sweeps where the split loses: the runs of learning
-    // and of the other way, each with its first sweep untimed.
-    constexpr std::int32_t kMostProbes = TSweepChooser::LEARNING_SAMPLES + 1 + 2 * (kSweeps / TSweepChooser::PERIOD);
+    // The most split sweeps where the split loses: the run of learning
+    // and at most one run of the other way a period, each with the sweeps
+    // that settle the split first.
+    constexpr std::int32_t kSettling = TSweepChooser::SETTLING_SPLITS;
+    constexpr std::int32_t kMostProbes = TSweepChooser::LEARNING_SAMPLES + kSettling +
+                                         (kSettling + 1) * (kSweeps / static_cast<std::int32_t>(TSweepChooser::PERIOD));
     struct {
         TSplitting splitting;
         std::int64_t alone_ns, split_ns;
