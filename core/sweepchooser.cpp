@@ -51,6 +51,13 @@ bool TSweepChooser::Splits(std::int32_t slots) const
     return !Learning(c) && c.split;
 }
 
+bool TSweepChooser::WantsWorkers() const
+{
+    return std::any_of(classes.begin(), classes.end(), [](const TClass& c) {
+        return c.run_wants > 0 ? c.run_split : !Learning(c) && c.split;
+    });
+}
+
 bool TSweepChooser::SplitsAt(const std::array<float, 2>& cost)
 {
     return cost[1] < kClearly * cost[0];

@@ -70,6 +70,9 @@ public:
     // The way a class runs once learnt (alone while it learns).
     bool Splits(std::int32_t slots) const;
     bool Learning(std::int32_t slots) const;
+    // Whether a class splits now, or is in a run of split sweeps: whether
+    // the pool's workers should stay ready for the next split.
+    bool WantsWorkers() const;
 
     static constexpr std::uint32_t PERIOD = 1024;
     static constexpr std::uint32_t MOST_PERIOD = 8 * PERIOD;

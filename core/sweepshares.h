@@ -76,4 +76,11 @@ void SweepInShares(TSweepSettings& settings, std::int32_t slots, Sweep&& sweep)
     else
         sweep(0, slots);
     settings.chooser.Ran(slots, how, plan.timed ? settings.clock.Now() - start : TSweepChooser::UNTIMED);
+    // A split sweep that ended a run of the way not chosen, no class
+    // splitting: the next split is hundreds of sweeps away, and the workers
+    // sleep rather than spin for it.
+    if (how != TSweepChooser::TRan::ALONE && !settings.chooser.WantsWorkers() && pool->Claim()) {
+        pool->Rest();
+        pool->GiveBack();
+    }
 }

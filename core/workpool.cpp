@@ -98,6 +98,7 @@ bool TWorkPool::Run(std::int32_t shares, void (*share)(void*, std::int32_t), voi
 void TWorkPool::Post(std::int32_t shares)
 {
     ++generation;
+    resting.store(false, std::memory_order_relaxed);
     claims.store(Claims(generation, shares, 1), std::memory_order_release);
     posted.store(static_cast<std::uint32_t>(generation), std::memory_order_seq_cst);
     // A worker counts itself among the sleepers, then looks at posted once
@@ -134,6 +135,8 @@ std::uint32_t TWorkPool::AwaitJob(std::uint32_t seen)
         const std::uint32_t p = posted.load(std::memory_order_acquire);
         if (p != seen)
             return p;
+        if (resting.load(std::memory_order_relaxed))
+            break;
         if (i % kSpinsPerClockRead == 0) {
             const Clock::time_point now = Clock::now();
             if (now - last < kMostSpinsBetweenClockReads)

@@ -64,6 +64,13 @@ public:
     // For the pool's claimer, between its job and giving the pool back.
     bool WorkersHelped() const { return helped; }
 
+    // Lets the workers sleep now rather than spin for a next job: for a
+    // claimer with none coming soon, so that idle workers take no
+    // processor from the caller or anyone else. The next job wakes them.
+    void Rest() { resting.store(true, std::memory_order_relaxed); }
+    // Workers asleep now.
+    std::uint32_t Sleeping() const { return sleepers.load(std::memory_order_relaxed); }
+
     // At most this many shares per job.
     static constexpr std::int32_t MAX_SHARES = 0xffff;
 
@@ -86,6 +93,7 @@ private:
     alignas(64) std::atomic<std::uint64_t> claims{0};
     std::atomic<std::uint32_t> posted{0};
     std::atomic<std::uint32_t> sleepers{0};  // workers asleep on posted
+    std::atomic<bool> resting{false};        // until the next job
     void (*job)(void*, std::int32_t) = nullptr;
     void* job_context = nullptr;
     // Shares of the job that workers finished, watched by the caller.

@@ -227,6 +227,30 @@ TEST(SweepChooser, RunsTheOtherWayLessOftenWhileTheChoiceHolds)
     }
 }
 
+TEST(SweepChooser, WantsTheWorkersWhileAClassSplitsOrTriesTheSplit)
+{
+    TFakeSweeps sweeps;
+    sweeps.Play(2048, kPeriod / 2, 1.0, 1.4);
+    EXPECT_FALSE(sweeps.chooser.WantsWorkers());
+    // The run of split sweeps that tries the split again.
+    bool tried = false;
+    for (std::uint32_t i = 0; i < TSweepChooser::MOST_PERIOD && !tried; ++i) {
+        const TSweepChooser::TPlan plan = sweeps.chooser.Plan(&sweeps.pool, 2048);
+        tried = plan.split;
+        const std::int64_t ns = plan.split ? static_cast<std::int64_t>(1.4 * 2048) : 2048;
+        sweeps.chooser.Ran(2048, plan.split ? TRan::SPLIT : TRan::ALONE, plan.timed ? ns : TSweepChooser::UNTIMED);
+    }
+    ASSERT_TRUE(tried);
+    EXPECT_TRUE(sweeps.chooser.WantsWorkers());
+    // The run over, the split still the dearer.
+    sweeps.Play(2048, 3 * kLongestRun, [](bool split, bool) { return split ? 1.4 : 1.0; });
+    EXPECT_FALSE(sweeps.chooser.WantsWorkers());
+    // Another class that splits.
+    sweeps.Play(1024, kPeriod, 1.0, 0.5);
+    ASSERT_TRUE(sweeps.chooser.Splits(1024));
+    EXPECT_TRUE(sweeps.chooser.WantsWorkers());
+}
+
 TEST(SweepChooser, AnotherPoolIsLearntAnew)
 {
     TFakeSweeps sweeps;

@@ -182,6 +182,20 @@ TEST(WorkPool, SleepingWorkersWakeForTheNextJob)
     }
 }
 
+TEST(WorkPool, RestingWorkersSleepAtOnceAndWakeForTheNextJob)
+{
+    // Workers that would spin for a minute after each job.
+    TWorkPool pool(3, std::chrono::minutes(1));
+    std::vector<std::atomic<std::int32_t>> runs(3);
+    for (std::int32_t job = 1; job <= 5; ++job) {
+        RunCounting(pool, runs);
+        pool.Rest();
+        ASSERT_TRUE(Eventually([&] { return pool.Sleeping() == 2; })) << "job " << job;
+        for (const auto& r : runs)
+            ASSERT_EQ(r.load(), job);
+    }
+}
+
 TEST(Threads, OneThreadHasNoPoolAndMoreHaveOneOfThatMany)
 {
     EXPECT_GE(DefaultThreadCount(), 1);

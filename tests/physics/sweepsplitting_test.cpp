@@ -1,14 +1,16 @@
 // How SweepInShares shares a sweep as the settings say: from split_slots on,
 // always split, or split only where the split was timed faster, with the
-// times given by the test's clock; either way each slot is swept once.
+// times given by the test's clock; either way each slot is swept once, and
+// where no sweep splits the workers sleep rather than spin.
 
 #include "core/sweep.h"
 #include "core/sweepshares.h"
-#include "core/threads.h"
+#include "core/workpool.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -58,14 +60,16 @@ TEST(SweepSplitting, SplitsAsTheSettingsSayAndSweepsEachSlotOnce)
         TSplitting splitting;
         std::int64_t alone_ns, split_ns;
         std::int32_t least_split, most_split;  // of the large sweeps
+        bool worker_sleeps;
     } const cases[] = {
-        {TSplitting::ALWAYS, 4, 6, kSweeps, kSweeps},
-        {TSplitting::ALWAYS, 4, 2, kSweeps, kSweeps},
-        {TSplitting::ADAPTIVE, 4, 6, 1, kMostProbes},
-        {TSplitting::ADAPTIVE, 4, 2, kSweeps - kMostProbes, kSweeps},
+        {TSplitting::ALWAYS, 4, 6, kSweeps, kSweeps, false},
+        {TSplitting::ALWAYS, 4, 2, kSweeps, kSweeps, false},
+        {TSplitting::ADAPTIVE, 4, 6, 1, kMostProbes, true},
+        {TSplitting::ADAPTIVE, 4, 2, kSweeps - kMostProbes, kSweeps, false},
     };
     for (const auto& c : cases) {
-        const std::unique_ptr<TWorkPool> pool = MakeSweepPool(2);
+        // A worker that would spin for a minute after each split.
+        const auto pool = std::make_unique<TWorkPool>(2, std::chrono::minutes(1));
         TFakeClock clock;
         TSweepSettings settings;
         settings.pool = pool.get();
@@ -80,6 +84,12 @@ TEST(SweepSplitting, SplitsAsTheSettingsSayAndSweepsEachSlotOnce)
         const auto split = static_cast<std::int32_t>(pool->JobsShared());
         EXPECT_GE(split, c.least_split) << c.alone_ns << " alone, " << c.split_ns << " split";
         EXPECT_LE(split, c.most_split) << c.alone_ns << " alone, " << c.split_ns << " split";
+        if (c.worker_sleeps) {
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (pool->Sleeping() == 0 && std::chrono::steady_clock::now() < give_up) {
+            }
+        }
+        EXPECT_EQ(pool->Sleeping(), c.worker_sleeps ? 1u : 0u) << c.alone_ns << " alone, " << c.split_ns << " split";
         for (std::int32_t i = 0; i < kSweeps; ++i)
             Sweep(settings, clock, small, c.alone_ns, c.split_ns, swept);
         EXPECT_EQ(static_cast<std::int32_t>(pool->JobsShared()), split);
