@@ -8,6 +8,8 @@
 #include "core/sweepsettings.h"
 #include "core/workpool.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 
 // The share of [0, slots) that share i of n sweeps, in whole vectors. Share
@@ -55,9 +57,11 @@ TSweepChooser::TRan SweepSplit(TWorkPool& pool, std::int32_t slots, Sweep& sweep
 // at once or, on the settings' pool, in shares that together cover each
 // slot once, as the settings' splitting chooses. Adaptive splitting times a
 // few of the sweeps and learns from them (core/sweepchooser.h): that choice
-// decides only which thread sweeps which slots, never what a slot gets.
+// decides only which thread sweeps which slots, never what a slot gets. A
+// sweep that runs passes rules over each slot is timed with those of as
+// many times the slots (the handing out costs the same, the work is more).
 template <class Sweep>
-void SweepInShares(TSweepSettings& settings, std::int32_t slots, Sweep&& sweep)
+void SweepInShares(TSweepSettings& settings, std::int32_t slots, Sweep&& sweep, std::int32_t passes = 1)
 {
     TWorkPool* pool = slots >= settings.split_slots ? settings.pool : nullptr;
     if (!pool) {
@@ -68,14 +72,15 @@ void SweepInShares(TSweepSettings& settings, std::int32_t slots, Sweep&& sweep)
         SweepSplit(*pool, slots, sweep);
         return;
     }
-    const TSweepChooser::TPlan plan = settings.chooser.Plan(pool, slots);
+    const auto work = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{slots} * passes, INT32_MAX));
+    const TSweepChooser::TPlan plan = settings.chooser.Plan(pool, work);
     const std::int64_t start = plan.timed ? settings.clock.Now() : 0;
     TSweepChooser::TRan how = TSweepChooser::TRan::ALONE;
     if (plan.split)
         how = SweepSplit(*pool, slots, sweep);
     else
         sweep(0, slots);
-    settings.chooser.Ran(slots, how, plan.timed ? settings.clock.Now() - start : TSweepChooser::UNTIMED);
+    settings.chooser.Ran(work, how, plan.timed ? settings.clock.Now() - start : TSweepChooser::UNTIMED);
     // A split sweep that ended a run of the way not chosen, no class
     // splitting: the next split is hundreds of sweeps away, and the workers
     // sleep rather than spin for it.

@@ -23,25 +23,29 @@ struct TFakeClock {
     static std::int64_t Read(const void* context) { return static_cast<const TFakeClock*>(context)->now.load(); }
 };
 
-// Sweeps [0, slots) through SweepInShares, each slot costing alone_ns on
-// the fake clock when the caller sweeps all of them and split_ns when the
-// sweep is split; the caller's share waits until another has begun, so that
-// a worker always helps. Counts each slot's sweeps into swept.
+// Sweeps [0, slots) through SweepInShares, passes rules over each slot, each
+// slot costing alone_ns on the fake clock when the caller sweeps all of them
+// and split_ns when the sweep is split; the caller's share waits until
+// another has begun, so that a worker always helps. Counts each slot's
+// sweeps into swept.
 void Sweep(TSweepSettings& settings, TFakeClock& clock, std::int32_t slots, std::int64_t alone_ns,
-           std::int64_t split_ns, std::vector<std::int32_t>& swept)
+           std::int64_t split_ns, std::vector<std::int32_t>& swept, std::int32_t passes = 1)
 {
     std::atomic<std::int32_t> begun{0};
-    SweepInShares(settings, slots, [&](std::int32_t first, std::int32_t end) {
-        const bool whole = first == 0 && end == slots;
-        if (!whole) {
-            begun.fetch_add(1);
-            while (begun.load() < 2) {
+    SweepInShares(
+        settings, slots,
+        [&](std::int32_t first, std::int32_t end) {
+            const bool whole = first == 0 && end == slots;
+            if (!whole) {
+                begun.fetch_add(1);
+                while (begun.load() < 2) {
+                }
             }
-        }
-        clock.now.fetch_add((whole ? alone_ns : split_ns) * (end - first));
-        for (std::int32_t i = first; i < end; ++i)
-            ++swept[static_cast<std::size_t>(i)];
-    });
+            clock.now.fetch_add((whole ? alone_ns : split_ns) * (end - first));
+            for (std::int32_t i = first; i < end; ++i)
+                ++swept[static_cast<std::size_t>(i)];
+        },
+        passes);
 }
 
 } // namespace
@@ -96,4 +100,25 @@ TEST(SweepSplitting, SplitsAsTheSettingsSayAndSweepsEachSlotOnce)
         for (std::int32_t i = 0; i < large; ++i)
             ASSERT_EQ(swept[static_cast<std::size_t>(i)], i < small ? 2 * kSweeps : kSweeps) << "slot " << i;
     }
+}
+
+TEST(SweepSplitting, ASweepOfMorePassesOverTheSameSlotsChoosesForItself)
+{
+    // Handing out the shares costs the same whatever the work of a slot: a
+    // sweep of one rule loses by splitting, one of four over the same slots
+    // gains.
+    const auto pool = std::make_unique<TWorkPool>(2);
+    TFakeClock clock;
+    TSweepSettings settings;
+    settings.pool = pool.get();
+    settings.clock = {TFakeClock::Read, &clock};
+    constexpr std::int32_t kSlots = 4096;
+    std::vector<std::int32_t> swept(kSlots);
+    for (std::uint32_t i = 0; i < 2 * TSweepChooser::PERIOD; ++i) {
+        Sweep(settings, clock, kSlots, 4, 6, swept, 1);
+        Sweep(settings, clock, kSlots, 16, 8, swept, 4);
+    }
+    EXPECT_FALSE(settings.chooser.Learning(kSlots));
+    EXPECT_FALSE(settings.chooser.Splits(kSlots));
+    EXPECT_TRUE(settings.chooser.Splits(4 * kSlots));
 }
