@@ -29,9 +29,9 @@ std::int64_t TSweepChooser::SteadyNanoseconds(const void*)
         .count();
 }
 
-std::size_t TSweepChooser::ClassOf(std::int32_t slots)
+std::size_t TSweepChooser::ClassOf(std::int32_t work)
 {
-    const auto width = std::bit_width(static_cast<std::uint32_t>(std::max(slots, 1)));
+    const auto width = std::bit_width(static_cast<std::uint32_t>(std::max(work, 1)));
     return static_cast<std::size_t>(width - 1);
 }
 
@@ -40,14 +40,14 @@ bool TSweepChooser::Learning(const TClass& c)
     return c.samples[0] < LEARNING_SAMPLES || c.samples[1] < LEARNING_SAMPLES;
 }
 
-bool TSweepChooser::Learning(std::int32_t slots) const
+bool TSweepChooser::Learning(std::int32_t work) const
 {
-    return Learning(classes[ClassOf(slots)]);
+    return Learning(classes[ClassOf(work)]);
 }
 
-bool TSweepChooser::Splits(std::int32_t slots) const
+bool TSweepChooser::Splits(std::int32_t work) const
 {
-    const TClass& c = classes[ClassOf(slots)];
+    const TClass& c = classes[ClassOf(work)];
     return !Learning(c) && c.split;
 }
 
@@ -83,14 +83,14 @@ void TSweepChooser::WaitLonger(TClass& c)
     c.until_probe = c.period;
 }
 
-TSweepChooser::TPlan TSweepChooser::Plan(const void* pool, std::int32_t slots)
+TSweepChooser::TPlan TSweepChooser::Plan(const void* pool, std::int32_t work)
 {
     // Another pool may have other threads, on other processors.
     if (pool != learnt_on) {
         classes = {};
         learnt_on = pool;
     }
-    TClass& c = classes[ClassOf(slots)];
+    TClass& c = classes[ClassOf(work)];
     if (c.run_wants == 0) {
         if (c.samples[0] < LEARNING_SAMPLES) {
             StartRun(c, false, static_cast<std::uint8_t>(LEARNING_SAMPLES - c.samples[0]));
@@ -106,25 +106,25 @@ TSweepChooser::TPlan TSweepChooser::Plan(const void* pool, std::int32_t slots)
     return {c.run_split, true};
 }
 
-void TSweepChooser::Ran(std::int32_t slots, TRan how, std::int64_t nanoseconds)
+void TSweepChooser::Ran(std::int32_t work, TRan how, std::int64_t nanoseconds)
 {
-    TClass& c = classes[ClassOf(slots)];
+    TClass& c = classes[ClassOf(work)];
     const bool split = how == TRan::SPLIT;
     const bool settled = split ? c.splits_in_a_row >= SETTLING_SPLITS : how == TRan::ALONE && c.splits_in_a_row == 0;
     c.splits_in_a_row = split ? static_cast<std::uint8_t>(std::min(c.splits_in_a_row + 1, +SETTLING_SPLITS)) : 0;
     if (nanoseconds == UNTIMED)
         return;
-    const float per_slot = static_cast<float>(nanoseconds) / static_cast<float>(std::max(slots, 1));
+    const float per_unit = static_cast<float>(nanoseconds) / static_cast<float>(std::max(work, 1));
     if (c.run_wants == 0) {
         // A timed sweep of the chosen way.
         if (settled && split == c.split)
-            Sample(c, split, per_slot);
+            Sample(c, split, per_unit);
         return;
     }
     --c.run_left;
     if (settled && split == c.run_split) {
         --c.run_wants;
-        Sample(c, split, per_slot);
+        Sample(c, split, per_unit);
         return;
     }
     if (c.run_left > 0)
@@ -144,16 +144,16 @@ void TSweepChooser::Ran(std::int32_t slots, TRan how, std::int64_t nanoseconds)
     }
 }
 
-void TSweepChooser::Sample(TClass& c, bool split, float per_slot)
+void TSweepChooser::Sample(TClass& c, bool split, float per_unit)
 {
     const std::size_t way = split ? 1 : 0;
     const bool was_learnt = !Learning(c);
     float& cost = c.cost[way];
     std::uint8_t& samples = c.samples[way];
     if (samples == 0) {
-        cost = per_slot;
+        cost = per_unit;
     } else {
-        const float sample = std::min(per_slot, kMostRise * cost);
+        const float sample = std::min(per_unit, kMostRise * cost);
         // While learning, the mean of the samples so far.
         cost += (sample - cost) * (samples < LEARNING_SAMPLES ? 1.0f / static_cast<float>(samples + 1) : kSmoothing);
     }
@@ -179,7 +179,7 @@ void TSweepChooser::Sample(TClass& c, bool split, float per_slot)
     // to catch up. Otherwise the choice holds, and the next such run waits
     // longer.
     std::array<float, 2> taken_at_its_word = c.cost;
-    taken_at_its_word[way] = per_slot;
+    taken_at_its_word[way] = per_unit;
     if (SplitsAt(taken_at_its_word) != c.split) {
         c.samples = {};
         c.run_wants = 0;

@@ -16,13 +16,14 @@
 // gives the same bits (core/sweepshares.h), and the game stays a function of
 // its seed, settings and input.
 //
-// Sweeps fall into classes by size, powers of two of slots. A class first
-// learns: a run of sweeps alone, then a run of split ones, every one timed,
-// until it has LEARNING_SAMPLES settled times of each way. Then it runs the
-// cheaper way, times one in TIME_CHOSEN_EVERY of those sweeps, and after
-// PERIOD of them runs the other way until it has one settled time of it; a
-// sample that would change the choice starts the learning again, and each
-// that does not doubles the wait for the next, up to MOST_PERIOD.
+// Sweeps fall into classes by their work, powers of two of slots times the
+// rules swept over each (core/sweepshares.h). A class first learns: a run
+// of sweeps alone, then a run of split ones, every one timed, until it has
+// LEARNING_SAMPLES settled times of each way. Then it runs the cheaper way,
+// times one in TIME_CHOSEN_EVERY of those sweeps, and after PERIOD of them
+// runs the other way until it has one settled time of it; a sample that
+// would change the choice starts the learning again, and each that does not
+// doubles the wait for the next, up to MOST_PERIOD.
 //
 // Only settled sweeps are times of their way. A sweep alone right after a
 // split one of its class first pulls back the slots that the workers swept,
@@ -60,16 +61,16 @@ public:
     enum class TRan : std::uint8_t { ALONE, SPLIT, UNHELPED };
     static constexpr std::int64_t UNTIMED = -1;
 
-    // The next sweep of sweeps of slots slots on pool. A pool other than
-    // the one learnt on starts the learning again.
-    TPlan Plan(const void* pool, std::int32_t slots);
+    // The next sweep of the given work on pool. A pool other than the one
+    // learnt on starts the learning again.
+    TPlan Plan(const void* pool, std::int32_t work);
     // How the sweep that Plan planned ran, and how long it took when the
     // plan said to time it. Every sweep that Plan planned is told here.
-    void Ran(std::int32_t slots, TRan how, std::int64_t nanoseconds = UNTIMED);
+    void Ran(std::int32_t work, TRan how, std::int64_t nanoseconds = UNTIMED);
 
-    // The way a class runs once learnt (alone while it learns).
-    bool Splits(std::int32_t slots) const;
-    bool Learning(std::int32_t slots) const;
+    // The way the class of a work runs once learnt (alone while it learns).
+    bool Splits(std::int32_t work) const;
+    bool Learning(std::int32_t work) const;
     // Whether a class splits now, or is in a run of split sweeps: whether
     // the pool's workers should stay ready for the next split.
     bool WantsWorkers() const;
@@ -89,7 +90,8 @@ public:
 
 private:
     struct TClass {
-        // Smoothed nanoseconds per slot, alone ([0]) and split ([1]).
+        // Smoothed nanoseconds per unit of work, alone ([0]) and split
+        // ([1]).
         std::array<float, 2> cost{};
         // Samples of each way since the class began to learn, up to
         // LEARNING_SAMPLES.
@@ -110,7 +112,7 @@ private:
         // (the slots they swept are with them now), up to SETTLING_SPLITS.
         std::uint8_t splits_in_a_row = 0;
     };
-    static std::size_t ClassOf(std::int32_t slots);
+    static std::size_t ClassOf(std::int32_t work);
     static bool Learning(const TClass& c);
     // Whether these costs, alone and split, make a class split.
     static bool SplitsAt(const std::array<float, 2>& cost);
@@ -119,7 +121,7 @@ private:
     // PERIOD sweeps), or keeps it and waits twice as long for the next.
     static void Choose(TClass& c, bool split);
     static void WaitLonger(TClass& c);
-    static void Sample(TClass& c, bool split, float per_slot);
+    static void Sample(TClass& c, bool split, float per_unit);
 
     std::array<TClass, 32> classes{};
     const void* learnt_on = nullptr;
