@@ -40,8 +40,9 @@ public:
             tally.split += plan.split;
             tally.timed += plan.timed;
             tally.switches += plan.split != previous_split;
-            const std::int64_t ns =
-                plan.timed ? static_cast<std::int64_t>(cost(plan.split, previous_split) * slots) : TSweepChooser::UNTIMED;
+            std::int64_t ns = TSweepChooser::UNTIMED;
+            if (plan.timed)
+                ns = static_cast<std::int64_t>(cost(plan.split, previous_split) * slots);
             chooser.Ran(slots, plan.split ? split_ran : TRan::ALONE, ns);
             previous_split = plan.split;
         }
