@@ -77,6 +77,12 @@ void TSweepChooser::Choose(TClass& c, bool split)
     c.until_probe = PERIOD;
 }
 
+void TSweepChooser::LearnAgain(TClass& c)
+{
+    c.samples = {};
+    c.run_wants = 0;
+}
+
 void TSweepChooser::WaitLonger(TClass& c)
 {
     c.period = std::min(2 * c.period, MOST_PERIOD);
@@ -166,24 +172,25 @@ void TSweepChooser::Sample(TClass& c, bool split, float per_unit)
         Choose(c, SplitsAt(c.cost));
         return;
     }
+    // The choice changes only after both ways have been timed anew, one
+    // right after the other: the other programs on the machine make both
+    // ways dearer or cheaper together, by half at times, and the smoothed
+    // cost of the way chosen would otherwise be weighed against an old one
+    // of the other way.
     if (split == c.split) {
-        // A timed sweep of the way chosen.
+        // A timed sweep of the way chosen, which now looks no better.
         if (SplitsAt(c.cost) != c.split)
-            Choose(c, !c.split);
+            LearnAgain(c);
         return;
     }
     // The end of a run of the way not chosen. A sample that, taken at its
     // word, would change the choice: the load has changed (or the other
-    // programs on the machine have, or where the system runs the workers),
-    // and both ways are learnt again rather than waiting for the smoothing
-    // to catch up. Otherwise the choice holds, and the next such run waits
-    // longer.
+    // programs on the machine have, or where the system runs the workers).
+    // Otherwise the choice holds, and the next such run waits longer.
     std::array<float, 2> taken_at_its_word = c.cost;
     taken_at_its_word[way] = per_unit;
-    if (SplitsAt(taken_at_its_word) != c.split) {
-        c.samples = {};
-        c.run_wants = 0;
-        return;
-    }
-    WaitLonger(c);
+    if (SplitsAt(taken_at_its_word) != c.split)
+        LearnAgain(c);
+    else
+        WaitLonger(c);
 }

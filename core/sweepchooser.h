@@ -21,9 +21,10 @@
 // of sweeps alone, then a run of split ones, every one timed, until it has
 // LEARNING_SAMPLES settled times of each way. Then it runs the cheaper way,
 // times one in TIME_CHOSEN_EVERY of those sweeps, and after PERIOD of them
-// runs the other way until it has one settled time of it; a sample that
-// would change the choice starts the learning again, and each that does not
-// doubles the wait for the next, up to MOST_PERIOD.
+// runs the other way until it has one settled time of it. A sample of
+// either way that would change the choice starts the learning again; each
+// run of the other way that does not doubles the wait for the next, up to
+// MOST_PERIOD.
 //
 // Only settled sweeps are times of their way. A sweep alone right after a
 // split one of its class first pulls back the slots that the workers swept,
@@ -121,6 +122,7 @@ private:
     // PERIOD sweeps), or keeps it and waits twice as long for the next.
     static void Choose(TClass& c, bool split);
     static void WaitLonger(TClass& c);
+    static void LearnAgain(TClass& c);
     static void Sample(TClass& c, bool split, float per_unit);
 
     std::array<TClass, 32> classes{};
