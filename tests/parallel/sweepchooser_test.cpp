@@ -110,7 +110,7 @@ TEST(SweepChooser, EachSizeClassChoosesForItself)
     EXPECT_FALSE(sweeps.chooser.Splits(2048));
 }
 
-TEST(SweepChooser, FollowsAChangeOfCostsWithinAPeriod)
+TEST(SweepChooser, FollowsAChangeOfCosts)
 {
     struct {
         const char* what;
@@ -141,6 +141,24 @@ TEST(SweepChooser, FollowsAChangeOfCostsWithinAPeriod)
         // And it stays.
         sweeps.Play(3000, 3 * kPeriod, 1.0, c.split_after);
         EXPECT_NE(sweeps.chooser.Splits(3000), before) << c.what;
+    }
+}
+
+TEST(SweepChooser, BothWaysGrowingDearerTogetherLeaveTheChoice)
+{
+    // Other programs come to share the machine: both ways take twice as
+    // long, the one chosen still the cheaper.
+    for (const bool split_wins : {false, true}) {
+        const double split = split_wins ? 0.6 : 1.4;
+        TFakeSweeps sweeps;
+        sweeps.Play(3000, kPeriod / 2, 1.0, split);
+        ASSERT_EQ(sweeps.chooser.Splits(3000), split_wins);
+        for (std::uint32_t i = 0; i < 2 * kPeriod; ++i) {
+            sweeps.Play(3000, 1, 2.0, 2.0 * split);
+            if (!sweeps.chooser.Learning(3000)) {
+                ASSERT_EQ(sweeps.chooser.Splits(3000), split_wins) << "sweep " << i;
+            }
+        }
     }
 }
 
