@@ -155,10 +155,13 @@ void TChangeGravity::ApplyToAllTogether(std::span<TAllPartnersChange* const> cha
     }
     const std::span<const TGravityPass> run(passes.data(), changes.size());
     TWorldContext& context = sender->Context();
-    const TSweepSettings& settings = context.sweeps;
-    SweepInShares(settings, static_cast<std::int32_t>(partners.size()), [&](std::int32_t first, std::int32_t end) {
-        SweepSlots(context.kinematics, settings.unit, run, partners, sender->Slot(), first, end);
-    });
+    TSweepSettings& settings = context.sweeps;
+    SweepInShares(
+        settings, static_cast<std::int32_t>(partners.size()),
+        [&](std::int32_t first, std::int32_t end) {
+            SweepSlots(context.kinematics, settings.unit, run, partners, sender->Slot(), first, end);
+        },
+        static_cast<std::int32_t>(run.size()));
 }
 
 void TChangeFollowParticle::Evaluate()

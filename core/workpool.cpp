@@ -65,6 +65,7 @@ bool TWorkPool::Run(std::int32_t shares, void (*share)(void*, std::int32_t), voi
     if (workers.empty() || shares <= 1) {
         for (std::int32_t i = 0; i < shares; ++i)
             share(context, i);
+        helped = false;
         return false;
     }
     // No share of the last job is still running: the workers read these only
@@ -77,6 +78,7 @@ bool TWorkPool::Run(std::int32_t shares, void (*share)(void*, std::int32_t), voi
     share(context, 0);
     const std::uint32_t mine = TakeShares(static_cast<std::uint32_t>(generation));
     const std::uint32_t others = static_cast<std::uint32_t>(shares - 1) - mine;
+    helped = others != 0;
     // What is left runs on workers that took it, for microseconds; one that
     // the system took off its processor is let back on.
     std::uint32_t i = 0;
@@ -96,6 +98,7 @@ bool TWorkPool::Run(std::int32_t shares, void (*share)(void*, std::int32_t), voi
 void TWorkPool::Post(std::int32_t shares)
 {
     ++generation;
+    resting.store(false, std::memory_order_relaxed);
     claims.store(Claims(generation, shares, 1), std::memory_order_release);
     posted.store(static_cast<std::uint32_t>(generation), std::memory_order_seq_cst);
     // A worker counts itself among the sleepers, then looks at posted once
@@ -132,6 +135,8 @@ std::uint32_t TWorkPool::AwaitJob(std::uint32_t seen)
         const std::uint32_t p = posted.load(std::memory_order_acquire);
         if (p != seen)
             return p;
+        if (resting.load(std::memory_order_relaxed))
+            break;
         if (i % kSpinsPerClockRead == 0) {
             const Clock::time_point now = Clock::now();
             if (now - last < kMostSpinsBetweenClockReads)

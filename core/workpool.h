@@ -59,6 +59,17 @@ public:
 
     // Jobs of more than one share run so far.
     std::uint64_t JobsShared() const { return generation; }
+    // Whether a worker ran a share of the last job: workers that were
+    // asleep may wake only after the caller has taken every share itself.
+    // For the pool's claimer, between its job and giving the pool back.
+    bool WorkersHelped() const { return helped; }
+
+    // Lets the workers sleep now rather than spin for a next job: for a
+    // claimer with none coming soon, so that idle workers take no
+    // processor from the caller or anyone else. The next job wakes them.
+    void Rest() { resting.store(true, std::memory_order_relaxed); }
+    // Workers asleep now.
+    std::uint32_t Sleeping() const { return sleepers.load(std::memory_order_relaxed); }
 
     // At most this many shares per job.
     static constexpr std::int32_t MAX_SHARES = 0xffff;
@@ -82,6 +93,7 @@ private:
     alignas(64) std::atomic<std::uint64_t> claims{0};
     std::atomic<std::uint32_t> posted{0};
     std::atomic<std::uint32_t> sleepers{0};  // workers asleep on posted
+    std::atomic<bool> resting{false};        // until the next job
     void (*job)(void*, std::int32_t) = nullptr;
     void* job_context = nullptr;
     // Shares of the job that workers finished, watched by the caller.
@@ -89,6 +101,7 @@ private:
     alignas(64) std::uint64_t generation = 0;
     std::atomic<bool> claimed{false};
     std::int32_t lead = 0;
+    bool helped = false;
     std::chrono::microseconds spin;
     std::vector<std::jthread> workers;
 };

@@ -57,6 +57,7 @@ TBotGamesReport RunBotGames(const TBotGamesConfig& config)
     TGame game(config.seed);
     TGameState& state = game.State();
     state.context.sweeps.pool = pool.get();
+    state.context.sweeps.splitting = config.splitting;
     TSimHost host;
     TComputerPlayers bots;
     bots.Seat(state, config.seats, config.seed);

@@ -4,6 +4,7 @@
 
 #include "playing/computerplayers.h"
 #include "app/sim/scratchfolder.h"
+#include "core/sweepsettings.h"
 #include "core/threads.h"
 
 #include <array>
@@ -28,6 +29,7 @@ struct TBotGamesConfig {
     std::filesystem::path record_dir;
     // Threads that share the sweeps, the run's own among them.
     std::int32_t threads = DefaultThreadCount();
+    TSplitting splitting = TSplitting::ADAPTIVE;
 };
 
 struct TBotGamesReport {

@@ -3,7 +3,7 @@
 //
 //   zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME [N]]
 //                      [--games N] [--data DIR] [--no-draw] [--sound]
-//                      [--threads N] [--record DIR]
+//                      [--threads N] [--split always|adaptive] [--record DIR]
 //   zozoviriroduva-sim --replay FILE
 //   zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--start]
 //
@@ -36,7 +36,7 @@ namespace {
 
 const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
-    "                          [--threads N] [--record DIR]\n"
+    "                          [--threads N] [--split always|adaptive] [--record DIR]\n"
     "       zozoviriroduva-sim --replay FILE [--synctest K]\n"
     "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--start] [--password W]\n"
     "                          [--lockstep] [--input-delay N]\n"
@@ -55,6 +55,9 @@ const char* const kUsage =
     "  --sound          the game's sounds posted to a mixer, as with sound on\n"
     "  --threads N      threads that share the sweeps, 1 for none but the main one\n"
     "                   (default: the game's, the processor's threads up to 4)\n"
+    "  --split always   splits every sweep of 1024 slots or more between the threads;\n"
+    "                   adaptive (default), as the game does, only the sizes that\n"
+    "                   this machine has timed faster split (a scenario, bots)\n"
     "  --record DIR     records every game played as a replay file in DIR\n"
     "                   (skirmish, barrage, blast and bots)\n"
     "  --join HOST:PORT joins a network game as a machine whose seats the computer\n"
@@ -158,6 +161,12 @@ int main(int argc, char** argv)
             if (!n || *n < 1 || *n > TWorkPool::MAX_SHARES)
                 return Fail("bad thread count: " + std::string(value));
             config.threads = *n;
+            ++i;
+        } else if (arg == "--split" && value) {
+            const std::string how = value;
+            if (how != "always" && how != "adaptive")
+                return Fail("bad splitting (always or adaptive): " + how);
+            config.splitting = how == "always" ? TSplitting::ALWAYS : TSplitting::ADAPTIVE;
             ++i;
         } else if (arg == "--join" && value) {
             const std::string address = value;
@@ -301,6 +310,7 @@ int main(int argc, char** argv)
         bot_config.data_dir = config.data_dir;
         bot_config.max_ticks = ticks_given ? config.ticks : 0;
         bot_config.threads = config.threads;
+        bot_config.splitting = config.splitting;
         try {
             std::printf("%s\n", BotGamesJson(RunBotGames(bot_config), *bots).c_str());
         } catch (const std::exception& e) {

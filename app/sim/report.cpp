@@ -21,6 +21,8 @@ std::string ReportJson(const TSimReport& r)
     j.Integer("seed", r.seed);
     j.Integer("ticks", r.ticks);
     j.Integer("threads", r.threads);
+    j.Text("splitting", r.splitting);
+    j.Integer("sweeps_split", r.sweeps_split);
     j.Text("vector_unit", r.vector_unit);
     j.Integer("game_ms", r.game_ms);
     j.Integer("games", r.games);

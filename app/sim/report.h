@@ -13,6 +13,8 @@ struct TSimReport {
     std::string scenario;
     std::uint64_t seed = 0;
     std::int32_t threads = 1;  // that shared the sweeps
+    std::string splitting;     // "adaptive" or "always" (core/sweepsettings.h)
+    std::uint64_t sweeps_split = 0;  // of all the run's sweeps
     std::string vector_unit;   // whose version of the sweeps ran
     std::int32_t ticks = 0;
     std::int64_t game_ms = 0;

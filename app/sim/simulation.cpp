@@ -61,6 +61,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     TGameState& state = game.State();
     state.context.sweeps.pool = pool.get();
     state.context.sweeps.split_slots = config.split_slots;
+    state.context.sweeps.splitting = config.splitting;
     TSimHost host;
     TInputCollector input;
     TGameLoop loop(game, host, input);
@@ -85,6 +86,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.seed = config.seed;
     r.ticks = config.ticks;
     r.threads = pool ? pool->Threads() : 1;
+    r.splitting = config.splitting == TSplitting::ALWAYS ? "always" : "adaptive";
     r.vector_unit = VectorUnitName(state.context.sweeps.unit);
 
     // The blast scenario's gun leaves an event of its power.
@@ -188,6 +190,7 @@ TSimReport RunSimulation(const TSimConfig& config)
     r.idle_ticks = idle_allocations.count;
     r.game_end_ticks = game_end_allocations.count;
     r.warmup_frames = warmup_allocations.count;
+    r.sweeps_split = pool ? pool->JobsShared() : 0;
     r.state_hash = StateHash(state);
     r.synctest = config.synctest;
     if (sync) {

@@ -38,6 +38,8 @@ struct TSimConfig {
     // Sweeps over fewer slots run unsplit; tests lower it to split every
     // sweep. The game plays the same with any threads and any threshold.
     std::int32_t split_slots = SWEEP_SPLIT_SLOTS;
+    // From split_slots on, split only where it is faster, or always.
+    TSplitting splitting = TSplitting::ADAPTIVE;
     // Rolls back this many ticks at every tick and plays them again, to
     // the same state (playing/synctest); 0: never.
     std::int32_t synctest = 0;

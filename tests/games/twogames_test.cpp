@@ -1,9 +1,10 @@
 // Two games in one process share nothing: stepped alone, tick by tick in
-// turn, or on two threads at once, each reaches the same state. The
-// ThreadSanitizer build runs this too.
+// turn, or on two threads at once, also splitting their sweeps on one pool,
+// each reaches the same state. The ThreadSanitizer build runs this too.
 
 #include "support/builtinsetup.h"
 #include "core/sweep.h"
+#include "core/threads.h"
 #include "core/workpool.h"
 #include "game/weapon.h"
 #include "game/game.h"
@@ -99,6 +100,32 @@ TEST(TwoGamesTest, OnTwoThreadsAtOnceEachReachesItsOwn)
     }
     EXPECT_EQ(HashText(ruby_hash), HashText(kRuby.hash));
     EXPECT_EQ(HashText(jade_hash), HashText(kJade.hash));
+}
+
+TEST(TwoGamesTest, OnTwoThreadsSharingOnePoolEachReachesItsOwn)
+{
+    // Every sweep free to split, one game where its timing finds the split
+    // faster, the other always: whichever claims the pool splits, the
+    // other sweeps alone meanwhile.
+    const std::unique_ptr<TWorkPool> pool = MakeSweepPool(3);
+    TGame ruby(kRuby.seed), jade(kJade.seed);
+    for (TGame* game : {&ruby, &jade}) {
+        TSweepSettings& sweeps = game->State().context.sweeps;
+        sweeps.pool = pool.get();
+        sweeps.split_slots = SWEEP_LANES;
+    }
+    ruby.State().context.sweeps.splitting = TSplitting::ADAPTIVE;
+    jade.State().context.sweeps.splitting = TSplitting::ALWAYS;
+    ruby.Start(BuiltInSetup(kRuby.seed));
+    jade.Start(BuiltInSetup(kJade.seed));
+    std::uint64_t ruby_hash = 0, jade_hash = 0;
+    {
+        std::jthread a([&] { ruby_hash = PlayOn(ruby, 0); });
+        std::jthread b([&] { jade_hash = PlayOn(jade, 0); });
+    }
+    EXPECT_EQ(HashText(ruby_hash), HashText(kRuby.hash));
+    EXPECT_EQ(HashText(jade_hash), HashText(kJade.hash));
+    EXPECT_GT(pool->JobsShared(), 0u);
 }
 
 } // namespace

@@ -130,6 +130,28 @@ TEST(WorkPool, TellsWhetherTheCallerWaitedForAWorker)
     EXPECT_FALSE(alone.Run(3, [](std::int32_t) {}));
 }
 
+TEST(WorkPool, TellsWhetherAWorkerRanAShare)
+{
+    TWorkPool pool(3);
+    for (int job = 0; job < 20; ++job) {
+        // Share 0, the caller's, waits until a worker has started another.
+        std::atomic<std::int32_t> started{0};
+        pool.Run(3, [&](std::int32_t i) {
+            if (i == 0)
+                ASSERT_TRUE(Eventually([&] { return started.load() > 0; }));
+            else
+                started.fetch_add(1);
+        });
+        EXPECT_TRUE(pool.WorkersHelped());
+        // A job of one share runs on the caller.
+        pool.Run(1, [](std::int32_t) {});
+        EXPECT_FALSE(pool.WorkersHelped());
+    }
+    TWorkPool alone(1);
+    alone.Run(3, [](std::int32_t) {});
+    EXPECT_FALSE(alone.WorkersHelped());
+}
+
 TEST(WorkPool, APoolOfOneRunsEverythingOnTheCaller)
 {
     TWorkPool pool(1);
@@ -155,6 +177,20 @@ TEST(WorkPool, SleepingWorkersWakeForTheNextJob)
                 others.fetch_add(1);
             runs[static_cast<std::size_t>(i)].fetch_add(1);
         });
+        for (const auto& r : runs)
+            ASSERT_EQ(r.load(), job);
+    }
+}
+
+TEST(WorkPool, RestingWorkersSleepAtOnceAndWakeForTheNextJob)
+{
+    // Workers that would spin for a minute after each job.
+    TWorkPool pool(3, std::chrono::minutes(1));
+    std::vector<std::atomic<std::int32_t>> runs(3);
+    for (std::int32_t job = 1; job <= 5; ++job) {
+        RunCounting(pool, runs);
+        pool.Rest();
+        ASSERT_TRUE(Eventually([&] { return pool.Sleeping() == 2; })) << "job " << job;
         for (const auto& r : runs)
             ASSERT_EQ(r.load(), job);
     }

@@ -132,6 +132,11 @@ TEST_F(SweepTest, SplitSweepsGiveTheBitsOfOneThread)
         EXPECT_TRUE(RunWorld(Game(), true, rules, 1500) == one_thread) << threads << " threads";
         EXPECT_GT(many.Pool()->JobsShared(), 0u) << threads << " threads";
     }
+    // Split only where the game's own clock finds the split faster: each
+    // size splits some sweeps as it learns, whatever it chooses after.
+    const TThreadSetting adaptive(Context(), 4, SWEEP_LANES, TSplitting::ADAPTIVE);
+    EXPECT_TRUE(RunWorld(Game(), true, rules, 1500) == one_thread) << "adaptive";
+    EXPECT_GT(adaptive.Pool()->JobsShared(), 0u) << "adaptive";
 }
 
 TEST(SweepShares, SharesCoverEverySlotOnceInWholeVectors)
@@ -201,8 +206,9 @@ TEST_F(SweepTest, EveryVectorUnitGivesTheSameBits)
 }
 
 // A game nobody configures sweeps on its own thread, splits only large
-// sweeps, and keeps the vector unit found as its context was made, which
-// ZOZO_VECTOR_UNIT may force down to the baseline.
+// sweeps and only where the split is faster, and keeps the vector unit
+// found as its context was made, which ZOZO_VECTOR_UNIT may force down to
+// the baseline.
 TEST(SweepSettings, AContextSweepsAloneOnTheUnitFoundAsItWasMade)
 {
     const char* given = std::getenv("ZOZO_VECTOR_UNIT");
@@ -211,6 +217,7 @@ TEST(SweepSettings, AContextSweepsAloneOnTheUnitFoundAsItWasMade)
     const TWorldContext plain;
     EXPECT_EQ(plain.sweeps.pool, nullptr);
     EXPECT_EQ(plain.sweeps.split_slots, SWEEP_SPLIT_SLOTS);
+    EXPECT_EQ(plain.sweeps.splitting, TSplitting::ADAPTIVE);
     EXPECT_EQ(plain.sweeps.unit, BestVectorUnit());
     const TVectorUnit widest = plain.sweeps.unit;
 

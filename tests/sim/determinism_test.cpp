@@ -23,8 +23,10 @@ TSimReport Play(const std::string& scenario, std::uint64_t seed, std::int32_t ti
     return RunSimulation(config);
 }
 
-// The same, on threads threads with every sweep split.
-TSimReport PlaySplit(const std::string& scenario, std::uint64_t seed, std::int32_t ticks, std::int32_t threads)
+// The same, on threads threads with every sweep split, or with every sweep
+// free to split where the split is faster.
+TSimReport PlaySplit(const std::string& scenario, std::uint64_t seed, std::int32_t ticks, std::int32_t threads,
+                     TSplitting splitting = TSplitting::ALWAYS)
 {
     TSimConfig config;
     config.scenario = *ParseScenario(scenario);
@@ -32,6 +34,7 @@ TSimReport PlaySplit(const std::string& scenario, std::uint64_t seed, std::int32
     config.ticks = ticks;
     config.threads = threads;
     config.split_slots = SWEEP_LANES;
+    config.splitting = splitting;
     return RunSimulation(config);
 }
 
@@ -97,6 +100,10 @@ TEST(SimulationTest, AnyThreadCountPlaysTheSameGame)
         const TSimReport many = PlaySplit("crowd 300", 7, 150, threads);
         EXPECT_EQ(many.threads, threads);
         EXPECT_EQ(HashText(many.state_hash), HashText(one.state_hash)) << threads << " threads";
+        EXPECT_GT(many.sweeps_split, 0u) << threads << " threads";
+        const TSimReport adaptive = PlaySplit("crowd 300", 7, 150, threads, TSplitting::ADAPTIVE);
+        EXPECT_EQ(HashText(adaptive.state_hash), HashText(one.state_hash)) << threads << " threads, adaptive";
+        EXPECT_GT(adaptive.sweeps_split, 0u) << threads << " threads, adaptive";
     }
 }
 
