@@ -24,3 +24,7 @@ void RegisterSnapshotBenchmarks();
 // BM_ReplayIndexPass/600s and BM_ReplaySeek/600s: opening a ten-minute
 // replay to watch, and moving to any moment of it.
 void RegisterReplayBenchmarks();
+// BM_Rollback/skirmish/20 and BM_RollbackKept/skirmish/20: a busy
+// skirmish's state brought back and 20 ticks played again, bare and as a
+// machine ahead of the host plays them (each tick's state kept).
+void RegisterRollbackBenchmarks();
