@@ -89,7 +89,10 @@ std::array<TPlayerInput, 4> TNetClient::Produce(const TProduce& produce)
     if (std::exchange(people_pressed_before, false))
         (void)produce();
     const TInputFrame keys = produce();
-    computer_input.Hold(bots.Play(game.State()), TInputSource::COMPUTER);
+    // The input is for the tick inputs.Made(); the game shown has played
+    // the ticks before the next it plays.
+    const std::int32_t played = rollback ? rollback->Played() : line.NextTick();
+    computer_input.Hold(bots.Play(game.State(), std::max(inputs.Made() - played, 0)), TInputSource::COMPUTER);
     const TInputFrame computed = computer_input.TakeFrame();
     std::array<TPlayerInput, 4> input{};
     std::size_t i = 0;

@@ -200,15 +200,50 @@ void TComputerPlayer::LetGo()
     ticks_to_look = 0;
 }
 
-std::uint8_t TComputerPlayer::Play(const TSight& sight)
+std::uint8_t TComputerPlayer::Play(const TSight& sight, std::int32_t ahead)
 {
-    const TSeenPlayer& me = sight.players[seat];
+    const TSeenPlayer& seen = sight.players[seat];
+    const std::uint8_t bits =
+        ahead > 0 && sight.weapons ? Decide(sight, Foreseen(seen, ahead, sight.weapons->in_play)) : Decide(sight, seen);
+    sent[next_sent] = bits;
+    next_sent = (next_sent + 1) % sent.size();
+    sent_count = std::min(sent_count + 1, MOST_AHEAD + 1);
+    return bits;
+}
+
+TSeenPlayer TComputerPlayer::Foreseen(const TSeenPlayer& seen, std::int32_t ahead, std::int32_t weapons) const
+{
+    TSeenPlayer me = seen;
+    // The newest `ahead` of what it sent, and the one before them, which
+    // tells whether the first of them pressed the weapon key anew.
+    const std::size_t pending = std::min(static_cast<std::size_t>(ahead), std::min(sent_count, MOST_AHEAD));
+    const auto at = [this](std::size_t back) { return sent[(next_sent + sent.size() - back) % sent.size()]; };
+    const double step = me.turn_rate * TICK_MS / 1000.0;
+    constexpr auto bit = [](TControlSlot a) { return static_cast<std::uint8_t>(1U << a); };
+    std::int32_t presses = 0;
+    for (std::size_t back = pending; back >= 1; --back) {
+        const std::uint8_t bits = at(back);
+        const std::uint8_t before = back < sent_count ? at(back + 1) : 0;
+        if (bits & bit(CONTROL_LEFT))
+            me.heading -= step;
+        if (bits & bit(CONTROL_RIGHT))
+            me.heading += step;
+        if ((bits & bit(CONTROL_WEAPON)) && !(before & bit(CONTROL_WEAPON)))
+            ++presses;
+    }
+    if (weapons > 0)
+        me.weapon = (me.weapon + presses) % weapons;
+    return me;
+}
+
+std::uint8_t TComputerPlayer::Decide(const TSight& sight, const TSeenPlayer& me)
+{
     if (!me.alive || !sight.running) {
         LetGo();
         return 0;
     }
     if (--ticks_to_look <= 0) {
-        plan = Think(sight);
+        plan = Think(sight, me);
         ticks_to_look = Traits(level).look_every;
     }
 
@@ -225,10 +260,9 @@ std::uint8_t TComputerPlayer::Play(const TSight& sight)
     return Held();
 }
 
-TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight)
+TComputerPlayer::TPlan TComputerPlayer::Think(const TSight& sight, const TSeenPlayer& me)
 {
     const TTraits& traits = Traits(level);
-    const TSeenPlayer& me = sight.players[seat];
     const TArsenal arsenal = Arsenal(*sight.weapons);
     TPlan next;
     next.weapon = arsenal.gun;

@@ -13,6 +13,7 @@
 #include "game/inputframe.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,7 +32,12 @@ public:
     TComputerPlayer(std::int32_t seat, TBotLevel level, std::uint64_t seed);
 
     // This tick's decisions: the actions it holds (bit 1 << TControlSlot).
-    std::uint8_t Play(const TSight& sight);
+    // ahead is how many ticks the sight is behind the tick the actions are
+    // for (0 at one machine; across machines the input delay and the ticks
+    // its input goes before its game): the actions it held for those ticks
+    // have not yet turned its disc or changed its weapon in what it sees,
+    // and it counts them in as a person knows what their fingers did.
+    std::uint8_t Play(const TSight& sight, std::int32_t ahead = 0);
     // Lets go of everything (a new world, the seat given back to a person).
     void LetGo();
 
@@ -46,7 +52,11 @@ private:
         std::int32_t weapon = 0;
     };
 
-    TPlan Think(const TSight& sight);
+    std::uint8_t Decide(const TSight& sight, const TSeenPlayer& me);
+    TPlan Think(const TSight& sight, const TSeenPlayer& me);
+    // Itself as it will be once the last ahead ticks' actions have been
+    // played: turned by them, the weapon changed by their presses.
+    TSeenPlayer Foreseen(const TSeenPlayer& seen, std::int32_t ahead, std::int32_t weapons) const;
     void Hold(TControlSlot action, bool want) { held[action] = want; }
     std::uint8_t Held() const;
 
@@ -56,6 +66,11 @@ private:
     TPlan plan;
     std::int32_t ticks_to_look = 0;
     std::array<bool, ACTION_COUNT> held{};
+    // What it returned for the last ticks, the newest last.
+    static constexpr std::size_t MOST_AHEAD = 32;
+    std::array<std::uint8_t, MOST_AHEAD + 1> sent{};
+    std::size_t sent_count = 0;  // of sent, oldest at (next - sent_count)
+    std::size_t next_sent = 0;
     // Each seat's heading at the last look, and the looks since it turned.
     std::array<double, 4> last_heading{};
     std::array<std::int32_t, 4> unturned{};

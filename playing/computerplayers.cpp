@@ -14,7 +14,7 @@ void TComputerPlayers::Seat(TGameState& game, const TSeats& seats, std::uint64_t
     }
 }
 
-std::array<std::uint8_t, FRAME_SEATS> TComputerPlayers::Play(const TGameState& game)
+std::array<std::uint8_t, FRAME_SEATS> TComputerPlayers::Play(const TGameState& game, std::int32_t ahead)
 {
     std::array<std::uint8_t, FRAME_SEATS> held{};
     bool any = false;
@@ -25,7 +25,7 @@ std::array<std::uint8_t, FRAME_SEATS> TComputerPlayers::Play(const TGameState& g
     sight.Look(game);
     for (std::size_t i = 0; i < players.size(); ++i)
         if (players[i])
-            held[i] = players[i]->Play(sight);
+            held[i] = players[i]->Play(sight, ahead);
     return held;
 }
 

@@ -22,8 +22,10 @@ public:
     void Seat(TGameState& game, const TSeats& seats, std::uint64_t seed);
     // The computer players' part of a tick in the game: what each seat's
     // computer player holds (bit 1 << TControlSlot), nothing for a seat a
-    // person plays and for every seat while no game runs.
-    std::array<std::uint8_t, FRAME_SEATS> Play(const TGameState& game);
+    // person plays and for every seat while no game runs. ahead: the ticks
+    // between the game's state and the tick the actions are for
+    // (TComputerPlayer::Play).
+    std::array<std::uint8_t, FRAME_SEATS> Play(const TGameState& game, std::int32_t ahead = 0);
     TSeats Seats() const;
 
 private:

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <string>
 #include <numbers>
 
 namespace {
@@ -103,4 +105,57 @@ TEST_F(ComputerPlayerTest, ItMovesAwayFromAGravityWell)
             ++thrusting_away;
     }
     EXPECT_GT(thrusting_away, 5);
+}
+
+// Across machines a computer player's actions reach its game some ticks
+// after it decided them. Counting them in, it turns to its opponent without
+// swinging past and back, changes its weapon no more often than it needs
+// and fires, as at one machine.
+TEST_F(ComputerPlayerTest, ItCountsInWhatItHeldForTheTicksItsGameHasNotPlayed)
+{
+    struct TShot {
+        std::int32_t bullets = 0, weapon_changes = 0, turns_back = 0, weapon = 0;
+    };
+    const auto shoot = [this](std::int32_t late, std::int32_t weapon) {
+        StartGame();
+        Calm();
+        Game().Player(0)->pos = TVector2(300, 250);
+        Game().Player(0)->rot = 0;  // facing away from its opponent
+        Game().Player(0)->weapon_id = weapon;
+        Game().Player(1)->pos = TVector2(100, 250);
+        for (std::int32_t i : {2, 3})
+            Game().Player(i)->KillMe();
+        bots.Seat(Game(), {TBotLevel::HARD, std::nullopt, std::nullopt, std::nullopt}, 7);
+        std::deque<TInputFrame> on_the_way(static_cast<std::size_t>(late), TInputFrame{});
+        TShot shot;
+        std::int32_t last_turn = 0;
+        for (std::int32_t t = 0; t < 150 && Bullets() == 0; ++t) {
+            input.Hold(bots.Play(Game(), late), TInputSource::COMPUTER);
+            on_the_way.push_back(TakeInputFrame());
+            const std::int32_t before = Game().Player(0)->weapon_id;
+            const TPlayerInput& played = on_the_way.front().players[0];
+            const std::int32_t turn = played.Held(CONTROL_RIGHT) - played.Held(CONTROL_LEFT);
+            shot.turns_back += turn != 0 && last_turn != 0 && turn != last_turn;
+            last_turn = turn != 0 ? turn : last_turn;
+            session->Step(on_the_way.front());
+            on_the_way.pop_front();
+            shot.weapon_changes += Game().Player(0)->weapon_id != before;
+        }
+        shot.bullets = Bullets();
+        shot.weapon = Game().Player(0)->weapon_id;
+        return shot;
+    };
+    // The weapon it wants here, and the one after it to begin with, so
+    // that the way round is the longest.
+    const std::int32_t weapons = Game().weapons.in_play;
+    ASSERT_GE(weapons, 2);
+    const std::int32_t wanted = shoot(0, 0).weapon;
+    for (const std::int32_t late : {0, 2, 3, 8}) {
+        SCOPED_TRACE("actions played " + std::to_string(late) + " ticks late");
+        const TShot shot = shoot(late, (wanted + 1) % weapons);
+        EXPECT_GT(shot.bullets, 0);
+        EXPECT_EQ(shot.weapon, wanted);
+        EXPECT_EQ(shot.weapon_changes, weapons - 1);
+        EXPECT_LE(shot.turns_back, 1);
+    }
 }
