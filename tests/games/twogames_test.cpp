@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +54,20 @@ std::uint64_t PlayOn(TGame& game, std::int32_t from)
     for (std::int32_t t = from; t < kTicks && game.Phase() == TGamePhase::RUNNING; ++t)
         game.Step(FrameAt(t));
     return game.Hash();
+}
+
+// Starts both and plays them on to kTicks at once, each on a thread of its
+// own; their hashes.
+std::pair<std::uint64_t, std::uint64_t> PlayOnTwoThreads(TGame& ruby, TGame& jade)
+{
+    ruby.Start(BuiltInSetup(ruby.State().context.seed));
+    jade.Start(BuiltInSetup(jade.State().context.seed));
+    std::uint64_t ruby_hash = 0, jade_hash = 0;
+    {
+        std::jthread a([&] { ruby_hash = PlayOn(ruby, 0); });
+        std::jthread b([&] { jade_hash = PlayOn(jade, 0); });
+    }
+    return {ruby_hash, jade_hash};
 }
 
 struct TPinned {
@@ -91,13 +106,7 @@ TEST(TwoGamesTest, InterleavedTickByTickEachReachesItsOwn)
 TEST(TwoGamesTest, OnTwoThreadsAtOnceEachReachesItsOwn)
 {
     TGame ruby(kRuby.seed), jade(kJade.seed);
-    ruby.Start(BuiltInSetup(kRuby.seed));
-    jade.Start(BuiltInSetup(kJade.seed));
-    std::uint64_t ruby_hash = 0, jade_hash = 0;
-    {
-        std::jthread a([&] { ruby_hash = PlayOn(ruby, 0); });
-        std::jthread b([&] { jade_hash = PlayOn(jade, 0); });
-    }
+    const auto [ruby_hash, jade_hash] = PlayOnTwoThreads(ruby, jade);
     EXPECT_EQ(HashText(ruby_hash), HashText(kRuby.hash));
     EXPECT_EQ(HashText(jade_hash), HashText(kJade.hash));
 }
@@ -116,13 +125,7 @@ TEST(TwoGamesTest, OnTwoThreadsSharingOnePoolEachReachesItsOwn)
     }
     ruby.State().context.sweeps.splitting = TSplitting::ADAPTIVE;
     jade.State().context.sweeps.splitting = TSplitting::ALWAYS;
-    ruby.Start(BuiltInSetup(kRuby.seed));
-    jade.Start(BuiltInSetup(kJade.seed));
-    std::uint64_t ruby_hash = 0, jade_hash = 0;
-    {
-        std::jthread a([&] { ruby_hash = PlayOn(ruby, 0); });
-        std::jthread b([&] { jade_hash = PlayOn(jade, 0); });
-    }
+    const auto [ruby_hash, jade_hash] = PlayOnTwoThreads(ruby, jade);
     EXPECT_EQ(HashText(ruby_hash), HashText(kRuby.hash));
     EXPECT_EQ(HashText(jade_hash), HashText(kJade.hash));
     EXPECT_GT(pool->JobsShared(), 0u);
