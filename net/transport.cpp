@@ -4,6 +4,9 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr std::size_t kChannels = 2;
@@ -34,6 +37,19 @@ void SetUp(ENetPeer* peer)
     peer->packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
 }
 
+TNetAddress FromEnet(const ENetAddress& a)
+{
+    return {ENET_NET_TO_HOST_32(a.host), a.port};
+}
+
+ENetAddress ToEnet(const TNetAddress& a)
+{
+    ENetAddress out{};
+    out.host = ENET_HOST_TO_NET_32(a.ip);
+    out.port = a.port;
+    return out;
+}
+
 } // namespace
 
 struct TNetTransport::TImpl {
@@ -55,6 +71,40 @@ struct TNetTransport::TImpl {
 
     ENetHost* host = nullptr;
     std::vector<ENetPeer*> peers;  // by number; absent once gone
+    std::vector<std::uint8_t> prefix;
+    std::vector<TDatagram> kept;
+    std::uint64_t dropped = 0;
+
+    // ENet hands its intercept only the host and the event it services:
+    // the event is the first member of this, so that the intercept finds
+    // its transport without any state outside it.
+    struct TServiced {
+        ENetEvent event;
+        TImpl* impl;
+    };
+    static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent* event)
+    {
+        if (!event)
+            return 0;
+        TImpl& self = *reinterpret_cast<TServiced*>(event)->impl;
+        const std::span<const std::uint8_t> data(host->receivedData, host->receivedDataLength);
+        if (self.prefix.empty() || data.size() < self.prefix.size() ||
+            !std::equal(self.prefix.begin(), self.prefix.end(), data.begin()))
+            return 0;
+        if (self.kept.size() < MOST_KEPT)
+            self.kept.push_back({FromEnet(host->receivedAddress), {data.begin(), data.end()}});
+        else
+            ++self.dropped;
+        return 1;
+    }
+    // Every servicing of the host goes through here.
+    int Service(ENetEvent& out, enet_uint32 timeout_ms)
+    {
+        TServiced serviced{{}, this};
+        const int r = enet_host_service(host, &serviced.event, timeout_ms);
+        out = serviced.event;
+        return r;
+    }
     std::int32_t Number(ENetPeer* peer)
     {
         if (peer->data)
@@ -97,24 +147,36 @@ std::unique_ptr<TNetTransport> TNetTransport::Connect(const std::string& host, s
     if (enet_address_set_host(&address, host.c_str()) != 0)
         throw TNetError("the address " + host + " cannot be found");
     address.port = port;
+    std::unique_ptr<TNetTransport> transport = Open();
+    transport->ConnectTo(FromEnet(address));
+    return transport;
+}
+
+std::unique_ptr<TNetTransport> TNetTransport::Open()
+{
     auto impl = std::make_unique<TImpl>();
     impl->host = enet_host_create(nullptr, 1, kChannels, 0, 0);
     if (!impl->host)
         throw TNetError("the network could not be opened");
     Limit(impl->host);
+    return std::unique_ptr<TNetTransport>(new TNetTransport(std::move(impl)));
+}
+
+void TNetTransport::ConnectTo(const TNetAddress& to)
+{
+    const ENetAddress address = ToEnet(to);
     ENetPeer* peer = enet_host_connect(impl->host, &address, kChannels, 0);
     if (!peer)
-        throw TNetError("no connection could be made to " + host + ":" + std::to_string(port));
+        throw TNetError("no connection could be made to " + to.Text());
     // The rest of its set-up follows once it is connected.
     enet_peer_timeout(peer, 0, kTimeoutMinimum, kTimeoutMaximum);
     impl->Number(peer);
-    return std::unique_ptr<TNetTransport>(new TNetTransport(std::move(impl)));
 }
 
 std::optional<TNetEvent> TNetTransport::Poll(std::uint32_t timeout_ms)
 {
     ENetEvent e;
-    if (enet_host_service(impl->host, &e, timeout_ms) <= 0)
+    if (impl->Service(e, timeout_ms) <= 0)
         return std::nullopt;
     TNetEvent out;
     out.peer = impl->Number(e.peer);
@@ -175,7 +237,7 @@ bool TNetTransport::Close(std::uint32_t timeout_ms, std::uint32_t goodbye)
     const enet_uint32 until = enet_time_get() + timeout_ms;
     ENetEvent e;
     while (left > 0 && static_cast<std::int32_t>(until - enet_time_get()) > 0)
-        if (enet_host_service(impl->host, &e, 10) > 0) {
+        if (impl->Service(e, 10) > 0) {
             if (e.type == ENET_EVENT_TYPE_RECEIVE)
                 enet_packet_destroy(e.packet);
             else if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
@@ -202,6 +264,43 @@ double TNetTransport::RoundTripVarianceMs(std::int32_t peer) const
 double TNetTransport::AnswerWithinMs(std::int32_t peer) const
 {
     return RoundTripMs(peer) + 2 * RoundTripVarianceMs(peer) + 2.0 * NET_SEND_EVERY_MS;
+}
+
+std::optional<TNetAddress> TNetTransport::PeerAddress(std::int32_t peer) const
+{
+    const ENetPeer* p = impl->Peer(peer);
+    return p ? std::optional(FromEnet(p->address)) : std::nullopt;
+}
+
+std::uint16_t TNetTransport::LocalPort() const
+{
+    ENetAddress bound{};
+    return enet_socket_get_address(impl->host->socket, &bound) == 0 ? bound.port : impl->host->address.port;
+}
+
+void TNetTransport::InterceptDatagrams(std::vector<std::uint8_t> prefix)
+{
+    impl->prefix = std::move(prefix);
+    impl->host->intercept = impl->prefix.empty() ? nullptr : &TImpl::Intercept;
+}
+
+std::vector<TDatagram> TNetTransport::TakeDatagrams()
+{
+    return std::exchange(impl->kept, {});
+}
+
+std::uint64_t TNetTransport::DatagramsDropped() const
+{
+    return impl->dropped;
+}
+
+void TNetTransport::SendDatagram(const TNetAddress& to, std::span<const std::uint8_t> bytes)
+{
+    const ENetAddress address = ToEnet(to);
+    ENetBuffer buffer;
+    buffer.data = const_cast<std::uint8_t*>(bytes.data());
+    buffer.dataLength = bytes.size();
+    enet_socket_send(impl->host->socket, &address, &buffer, 1);
 }
 
 std::uint64_t TNetTransport::BytesSent() const

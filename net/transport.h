@@ -4,6 +4,14 @@
 // until confirmed, so a lost packet costs nothing). Peers are small numbers
 // in the order they connected; the transport hands out bytes, and what they
 // mean is for the packet reader to check.
+//
+// The same socket carries datagrams of other kinds beside ENet's (the
+// rendezvous' messages and the punches that open a path through a home
+// router): those that begin with a prefix the caller names are taken out
+// before ENet reads them, and the caller may send its own from the socket,
+// so that a path opened by them is the game's own port.
+
+#include "net/netaddress.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +24,11 @@
 class TNetError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+struct TDatagram {
+    TNetAddress from;
+    std::vector<std::uint8_t> bytes;
 };
 
 struct TNetEvent {
@@ -36,6 +49,11 @@ public:
     // A machine joining host:port; the connection comes as a CONNECTED
     // event (peer 0), or GONE when it fails.
     static std::unique_ptr<TNetTransport> Connect(const std::string& host, std::uint16_t port);
+    // A joining machine's socket that connects to no one yet: it may first
+    // learn from a rendezvous where the host is and open a path there.
+    static std::unique_ptr<TNetTransport> Open();
+    // Connects to the host at to; as Connect, peer 0.
+    void ConnectTo(const TNetAddress& to);
     ~TNetTransport();
     TNetTransport(const TNetTransport&) = delete;
     TNetTransport& operator=(const TNetTransport&) = delete;
@@ -56,6 +74,21 @@ public:
     // How long an answer from a peer may take: the round trip, twice its
     // variation, and the 10 ms each side may hold a packet before sending.
     double AnswerWithinMs(std::int32_t peer) const;
+    // Where a peer's datagrams come from; absent for a peer gone.
+    std::optional<TNetAddress> PeerAddress(std::int32_t peer) const;
+    // The socket's own port.
+    std::uint16_t LocalPort() const;
+
+    // From now on datagrams beginning with prefix are kept for
+    // TakeDatagrams, never read by ENet; at most MOST_KEPT wait, and
+    // those beyond are dropped (and counted) until they are taken.
+    void InterceptDatagrams(std::vector<std::uint8_t> prefix);
+    std::vector<TDatagram> TakeDatagrams();
+    std::uint64_t DatagramsDropped() const;
+    // Sends bytes as one datagram from the socket, outside ENet.
+    void SendDatagram(const TNetAddress& to, std::span<const std::uint8_t> bytes);
+    static constexpr std::size_t MOST_KEPT = 256;
+
     // Every byte sent so far, the transport's own included.
     std::uint64_t BytesSent() const;
 

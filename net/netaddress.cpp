@@ -1,0 +1,35 @@
+#include "net/netaddress.h"
+
+#include <charconv>
+
+std::string TNetAddress::Text() const
+{
+    std::string out;
+    for (std::int32_t shift = 24; shift >= 0; shift -= 8) {
+        out += std::to_string((ip >> shift) & 0xFFU);
+        out += shift > 0 ? '.' : ':';
+    }
+    return out + std::to_string(port);
+}
+
+std::optional<TNetAddress> ParseNetAddress(const std::string& text)
+{
+    TNetAddress address;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    // Four parts, each ended by the separator that follows it.
+    for (const char ends : {'.', '.', '.', ':'}) {
+        unsigned part = 0;
+        const auto [next, error] = std::from_chars(at, end, part);
+        if (error != std::errc() || next == at || next - at > 3 || part > 255 || next == end || *next != ends)
+            return std::nullopt;
+        address.ip = address.ip << 8 | part;
+        at = next + 1;
+    }
+    unsigned port = 0;
+    const auto [next, error] = std::from_chars(at, end, port);
+    if (error != std::errc() || next != end || next == at || next - at > 5 || port < 1 || port > 65535)
+        return std::nullopt;
+    address.port = static_cast<std::uint16_t>(port);
+    return address;
+}
