@@ -60,16 +60,16 @@ std::uint8_t THostLobby::SeatComputers()
 }
 
 std::vector<std::pair<std::int32_t, TLobbyPacket>> THostLobby::Views(
-    const THostMachines& machines, const std::function<double(std::int32_t)>& round_trip_ms) const
+    const THostMachines& machines, const std::function<TLobbyMachine(std::int32_t)>& line) const
 {
     TLobbyPacket lobby;
     lobby.taken = taken;
     lobby.players = players;
     std::vector<std::int32_t> number(static_cast<std::size_t>(machines.Count()), -1);
-    for (std::int32_t p = 0; p < machines.Count() && lobby.round_trip_ms.size() < NET_MAX_MACHINES; ++p)
+    for (std::int32_t p = 0; p < machines.Count() && lobby.machines.size() < NET_MAX_MACHINES; ++p)
         if (machines[p].Here()) {
-            number[static_cast<std::size_t>(p)] = static_cast<std::int32_t>(lobby.round_trip_ms.size());
-            lobby.round_trip_ms.push_back(static_cast<std::uint16_t>(std::min(round_trip_ms(p), 65535.0)));
+            number[static_cast<std::size_t>(p)] = static_cast<std::int32_t>(lobby.machines.size());
+            lobby.machines.push_back(line(p));
         }
     for (std::int32_t s = 0; s < FRAME_SEATS; ++s) {
         const std::int32_t owner = machine_of_seat[static_cast<std::size_t>(s)];
@@ -92,7 +92,10 @@ void THostLobby::SendWhenDue(TNetTransport& net, const THostMachines& machines, 
 {
     if (!changed && now - sent < std::chrono::seconds(1))
         return;
-    for (const auto& [peer, view] : Views(machines, [&net](std::int32_t p) { return net.RoundTripMs(p); }))
+    const auto line = [&net, &machines](std::int32_t p) {
+        return TLobbyMachine{static_cast<std::uint16_t>(std::min(net.RoundTripMs(p), 65535.0)), machines[p].path};
+    };
+    for (const auto& [peer, view] : Views(machines, line))
         net.Send(peer, WritePacket(view), true);
     changed = false;
     sent = now;

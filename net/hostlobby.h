@@ -49,7 +49,7 @@ public:
     // The lobby to each machine (but those gone), by peer, as it sees it:
     // the machines in the order they came, with their round trips.
     std::vector<std::pair<std::int32_t, TLobbyPacket>> Views(
-        const THostMachines& machines, const std::function<double(std::int32_t)>& round_trip_ms) const;
+        const THostMachines& machines, const std::function<TLobbyMachine(std::int32_t)>& line) const;
     // Sends the views when the lobby has changed, or a second after the
     // last.
     void SendWhenDue(TNetTransport& net, const THostMachines& machines, Clock::time_point now);

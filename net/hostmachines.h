@@ -38,6 +38,7 @@ struct THostMachine {
     std::int32_t told_until = 0;     // as last told
     TResend resend;                  // of the game's ticks to it
     TPlayFigures figures;            // how its game goes, as it last said
+    TNetPath path = TNetPath::DIRECT;  // how its packets come
 
     bool Here() const { return state != TMachineState::GONE; }
     bool Playing() const { return state == TMachineState::PLAYING; }

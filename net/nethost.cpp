@@ -34,7 +34,9 @@ void TNetHost::Receive(const TNetEvent& e)
     const Clock::time_point now = Clock::now();
     switch (e.kind) {
     case TNetEvent::TKind::CONNECTED:
-        machines.Connect(e.peer, now);
+        machines.Connect(e.peer, now).path = config.path_of && net->PeerAddress(e.peer)
+                                                 ? config.path_of(*net->PeerAddress(e.peer))
+                                                 : TNetPath::DIRECT;
         lobby.Changed();
         return;
     case TNetEvent::TKind::GONE:

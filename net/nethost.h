@@ -59,6 +59,9 @@ struct TNetHostConfig {
     std::int32_t tick_limit = 0;
     // A machine that sends more packets than this in a second is sent away.
     std::int32_t flood_per_s = 1000;
+    // The path the packets from an address take (the rendezvous and the
+    // router know); without it, every machine's is direct.
+    std::function<TNetPath(const TNetAddress&)> path_of;
 };
 
 // The host composes its parts: the machines it knows, each in its state

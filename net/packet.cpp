@@ -204,9 +204,11 @@ struct TWriter {
                 WritePlayer(w, p.players[static_cast<std::size_t>(s)]);
                 w.Byte(p.machine_of_seat[static_cast<std::size_t>(s)]);
             }
-        w.Unsigned(p.round_trip_ms.size());
-        for (std::uint16_t rtt : p.round_trip_ms)
-            w.Unsigned(rtt);
+        w.Unsigned(p.machines.size());
+        for (const TLobbyMachine& m : p.machines) {
+            w.Unsigned(m.round_trip_ms);
+            w.Byte(static_cast<std::uint8_t>(m.path));
+        }
         w.Byte(p.you);
     }
     void operator()(const TGoPacket&) { w.Byte(GO); }
@@ -350,8 +352,12 @@ TPacket Read(TByteReader& r)
                     static_cast<std::uint8_t>(r.Within(0, machines_most, "a seat's machine"));
             }
         const std::int64_t machines = r.Within(1, NET_MAX_MACHINES, "the machines in the lobby");
-        for (std::int64_t i = 0; i < machines; ++i)
-            p.round_trip_ms.push_back(static_cast<std::uint16_t>(r.Within(0, 65535, "a round trip")));
+        for (std::int64_t i = 0; i < machines; ++i) {
+            TLobbyMachine m;
+            m.round_trip_ms = static_cast<std::uint16_t>(r.Within(0, 65535, "a round trip"));
+            m.path = static_cast<TNetPath>(r.Within(0, static_cast<std::int64_t>(NET_PATH_LAST), "a machine's path"));
+            p.machines.push_back(m);
+        }
         p.you = static_cast<std::uint8_t>(r.Within(0, machines - 1, "the receiving machine"));
         for (std::int32_t s = 0; s < FRAME_SEATS; ++s)
             if ((p.taken >> s & 1U) && p.machine_of_seat[static_cast<std::size_t>(s)] >= machines)
@@ -393,7 +399,7 @@ TPacket Read(TByteReader& r)
 std::vector<std::size_t> WatchingMachines(const TLobbyPacket& lobby)
 {
     std::vector<std::size_t> watching;
-    for (std::size_t m = 0; m < lobby.round_trip_ms.size(); ++m) {
+    for (std::size_t m = 0; m < lobby.machines.size(); ++m) {
         bool plays = false;
         for (std::size_t s = 0; s < lobby.machine_of_seat.size(); ++s)
             plays |= (lobby.taken >> s & 1U) && lobby.machine_of_seat[s] == m;

@@ -8,6 +8,7 @@
 //
 // This file: the packets, as the machines send them, and their reader.
 
+#include "net/netpath.h"
 #include "game/inputframe.h"
 #include "formats/options.h"
 #include "formats/bytestream.h"
@@ -24,7 +25,7 @@
 
 // A packet begins with 'Z', 'N', the protocol and its type; machines of
 // another protocol are turned away at Hello.
-inline constexpr std::uint8_t NET_PROTOCOL = 3;
+inline constexpr std::uint8_t NET_PROTOCOL = 4;
 // The largest packet read. Inputs and ticks fit one datagram on any path;
 // the start, with the events a last game left, may take more (the transport
 // sends it reliably, in fragments).
@@ -107,15 +108,24 @@ struct TDesyncPacket {
 };
 inline constexpr std::size_t NET_MAX_PARTS = 16;
 
+// A machine of the lobby: its round trip to the host and the path its
+// packets take.
+struct TLobbyMachine {
+    std::uint16_t round_trip_ms = 0;
+    TNetPath path = TNetPath::DIRECT;
+
+    bool operator==(const TLobbyMachine&) const = default;
+};
+
 // The lobby as the host sees it, sent to every machine when it changes and
 // every second (for the round trips): who plays each seat (an empty seat
 // gets a computer player at the start), which machine brought them, each
-// machine's round trip, and which machine the receiver is.
+// machine's round trip and path, and which machine the receiver is.
 struct TLobbyPacket {
     std::array<TPlayerData, 4> players{};
     std::uint8_t taken = 0;
     std::array<std::uint8_t, 4> machine_of_seat{};
-    std::vector<std::uint16_t> round_trip_ms;  // by machine, in the order they came
+    std::vector<TLobbyMachine> machines;  // in the order they came
     std::uint8_t you = 0;
 };
 inline constexpr std::size_t NET_MAX_MACHINES = 16;

@@ -32,15 +32,30 @@ QString Text(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// A machine's round trip to the host: this machine's as it measures it, the
-// others' as the host does.
+// How a machine's packets reach the host, as the lobby says it.
+QString PathWords(TNetPath path)
+{
+    switch (path) {
+    case TNetPath::DIRECT:
+        break;
+    case TNetPath::ROUTER:
+        return QStringLiteral("router-opened");
+    case TNetPath::PUNCHED:
+        return QStringLiteral("punched");
+    case TNetPath::RELAYED:
+        return QStringLiteral("relayed");
+    }
+    return QStringLiteral("direct");
+}
+
+// A machine's round trip to the host (this machine's as it measures it, the
+// others' as the host does) and its path: "48 ms, punched".
 QString RoundTrip(const TNetClient& client, const TLobbyPacket& lobby, std::size_t machine)
 {
-    if (machine == lobby.you)
-        return QStringLiteral("%1 ms").arg(static_cast<int>(client.RoundTripMs()));
-    if (machine < lobby.round_trip_ms.size())
-        return QStringLiteral("%1 ms").arg(lobby.round_trip_ms[machine]);
-    return {};
+    if (machine >= lobby.machines.size())
+        return {};
+    const int ms = machine == lobby.you ? static_cast<int>(client.RoundTripMs()) : lobby.machines[machine].round_trip_ms;
+    return QStringLiteral("%1 ms, %2").arg(ms).arg(PathWords(lobby.machines[machine].path));
 }
 
 // The input delay: "automatic" (below 0, the game chooses from the round

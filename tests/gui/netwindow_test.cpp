@@ -103,7 +103,7 @@ TEST_F(NetworkWindowOnLoopback, APasswordIsAskedTheLobbyShowsOwnRoundTripAndAClo
     const QTableWidget* lobby = Control<QTableWidget>("lobby");
     ASSERT_TRUE(Until([lobby] { return lobby->item(0, 2)->text() == "this machine"; }, 3000));
     network->Refresh();
-    EXPECT_TRUE(lobby->item(0, 3)->text().endsWith(" ms")) << lobby->item(0, 3)->text().toStdString();
+    EXPECT_TRUE(lobby->item(0, 3)->text().endsWith(" ms, direct")) << lobby->item(0, 3)->text().toStdString();
 
     // The host ends (as a hosting window's server does when its player
     // leaves): the lobby closes with a word, not an error.

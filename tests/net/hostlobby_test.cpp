@@ -95,13 +95,17 @@ TEST(HostLobbyTest, EachMachineSeesTheLobbyWithTheMachinesHereInTheOrderTheyCame
     lobby.Seat(3, {kRuby});
     machines[1].Leave();  // a watcher that left
     machines[3].Leave();  // gone in a game: its seat waits, but no machine shows it
-    const auto views = lobby.Views(machines, [](std::int32_t p) { return 10.0 * (p + 1); });
+    machines[2].path = TNetPath::RELAYED;
+    const auto views = lobby.Views(machines, [&machines](std::int32_t p) {
+        return TLobbyMachine{static_cast<std::uint16_t>(10 * (p + 1)), machines[p].path};
+    });
     ASSERT_EQ(views.size(), 2U);
     EXPECT_EQ(views[0].first, 0);
     EXPECT_EQ(views[1].first, 2);
     for (const auto& [peer, view] : views) {
         EXPECT_EQ(view.you, peer == 0 ? 0 : 1);
-        EXPECT_EQ(view.round_trip_ms, (std::vector<std::uint16_t>{10, 30}));
+        EXPECT_EQ(view.machines,
+                  (std::vector<TLobbyMachine>{{10, TNetPath::DIRECT}, {30, TNetPath::RELAYED}}));
         EXPECT_EQ(view.taken, 0b0011);
         EXPECT_EQ(view.machine_of_seat[0], 0);
         EXPECT_EQ(view.machine_of_seat[1], 1);

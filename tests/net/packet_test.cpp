@@ -86,14 +86,14 @@ TEST(PacketTest, EveryKindComesBackAsItWent)
     lobby.players[0] = {"Ann", 1, 2, 0xff0000};
     lobby.players[2] = {"Bo", 3, 4, 0x00ff00};
     lobby.machine_of_seat = {0, 0, 1, 0};
-    lobby.round_trip_ms = {0, 148};
+    lobby.machines = {{0, TNetPath::DIRECT}, {148, TNetPath::PUNCHED}};
     lobby.you = 1;
     const auto l = std::get<TLobbyPacket>(*ReadPacket(WritePacket(lobby)));
     EXPECT_EQ(l.taken, 0b0101);
     EXPECT_EQ(l.players[2].name, "Bo");
     EXPECT_EQ(l.players[2].color, 0x00ff00);
     EXPECT_EQ(l.machine_of_seat[2], 1);
-    EXPECT_EQ(l.round_trip_ms, lobby.round_trip_ms);
+    EXPECT_EQ(l.machines, lobby.machines);
     EXPECT_EQ(l.you, 1);
 
     EXPECT_TRUE(std::holds_alternative<TGoPacket>(*ReadPacket(WritePacket(TGoPacket{}))));
@@ -133,7 +133,7 @@ TEST(PacketTest, TheMachinesOfALobbyThatTakeNoSeatWatch)
     TLobbyPacket lobby;
     lobby.taken = 0b1011;
     lobby.machine_of_seat = {0, 2, 9, 2};  // seat 2 is not taken: its machine counts for nothing
-    lobby.round_trip_ms = {0, 40, 55, 70};
+    lobby.machines.resize(4);
     EXPECT_EQ(WatchingMachines(lobby), (std::vector<std::size_t>{1, 3}));
     lobby.taken = 0;
     EXPECT_EQ(WatchingMachines(lobby), (std::vector<std::size_t>{0, 1, 2, 3}));
@@ -172,8 +172,10 @@ TEST(PacketTest, WhatDoesNotReadIsDroppedWithTheReason)
          "a number is written longer than it is"},
         {"a delay of 40 ticks", Bytes({'Z', 'N', NET_PROTOCOL, 3, 0, 40}), "the input delay 40 is not from 1 to 15"},
         {"a new delay of none", Bytes({'Z', 'N', NET_PROTOCOL, 11, 0, 100, 0}), "the input delay 0 is not from 1 to 15"},
-        {"a lobby seat of a machine not there", Bytes({'Z', 'N', NET_PROTOCOL, 9, 1, 1, 'A', 0, 0, 0, 3, 2, 0, 0, 0}),
+        {"a lobby seat of a machine not there", Bytes({'Z', 'N', NET_PROTOCOL, 9, 1, 1, 'A', 0, 0, 0, 3, 2, 0, 0, 0, 0, 0}),
          "a seat's machine is not in the lobby"},
+        {"a machine's path nobody knows", Bytes({'Z', 'N', NET_PROTOCOL, 9, 0, 1, 0, 4, 0}),
+         "a machine's path 4 is not from 0 to 3"},
         {"a lobby of nobody", Bytes({'Z', 'N', NET_PROTOCOL, 9, 0, 0, 0}), "the machines in the lobby 0 is not from 1 to 16"},
         {"a status of a fifth seat", Bytes({'Z', 'N', NET_PROTOCOL, 7, 0x10, 0}), "the seats waited for names seats the game does not have"},
         {"a desync without parts", Bytes({'Z', 'N', NET_PROTOCOL, 8, 10, 0}), "the state's parts 0 is not from 1 to 16"},
