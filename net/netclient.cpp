@@ -122,6 +122,10 @@ void TNetClient::Read(const TWelcomePacket& welcome)
     else if (state == TNetClientState::CONNECTING) {
         seats = welcome.seats;
         state = TNetClientState::LOBBY;
+        if (!report.measures)
+            report.measures.emplace();
+        report.measures->path = path;
+        report.measures->join_ms = ConnectingMs();
     }
 }
 

@@ -200,6 +200,8 @@ private:
     TNetClientConfig config;
     std::unique_ptr<TNetTransport> net;
     TNetClientState state = TNetClientState::CONNECTING;
+    // How this machine reached the host.
+    TNetPath path = TNetPath::DIRECT;
     bool hello_sent = false;
     std::string gone;  // why the host is gone, once it is
     bool host_closed = false;  // it said goodbye

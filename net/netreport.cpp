@@ -25,12 +25,13 @@ std::string TNetReport::Json() const
         std::string lengths;
         for (std::size_t i = 0; i < f.game_ticks.size(); ++i)
             lengths += (i ? ", " : "") + std::to_string(f.game_ticks[i]);
-        char more[512];
+        char more[640];
         std::snprintf(more, sizeof more,
-                      ", \"mode\": \"%s\", \"input_to_screen_ms_p50\": %.1f, \"input_to_screen_ms_p99\": %.1f, "
+                      ", \"path\": \"%s\", \"join_ms\": %.0f, \"mode\": \"%s\", \"input_to_screen_ms_p50\": %.1f, \"input_to_screen_ms_p99\": %.1f, "
                       "\"rollbacks\": %zu, \"rollback_ticks_p50\": %.0f, \"rollback_ticks_p99\": %.0f, "
                       "\"rollback_ticks_max\": %.0f, \"resimulate_ms_p99\": %.2f",
-                      f.lockstep ? "lockstep" : "rollback", Percentile(f.input_to_screen_ms, 50),
+                      std::string(NetPathName(f.path)).c_str(), f.join_ms, f.lockstep ? "lockstep" : "rollback",
+                      Percentile(f.input_to_screen_ms, 50),
                       Percentile(f.input_to_screen_ms, 99), f.rollback_ticks.size(), Percentile(f.rollback_ticks, 50),
                       Percentile(f.rollback_ticks, 99), Percentile(f.rollback_ticks, 100),
                       Percentile(f.resimulate_ms, 99));

@@ -5,6 +5,7 @@
 // sent. One JSON line, the same for the server and the simulator.
 
 #include "game/gameevents.h"
+#include "net/netpath.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,10 @@
 // first tick played here, how far each going back went and how long its
 // frame spent playing again, and each game's length in ticks.
 struct TPlayMeasures {
+    // How it reached the host, and how long it took from its start to its
+    // seats in the lobby.
+    TNetPath path = TNetPath::DIRECT;
+    double join_ms = 0.0;
     bool lockstep = false;
     std::vector<double> input_to_screen_ms;
     std::vector<double> rollback_ticks;
