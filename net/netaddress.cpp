@@ -12,6 +12,20 @@ std::string TNetAddress::Text() const
     return out + std::to_string(port);
 }
 
+std::optional<THostAndPort> ParseHostAndPort(const std::string& text)
+{
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0 || text.find_first_of(" \t\r\n") != std::string::npos)
+        return std::nullopt;
+    const char* const digits = text.data() + colon + 1;
+    const char* const end = text.data() + text.size();
+    unsigned port = 0;
+    const auto [next, error] = std::from_chars(digits, end, port);
+    if (error != std::errc() || next != end || next == digits || next - digits > 5 || port < 1 || port > 65535)
+        return std::nullopt;
+    return THostAndPort{text.substr(0, colon), static_cast<std::uint16_t>(port)};
+}
+
 std::optional<TNetAddress> ParseNetAddress(const std::string& text)
 {
     TNetAddress address;

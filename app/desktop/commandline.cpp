@@ -1,6 +1,7 @@
 #include "app/desktop/commandline.h"
 
 #include "formats/buildinfo.h"
+#include "net/netaddress.h"
 
 #include <charconv>
 
@@ -48,10 +49,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             if (!ReadPort(value, c.host_port))
                 return Bad("--host needs a port, such as --host 40123");
         } else {
-            const std::size_t colon = value.rfind(':');
-            if (colon == std::string::npos || colon == 0 || !ReadPort(value.substr(colon + 1), c.join_port))
+            const std::optional<THostAndPort> where = ParseHostAndPort(value);
+            if (!where)
                 return Bad("--join needs an address and a port, such as --join 192.168.1.5:40123");
-            c.join_host = value.substr(0, colon);
+            c.join_host = where->host;
+            c.join_port = where->port;
         }
     }
     return c;

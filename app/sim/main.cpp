@@ -17,6 +17,7 @@
 #include "app/sim/botgames.h"
 #include "game/game.h"
 #include "game/gamestate.h"
+#include "net/netaddress.h"
 #include "net/netjoin.h"
 #include "net/protocol.h"
 #include "app/sim/replayrun.h"
@@ -169,14 +170,12 @@ int main(int argc, char** argv)
             config.splitting = how == "always" ? TSplitting::ALWAYS : TSplitting::ADAPTIVE;
             ++i;
         } else if (arg == "--join" && value) {
-            const std::string address = value;
-            const std::size_t colon = address.rfind(':');
-            const auto port = colon == std::string::npos ? std::nullopt : WholeNumber<std::uint16_t>(address.c_str() + colon + 1);
-            if (!port || *port == 0 || colon == 0)
-                return Fail("bad address (HOST:PORT): " + address);
+            const std::optional<THostAndPort> where = ParseHostAndPort(value);
+            if (!where)
+                return Fail("bad address (HOST:PORT): " + std::string(value));
             join.emplace();
-            join->host = address.substr(0, colon);
-            join->port = *port;
+            join->host = where->host;
+            join->port = where->port;
             ++i;
         } else if (arg == "--seats" && value) {
             if (!join)
