@@ -2,16 +2,6 @@
 
 #include <charconv>
 
-std::string TNetAddress::Text() const
-{
-    std::string out;
-    for (std::int32_t shift = 24; shift >= 0; shift -= 8) {
-        out += std::to_string((ip >> shift) & 0xFFU);
-        out += shift > 0 ? '.' : ':';
-    }
-    return out + std::to_string(port);
-}
-
 std::optional<THostAndPort> ParseHostAndPort(const std::string& text)
 {
     const std::size_t colon = text.rfind(':');
@@ -26,9 +16,9 @@ std::optional<THostAndPort> ParseHostAndPort(const std::string& text)
     return THostAndPort{text.substr(0, colon), static_cast<std::uint16_t>(port)};
 }
 
-std::optional<TNetAddress> ParseNetAddress(const std::string& text)
+std::optional<TUdpAddress> ParseUdpAddress(const std::string& text)
 {
-    TNetAddress address;
+    TUdpAddress address;
     const char* at = text.data();
     const char* const end = text.data() + text.size();
     // Four parts, each ended by the separator that follows it.

@@ -61,7 +61,7 @@ struct TNetHostConfig {
     std::int32_t flood_per_s = 1000;
     // The path the packets from an address take (the rendezvous and the
     // router know); without it, every machine's is direct.
-    std::function<TNetPath(const TNetAddress&)> path_of;
+    std::function<TNetPath(const TUdpAddress&)> path_of;
 };
 
 // The host composes its parts: the machines it knows, each in its state

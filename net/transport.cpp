@@ -37,12 +37,12 @@ void SetUp(ENetPeer* peer)
     peer->packetThrottle = ENET_PEER_PACKET_THROTTLE_SCALE;
 }
 
-TNetAddress FromEnet(const ENetAddress& a)
+TUdpAddress FromEnet(const ENetAddress& a)
 {
     return {ENET_NET_TO_HOST_32(a.host), a.port};
 }
 
-ENetAddress ToEnet(const TNetAddress& a)
+ENetAddress ToEnet(const TUdpAddress& a)
 {
     ENetAddress out{};
     out.host = ENET_HOST_TO_NET_32(a.ip);
@@ -162,12 +162,12 @@ std::unique_ptr<TNetTransport> TNetTransport::Open()
     return std::unique_ptr<TNetTransport>(new TNetTransport(std::move(impl)));
 }
 
-void TNetTransport::ConnectTo(const TNetAddress& to)
+void TNetTransport::ConnectTo(const TUdpAddress& to)
 {
     const ENetAddress address = ToEnet(to);
     ENetPeer* peer = enet_host_connect(impl->host, &address, kChannels, 0);
     if (!peer)
-        throw TNetError("no connection could be made to " + to.Text());
+        throw TNetError("no connection could be made to " + to.ToString());
     // The rest of its set-up follows once it is connected.
     enet_peer_timeout(peer, 0, kTimeoutMinimum, kTimeoutMaximum);
     impl->Number(peer);
@@ -266,7 +266,7 @@ double TNetTransport::AnswerWithinMs(std::int32_t peer) const
     return RoundTripMs(peer) + 2 * RoundTripVarianceMs(peer) + 2.0 * NET_SEND_EVERY_MS;
 }
 
-std::optional<TNetAddress> TNetTransport::PeerAddress(std::int32_t peer) const
+std::optional<TUdpAddress> TNetTransport::PeerAddress(std::int32_t peer) const
 {
     const ENetPeer* p = impl->Peer(peer);
     return p ? std::optional(FromEnet(p->address)) : std::nullopt;
@@ -294,7 +294,7 @@ std::uint64_t TNetTransport::DatagramsDropped() const
     return impl->dropped;
 }
 
-void TNetTransport::SendDatagram(const TNetAddress& to, std::span<const std::uint8_t> bytes)
+void TNetTransport::SendDatagram(const TUdpAddress& to, std::span<const std::uint8_t> bytes)
 {
     const ENetAddress address = ToEnet(to);
     ENetBuffer buffer;

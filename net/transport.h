@@ -11,7 +11,7 @@
 // before ENet reads them, and the caller may send its own from the socket,
 // so that a path opened by them is the game's own port.
 
-#include "net/netaddress.h"
+#include "formats/udpaddress.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +27,7 @@ public:
 };
 
 struct TDatagram {
-    TNetAddress from;
+    TUdpAddress from;
     std::vector<std::uint8_t> bytes;
 };
 
@@ -53,7 +53,7 @@ public:
     // learn from a rendezvous where the host is and open a path there.
     static std::unique_ptr<TNetTransport> Open();
     // Connects to the host at to; as Connect, peer 0.
-    void ConnectTo(const TNetAddress& to);
+    void ConnectTo(const TUdpAddress& to);
     ~TNetTransport();
     TNetTransport(const TNetTransport&) = delete;
     TNetTransport& operator=(const TNetTransport&) = delete;
@@ -75,7 +75,7 @@ public:
     // variation, and the 10 ms each side may hold a packet before sending.
     double AnswerWithinMs(std::int32_t peer) const;
     // Where a peer's datagrams come from; absent for a peer gone.
-    std::optional<TNetAddress> PeerAddress(std::int32_t peer) const;
+    std::optional<TUdpAddress> PeerAddress(std::int32_t peer) const;
     // The socket's own port.
     std::uint16_t LocalPort() const;
 
@@ -86,7 +86,7 @@ public:
     std::vector<TDatagram> TakeDatagrams();
     std::uint64_t DatagramsDropped() const;
     // Sends bytes as one datagram from the socket, outside ENet.
-    void SendDatagram(const TNetAddress& to, std::span<const std::uint8_t> bytes);
+    void SendDatagram(const TUdpAddress& to, std::span<const std::uint8_t> bytes);
     static constexpr std::size_t MOST_KEPT = 256;
 
     // Every byte sent so far, the transport's own included.

@@ -7,11 +7,11 @@
 
 TEST(NetAddress, IsWrittenAndReadAsDottedNumbersAndAPort)
 {
-    EXPECT_EQ((TNetAddress{0xCB007107, 40123}).Text(), "203.0.113.7:40123");
-    EXPECT_EQ(ParseNetAddress("203.0.113.7:40123"), (TNetAddress{0xCB007107, 40123}));
+    EXPECT_EQ((TUdpAddress{0xCB007107, 40123}).ToString(), "203.0.113.7:40123");
+    EXPECT_EQ(ParseUdpAddress("203.0.113.7:40123"), (TUdpAddress{0xCB007107, 40123}));
     for (const char* bad : {"", "203.0.113.7", "203.0.113:40123", "203.0.113.256:1", "1.2.3.4:0", "1.2.3.4:65536",
                             "1.2.3.4:80x", "a.b.c.d:80", "1.2.3.4.5:80", " 1.2.3.4:80", "1..2.3:80"})
-        EXPECT_FALSE(ParseNetAddress(bad).has_value()) << bad;
+        EXPECT_FALSE(ParseUdpAddress(bad).has_value()) << bad;
 }
 
 TEST(NetAddress, AHostAndPortIsANameOrAddressAndAPort)

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::uint16_t kPort = 40555;
-const TNetAddress kHost{0x7F000001, kPort};
+const TUdpAddress kHost{0x7F000001, kPort};
 
 std::vector<std::uint8_t> Bytes(const std::string& s)
 {
@@ -48,7 +48,7 @@ TEST(TransportDatagrams, ThoseWithThePrefixAreKeptAndTheRestIsEnetsAsBefore)
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].bytes, Bytes("ZRhello"));
     // From the port the connection came from: the game's own.
-    EXPECT_EQ(kept[0].from, (TNetAddress{0x7F000001, joining->LocalPort()}));
+    EXPECT_EQ(kept[0].from, (TUdpAddress{0x7F000001, joining->LocalPort()}));
     EXPECT_EQ(host->PeerAddress(0), kept[0].from);
     EXPECT_TRUE(host->TakeDatagrams().empty());
 
