@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view INVITE_ALPHABET = "ACDEFHJKMNPQRTWXY34679";
+inline constexpr std::string_view INVITE_ALPHABET = "ACDEFHJKMNPQRTWXY3479";
 inline constexpr std::size_t INVITE_CODE_LENGTH = 8;
 
 class TInviteCodeError : public std::runtime_error {
@@ -22,7 +22,7 @@ public:
 class TInviteCode {
 public:
     // A code from 64 random bits: each character the next digit of them in
-    // base 22, so that every code is as likely as another to within a part
+    // base 21, so that every code is as likely as another to within a part
     // in 10^8.
     static TInviteCode Draw(std::uint64_t random_bits);
     // A code as a player types it: any case, spaces anywhere, the dash

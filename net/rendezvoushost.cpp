@@ -30,9 +30,10 @@ void TRendezvousHost::Fail(const std::string& why)
 std::vector<TUdpDatagram> TRendezvousHost::Tick(std::int64_t now_ms)
 {
     std::vector<TUdpDatagram> out;
-    const bool due = !last_sent || now_ms - *last_sent >= RENDEZVOUS_RESEND_MS;
+    const std::int64_t pace = was_listed && !token ? keepalive_ms : RENDEZVOUS_RESEND_MS;
+    const bool due = !last_sent || now_ms - *last_sent >= pace;
     if (state == TState::REGISTERING && due) {
-        if (tries >= RENDEZVOUS_TRIES) {
+        if (tries >= RENDEZVOUS_TRIES && !was_listed) {
             Fail("the rendezvous at " + service.ToString() + " does not answer");
             return out;
         }
@@ -104,6 +105,7 @@ void TRendezvousHost::FromService(std::int64_t now_ms, const TRendezvousMessage&
         if (state == TState::REGISTERING)
             last_sent = now_ms;
         state = TState::LISTED;
+        was_listed = true;
         code = listed->code;
         keepalive_ms = listed->keepalive_ms;
         heard = now_ms;

@@ -60,6 +60,9 @@ private:
     std::optional<std::uint64_t> token;
     std::optional<std::int64_t> last_sent;
     std::int32_t tries = 0;
+    // Once listed, a host that lost its listing registers again as long as
+    // it hosts, at the pace of its keepalives, rather than give up.
+    bool was_listed = false;
     std::optional<TInviteCode> code;
     std::uint32_t keepalive_ms = 0;
     std::int64_t heard = 0;

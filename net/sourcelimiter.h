@@ -1,10 +1,13 @@
 #pragma once
 // How much each source address may ask of the rendezvous service: at most
-// so many datagrams in each window of time. It keeps at most max_sources
-// addresses at once (those whose window has passed are forgotten at each
-// Tick), so that a flood from many addresses costs bounded memory; while it
-// is full, a new address is refused until room comes back, and the ones it
-// keeps, a real host among them, are served as before.
+// so many datagrams in each window of time. It keeps count of at most
+// max_sources addresses at once (those whose window has passed are
+// forgotten at each Tick), so that a flood from many addresses costs bounded
+// memory. While more addresses send than that, a new one takes the place of
+// another, which starts afresh when it comes back: the shares then loosen
+// for the flood rather than shut a real host out. (Either way the service
+// is no amplifier: it never answers an address it has not proved with more
+// bytes than came from it.)
 
 #include <cstddef>
 #include <cstdint>
