@@ -8,9 +8,11 @@
 // header: a 16-bit peer field whose top two bits flag a sent time and
 // compression, then (with neither flag, and without a checksum, as the
 // game's hosts are made) its first command, whose low four bits are a
-// command from 1 to 12. The magic's first byte has both flags clear and its
-// third byte's low four bits are 0, the command none that ENet never sends,
-// so no ENet datagram of the game begins with it.
+// command from 1 to 12 and two flags in its top bits, the two bits between
+// always clear. The magic's first byte has both flags clear and its third
+// byte's low four bits are 0, the command none that ENet never sends (and
+// the two bits above them set), so no ENet datagram of the game begins
+// with it.
 //
 // Every field is checked on reading; bytes that do not read as one message,
 // all of it and nothing after, throw TRendezvousError naming what is wrong.

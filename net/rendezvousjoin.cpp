@@ -37,6 +37,9 @@ std::vector<TUdpDatagram> TRendezvousJoin::Tick(std::int64_t now_ms)
         }
         if (auto d = punch->Due(now_ms))
             out.push_back(std::move(*d));
+        // The host may not have heard of the meeting: the service tells
+        // both sides again at every lookup.
+        Resend(now_ms, TLookupMessage{code, token}, out);
         break;
     case TState::RELAYING:
         if (!greeting) {
@@ -106,6 +109,8 @@ void TRendezvousJoin::FromService(std::int64_t now_ms, const TRendezvousMessage&
             return;
         state = TState::PUNCHING;
         punch.emplace(introduce->peer, introduce->session, now_ms);
+        last_sent = now_ms;
+        tries = 0;
         const std::vector<TUdpDatagram> first = Tick(now_ms);
         out.insert(out.end(), first.begin(), first.end());
     } else if (const auto* offer = std::get_if<TRelayOfferMessage>(&message)) {

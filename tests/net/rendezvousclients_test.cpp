@@ -6,6 +6,7 @@
 #include "net/rendezvous.h"
 #include "net/rendezvoushost.h"
 #include "net/rendezvousjoin.h"
+#include "net/rendezvoustiming.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,8 @@ public:
     std::optional<TRendezvousJoin> join;
     bool drop_between_machines = false;
     bool service_down = false;
+    // Introductions to the host lost on the way.
+    int lose_introductions = 0;
     std::int64_t now = 0;
     std::uint64_t relayed_to_host = 0, relayed_to_joiner = 0;
 
@@ -110,6 +113,11 @@ private:
             } else if (d.to == kHost) {
                 if (!host_sent.contains(d.from))
                     continue;
+                if (lose_introductions > 0 && IsRendezvousDatagram(d.bytes) &&
+                    std::holds_alternative<TIntroduceMessage>(ReadRendezvous(d.bytes))) {
+                    --lose_introductions;
+                    continue;
+                }
                 if (IsRendezvousDatagram(d.bytes))
                     Queue(kHost, host.Receive(now, d.from, d.bytes));
                 else if (d.from.ip == kServiceIp)
@@ -188,6 +196,18 @@ TEST(RendezvousClientsTest, AFirewallBetweenThemSendsEvenAConeRoutersFriendToThe
     EXPECT_EQ(net.join->State(), TRendezvousJoin::TState::RELAYED) << net.join->Failure();
 }
 
+TEST(RendezvousClientsTest, AnIntroductionLostOnTheWayToTheHostIsToldAgain)
+{
+    TInternet net(false);
+    net.lose_introductions = 2;
+    net.Run(200);
+    net.join.emplace(kService, *net.host.Code());
+    net.Run(2000);
+    EXPECT_EQ(net.lose_introductions, 0);
+    EXPECT_EQ(net.join->State(), TRendezvousJoin::TState::PUNCHED);
+    EXPECT_EQ(net.service.Counters().introductions, 1U);
+}
+
 TEST(RendezvousClientsTest, TheHostStaysListedWhileItKeepsAliveAndLeavesWhenDone)
 {
     TInternet net(false);
@@ -247,4 +267,29 @@ TEST(RendezvousClientsTest, DatagramsFromStrangersAreDroppedAndCounted)
     EXPECT_TRUE(host.Receive(0, kService, std::vector<std::uint8_t>{0x3D, 0x5A, 0xF0, 0x52, 1, 99}).empty());
     EXPECT_EQ(host.State(), TRendezvousHost::TState::REGISTERING);
     EXPECT_EQ(host.Dropped(), 2U);
+}
+
+TEST(RendezvousClientsTest, OnlyThePunchesOfItsOwnMeetingOpenAPath)
+{
+    const TUdpAddress peer{0x0A000005, 9000}, other{0x0A000006, 9001};
+    THolePunch punch(peer, 77, 0);
+    ASSERT_TRUE(punch.Due(0));
+    EXPECT_FALSE(punch.Due(PUNCH_EVERY_MS - 1));
+    EXPECT_FALSE(punch.Heard(peer, TPunchMessage{78}));
+    punch.Heard(peer, TPunchAnswerMessage{78});
+    EXPECT_FALSE(punch.Path());
+    // A punch of the meeting is answered where it came from, and an answer
+    // opens the path to the address it came from.
+    const std::optional<TUdpDatagram> answer = punch.Heard(other, TPunchMessage{77});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->to, other);
+    EXPECT_EQ(ReadRendezvous(answer->bytes), TRendezvousMessage(TPunchAnswerMessage{77}));
+    EXPECT_FALSE(punch.Path());
+    punch.Heard(other, TPunchAnswerMessage{77});
+    EXPECT_EQ(punch.Path(), other);
+    EXPECT_FALSE(punch.Failed(PUNCH_WINDOW_MS));
+    THolePunch unanswered(peer, 5, 0);
+    EXPECT_FALSE(unanswered.Failed(PUNCH_WINDOW_MS - 1));
+    EXPECT_TRUE(unanswered.Failed(PUNCH_WINDOW_MS));
+    EXPECT_FALSE(unanswered.Due(PUNCH_WINDOW_MS));
 }
