@@ -79,6 +79,7 @@ struct TWriter {
     {
         WriteAddress(w, m.peer);
         w.Fixed64(m.session);
+        w.Fixed64(m.proof);
     }
     void operator()(const TPunchMessage& m) { w.Fixed64(m.session); }
     void operator()(const TPunchAnswerMessage& m) { w.Fixed64(m.session); }
@@ -140,6 +141,7 @@ TRendezvousMessage ReadBody(TByteReader& r, std::size_t kind)
         TIntroduceMessage m;
         m.peer = ReadAddress(r);
         m.session = ReadNumber(r, "a session");
+        m.proof = ReadNumber(r, "a token");
         return m;
     }
     case 8:

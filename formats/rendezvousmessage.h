@@ -93,11 +93,14 @@ struct TLookupMessage {
     auto operator<=>(const TLookupMessage&) const = default;
 };
 
-// Sent to both sides: the other side's address as the service sees it, and
-// the number of their meeting, which their punches and the relay carry.
+// Sent to both sides: the other side's address as the service sees it, the
+// number of their meeting, which their punches and the relay carry, and the
+// token the receiver proved its address with, so that no one who sends in
+// the service's name can have it punch at an address of their choosing.
 struct TIntroduceMessage {
     TUdpAddress peer;
     std::uint64_t session = 0;
+    std::uint64_t proof = 0;
     auto operator<=>(const TIntroduceMessage&) const = default;
 };
 

@@ -138,7 +138,7 @@ std::vector<TUdpDatagram> TRendezvousService::Prove(std::int64_t now_ms, TUdpAdd
     TInviteCode code = TInviteCode::Draw(Fresh());
     while (hosts.contains(code))
         code = TInviteCode::Draw(Fresh());
-    hosts.emplace(code, THost{from, now_ms});
+    hosts.emplace(code, THost{from, m.token, now_ms});
     ++counters.hosts_listed;
     return {To(from, TCodeMessage{code, config.keepalive_ms})};
 }
@@ -162,11 +162,14 @@ std::vector<TUdpDatagram> TRendezvousService::Lookup(std::int64_t now_ms, TUdpAd
     if (session == sessions.end()) {
         if (sessions.size() >= config.max_sessions)
             return {Refuse(from, TRefusal::TOO_MANY)};
-        session = sessions.emplace(Fresh(), TSession{m.code, host->second.address, from, now_ms}).first;
+        session = sessions
+                      .emplace(Fresh(), TSession{m.code, host->second.address, from, host->second.token, m.token, now_ms})
+                      .first;
         ++counters.introductions;
     }
-    return {To(from, TIntroduceMessage{session->second.host, session->first}),
-            To(session->second.host, TIntroduceMessage{from, session->first})};
+    session->second.joiner_token = m.token;
+    return {To(from, TIntroduceMessage{session->second.host, session->first, m.token}),
+            To(session->second.host, TIntroduceMessage{from, session->first, session->second.host_token})};
 }
 
 std::vector<TUdpDatagram> TRendezvousService::RelayRequest(std::int64_t now_ms, TUdpAddress from,

@@ -47,13 +47,17 @@ public:
     const TRendezvousConfig& Config() const { return config; }
 
 private:
+    // The tokens each side proved its address with, which its
+    // introductions carry.
     struct THost {
         TUdpAddress address;
+        std::uint64_t token = 0;
         std::int64_t heard = 0;
     };
     struct TSession {
         TInviteCode code;
         TUdpAddress host, joiner;
+        std::uint64_t host_token = 0, joiner_token = 0;
         std::int64_t made = 0;
     };
     using TOut = std::vector<TUdpDatagram>;

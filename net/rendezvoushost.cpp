@@ -106,12 +106,18 @@ void TRendezvousHost::FromService(std::int64_t now_ms, const TRendezvousMessage&
             last_sent = now_ms;
         state = TState::LISTED;
         was_listed = true;
+        if (token)
+            proved = *token;
         code = listed->code;
         keepalive_ms = listed->keepalive_ms;
         heard = now_ms;
     } else if (const auto* introduce = std::get_if<TIntroduceMessage>(&message)) {
         if (state != TState::LISTED)
             return;
+        if (introduce->proof != proved) {
+            ++dropped;
+            return;
+        }
         if (std::none_of(punches.begin(), punches.end(),
                          [&](const THolePunch& p) { return p.Session() == introduce->session; })) {
             if (punches.size() >= MAX_GUESTS) {

@@ -58,6 +58,8 @@ private:
     TUdpAddress service;
     TState state = TState::REGISTERING;
     std::optional<std::uint64_t> token;
+    // The token the listing was proved with, which introductions carry.
+    std::uint64_t proved = 0;
     std::optional<std::int64_t> last_sent;
     std::int32_t tries = 0;
     // Once listed, a host that lost its listing registers again as long as

@@ -107,6 +107,10 @@ void TRendezvousJoin::FromService(std::int64_t now_ms, const TRendezvousMessage&
     } else if (const auto* introduce = std::get_if<TIntroduceMessage>(&message)) {
         if (state != TState::LOOKING)
             return;
+        if (introduce->proof != token) {
+            ++dropped;
+            return;
+        }
         state = TState::PUNCHING;
         punch.emplace(introduce->peer, introduce->session, now_ms);
         last_sent = now_ms;

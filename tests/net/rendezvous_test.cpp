@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,12 @@ protected:
         return std::holds_alternative<T>(answer) ? std::get<T>(answer) : T{};
     }
     std::uint64_t Token(TUdpAddress from) { return Answer<TChallengeMessage>(from, TRegisterMessage{}).token; }
+    // The tokens hosts were listed with.
+    std::map<TUdpAddress, std::uint64_t> proved;
     TInviteCode List(TUdpAddress host)
     {
-        return Answer<TCodeMessage>(host, TProveMessage{Token(host)}).code;
+        proved[host] = Token(host);
+        return Answer<TCodeMessage>(host, TProveMessage{proved[host]}).code;
     }
     TRefusal Refusal(TUdpAddress from, const TRendezvousMessage& m)
     {
@@ -78,6 +82,9 @@ protected:
         EXPECT_EQ(to_joiner.peer, host);
         EXPECT_EQ(to_host.peer, joiner);
         EXPECT_EQ(to_joiner.session, to_host.session);
+        // Each carries the token its receiver proved its address with.
+        EXPECT_EQ(to_joiner.proof, token);
+        EXPECT_EQ(to_host.proof, proved[host]);
         return to_joiner.session;
     }
 };

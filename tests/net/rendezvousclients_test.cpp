@@ -258,6 +258,18 @@ TEST(RendezvousClientsTest, EachSideSaysWhyWhenTheServiceDoesNotAnswer)
     EXPECT_EQ(net.join->Failure(), "the rendezvous at 10.0.0.1:40124 does not answer");
 }
 
+TEST(RendezvousClientsTest, AnIntroductionInTheServicesNameWithoutTheHostsTokenIsDropped)
+{
+    TInternet net(false);
+    net.Run(200);
+    ASSERT_EQ(net.host.State(), TRendezvousHost::TState::LISTED);
+    const TIntroduceMessage forged{TUdpAddress{0x0A0000FE, 80}, 1234, 1};
+    EXPECT_TRUE(net.host.Receive(net.now, kService, WriteRendezvous(forged)).empty());
+    net.Run(100);
+    EXPECT_TRUE(net.host.Guests().empty());
+    EXPECT_EQ(net.host.Dropped(), 1U);
+}
+
 TEST(RendezvousClientsTest, DatagramsFromStrangersAreDroppedAndCounted)
 {
     TRendezvousHost host(kService);

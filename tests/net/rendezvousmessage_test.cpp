@@ -26,7 +26,7 @@ std::vector<TRendezvousMessage> EveryKind()
             TLeaveMessage{kCode},
             TLookupMessage{kCode, 0},
             TLookupMessage{kCode, 7},
-            TIntroduceMessage{TUdpAddress{0xC0A80102, 40123}, 99},
+            TIntroduceMessage{TUdpAddress{0xC0A80102, 40123}, 99, 98},
             TPunchMessage{5},
             TPunchAnswerMessage{6},
             TRelayRequestMessage{7},
@@ -92,8 +92,9 @@ TEST(RendezvousMessageTest, BadBytesAreRefusedWithWhatIsWrong)
         {with(5, 16), "a message's kind 16"},
         {WriteRendezvous(TRelayOfferMessage{0, 40125, 9}), "a session of 0"},
         {WriteRendezvous(TRelayOfferMessage{8, 40125, 0}), "a ticket of 0"},
-        {WriteRendezvous(TIntroduceMessage{TUdpAddress{0, 5}, 1}), "an address 0.0.0.0:5"},
-        {WriteRendezvous(TIntroduceMessage{TUdpAddress{1, 0}, 1}), "an address 0.0.0.1:0"},
+        {WriteRendezvous(TIntroduceMessage{TUdpAddress{0, 5}, 1, 1}), "an address 0.0.0.0:5"},
+        {WriteRendezvous(TIntroduceMessage{TUdpAddress{1, 0}, 1, 1}), "an address 0.0.0.1:0"},
+        {WriteRendezvous(TIntroduceMessage{TUdpAddress{1, 1}, 1, 0}), "a token of 0"},
         {std::vector<std::uint8_t>(RENDEZVOUS_MAX_DATAGRAM + 1, 0x3D), "larger than any message"},
     };
     for (const TCase& c : cases)
