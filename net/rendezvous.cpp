@@ -16,7 +16,7 @@ std::uint64_t Word(TUdpAddress a)
 
 TRendezvousService::TRendezvousService(const TRendezvousConfig& config)
     : config(config), hash(config.key), limiter(config.messages_per_window, config.window_ms, config.max_sources),
-      relays(this->config, counters)
+      misses(config.misses_per_minute, 60000, config.max_sources), relays(this->config, counters)
 {
 }
 
@@ -152,8 +152,13 @@ std::vector<TUdpDatagram> TRendezvousService::Lookup(std::int64_t now_ms, TUdpAd
         return {};
     }
     const auto host = hosts.find(m.code);
-    if (host == hosts.end())
+    if (host == hosts.end()) {
+        if (!misses.Allow(now_ms, from.ip)) {
+            ++counters.limited;
+            return {};
+        }
         return {Refuse(from, TRefusal::UNKNOWN_CODE)};
+    }
     // A lookup again (an introduction was lost): the same meeting, told
     // again to both.
     auto session = std::find_if(sessions.begin(), sessions.end(), [&](const auto& s) {
@@ -194,5 +199,6 @@ void TRendezvousService::Tick(std::int64_t now_ms)
         return now_ms - s.second.made >= config.session_ms || !hosts.contains(s.second.code);
     });
     limiter.Tick(now_ms);
+    misses.Tick(now_ms);
     relays.Tick(now_ms);
 }

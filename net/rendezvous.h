@@ -80,6 +80,7 @@ private:
     TKeyedHash hash;
     std::uint64_t drawn = 0;
     TSourceLimiter limiter;
+    TSourceLimiter misses;
     TRendezvousRelays relays;
     std::map<TInviteCode, THost> hosts;
     std::map<std::uint64_t, TSession> sessions;

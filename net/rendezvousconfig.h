@@ -29,6 +29,9 @@ struct TRendezvousConfig {
     std::uint32_t messages_per_window = 20;
     std::int64_t window_ms = 1000;
     std::size_t max_sources = 65536;
+    // Lookups of a code no host has, from one address in a minute: beyond
+    // them, no one guesses codes faster than a few an hour from an address.
+    std::uint32_t misses_per_minute = 10;
     // A meeting of a host and a friend, which a relay may be asked for.
     std::size_t max_sessions = 4000;
     std::int64_t session_ms = 60000;

@@ -33,9 +33,15 @@ std::vector<TUdpDatagram> TRendezvousHost::Tick(std::int64_t now_ms)
     const std::int64_t pace = was_listed && !token ? keepalive_ms : RENDEZVOUS_RESEND_MS;
     const bool due = !last_sent || now_ms - *last_sent >= pace;
     if (state == TState::REGISTERING && due) {
-        if (tries >= RENDEZVOUS_TRIES && !was_listed) {
-            Fail("the rendezvous at " + service.ToString() + " does not answer");
-            return out;
+        if (tries >= RENDEZVOUS_TRIES) {
+            if (!was_listed) {
+                Fail("the rendezvous at " + service.ToString() + " does not answer");
+                return out;
+            }
+            // Its proofs go unanswered: the token may have gone stale (the
+            // service started anew, with another key), so a fresh challenge.
+            token.reset();
+            tries = 0;
         }
         ++tries;
         last_sent = now_ms;

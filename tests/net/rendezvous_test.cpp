@@ -160,6 +160,24 @@ TEST_F(RendezvousTest, ALookupIsAnsweredOnlyAtAProvedAddress)
     EXPECT_EQ(service.Counters().introductions, 1U);
 }
 
+TEST_F(RendezvousTest, AnAddressGuessesFewCodesAMinute)
+{
+    const TInviteCode code = List(kHost);
+    const std::uint64_t token = Answer<TChallengeMessage>(kJoiner, TLookupMessage{code, 0}).token;
+    const std::uint32_t misses = Config().misses_per_minute;
+    for (std::uint32_t i = 0; i < misses; ++i)
+        EXPECT_EQ(Refusal(kJoiner, TLookupMessage{TInviteCode::Draw(i), token}), TRefusal::UNKNOWN_CODE);
+    now += Config().window_ms;
+    EXPECT_TRUE(Send(kJoiner, TLookupMessage{TInviteCode::Draw(misses), token}).empty());
+    EXPECT_EQ(service.Counters().limited, 1U);
+    // The right code is still found, and a minute on the address guesses again.
+    Meet(code);
+    now += 60000;
+    service.Tick(now);
+    const std::uint64_t fresh = Answer<TChallengeMessage>(kJoiner, TLookupMessage{code, 0}).token;
+    EXPECT_EQ(Refusal(kJoiner, TLookupMessage{TInviteCode::Draw(0), fresh}), TRefusal::UNKNOWN_CODE);
+}
+
 TEST_F(RendezvousTest, EachSourceHasItsShareAndItsListings)
 {
     const TRendezvousConfig c = Config();
