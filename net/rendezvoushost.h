@@ -7,7 +7,14 @@
 //
 // A pure object without sockets: every datagram it returns goes out of the
 // host's game socket (the one ENet listens on), and every rendezvous
-// datagram that socket gets is handed to Receive before ENet sees it.
+// datagram that socket gets is handed to Receive before ENet sees it. With
+// ENet that is its host's intercept, which gets every datagram first
+// (receivedAddress, receivedData, receivedDataLength): one that
+// IsRendezvousDatagram goes to Receive and the intercept returns 1, so that
+// ENet skips it; what Receive and Tick return goes out through
+// enet_socket_send on the host's socket. An ENetAddress's host is in
+// network order (TUdpAddress::ip is ntohl of it), its port in the
+// machine's.
 
 #include "formats/invitecode.h"
 #include "formats/udpaddress.h"
