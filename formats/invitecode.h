@@ -22,7 +22,7 @@ public:
 class TInviteCode {
 public:
     // A code from 64 random bits: each character the next digit of them in
-    // base 21, so that every code is as likely as another to within a part
+    // base 21, so that no code is likelier than another by more than one
     // in 10^8.
     static TInviteCode Draw(std::uint64_t random_bits);
     // A code as a player types it: any case, spaces anywhere, the dash
