@@ -16,7 +16,8 @@ std::uint64_t Word(TUdpAddress a)
 
 TRendezvousService::TRendezvousService(const TRendezvousConfig& config)
     : config(config), hash(config.key), limiter(config.messages_per_window, config.window_ms, config.max_sources),
-      misses(config.misses_per_minute, 60000, config.max_sources), relays(this->config, counters)
+      misses(config.misses_per_minute, 60000, config.max_sources),
+      listings(config.listings_per_minute, 60000, config.max_sources), relays(this->config, counters)
 {
 }
 
@@ -133,7 +134,8 @@ std::vector<TUdpDatagram> TRendezvousService::Prove(std::int64_t now_ms, TUdpAdd
             host.heard = now_ms;
             return {To(from, TCodeMessage{code, config.keepalive_ms})};
         }
-    if (hosts.size() >= config.max_hosts || ListedAt(from.ip) >= config.listings_per_address)
+    if (hosts.size() >= config.max_hosts || ListedAt(from.ip) >= config.listings_per_address ||
+        !listings.Allow(now_ms, from.ip))
         return {Refuse(from, TRefusal::TOO_MANY)};
     TInviteCode code = TInviteCode::Draw(Fresh());
     while (hosts.contains(code))
@@ -200,5 +202,6 @@ void TRendezvousService::Tick(std::int64_t now_ms)
     });
     limiter.Tick(now_ms);
     misses.Tick(now_ms);
+    listings.Tick(now_ms);
     relays.Tick(now_ms);
 }

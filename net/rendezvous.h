@@ -81,6 +81,7 @@ private:
     std::uint64_t drawn = 0;
     TSourceLimiter limiter;
     TSourceLimiter misses;
+    TSourceLimiter listings;
     TRendezvousRelays relays;
     std::map<TInviteCode, THost> hosts;
     std::map<std::uint64_t, TSession> sessions;

@@ -17,7 +17,10 @@ struct TRendezvousConfig {
     std::size_t relays = 16;
 
     std::size_t max_hosts = 1000;
+    // Hosts one address lists at once, and listings it makes in a minute
+    // (a host that leaves and registers again makes another).
     std::uint32_t listings_per_address = 4;
+    std::uint32_t listings_per_minute = 10;
     // How often a host says it is still there, and how long a silent one
     // stays listed.
     std::uint32_t keepalive_ms = 5000;

@@ -206,6 +206,22 @@ TEST_F(RendezvousTest, EachSourceHasItsShareAndItsListings)
     EXPECT_EQ(Refusal(late, TProveMessage{Token(late)}), TRefusal::TOO_MANY);
 }
 
+TEST_F(RendezvousTest, AnAddressMakesFewListingsAMinute)
+{
+    const std::uint32_t per_minute = Config().listings_per_minute;
+    for (std::uint32_t i = 0; i < per_minute; ++i) {
+        const TInviteCode code = List(kHost);
+        EXPECT_TRUE(Send(kHost, TLeaveMessage{code}).empty());
+        now += Config().window_ms;
+    }
+    EXPECT_EQ(service.ListedHosts(), 0U);
+    EXPECT_EQ(Refusal(kHost, TProveMessage{Token(kHost)}), TRefusal::TOO_MANY);
+    now += 60000;
+    service.Tick(now);
+    List(kHost);
+    EXPECT_EQ(service.ListedHosts(), 1U);
+}
+
 // A host's steps while many addresses flood: register, prove, keep alive.
 // Each step of 100 ms, every flooding address sends per_step datagrams of
 // registers, made-up proofs and junk.
