@@ -112,9 +112,10 @@ std::vector<TUdpDatagram> TRendezvousService::Receive(std::int64_t now_ms, std::
         ++counters.malformed;
         // Told in a refusal no longer than what came, so that it is no
         // amplifier.
-        TUdpDatagram refusal = Refuse(from, TRefusal::BAD_VERSION);
+        TUdpDatagram refusal = To(from, TRefusalMessage{TRefusal::BAD_VERSION});
         if (refusal.bytes.size() > bytes.size())
             return {};
+        ++counters.refused;
         return {refusal};
     } catch (const TRendezvousError&) {
         ++counters.malformed;

@@ -295,6 +295,7 @@ TEST_F(RendezvousTest, AWrongVersionIsToldOnlyInNoMoreBytesThanCame)
     EXPECT_EQ(std::get<TRefusalMessage>(Read(out[0])).refusal, TRefusal::BAD_VERSION);
     bytes.resize(6);
     EXPECT_TRUE(service.Receive(now, 40124, kStranger, bytes).empty());
+    EXPECT_EQ(service.Counters().refused, 1U);
     // Kinds only the service sends are dropped and counted.
     EXPECT_TRUE(Send(kStranger, TPunchMessage{1}).empty());
     EXPECT_EQ(service.Counters().malformed, 3U);
