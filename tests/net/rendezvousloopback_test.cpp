@@ -3,11 +3,14 @@
 // socket of its own as a game's would be, find each other by the code, by
 // a punched path and, when the test drops their punches as a router would,
 // through a relay that carries datagrams both ways. The server then prints
-// what it counted.
+// what it counted. Then the same on two ENet hosts' own sockets, their
+// rendezvous datagrams taken out by ENet's intercept, and ENet connecting
+// over the path found.
 
 #include "net/rendezvoushost.h"
 #include "net/rendezvousjoin.h"
 
+#include <enet/enet.h>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -21,6 +24,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +34,8 @@ namespace {
 constexpr std::uint32_t kLoopback = 0x7F000001;
 constexpr std::uint16_t kPort = 40300;
 constexpr TUdpAddress kService{kLoopback, kPort};
+constexpr std::uint16_t kEnetPort = 40400;
+constexpr TUdpAddress kEnetService{kLoopback, kEnetPort};
 
 class TSocket {
 public:
@@ -92,7 +98,7 @@ bool IsPunch(const std::vector<std::uint8_t>& bytes)
 // output is kept.
 class TServer {
 public:
-    TServer()
+    explicit TServer(std::uint16_t port = kPort)
     {
         const char* program = std::getenv("ZOZO_SERVER");
         EXPECT_NE(program, nullptr) << "ZOZO_SERVER names the server";
@@ -102,7 +108,7 @@ public:
         if (pid == 0) {
             dup2(fds[1], 1);
             close(fds[0]);
-            execl(program, program, "--rendezvous", "--port", std::to_string(kPort).c_str(), "--relays", "2",
+            execl(program, program, "--rendezvous", "--port", std::to_string(port).c_str(), "--relays", "2",
                   static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -206,4 +212,129 @@ TEST(RendezvousLoopbackTest, FriendsMeetByCodePunchedAndRelayedAndTheServerCount
     EXPECT_NE(printed.find("\"introductions\": 2,"), std::string::npos) << printed;
     EXPECT_NE(printed.find("\"relays_opened\": 1,"), std::string::npos) << printed;
     EXPECT_NE(printed.find("\"relayed_bytes\": 500,"), std::string::npos) << printed;
+}
+
+namespace {
+
+// A side of the meeting on an ENet host's socket: its rendezvous datagrams
+// are taken out by the intercept and handed to its state machine, all
+// others go on to ENet; drop_punches loses the punches from the other side.
+struct TEnetSide {
+    ENetHost* host = nullptr;
+    std::function<std::vector<TUdpDatagram>(std::int64_t, TUdpAddress, std::span<const std::uint8_t>)> receive;
+    bool drop_punches = false;
+};
+// ENet's intercept has no room for its caller's data.
+std::map<ENetHost*, TEnetSide*> enet_sides;
+
+TUdpAddress FromEnet(const ENetAddress& a)
+{
+    return TUdpAddress{ntohl(a.host), a.port};
+}
+
+void SendOnEnet(ENetHost* host, const std::vector<TUdpDatagram>& out)
+{
+    for (const TUdpDatagram& d : out) {
+        ENetAddress to{htonl(d.to.ip), d.to.port};
+        ENetBuffer buffer{};
+        buffer.data = const_cast<std::uint8_t*>(d.bytes.data());
+        buffer.dataLength = d.bytes.size();
+        enet_socket_send(host->socket, &to, &buffer, 1);
+    }
+}
+
+int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*)
+{
+    const std::span<const std::uint8_t> bytes(host->receivedData, host->receivedDataLength);
+    if (!IsRendezvousDatagram(bytes))
+        return 0;
+    TEnetSide& side = *enet_sides.at(host);
+    if (side.drop_punches && IsPunch(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
+        return 1;
+    SendOnEnet(host, side.receive(NowMs(), FromEnet(host->receivedAddress), bytes));
+    return 1;
+}
+
+ENetHost* EnetHost()
+{
+    ENetAddress any{htonl(kLoopback), 0};
+    ENetHost* host = enet_host_create(&any, 4, 2, 0, 0);
+    EXPECT_NE(host, nullptr);
+    host->intercept = Intercept;
+    return host;
+}
+
+} // namespace
+
+TEST(RendezvousLoopbackTest, ENetConnectsOverThePathFoundOnItsOwnSockets)
+{
+    ASSERT_EQ(enet_initialize(), 0);
+    TServer server(kEnetPort);
+    for (const bool drop_punches : {false, true}) {
+        SCOPED_TRACE(drop_punches ? "relayed" : "punched");
+        TRendezvousHost host(kEnetService);
+        std::optional<TRendezvousJoin> join;
+        TEnetSide host_side{EnetHost(), [&](std::int64_t now, TUdpAddress from, std::span<const std::uint8_t> b) {
+                                return host.Receive(now, from, b);
+                            }, drop_punches};
+        TEnetSide join_side{EnetHost(), [&](std::int64_t now, TUdpAddress from, std::span<const std::uint8_t> b) {
+                                return join ? join->Receive(now, from, b) : std::vector<TUdpDatagram>{};
+                            }, drop_punches};
+        enet_sides = {{host_side.host, &host_side}, {join_side.host, &join_side}};
+
+        ENetPeer* to_host = nullptr;
+        bool host_connected = false, join_connected = false, delivered = false;
+        TUdpAddress host_sees;
+        const std::int64_t end = NowMs() + 15000;
+        while (NowMs() < end && !delivered) {
+            const std::int64_t now = NowMs();
+            SendOnEnet(host_side.host, host.Tick(now));
+            if (!join && host.Code())
+                join.emplace(kEnetService, *host.Code());
+            if (join) {
+                SendOnEnet(join_side.host, join->Tick(now));
+                if (const auto path = join->Path(); path && !to_host) {
+                    ENetAddress a{htonl(path->ip), path->port};
+                    to_host = enet_host_connect(join_side.host, &a, 2, 0);
+                    ASSERT_NE(to_host, nullptr);
+                }
+                ASSERT_NE(join->State(), TRendezvousJoin::TState::FAILED) << join->Failure();
+            }
+            ENetEvent event;
+            while (enet_host_service(host_side.host, &event, 5) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                    host_connected = true;
+                    host_sees = FromEnet(event.peer->address);
+                } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                    delivered = event.packet->dataLength == 5 &&
+                                std::string(reinterpret_cast<char*>(event.packet->data), 5) == "hello";
+                    enet_packet_destroy(event.packet);
+                }
+            }
+            while (enet_host_service(join_side.host, &event, 5) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                    join_connected = true;
+                    enet_peer_send(to_host, 0, enet_packet_create("hello", 5, ENET_PACKET_FLAG_RELIABLE));
+                }
+            }
+        }
+        EXPECT_TRUE(host_connected);
+        EXPECT_TRUE(join_connected);
+        EXPECT_TRUE(delivered);
+        ASSERT_TRUE(join && join->Path());
+        EXPECT_STREQ(join->PathName(), drop_punches ? "relayed" : "punched");
+        // Relayed, the host's ENet sees its peer at the relay.
+        if (drop_punches)
+            EXPECT_EQ(host_sees, *join->Path());
+        else
+            EXPECT_EQ(host_sees.ip, kLoopback);
+        SendOnEnet(host_side.host, host.Leave());
+        enet_host_destroy(join_side.host);
+        enet_host_destroy(host_side.host);
+        enet_sides.clear();
+    }
+    const auto [printed, status] = server.Stop();
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(printed.find("\"relays_opened\": 1,"), std::string::npos) << printed;
+    enet_deinitialize();
 }
