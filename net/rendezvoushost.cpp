@@ -106,7 +106,9 @@ void TRendezvousHost::FromService(std::int64_t now_ms, const TRendezvousMessage&
         const std::vector<TUdpDatagram> prove = Tick(now_ms);
         out.insert(out.end(), prove.begin(), prove.end());
     } else if (const auto* listed = std::get_if<TCodeMessage>(&message)) {
-        if (code && listed->code != *code)
+        // Only the code of this listing: not one for another's keepalive
+        // come late, nor one before this host has proved its address.
+        if ((code && listed->code != *code) || !token)
             return;
         if (state == TState::REGISTERING)
             last_sent = now_ms;
