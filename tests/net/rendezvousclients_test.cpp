@@ -305,3 +305,31 @@ TEST(RendezvousClientsTest, OnlyThePunchesOfItsOwnMeetingOpenAPath)
     EXPECT_TRUE(unanswered.Failed(PUNCH_WINDOW_MS));
     EXPECT_FALSE(unanswered.Due(PUNCH_WINDOW_MS));
 }
+
+TEST(RendezvousClientsTest, AHostWhoseProofsGoUnansweredAsksForAFreshChallenge)
+{
+    TRendezvousHost host(kService);
+    const auto kinds = [](const std::vector<TUdpDatagram>& out) {
+        std::vector<std::size_t> k;
+        for (const TUdpDatagram& d : out)
+            k.push_back(ReadRendezvous(d.bytes).index());
+        return k;
+    };
+    const std::size_t kRegister = TRendezvousMessage(TRegisterMessage{}).index();
+    const std::size_t kProve = TRendezvousMessage(TProveMessage{}).index();
+    EXPECT_EQ(kinds(host.Tick(0)), std::vector<std::size_t>{kRegister});
+    EXPECT_EQ(kinds(host.Receive(0, kService, WriteRendezvous(TChallengeMessage{11}))), std::vector<std::size_t>{kProve});
+    host.Receive(0, kService, WriteRendezvous(TCodeMessage{TInviteCode::Draw(5), 5000}));
+    ASSERT_EQ(host.State(), TRendezvousHost::TState::LISTED);
+    // The service has forgotten it, and then its proofs are lost: after as
+    // many as it tries, it registers anew rather than prove forever.
+    host.Receive(0, kService, WriteRendezvous(TRefusalMessage{TRefusal::UNKNOWN_CODE}));
+    EXPECT_EQ(kinds(host.Tick(1)), std::vector<std::size_t>{kRegister});
+    EXPECT_EQ(kinds(host.Receive(1, kService, WriteRendezvous(TChallengeMessage{12}))),
+              std::vector<std::size_t>{kProve});
+    std::int64_t now = 1;
+    for (std::int32_t i = 1; i < RENDEZVOUS_TRIES; ++i)
+        EXPECT_EQ(kinds(host.Tick(now += RENDEZVOUS_RESEND_MS)), std::vector<std::size_t>{kProve}) << i;
+    EXPECT_EQ(kinds(host.Tick(now += RENDEZVOUS_RESEND_MS)), std::vector<std::size_t>{kRegister});
+    EXPECT_EQ(host.State(), TRendezvousHost::TState::REGISTERING);
+}
