@@ -28,3 +28,7 @@ void RegisterReplayBenchmarks();
 // skirmish's state brought back and 20 ticks played again, bare and as a
 // machine ahead of the host plays them (each tick's state kept).
 void RegisterRollbackBenchmarks();
+// BM_RendezvousFlood and BM_RendezvousRelay/300: the rendezvous service's
+// cost per datagram of a flood from new addresses, and per datagram a relay
+// forwards.
+void RegisterRendezvousBenchmarks();

@@ -103,13 +103,16 @@ foreach(program zozoviriroduva zozoviriroduva-server)
                       COMMAND_ERROR_IS_FATAL ANY)
     endif()")
 endforeach()
-# The server's systemd unit, not enabled: its ExecStart names the program
-# where this install puts it, so it is written at install time.
-install(CODE "
-  set(ZOZO_SERVER_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${ZOZO_INSTALL_GAMESDIR}/zozoviriroduva-server\")
-  configure_file(\"${CMAKE_CURRENT_LIST_DIR}/zozoviriroduva-server.service.in\"
-                 \"${ZOZO_PACKAGING_OUT}/zozoviriroduva-server.service\" @ONLY)")
-install(FILES ${ZOZO_PACKAGING_OUT}/zozoviriroduva-server.service DESTINATION lib/systemd/system)
+# The server's systemd units, the games' host and the rendezvous, not
+# enabled: their ExecStart names the program where this install puts it, so
+# they are written at install time.
+foreach(unit zozoviriroduva-server zozoviriroduva-rendezvous)
+  install(CODE "
+    set(ZOZO_SERVER_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${ZOZO_INSTALL_GAMESDIR}/zozoviriroduva-server\")
+    configure_file(\"${CMAKE_CURRENT_LIST_DIR}/${unit}.service.in\"
+                   \"${ZOZO_PACKAGING_OUT}/${unit}.service\" @ONLY)")
+  install(FILES ${ZOZO_PACKAGING_OUT}/${unit}.service DESTINATION lib/systemd/system)
+endforeach()
 # The shipped files: the defaults that a player's folder starts with.
 install(FILES data/weapons.txt data/controls.txt data/options.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/zozoviriroduva)

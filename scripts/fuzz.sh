@@ -1,7 +1,7 @@
 # The fuzz targets of tests/fuzz: their build and how to run them. Sourced
 # by ./test and ./fuzz, after scripts/deps.sh.
 
-ZOZO_FUZZ_TARGETS=(weapons controls options optionsroundtrip replay packet)
+ZOZO_FUZZ_TARGETS=(weapons controls options optionsroundtrip replay packet rendezvous)
 # What zozo_fuzz_run starts a target with.
 ZOZO_FUZZ_LAUNCH=()
 

@@ -3,6 +3,7 @@
 // every game, on a machine with a public address.
 //
 //   zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W] [--record DIR [--prune]]
+//   zozoviriroduva-server --rendezvous --port P [...]   (app/server/rendezvousmode)
 //
 // It starts a game as soon as all four seats are taken or a machine in the
 // lobby asks, ends after N games (default: one; 0: never) or at SIGTERM or
@@ -11,6 +12,7 @@
 // sent, the time played, the packets dropped and the error, if any. Exit
 // status 0 when its games ended normally.
 
+#include "app/server/rendezvousmode.h"
 #include "formats/wholenumber.h"
 #include "core/random.h"
 #include "core/threads.h"
@@ -53,7 +55,7 @@ void Stop(int)
 
 int Fail(const std::string& message)
 {
-    std::fprintf(stderr, "zozoviriroduva-server: %s\n%s", message.c_str(), kUsage);
+    std::fprintf(stderr, "zozoviriroduva-server: %s\n%s%s", message.c_str(), kUsage, RENDEZVOUS_USAGE);
     return 2;
 }
 
@@ -61,6 +63,12 @@ int Fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--rendezvous") == 0) {
+            std::signal(SIGTERM, Stop);
+            std::signal(SIGINT, Stop);
+            return RunRendezvousMode(argc, argv, stop);
+        }
     TNetHostConfig config;
     config.fresh_seed = SystemSeed;
     config.stop = &stop;
@@ -72,6 +80,7 @@ int main(int argc, char** argv)
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
+            std::fputs(RENDEZVOUS_USAGE, stdout);
             return 0;
         }
         if (arg == "--prune") {
