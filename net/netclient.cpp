@@ -5,6 +5,7 @@
 #include "game/match.h"
 #include "formats/buildinfo.h"
 #include "playing/recorder.h"
+#include "net/rendezvouswire.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,7 +21,14 @@ TNetClient::TNetClient(TGame& g, std::unique_ptr<TTickStepper> s, TNetClientConf
 {
     if (!config.record_dir.empty())
         recorder = std::make_unique<TReplayRecorder>(config.record_dir, config.prune);
-    net = TNetTransport::Connect(config.host, config.port);
+    if (config.invite) {
+        net = TNetTransport::Open();
+        InterceptRendezvous(*net);
+        meeting = std::make_unique<TRendezvousJoin>(TNetTransport::Find(config.via.host, config.via.port),
+                                                    *config.invite);
+    } else {
+        net = TNetTransport::Connect(config.host, config.port);
+    }
     own_match = std::make_unique<TMatch>(game.State().match);
     connect_start = last_heard = Clock::now();
 }
@@ -44,6 +52,28 @@ void TNetClient::Fail(const std::string& why)
     state = TNetClientState::FAILED;
     if (report.error.empty())
         report.error = why;
+}
+
+std::string TNetClient::Host() const
+{
+    if (config.invite)
+        return config.invite->Shown();
+    return config.host + ":" + std::to_string(config.port);
+}
+
+void TNetClient::Meet()
+{
+    if (!meeting)
+        return;
+    ExchangeRendezvous(*net, *meeting, RendezvousNowMs());
+    if (met)
+        return;
+    if (const std::optional<TUdpAddress> path = meeting->Path()) {
+        met = true;
+        net->ConnectTo(*path);
+    } else if (meeting->State() == TRendezvousJoin::TState::FAILED) {
+        Fail("the rendezvous " + config.via.ToString() + " found no way to " + Host() + ": " + meeting->Failure());
+    }
 }
 
 std::int32_t TNetClient::ConnectingMs() const
@@ -124,7 +154,6 @@ void TNetClient::Read(const TWelcomePacket& welcome)
         state = TNetClientState::LOBBY;
         if (!report.measures)
             report.measures.emplace();
-        report.measures->path = path;
         report.measures->join_ms = ConnectingMs();
     }
 }
@@ -132,6 +161,9 @@ void TNetClient::Read(const TWelcomePacket& welcome)
 void TNetClient::Read(const TLobbyPacket& l)
 {
     lobby = l;
+    // The path this machine's packets take, as the host sees them come.
+    if (report.measures && l.you < l.machines.size())
+        report.measures->path = l.machines[l.you].path;
 }
 
 void TNetClient::Read(const TStartPacket& start)
@@ -174,6 +206,8 @@ std::vector<TTickPlayed> TNetClient::Pump(const TProduce& produce)
 {
     std::vector<TTickPlayed> played;
     const auto ended = [this] { return state == TNetClientState::FAILED || state == TNetClientState::CLOSED; };
+    if (!ended())
+        Meet();
     while (!ended())
         if (const std::optional<TNetEvent> e = net->Poll(0))
             Handle(*e);

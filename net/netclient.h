@@ -19,7 +19,9 @@
 #include "net/netreport.h"
 #include "net/packet.h"
 #include "net/protocol.h"
+#include "net/netaddress.h"
 #include "net/rollback.h"
+#include "net/rendezvousjoin.h"
 #include "view/gamedraw.h"
 #include "net/seatnews.h"
 #include "playing/tickstepper.h"
@@ -63,6 +65,11 @@ struct TNetClientConfig {
     // NET_MOST_OWN_DELAY); none: chosen from the round trip and how much it
     // varies (OwnDelay).
     std::optional<std::int32_t> input_delay;
+    // Joins by an invite code rather than host:port: the rendezvous at via
+    // tells where the host is, and both sides open a path through their
+    // routers (or the rendezvous relays).
+    std::optional<TInviteCode> invite;
+    THostAndPort via;
 };
 
 class TNetClient {
@@ -111,8 +118,8 @@ public:
     const std::string& Farewell() const { return farewell; }
     // This machine's round trip to the host, in milliseconds.
     double RoundTripMs() const { return net->RoundTripMs(0); }
-    // The host's address and port, "HOST:PORT".
-    std::string Host() const { return config.host + ":" + std::to_string(config.port); }
+    // The host's address and port, "HOST:PORT", or the invite code.
+    std::string Host() const;
     // How long it has tried to reach the host, while CONNECTING; and how
     // long it tries.
     std::int32_t ConnectingMs() const;
@@ -186,6 +193,9 @@ private:
     void Shown(std::int32_t tick);
     void Ended();
     void Fail(const std::string& why);
+    // The meeting through the rendezvous goes on; ENet connects once it
+    // found the path.
+    void Meet();
     // The host has gone: the last ticks it sent are played, and the end is
     // normal or not.
     void HostGone(std::vector<TTickPlayed>& played);
@@ -200,8 +210,10 @@ private:
     TNetClientConfig config;
     std::unique_ptr<TNetTransport> net;
     TNetClientState state = TNetClientState::CONNECTING;
-    // How this machine reached the host.
-    TNetPath path = TNetPath::DIRECT;
+    // Meeting the host through the rendezvous, when joining by a code,
+    // until the path is found and ENet connects over it.
+    std::unique_ptr<TRendezvousJoin> meeting;
+    bool met = false;
     bool hello_sent = false;
     std::string gone;  // why the host is gone, once it is
     bool host_closed = false;  // it said goodbye

@@ -10,6 +10,7 @@
 TNetHost::TNetHost(TGame& game, const TNetHostConfig& c)
     : config(c),
       net(TNetTransport::Listen(config.port, static_cast<std::int32_t>(NET_MAX_MACHINES))),
+      reach(*net, config.via, config.port_opened),
       silent(TSilenceTimes{config.wait_ms, config.computer_ms, config.return_ms}),
       turns(game, *net, machines, config, report)
 {
@@ -34,9 +35,8 @@ void TNetHost::Receive(const TNetEvent& e)
     const Clock::time_point now = Clock::now();
     switch (e.kind) {
     case TNetEvent::TKind::CONNECTED:
-        machines.Connect(e.peer, now).path = config.path_of && net->PeerAddress(e.peer)
-                                                 ? config.path_of(*net->PeerAddress(e.peer))
-                                                 : TNetPath::DIRECT;
+        machines.Connect(e.peer, now).path =
+            net->PeerAddress(e.peer) ? reach.PathOf(*net->PeerAddress(e.peer)) : TNetPath::DIRECT;
         lobby.Changed();
         return;
     case TNetEvent::TKind::GONE:
@@ -305,6 +305,7 @@ TNetReport TNetHost::Run()
         }
         while (const std::optional<TNetEvent> e = net->Poll(0))
             Receive(*e);
+        Reach();
         const Clock::time_point now = Clock::now();
         if (turns.Playing()) {
             Play(now);
@@ -319,7 +320,22 @@ TNetReport TNetHost::Run()
     // Goodbye once what was sent has arrived: a desync's word, or the last
     // ticks, must reach every machine before the host is gone, and each
     // hears that the host closed rather than vanished.
+    reach.Leave();
     net->Close(NET_GOODBYE_WAIT_MS, NET_GOODBYE_CLOSED);
     report.bytes_sent = net->BytesSent();
     return report;
+}
+
+void TNetHost::Reach()
+{
+    reach.Pump();
+    if (invite_told)
+        return;
+    const std::optional<std::string> code = reach.Invite();
+    const std::string failure = reach.Failure();
+    if (code || !failure.empty()) {
+        invite_told = true;
+        if (config.invited)
+            config.invited(code, failure);
+    }
 }

@@ -15,6 +15,7 @@
 
 #include "net/desyncreport.h"
 #include "net/hostlobby.h"
+#include "net/hostreach.h"
 #include "net/hostmachines.h"
 #include "net/hostturns.h"
 #include "net/netreport.h"
@@ -59,9 +60,14 @@ struct TNetHostConfig {
     std::int32_t tick_limit = 0;
     // A machine that sends more packets than this in a second is sent away.
     std::int32_t flood_per_s = 1000;
-    // The path the packets from an address take (the rendezvous and the
-    // router know); without it, every machine's is direct.
-    std::function<TNetPath(const TUdpAddress&)> path_of;
+    // The rendezvous the host registers with for an invite code, if any,
+    // and what it is told once, on the host's thread: the code, or why the
+    // rendezvous gave none (friends may still join by address).
+    std::optional<THostAndPort> via;
+    std::function<void(const std::optional<std::string>& invite, const std::string& failure)> invited;
+    // Set while the router forwards the port (whoever asked it), if anyone
+    // asks: machines that come from outside then come by the router.
+    const std::atomic<bool>* port_opened = nullptr;
 };
 
 // The host composes its parts: the machines it knows, each in its state
@@ -81,6 +87,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void Receive(const TNetEvent& e);
+    // The rendezvous and the friends' punches; the code once it comes.
+    void Reach();
     // One handler for each kind of packet a machine sends the host; the
     // machine's state allows it (VerdictFor).
     void Read(std::int32_t peer, const THelloPacket& hello);
@@ -118,6 +126,8 @@ private:
     TNetHostConfig config;
     TNetReport report;
     std::unique_ptr<TNetTransport> net;
+    THostReach reach;
+    bool invite_told = false;
     THostMachines machines;
     THostLobby lobby;
     TSilentSeats silent;

@@ -12,6 +12,8 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config, std::unique_pt
     TNetClientConfig c;
     c.host = config.host;
     c.port = config.port;
+    c.invite = config.invite;
+    c.via = config.via;
     c.password = config.password;
     c.record_dir = config.record_dir;
     c.lockstep = config.lockstep;

@@ -4,6 +4,8 @@
 
 #include "playing/computerplayer.h"
 #include "net/netreport.h"
+#include "net/netaddress.h"
+#include "formats/invitecode.h"
 #include "playing/tickstepper.h"
 
 #include <cstdint>
@@ -33,6 +35,10 @@ struct TNetJoinConfig {
     bool lockstep = false;
     // Its input delay in ticks; none: chosen as it goes.
     std::optional<std::int32_t> input_delay;
+    // Joins by an invite code through the rendezvous at via, rather than
+    // at host:port (TNetClientConfig::invite).
+    std::optional<TInviteCode> invite;
+    THostAndPort via;
 };
 
 // Plays config.games games on the host; the report says how they went.

@@ -143,13 +143,18 @@ std::unique_ptr<TNetTransport> TNetTransport::Listen(std::uint16_t port, std::in
 
 std::unique_ptr<TNetTransport> TNetTransport::Connect(const std::string& host, std::uint16_t port)
 {
+    std::unique_ptr<TNetTransport> transport = Open();
+    transport->ConnectTo(Find(host, port));
+    return transport;
+}
+
+TUdpAddress TNetTransport::Find(const std::string& host, std::uint16_t port)
+{
     ENetAddress address{};
     if (enet_address_set_host(&address, host.c_str()) != 0)
         throw TNetError("the address " + host + " cannot be found");
     address.port = port;
-    std::unique_ptr<TNetTransport> transport = Open();
-    transport->ConnectTo(FromEnet(address));
-    return transport;
+    return FromEnet(address);
 }
 
 std::unique_ptr<TNetTransport> TNetTransport::Open()

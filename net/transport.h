@@ -54,6 +54,9 @@ public:
     static std::unique_ptr<TNetTransport> Open();
     // Connects to the host at to; as Connect, peer 0.
     void ConnectTo(const TUdpAddress& to);
+    // The address of a host named by its address or its name; throws
+    // TNetError when it cannot be found.
+    static TUdpAddress Find(const std::string& host, std::uint16_t port);
     ~TNetTransport();
     TNetTransport(const TNetTransport&) = delete;
     TNetTransport& operator=(const TNetTransport&) = delete;

@@ -5,7 +5,7 @@
 //                      [--games N] [--data DIR] [--no-draw] [--sound]
 //                      [--threads N] [--split always|adaptive] [--record DIR]
 //   zozoviriroduva-sim --replay FILE
-//   zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--start]
+//   zozoviriroduva-sim --join HOST:PORT|CODE [--via HOST:PORT] --seats L1,L2|none [--games N] [--start]
 //
 // The soak scenario prints its own figures and exits with 1 when it failed.
 
@@ -39,8 +39,8 @@ const char* const kUsage =
     "usage: zozoviriroduva-sim [--seed N] [--ticks N] [--scenario NAME] [--games N] [--data DIR] [--no-draw] [--sound]\n"
     "                          [--threads N] [--split always|adaptive] [--record DIR]\n"
     "       zozoviriroduva-sim --replay FILE [--synctest K]\n"
-    "       zozoviriroduva-sim --join HOST:PORT --seats L1,L2|none [--games N] [--start] [--password W]\n"
-    "                          [--lockstep] [--input-delay N]\n"
+    "       zozoviriroduva-sim --join HOST:PORT|CODE [--via HOST:PORT] --seats L1,L2|none [--games N]\n"
+    "                          [--start] [--password W] [--lockstep] [--input-delay N]\n"
     "  --seed N         seeds the game and the scripted players (default 1)\n"
     "  --ticks N        game ticks of 10 ms to run (default 3000); with bots, the\n"
     "                   most ticks of all games together (default: no limit)\n"
@@ -65,6 +65,9 @@ const char* const kUsage =
     "                   plays at the levels of --seats (easy, normal, hard), or that\n"
     "                   watches (--seats none), for --games games; one JSON line at\n"
     "                   the end, exit status 0 when they ended normally\n"
+    "  --join CODE --via HOST:PORT joins by the invite code a host was given by the\n"
+    "                   rendezvous at HOST:PORT: the path found (punched through\n"
+    "                   the routers, or relayed) and the time to join are in its line\n"
     "  --start          with --join, asks the host to begin each game once this\n"
     "                   machine has been in the lobby for a second, as the window's\n"
     "                   Start does\n"
@@ -122,6 +125,7 @@ int main(int argc, char** argv)
     std::optional<TSeats> bots;
     std::int32_t games = 100;
     std::optional<TNetJoinConfig> join;
+    std::optional<THostAndPort> via;  // with --join CODE: the rendezvous
     std::optional<std::int32_t> astray_at;  // with --join: the tick after which its game goes astray
     bool games_given = false;
     std::optional<std::string> replay_file;
@@ -170,12 +174,27 @@ int main(int argc, char** argv)
             config.splitting = how == "always" ? TSplitting::ALWAYS : TSplitting::ADAPTIVE;
             ++i;
         } else if (arg == "--join" && value) {
+            if (!join)
+                join.emplace();
+            if (const std::optional<THostAndPort> where = ParseHostAndPort(value)) {
+                join->host = where->host;
+                join->port = where->port;
+            } else {
+                try {
+                    join->invite = TInviteCode::Parse(value);
+                } catch (const TInviteCodeError& e) {
+                    return Fail("bad address (HOST:PORT) or invite code: " + std::string(value) + " (" + e.what() +
+                                ")");
+                }
+            }
+            ++i;
+        } else if (arg == "--via" && value) {
             const std::optional<THostAndPort> where = ParseHostAndPort(value);
             if (!where)
-                return Fail("bad address (HOST:PORT): " + std::string(value));
-            join.emplace();
-            join->host = where->host;
-            join->port = where->port;
+                return Fail("bad rendezvous (HOST:PORT): " + std::string(value));
+            if (!join)
+                join.emplace();
+            via = *where;
             ++i;
         } else if (arg == "--seats" && value) {
             if (!join)
@@ -278,9 +297,15 @@ int main(int argc, char** argv)
 
     if (replay_file)
         return RunReplayFile(*replay_file, config.threads, stdout, stderr, config.synctest);
+    if (via && (!join || !join->invite))
+        return Fail("--via is the rendezvous of --join CODE: give both");
     if (join) {
-        if (join->port == 0 || (join->seats.empty() && !join->watch))
-            return Fail("--join needs HOST:PORT and --seats");
+        if ((join->port == 0 && !join->invite) || (join->seats.empty() && !join->watch))
+            return Fail("--join needs HOST:PORT or an invite code, and --seats");
+        if (join->invite && !via)
+            return Fail("--join CODE needs --via HOST:PORT, the rendezvous that gave the code");
+        if (via)
+            join->via = *via;
         join->games = games_given ? games : 1;
         join->record_dir = config.record_dir;
         const std::unique_ptr<TWorkPool> pool = MakeSweepPool(config.threads);
