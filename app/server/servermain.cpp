@@ -2,7 +2,8 @@
 // who cannot host from home (behind routers): the lobby and the host of
 // every game, on a machine with a public address.
 //
-//   zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W] [--record DIR [--prune]]
+//   zozoviriroduva-server --port P [--via HOST:PORT] [--games N] [--seed S] [--ticks N] [--password W]
+//                         [--record DIR [--prune]]
 //   zozoviriroduva-server --rendezvous --port P [...]   (app/server/rendezvousmode)
 //
 // It starts a game as soon as all four seats are taken or a machine in the
@@ -18,6 +19,7 @@
 #include "core/threads.h"
 #include "game/game.h"
 #include "game/gamestate.h"
+#include "net/netaddress.h"
 #include "net/nethost.h"
 
 #include <atomic>
@@ -33,9 +35,11 @@
 namespace {
 
 const char* const kUsage =
-    "usage: zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W]\n"
-    "                             [--record DIR [--prune]]\n"
+    "usage: zozoviriroduva-server --port P [--via HOST:PORT] [--games N] [--seed S] [--ticks N]\n"
+    "                             [--password W] [--record DIR [--prune]]\n"
     "  --port P      the UDP port to host on (forward it on your router)\n"
+    "  --via HOST:PORT  registers with the rendezvous there and prints the invite\n"
+    "                code friends join by, as soon as it has one: {\"invite\": \"CODE\"}\n"
     "  --games N     games to host before ending (default 1; 0: no end)\n"
     "  --seed S      the first game's seed (default: each game's is fresh)\n"
     "  --ticks N     each game ends after N ticks (of 10 ms) unless won before\n"
@@ -51,6 +55,18 @@ std::atomic<bool> stop{false};
 void Stop(int)
 {
     stop = true;
+}
+
+// The rendezvous' answer, one line as soon as it comes: the code, or why
+// there is none (on the error stream: friends may still join by address).
+void PrintInvite(const std::optional<std::string>& invite, const std::string& failure)
+{
+    if (invite) {
+        std::printf("{\"invite\": \"%s\"}\n", invite->c_str());
+        std::fflush(stdout);
+    } else {
+        std::fprintf(stderr, "zozoviriroduva-server: no invite code: %s\n", failure.c_str());
+    }
 }
 
 int Fail(const std::string& message)
@@ -115,6 +131,10 @@ int main(int argc, char** argv)
             config.password = value;
         } else if (arg == "--record") {
             config.record_dir = value;
+        } else if (arg == "--via") {
+            config.via = ParseHostAndPort(value);
+            if (!config.via)
+                return Fail("bad rendezvous (HOST:PORT): " + std::string(value));
         } else {
             return Fail("unknown option: " + arg);
         }
@@ -128,6 +148,7 @@ int main(int argc, char** argv)
         const std::unique_ptr<TWorkPool> pool = MakeSweepPool(DefaultThreadCount());
         TGame game(config.seed.value_or(0));
         game.State().context.sweeps.pool = pool.get();
+        config.invited = PrintInvite;
         TNetHost host(game, config);
         const TNetReport report = host.Run();
         std::printf("%s\n", report.Json().c_str());
