@@ -248,5 +248,6 @@ std::vector<TTickPlayed> TNetClient::Pump(const TProduce& produce)
     if (Over() && state == TNetClientState::PLAYING)
         Ended();
     report.bytes_sent = net->BytesSent();
+    report.measures->round_trip_ms = net->RoundTripMs(0);
     return played;
 }

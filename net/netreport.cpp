@@ -27,10 +27,10 @@ std::string TNetReport::Json() const
             lengths += (i ? ", " : "") + std::to_string(f.game_ticks[i]);
         char more[640];
         std::snprintf(more, sizeof more,
-                      ", \"path\": \"%s\", \"join_ms\": %.0f, \"mode\": \"%s\", \"input_to_screen_ms_p50\": %.1f, \"input_to_screen_ms_p99\": %.1f, "
+                      ", \"path\": \"%s\", \"join_ms\": %.0f, \"round_trip_ms\": %.0f, \"mode\": \"%s\", \"input_to_screen_ms_p50\": %.1f, \"input_to_screen_ms_p99\": %.1f, "
                       "\"rollbacks\": %zu, \"rollback_ticks_p50\": %.0f, \"rollback_ticks_p99\": %.0f, "
                       "\"rollback_ticks_max\": %.0f, \"resimulate_ms_p99\": %.2f",
-                      std::string(NetPathName(f.path)).c_str(), f.join_ms, f.lockstep ? "lockstep" : "rollback",
+                      std::string(NetPathName(f.path)).c_str(), f.join_ms, f.round_trip_ms, f.lockstep ? "lockstep" : "rollback",
                       Percentile(f.input_to_screen_ms, 50),
                       Percentile(f.input_to_screen_ms, 99), f.rollback_ticks.size(), Percentile(f.rollback_ticks, 50),
                       Percentile(f.rollback_ticks, 99), Percentile(f.rollback_ticks, 100),

@@ -20,6 +20,7 @@ struct TPlayMeasures {
     // seats in the lobby.
     TNetPath path = TNetPath::DIRECT;
     double join_ms = 0.0;
+    double round_trip_ms = 0.0;  // to the host, as last measured
     bool lockstep = false;
     std::vector<double> input_to_screen_ms;
     std::vector<double> rollback_ticks;
