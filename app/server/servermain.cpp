@@ -2,14 +2,18 @@
 // who cannot host from home (behind routers): the lobby and the host of
 // every game, on a machine with a public address.
 //
-//   zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W] [--record DIR [--prune]]
+//   zozoviriroduva-server --port P [--open-port [--port-lease S]] [--games N] [--seed S] [--ticks N]
+//                         [--password W] [--record DIR [--prune]]
 //
 // It starts a game as soon as all four seats are taken or a machine in the
 // lobby asks, ends after N games (default: one; 0: never) or at SIGTERM or
 // SIGINT (telling every machine it closed), and prints one JSON line:
 // games, each game's last state hash, desyncs, stalls over 50 ms, bytes
 // sent, the time played, the packets dropped and the error, if any. Exit
-// status 0 when its games ended normally.
+// status 0 when its games ended normally. With --open-port it asks the
+// router to forward the port, as the game's window does when it hosts, and
+// prints a JSON line of the answer as soon as it has one (and again when
+// it changes): the router that opened it and where friends join.
 
 #include "formats/wholenumber.h"
 #include "core/random.h"
@@ -17,6 +21,7 @@
 #include "game/game.h"
 #include "game/gamestate.h"
 #include "net/nethost.h"
+#include "net/portmapper.h"
 
 #include <atomic>
 #include <charconv>
@@ -31,9 +36,13 @@
 namespace {
 
 const char* const kUsage =
-    "usage: zozoviriroduva-server --port P [--games N] [--seed S] [--ticks N] [--password W]\n"
-    "                             [--record DIR [--prune]]\n"
+    "usage: zozoviriroduva-server --port P [--open-port [--port-lease S]] [--games N] [--seed S]\n"
+    "                             [--ticks N] [--password W] [--record DIR [--prune]]\n"
     "  --port P      the UDP port to host on (forward it on your router)\n"
+    "  --open-port   asks the router to forward it (UPnP IGD, else NAT-PMP) and prints\n"
+    "                what it said: {\"router\": \"upnp\"|\"natpmp\"|\"none\", \"public\": ADDRESS:PORT}\n"
+    "  --port-lease S  how long the router keeps it open unless renewed, in seconds\n"
+    "                (default 3600; renewed halfway, removed at the end)\n"
     "  --games N     games to host before ending (default 1; 0: no end)\n"
     "  --seed S      the first game's seed (default: each game's is fresh)\n"
     "  --ticks N     each game ends after N ticks (of 10 ms) unless won before\n"
@@ -49,6 +58,13 @@ std::atomic<bool> stop{false};
 void Stop(int)
 {
     stop = true;
+}
+
+// The router's answer, one line as soon as it comes.
+void PrintPortMapping(const TPortMapping& m)
+{
+    std::printf("%s\n", PortMappingJson(m).c_str());
+    std::fflush(stdout);
 }
 
 int Fail(const std::string& message)
@@ -67,6 +83,9 @@ int main(int argc, char** argv)
     if (const char* password = std::getenv("ZOZO_SERVER_PASSWORD"))
         config.password = password;
     bool port_given = false;
+    bool open_port = false;
+    std::int32_t port_lease_s = PORT_LEASE_S;
+    bool lease_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -78,6 +97,10 @@ int main(int argc, char** argv)
             config.prune = true;
             continue;
         }
+        if (arg == "--open-port") {
+            open_port = true;
+            continue;
+        }
         if (!value)
             return Fail("unknown or incomplete option: " + arg);
         ++i;
@@ -87,6 +110,12 @@ int main(int argc, char** argv)
                 return Fail("bad port: " + std::string(value));
             config.port = *port;
             port_given = true;
+        } else if (arg == "--port-lease") {
+            const auto lease = WholeNumber<std::int32_t>(value);
+            if (!lease || *lease < 1)
+                return Fail("bad port lease (seconds, 1 or more): " + std::string(value));
+            port_lease_s = *lease;
+            lease_given = true;
         } else if (arg == "--games") {
             const auto n = WholeNumber<std::int32_t>(value);
             if (!n || *n < 0)
@@ -112,6 +141,8 @@ int main(int argc, char** argv)
     }
     if (!port_given)
         return Fail("a port is needed");
+    if (lease_given && !open_port)
+        return Fail("--port-lease is the lease of --open-port: give both");
     std::signal(SIGTERM, Stop);
     std::signal(SIGINT, Stop);
     try {
@@ -120,7 +151,17 @@ int main(int argc, char** argv)
         TGame game(config.seed.value_or(0));
         game.State().context.sweeps.pool = pool.get();
         TNetHost host(game, config);
+        // Once the port is taken, so that the router forwards it here.
+        std::unique_ptr<TPortMapper> mapper;
+        if (open_port) {
+            TPortMapperConfig mapping;
+            mapping.port = config.port;
+            mapping.lease_s = port_lease_s;
+            mapping.changed = PrintPortMapping;
+            mapper = std::make_unique<TPortMapper>(mapping);
+        }
         const TNetReport report = host.Run();
+        mapper.reset();  // the router hears it before the report is read
         std::printf("%s\n", report.Json().c_str());
         if (!report.error.empty())
             std::fprintf(stderr, "zozoviriroduva-server: %s\n", report.error.c_str());
