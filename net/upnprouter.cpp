@@ -30,10 +30,13 @@ TRouterAnswer Silent(const std::string& why)
     return a;
 }
 
-TRouterAnswer Refused(const std::string& asked, int code)
+// A UPnP error is the router's no; the library's own (below 0) means the
+// router did not answer at all.
+TRouterAnswer Failure(const std::string& asked, int code)
 {
     TRouterAnswer a;
-    a.kind = TRouterAnswer::TKind::REFUSED;
+    if (code >= 0)
+        a.kind = TRouterAnswer::TKind::REFUSED;
     const char* text = strupnperror(code);
     a.why = asked + ": " + (text ? text : "error") + " (" + std::to_string(code) + ")";
     return a;
@@ -47,14 +50,30 @@ struct TUpnpRouter::TImpl {
     bool found = false;       // urls and data hold the router's
     char lan[64] = {};        // this machine's address towards it
     std::string public_port;  // what is open now, as UPnP writes it
+
+    // A router that stopped answering (restarted on another port, say) is
+    // looked for again the next time.
+    void Forget()
+    {
+        if (found)
+            FreeUPNPUrls(&urls);
+        urls = {};
+        found = false;
+        public_port.clear();
+    }
+    TRouterAnswer Failed(const std::string& asked, int code)
+    {
+        if (code < 0)
+            Forget();
+        return Failure(asked, code);
+    }
 };
 
 TUpnpRouter::TUpnpRouter() : impl(std::make_unique<TImpl>()) {}
 
 TUpnpRouter::~TUpnpRouter()
 {
-    if (impl->found)
-        FreeUPNPUrls(&impl->urls);
+    impl->Forget();
 }
 
 TRouterAnswer TUpnpRouter::Open(std::uint16_t port, std::int32_t lease_s, Clock::time_point deadline)
@@ -95,7 +114,7 @@ TRouterAnswer TUpnpRouter::Open(std::uint16_t port, std::int32_t lease_s, Clock:
     const char* service = impl->data.first.servicetype;
     char address[40] = {};
     if (const int r = UPNP_GetExternalIPAddress(control, service, address); r != UPNPCOMMAND_SUCCESS)
-        return Refused("the public address", r);
+        return impl->Failed("the public address", r);
     const std::string wanted = std::to_string(port);
     std::string lease = std::to_string(std::max(lease_s, 1));
     int r = UPNP_AddPortMapping(control, service, wanted.c_str(), wanted.c_str(), impl->lan, kDescription, "UDP",
@@ -106,7 +125,7 @@ TRouterAnswer TUpnpRouter::Open(std::uint16_t port, std::int32_t lease_s, Clock:
                                 nullptr, lease.c_str());
     }
     if (r != UPNPCOMMAND_SUCCESS)
-        return Refused("port " + wanted, r);
+        return impl->Failed("port " + wanted, r);
     impl->public_port = wanted;
     TRouterAnswer a;
     a.kind = TRouterAnswer::TKind::OPENED;

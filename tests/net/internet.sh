@@ -17,6 +17,8 @@
 #                                 # router's), or the public machine's for "public"
 #   home_address NAME             # the player's machine's address in its home
 #   router_leases NAME            # the port mappings the router's daemon holds
+#   router_forwards NAME          # the port forwards in the router's rules
+#   router_restart NAME           # the router's daemon is switched off and on
 #
 # Router kinds:
 #   plain      nftables masquerade, which keeps a socket's outside port for
@@ -42,7 +44,7 @@ HOME_ROUTER_HOST=1
 HOME_PLAYER_HOST=2
 
 internet_dir=''
-declare -A internet_homes=() internet_kinds=()
+declare -A internet_homes=() internet_kinds=() internet_daemon_of=()
 internet_daemons=()
 
 # Re-runs the calling script inside a new network and mount namespace
@@ -222,8 +224,9 @@ allow 1024-65535 $HOME_PREFIX.0/24 1024-65535
 deny 0-65535 0.0.0.0/0 0-65535
 CONF
   # Not through in_router, so that $! is the daemon itself.
-  ip netns exec "r-$name" miniupnpd -d -f "$dir/miniupnpd.conf" -P "$dir/miniupnpd.pid" >"$dir/miniupnpd.log" 2>&1 &
+  ip netns exec "r-$name" miniupnpd -d -f "$dir/miniupnpd.conf" -P "$dir/miniupnpd.pid" >>"$dir/miniupnpd.log" 2>&1 &
   internet_daemons+=($!)
+  internet_daemon_of[$name]=$!
   # Ready once it listens for NAT-PMP (and, with UPnP, for SSDP).
   local tries
   for tries in $(seq 50); do
@@ -236,6 +239,20 @@ CONF
   echo "miniupnpd did not start at router $name:" >&2
   cat "$dir/nft_init.log" "$dir/miniupnpd.log" >&2
   return 1
+}
+
+# The router restarts its daemon, as a router does that is switched off
+# and on: what it holds comes back from its lease file, but it answers
+# UPnP at another address (a new HTTP port).
+router_restart() {
+  local name=$1 pid=${internet_daemon_of[$1]} tries
+  kill "$pid"
+  for tries in $(seq 30); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  wait "$pid" 2>/dev/null || true
+  router_daemon "$name" "$([ "${internet_kinds[$name]}" = upnp ] && echo yes || echo no)"
 }
 
 # What the router's daemon holds: its lease file's lines (protocol,
