@@ -5,7 +5,18 @@
 
 #include <chrono>
 #include <cstdio>
-#include <optional>
+
+namespace {
+
+// How long joining took, for the scripts that measure it.
+bool TellJoined(const TNetJoinConfig& config, std::chrono::steady_clock::time_point joining)
+{
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - joining).count();
+    std::fprintf(stderr, "Joined %s:%u in %.1f ms\n", config.host.c_str(), static_cast<unsigned>(config.port), ms);
+    return true;
+}
+
+} // namespace
 
 TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config, std::unique_ptr<TTickStepper> stepper)
 {
@@ -24,6 +35,8 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config, std::unique_pt
         c.players.push_back(DefaultPlayerData(static_cast<std::int32_t>(i)));
         c.computer.emplace_back(config.seats[i]);
     }
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point joining = Clock::now();
     std::unique_ptr<TNetClient> client;
     try {
         if (!stepper)
@@ -37,8 +50,11 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config, std::unique_pt
     // No person plays here: only the computer players press anything.
     const auto produce = [] { return TInputFrame{}; };
     std::string told;
-    using Clock = std::chrono::steady_clock;
-    std::optional<Clock::time_point> in_lobby;  // since when, before the game it asks for
+    bool joined = false;
+    // Since when it is in the lobby, before the game it asks for (a plain
+    // time and a flag: an optional here misleads g++'s warnings).
+    Clock::time_point in_lobby{};
+    bool lobby = false;
     std::int32_t asked_before = -1;             // the games played when it last asked
     while (true) {
         client->Pump(produce);
@@ -46,12 +62,16 @@ TNetReport JoinAndPlay(TGame& game, const TNetJoinConfig& config, std::unique_pt
         if (client->Report().games >= config.games || state == TNetClientState::FAILED ||
             state == TNetClientState::CLOSED)
             break;
-        if (state != TNetClientState::LOBBY)
-            in_lobby.reset();
-        else if (!in_lobby)
+        if (!joined && (state == TNetClientState::LOBBY || state == TNetClientState::PLAYING))
+            joined = TellJoined(config, joining);
+        if (state != TNetClientState::LOBBY) {
+            lobby = false;
+        } else if (!lobby) {
+            lobby = true;
             in_lobby = Clock::now();
-        if (config.start && in_lobby && asked_before != client->Report().games &&
-            Clock::now() - *in_lobby >= std::chrono::milliseconds(TNetJoinConfig::START_AFTER_MS)) {
+        }
+        if (config.start && lobby && asked_before != client->Report().games &&
+            Clock::now() - in_lobby >= std::chrono::milliseconds(TNetJoinConfig::START_AFTER_MS)) {
             asked_before = client->Report().games;
             client->Go();
         }

@@ -3,6 +3,7 @@
 #include "core/percentile.h"
 #include "game/statehash.h"
 #include "formats/replay.h"
+#include "net/jsontext.h"
 
 #include <cstdio>
 
@@ -16,9 +17,6 @@ std::string TNetReport::Json() const
     std::snprintf(numbers, sizeof numbers,
                   "\"desyncs\": %d, \"stalls_over_50ms\": %d, \"bytes_sent\": %llu, \"play_s\": %.1f, \"dropped\": %d",
                   desyncs, stalls_over_50ms, static_cast<unsigned long long>(bytes_sent), play_s, dropped);
-    std::string escaped;
-    for (char c : error)
-        escaped += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     std::string machine;
     if (measures) {
         const TPlayMeasures& f = *measures;
@@ -38,7 +36,7 @@ std::string TNetReport::Json() const
         machine = more + std::string(", \"game_ticks\": [") + lengths + "]";
     }
     return "{\"games\": " + std::to_string(games) + ", \"hashes\": " + hash_list + ", " + numbers + machine +
-           ", \"error\": \"" + escaped + "\"}";
+           ", \"error\": " + JsonQuoted(error) + "}";
 }
 
 std::int32_t WinnerOf(const std::vector<TGameEvent>& events)

@@ -64,7 +64,8 @@ std::string CommandLineUsage()
     return "usage: zozoviriroduva [--host PORT | --join HOST:PORT] [Qt options]\n"
            "       zozoviriroduva --help | --version\n"
            "An arena game for four players around one screen.\n"
-           "  --host PORT       hosts a network game on the UDP port, with the lobby in view\n"
+           "  --host PORT       hosts a network game on the UDP port, with the lobby in view,\n"
+           "                    and asks the router to forward the port (UPnP, NAT-PMP)\n"
            "  --join HOST:PORT  joins the network game hosted there\n"
            "  --help            prints this and exits\n"
            "  --version         prints the version and exits\n";

@@ -37,6 +37,9 @@ TNetClientConfig ClientConfig(const std::string& host, std::uint16_t port, const
 
 TNetPlay::~TNetPlay()
 {
+    // The router is told while the machines hear the goodbye.
+    if (port_mapper)
+        port_mapper->Stop();
     if (client)
         client->Close(500);
     client.reset();
@@ -44,6 +47,7 @@ TNetPlay::~TNetPlay()
         host_stop = true;  // the host says goodbye to every machine, then ends
         host_thread.join();
     }
+    port_mapper.reset();
 }
 
 std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, TGameHost& tell, std::uint16_t port,
@@ -70,9 +74,18 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, TGameHost& tell, std::uint
             std::fprintf(stderr, "zozoviriroduva: the host: %s\n", e.what());
         }
     });
+    // Once the port is this machine's, so that the router forwards it here.
+    TPortMapperConfig mapping;
+    mapping.port = port;
+    play->port_mapper = std::make_unique<TPortMapper>(mapping);
     play->input = local.input;
     play->client = std::make_unique<TNetClient>(game, ClientConfig("127.0.0.1", port, password, local, record_dir));
     return play;
+}
+
+std::optional<TPortMapping> TNetPlay::PortMapping() const
+{
+    return port_mapper ? port_mapper->Result() : std::nullopt;
 }
 
 std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, TGameHost& host, const std::string& address,

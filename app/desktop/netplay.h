@@ -1,7 +1,8 @@
 #pragma once
 // A network game as the main window plays it: hosting runs the host, with a
 // game of its own, on a thread of its own in this program and joins it over
-// loopback; joining connects to another's. This machine brings its first
+// loopback, and asks the home router to forward the port; joining connects
+// to another's. This machine brings its first
 // players (each with its options; played with keys and pads, or by the
 // computer where the settings say so), and player i of them plays the i-th
 // seat the host gives it.
@@ -9,6 +10,7 @@
 #include "playing/computerplayers.h"
 #include "net/netclient.h"
 #include "net/nethost.h"
+#include "net/portmapper.h"
 #include "playing/eventledger.h"
 #include "playing/gamedriver.h"
 #include "view/gamedraw.h"
@@ -71,6 +73,9 @@ public:
     void Eased();
     TNetClient& Client() { return *client; }
     bool Hosting() const { return host_thread.joinable(); }
+    // What the home router said when asked to forward the port, while
+    // hosting; nothing while it is asked.
+    std::optional<TPortMapping> PortMapping() const;
     std::uint16_t Port() const { return port; }
     // The addresses of this machine that friends may join (not loopback).
     static std::vector<std::string> OwnAddresses();
@@ -85,6 +90,8 @@ private:
     std::unique_ptr<TNetHost> host;
     std::atomic<bool> host_stop{false};
     std::thread host_thread;
+    // Asks the home router to forward the port while hosting.
+    std::unique_ptr<TPortMapper> port_mapper;
     std::unique_ptr<TNetClient> client;
     std::size_t ticks_played = 0;
     TGameHost& tell;  // what the ticks did

@@ -1,5 +1,6 @@
 #include "app/desktop/networkwindow.h"
 
+#include "app/desktop/hostinghint.h"
 #include "app/desktop/netplay.h"
 #include "app/desktop/withname.h"
 
@@ -353,13 +354,7 @@ void TNetworkWindow::Refresh()
         hide();
     }
     if (in && net->Hosting()) {
-        QString where;
-        for (const std::string& a : TNetPlay::OwnAddresses())
-            where += (where.isEmpty() ? "" : ", ") + Text(a);
-        hint->setText(QStringLiteral("Friends join at %1, port %2. Players outside your home need UDP port %2 "
-                                     "forwarded to this machine on your router.")
-                          .arg(where.isEmpty() ? QStringLiteral("this machine's address") : where)
-                          .arg(net->Port()));
+        hint->setText(Text(HostingHint(net->PortMapping(), net->Port(), TNetPlay::OwnAddresses())));
     } else {
         hint->clear();
     }

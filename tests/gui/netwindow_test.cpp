@@ -1,8 +1,9 @@
 // The Network window over loopback, with the headless server as the host
 // (ZOZO_SERVER names it); run only inside a network namespace of the test's
 // own (tests/net/in-netns). Joining says how long it has tried, a password
-// is asked and given, the lobby shows this machine's own round trip, and a
-// host that closes is a normal end, not an error.
+// is asked and given, the lobby shows this machine's own round trip, a
+// host that closes is a normal end, not an error, and hosting says what the
+// router answered when asked to forward the port.
 
 #include "gui/mainwindowfixture.h"
 #include "app/desktop/networkwindow.h"
@@ -169,4 +170,24 @@ TEST_F(NetworkWindowOnLoopback, HostingRunsTheHostHereAndLeavingFreesItsPort)
     form->LeaveGame();
     EXPECT_EQ(form->Net(), nullptr);
     EXPECT_NO_THROW(TNetTransport::Listen(40997, 1));
+}
+
+// Hosting asks the router to forward the port, and the window says what it
+// answered: in a namespace of loopback alone, that no router did; in a home
+// of the test internet (tests/net/router names the router's public address
+// in ZOZO_ROUTER_PUBLIC), where friends join.
+TEST_F(NetworkWindowOnLoopback, HostingSaysWhatTheRouterAnswered)
+{
+    const std::uint16_t port = 40995;
+    const char* router = std::getenv("ZOZO_ROUTER_PUBLIC");
+    const QString words = router ? QStringLiteral("Your router opened port %1: friends can join %2:%1")
+                                       .arg(port)
+                                       .arg(QString::fromLatin1(router))
+                                 : QStringLiteral("No router answered UPnP or NAT-PMP");
+    network->show();
+    form->HostGame(port, "");
+    ASSERT_TRUE(form->Net() && form->Net()->Hosting());
+    const auto hint = [this] { return Control<QLabel>("hint")->text(); };
+    EXPECT_TRUE(Until([&] { return hint().startsWith(words + "\n"); }, 5000)) << hint().toStdString();
+    form->LeaveGame();
 }
