@@ -165,9 +165,18 @@ router_nat() {
   if ! in_router "$name" nft list table inet filter >/dev/null 2>&1; then
     in_router "$name" nft -f - <<'NFT'
 table inet filter {
+  chain input { type filter hook input priority 0; policy accept; }
   chain forward { type filter hook forward priority 0; policy drop; }
   chain postrouting { type nat hook postrouting priority 100; policy accept; }
 }
+NFT
+    # Nothing from outside reaches the router itself but answers, as at a
+    # home router. A datagram it took in would leave a conntrack entry that
+    # holds its outside port towards the sender, so that a home machine's
+    # first datagram back to that sender would go out from another port.
+    in_router "$name" nft -f - <<'NFT'
+add rule inet filter input iifname "wan" ct state established,related accept
+add rule inet filter input iifname "wan" drop
 NFT
   fi
   in_router "$name" nft -f - <<NFT
