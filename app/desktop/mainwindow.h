@@ -99,6 +99,10 @@ public:
     // with the reason when it cannot be done.
     void HostGame(std::uint16_t port, const std::string& password = "");
     void JoinGame(const std::string& host, std::uint16_t port, const std::string& password = "");
+    // Joins the host of an invite code as typed, through the rendezvous of
+    // the settings; throws with the reason when the code does not read or
+    // no rendezvous is given.
+    void JoinByCode(const std::string& code, const std::string& password = "");
     // Leaves the network game, if any.
     void LeaveGame();
     TNetPlay* Net() const { return netplay.get(); }

@@ -54,6 +54,7 @@ TNetPlay::TLocal TMainWindow::LocalPlayers()
     }
     local.lockstep = settings.net_lockstep;
     local.input_delay = settings.net_input_delay;
+    local.rendezvous = ParseHostAndPort(settings.net_rendezvous);
     return local;
 }
 
@@ -79,6 +80,19 @@ void TMainWindow::JoinGame(const std::string& host, std::uint16_t port, const st
     net_farewell.clear();
     netplay = TNetPlay::Join(*game, *this, host, port, password, local, ReplaysFolder());
     LogLine("Joining " + host + ":" + std::to_string(port));
+}
+
+void TMainWindow::JoinByCode(const std::string& typed, const std::string& password)
+{
+    const TInviteCode code = TInviteCode::Parse(typed);
+    const TNetPlay::TLocal local = LocalPlayers();
+    StopWatching();
+    LeaveGame();
+    StopPlaying();
+    ClearLog();
+    net_farewell.clear();
+    netplay = TNetPlay::JoinByCode(*game, *this, code, password, local, ReplaysFolder());
+    LogLine("Joining " + code.Shown() + " through " + local.rendezvous->ToString());
 }
 
 void TMainWindow::LeaveGame()

@@ -62,6 +62,13 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, TGameHost& tell, std::uint
     config.fresh_seed = SystemSeed;
     config.password = password;
     config.stop = &play->host_stop;
+    play->rendezvous = local.rendezvous;
+    config.via = local.rendezvous;
+    config.invited = [raw = play.get()](const std::optional<std::string>& code, const std::string& failure) {
+        const std::lock_guard<std::mutex> hold(raw->invite_lock);
+        raw->invite = TInvite{code, failure};
+    };
+    config.port_opened = &play->port_opened;
     play->host_game = std::make_unique<TGame>(std::uint64_t{0});
     // Takes the port now: a port another program holds is said at once.
     play->host = std::make_unique<TNetHost>(*play->host_game, config);
@@ -77,6 +84,7 @@ std::unique_ptr<TNetPlay> TNetPlay::Host(TGame& game, TGameHost& tell, std::uint
     // Once the port is this machine's, so that the router forwards it here.
     TPortMapperConfig mapping;
     mapping.port = port;
+    mapping.changed = [opened = &play->port_opened](const TPortMapping& m) { *opened = m.Opened(); };
     play->port_mapper = std::make_unique<TPortMapper>(mapping);
     play->input = local.input;
     play->client = std::make_unique<TNetClient>(game, ClientConfig("127.0.0.1", port, password, local, record_dir));
@@ -88,6 +96,12 @@ std::optional<TPortMapping> TNetPlay::PortMapping() const
     return port_mapper ? port_mapper->Result() : std::nullopt;
 }
 
+std::optional<TNetPlay::TInvite> TNetPlay::Invite() const
+{
+    const std::lock_guard<std::mutex> hold(invite_lock);
+    return invite;
+}
+
 std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, TGameHost& host, const std::string& address,
                                          std::uint16_t port, const std::string& password, const TLocal& local,
                                          const std::filesystem::path& record_dir)
@@ -96,6 +110,22 @@ std::unique_ptr<TNetPlay> TNetPlay::Join(TGame& game, TGameHost& host, const std
     play->port = port;
     play->input = local.input;
     play->client = std::make_unique<TNetClient>(game, ClientConfig(address, port, password, local, record_dir));
+    return play;
+}
+
+std::unique_ptr<TNetPlay> TNetPlay::JoinByCode(TGame& game, TGameHost& host, const TInviteCode& code,
+                                               const std::string& password, const TLocal& local,
+                                               const std::filesystem::path& record_dir)
+{
+    if (!local.rendezvous)
+        throw TNetError("Give the rendezvous that gave the code first (its HOST:PORT).");
+    std::unique_ptr<TNetPlay> play(new TNetPlay(game, host));
+    play->rendezvous = local.rendezvous;
+    play->input = local.input;
+    TNetClientConfig config = ClientConfig("", 0, password, local, record_dir);
+    config.invite = code;
+    config.via = *local.rendezvous;
+    play->client = std::make_unique<TNetClient>(game, config);
     return play;
 }
 

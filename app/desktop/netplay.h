@@ -8,6 +8,7 @@
 // seat the host gives it.
 
 #include "playing/computerplayers.h"
+#include "net/netaddress.h"
 #include "net/netclient.h"
 #include "net/nethost.h"
 #include "net/portmapper.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,6 +43,9 @@ public:
         // How it plays (TNetClientConfig).
         bool lockstep = false;
         std::optional<std::int32_t> input_delay;
+        // The rendezvous that gives a hosted game its invite code and
+        // finds the host of a code, if any.
+        std::optional<THostAndPort> rendezvous;
     };
 
     // Starts hosting on port (with a password machines must give, if not
@@ -54,6 +59,10 @@ public:
     static std::unique_ptr<TNetPlay> Join(TGame& game, TGameHost& host, const std::string& address,
                                           std::uint16_t port, const std::string& password, const TLocal& local,
                                           const std::filesystem::path& record_dir);
+    // Joins the host of an invite code, through local.rendezvous.
+    static std::unique_ptr<TNetPlay> JoinByCode(TGame& game, TGameHost& host, const TInviteCode& code,
+                                                const std::string& password, const TLocal& local,
+                                                const std::filesystem::path& record_dir);
     // Leaves the game, and ends the host it started: every machine hears
     // its goodbye.
     ~TNetPlay() override;
@@ -76,6 +85,15 @@ public:
     // What the home router said when asked to forward the port, while
     // hosting; nothing while it is asked.
     std::optional<TPortMapping> PortMapping() const;
+    // While hosting through a rendezvous: what it said, once it said it
+    // (the invite code, or why there is none).
+    struct TInvite {
+        std::optional<std::string> code;
+        std::string failure;
+    };
+    std::optional<TInvite> Invite() const;
+    // The rendezvous asked, if any.
+    const std::optional<THostAndPort>& Rendezvous() const { return rendezvous; }
     std::uint16_t Port() const { return port; }
     // The addresses of this machine that friends may join (not loopback).
     static std::vector<std::string> OwnAddresses();
@@ -84,6 +102,12 @@ private:
     TNetPlay(TGame& game, TGameHost& tell) : TGameDriver(game), tell(tell) {}
 
     std::uint16_t port = 0;
+    std::optional<THostAndPort> rendezvous;
+    // What the rendezvous said, from the host's thread.
+    mutable std::mutex invite_lock;
+    std::optional<TInvite> invite;
+    // Set from the router's answer, for the host to tell who came by it.
+    std::atomic<bool> port_opened{false};
     // The host, while hosting: its game, and the thread it plays on until
     // told to stop.
     std::unique_ptr<TGame> host_game;

@@ -1,8 +1,8 @@
 #include "app/desktop/networkwindow.h"
 
-#include "app/desktop/hostinghint.h"
 #include "app/desktop/netplay.h"
 #include "app/desktop/withname.h"
+#include "net/netaddress.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -31,32 +32,6 @@ QSpinBox* PortBox(QWidget* parent, const char* name)
 QString Text(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-// How a machine's packets reach the host, as the lobby says it.
-QString PathWords(TNetPath path)
-{
-    switch (path) {
-    case TNetPath::DIRECT:
-        break;
-    case TNetPath::ROUTER:
-        return QStringLiteral("router-opened");
-    case TNetPath::PUNCHED:
-        return QStringLiteral("punched");
-    case TNetPath::RELAYED:
-        return QStringLiteral("relayed");
-    }
-    return QStringLiteral("direct");
-}
-
-// A machine's round trip to the host (this machine's as it measures it, the
-// others' as the host does) and its path: "48 ms, punched".
-QString RoundTrip(const TNetClient& client, const TLobbyPacket& lobby, std::size_t machine)
-{
-    if (machine >= lobby.machines.size())
-        return {};
-    const int ms = machine == lobby.you ? static_cast<int>(client.RoundTripMs()) : lobby.machines[machine].round_trip_ms;
-    return QStringLiteral("%1 ms, %2").arg(ms).arg(PathWords(lobby.machines[machine].path));
 }
 
 // The input delay: "automatic" (below 0, the game chooses from the round
@@ -114,12 +89,22 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     address->setPlaceholderText(QStringLiteral("the host's address"));
     join_port = PortBox(joining, "join port");
     join = WithName(new QPushButton(QStringLiteral("Join"), joining), "join");
-    auto* join_row = new QHBoxLayout(joining);
+    auto* join_row = new QHBoxLayout;
     join_row->addWidget(WithName(new QLabel(QStringLiteral("Address:"), joining), "address caption"));
     join_row->addWidget(address, 1);
     join_row->addWidget(WithName(new QLabel(QStringLiteral("Port:"), joining), "join port caption"));
     join_row->addWidget(join_port);
     join_row->addWidget(join);
+    invite = WithName(new QLineEdit(joining), "invite code");
+    invite->setPlaceholderText(QStringLiteral("such as K7QF-MXRD"));
+    join_code = WithName(new QPushButton(QStringLiteral("Join by code"), joining), "join by code");
+    auto* code_row = new QHBoxLayout;
+    code_row->addWidget(WithName(new QLabel(QStringLiteral("Invite code:"), joining), "invite code caption"));
+    code_row->addWidget(invite, 1);
+    code_row->addWidget(join_code);
+    auto* join_rows = new QVBoxLayout(joining);
+    join_rows->addLayout(join_row);
+    join_rows->addLayout(code_row);
 
     players = WithName(new QSpinBox(this), "players");
     players->setRange(0, 4);
@@ -141,11 +126,17 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     lockstep = WithName(new QCheckBox(QStringLiteral("Lockstep: wait for the host's every tick"), this), "lockstep");
     lockstep->setToolTip(QStringLiteral("For a machine too slow to play ticks again: every key waits for "
                                         "the round trip to the host."));
+    rendezvous = WithName(new QLineEdit(this), "rendezvous");
+    rendezvous->setPlaceholderText(QStringLiteral("none: friends join by address"));
+    rendezvous->setToolTip(QStringLiteral("A rendezvous server (HOST:PORT) gives a hosted game an invite code "
+                                          "and finds the host of a code typed: no port to forward."));
     auto* players_row = new QFormLayout;
     players_row->addRow(QStringLiteral("Players at this machine:"), players);
     players_row->addRow(QStringLiteral("Password (to host or join):"), password);
     players_row->addRow(QStringLiteral("Input delay:"), input_delay);
     players_row->addRow(QString(), lockstep);
+    players_row->addRow(QStringLiteral("Rendezvous:"), rendezvous);
+    players_row->labelForField(rendezvous)->setObjectName(QStringLiteral("rendezvous caption"));
     players_row->labelForField(players)->setObjectName(QStringLiteral("players caption"));
     players_row->labelForField(password)->setObjectName(QStringLiteral("password caption"));
     players_row->labelForField(input_delay)->setObjectName(QStringLiteral("input delay caption"));
@@ -194,6 +185,8 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     connect(host, &QPushButton::clicked, this, &TNetworkWindow::Host);
     connect(join, &QPushButton::clicked, this, &TNetworkWindow::Join);
     connect(address, &QLineEdit::returnPressed, this, &TNetworkWindow::Join);
+    connect(join_code, &QPushButton::clicked, this, &TNetworkWindow::JoinByCode);
+    connect(invite, &QLineEdit::returnPressed, this, &TNetworkWindow::JoinByCode);
     connect(password, &QLineEdit::returnPressed, this, &TNetworkWindow::Join);
     connect(start, &QPushButton::clicked, this, &TNetworkWindow::Start);
     connect(leave, &QPushButton::clicked, this, &TNetworkWindow::Leave);
@@ -214,6 +207,7 @@ void TNetworkWindow::showEvent(QShowEvent* event)
         players->setValue(f.players);
         input_delay->setValue(f.input_delay.value_or(-1));
         lockstep->setChecked(f.lockstep);
+        rendezvous->setText(Text(f.rendezvous));
     }
     Refresh();
     QDialog::showEvent(event);
@@ -229,14 +223,18 @@ TNetworkWindow::TFields TNetworkWindow::Fields() const
     if (input_delay->value() >= 0)
         f.input_delay = input_delay->value();
     f.lockstep = lockstep->isChecked();
+    f.rendezvous = rendezvous->text().trimmed().toStdString();
     return f;
 }
 
 void TNetworkWindow::Try(const std::function<void()>& act)
 {
     try {
+        const TFields fields = Fields();
+        if (!fields.rendezvous.empty() && !ParseHostAndPort(fields.rendezvous))
+            throw std::invalid_argument("The rendezvous is its HOST:PORT, such as rendezvous.example.org:40100.");
         if (keep_fields)
-            keep_fields(Fields());
+            keep_fields(fields);
         act();
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
@@ -269,6 +267,24 @@ void TNetworkWindow::Join()
     });
 }
 
+void TNetworkWindow::JoinByCode()
+{
+    if (invite->text().trimmed().isEmpty()) {
+        problem = QStringLiteral("Type the invite code first.");
+        Refresh();
+        return;
+    }
+    if (rendezvous->text().trimmed().isEmpty()) {
+        problem = QStringLiteral("Type the rendezvous that gave the code first (its HOST:PORT).");
+        Refresh();
+        return;
+    }
+    Try([this] {
+        if (on_join_code)
+            on_join_code(invite->text().toStdString(), password->text().toStdString());
+    });
+}
+
 void TNetworkWindow::Start()
 {
     if (TNetPlay* net = session ? session() : nullptr)
@@ -282,80 +298,3 @@ void TNetworkWindow::Leave()
     Refresh();
 }
 
-void TNetworkWindow::Refresh()
-{
-    TNetPlay* net = session ? session() : nullptr;
-    const bool in = net != nullptr;
-    session_now = in;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{host_port, host, address, join_port, join, players, password, lockstep})
-        w->setEnabled(!in);
-    input_delay->setEnabled(!in && !lockstep->isChecked());
-    leave->setEnabled(in);
-    const TNetClient* client = in ? &net->Client() : nullptr;
-    const TNetClientState state = client ? client->State() : TNetClientState::FAILED;
-    start->setEnabled(in && state == TNetClientState::LOBBY && client->Seats() != 0);
-
-    const TLobbyPacket* seen = client && client->Lobby() ? &*client->Lobby() : nullptr;
-    for (std::int32_t s = 0; s < 4; ++s) {
-        QString name = QStringLiteral("(the computer, at the start)"), machine, rtt;
-        QColor colour = Qt::transparent;
-        if (seen && (seen->taken >> s & 1U)) {
-            const auto i = static_cast<std::size_t>(s);
-            const TPlayerData& p = seen->players[i];
-            name = Text(p.name);
-            colour = QColor::fromRgb(p.color & 0xff, p.color >> 8 & 0xff, p.color >> 16 & 0xff);
-            const std::uint8_t m = seen->machine_of_seat[i];
-            machine = m == seen->you ? QStringLiteral("this machine") : QStringLiteral("machine %1").arg(m + 1);
-            rtt = RoundTrip(*client, *seen, m);
-        } else if (!seen) {
-            name.clear();
-        }
-        auto set = [this, s](int column, const QString& text) {
-            auto* item = lobby->item(s, column);
-            if (!item)
-                lobby->setItem(s, column, item = new QTableWidgetItem);
-            item->setText(text);
-            return item;
-        };
-        set(0, name);
-        set(1, QString())->setBackground(colour);
-        set(2, machine);
-        set(3, rtt);
-    }
-
-    const std::string last_word = farewell ? farewell() : std::string();
-    if (!in)
-        status->setText(!problem.isEmpty()     ? problem
-                        : !last_word.empty() ? Text(last_word)
-                                             : QStringLiteral("Host a game for friends, or join one."));
-    else if (state == TNetClientState::CONNECTING)
-        status->setText(QStringLiteral("Connecting to %1... (%2 s, at most %3)")
-                            .arg(Text(client->Host()))
-                            .arg(client->ConnectingMs() / 1000)
-                            .arg(TNetClient::CONNECT_LIMIT_MS / 1000));
-    else if (state == TNetClientState::LOBBY) {
-        QString text = client->Seats() != 0 ? QStringLiteral("In the lobby. The host starts the game; empty seats "
-                                                             "get computer players.")
-                       : players->value() == 0 ? QStringLiteral("In the lobby, watching.")
-                                               : QStringLiteral("In the lobby, watching: every seat is taken.");
-        QString watching;
-        if (seen)
-            for (const std::size_t m : WatchingMachines(*seen))
-                watching += (watching.isEmpty() ? QString() : QStringLiteral(", ")) +
-                            (m == seen->you ? QStringLiteral("this machine") : QStringLiteral("machine %1").arg(m + 1)) +
-                            QStringLiteral(" (%1)").arg(RoundTrip(*client, *seen, m));
-        if (!watching.isEmpty())
-            text += QStringLiteral("\nWatching: ") + watching + QLatin1Char('.');
-        status->setText(text);
-    } else if (state == TNetClientState::PLAYING && status->text() != QStringLiteral("Playing.")) {
-        // The game is in the main window: this one steps aside.
-        status->setText(QStringLiteral("Playing."));
-        hide();
-    }
-    if (in && net->Hosting()) {
-        hint->setText(Text(HostingHint(net->PortMapping(), net->Port(), TNetPlay::OwnAddresses())));
-    } else {
-        hint->clear();
-    }
-}

@@ -35,6 +35,7 @@ public:
     // what machines must give to join a hosted game, or what this one gives.
     std::function<void(std::uint16_t port, const std::string& password)> on_host;
     std::function<void(const std::string& host, std::uint16_t port, const std::string& password)> on_join;
+    std::function<void(const std::string& code, const std::string& password)> on_join_code;
     std::function<void()> on_leave;
     // The network game now, if any.
     std::function<TNetPlay*()> session;
@@ -48,12 +49,14 @@ public:
         std::int32_t players = 1;
         std::optional<std::int32_t> input_delay;  // none: automatic
         bool lockstep = false;
+        std::string rendezvous;  // HOST:PORT, or none
     };
     std::function<TFields()> load_fields;
     std::function<void(const TFields&)> keep_fields;
 
     void Host();
     void Join();
+    void JoinByCode();
     void Start();
     void Leave();
     // Brings the lobby up to date with the game.
@@ -65,6 +68,9 @@ protected:
 private:
     TFields Fields() const;
     void Try(const std::function<void()>& act);
+    // The lobby's seats, the status line and the hint, as the game is now.
+    void ShowLobby(const class TNetClient* client);
+    void ShowStatus(class TNetPlay* net);
 
     // Each found by its name, in quotes.
     QSpinBox* host_port;  // "host port"
@@ -72,6 +78,9 @@ private:
     QSpinBox* join_port;  // "join port"
     QSpinBox* players;    // "players"
     QLineEdit* password;  // "password"
+    QLineEdit* invite;      // "invite code"
+    QPushButton* join_code;  // "join by code"
+    QLineEdit* rendezvous;  // "rendezvous"
     QSpinBox* input_delay;  // "input delay": "automatic" below 0
     QCheckBox* lockstep;    // "lockstep"
     QPushButton* host;    // "host"

@@ -1,5 +1,7 @@
 #include "app/desktop/settings.h"
 
+#include "net/netaddress.h"
+
 #include "net/protocol.h"
 
 #include <QSettings>
@@ -38,6 +40,7 @@ const char* const kNetJoinPortKey = "network/joinPort";
 const char* const kNetPlayersKey = "network/players";
 const char* const kNetInputDelayKey = "network/inputDelay";
 const char* const kNetLockstepKey = "network/lockstep";
+const char* const kNetRendezvousKey = "network/rendezvous";
 const char* const kAutomatic = "automatic";
 // A player's pad bindings, in the order of TControlSlot.
 constexpr std::array<const char*, ACTION_COUNT> kActionKeys = {"accelerate", "turnLeft", "turnRight", "fire",
@@ -222,6 +225,13 @@ TSettings LoadSettings(std::string* error)
          },
          settings.net_input_delay);
     read(QString::fromLatin1(kNetLockstepKey), "true or false", ParseBool, settings.net_lockstep);
+    read(QString::fromLatin1(kNetRendezvousKey), "nothing or a rendezvous' HOST:PORT",
+         [](const std::string& t) -> std::optional<std::string> {
+             if (t.empty() || ParseHostAndPort(t))
+                 return t;
+             return std::nullopt;
+         },
+         settings.net_rendezvous);
     for (std::int32_t p = 0; p < 4; ++p) {
         if (const QString key = PlayedByKey(p); file.contains(key)) {
             const std::string text = Text(file.value(key));
@@ -278,6 +288,7 @@ std::string SaveSettings(const TSettings& settings)
                       settings.net_input_delay ? QString::number(*settings.net_input_delay)
                                                : QString::fromLatin1(kAutomatic));
         file.setValue(QString::fromLatin1(kNetLockstepKey), settings.net_lockstep);
+        file.setValue(QString::fromLatin1(kNetRendezvousKey), QString::fromStdString(settings.net_rendezvous));
         for (std::int32_t p = 0; p < 4; ++p) {
             file.setValue(PlayedByKey(p), QString::fromStdString(PlayedBy(settings.seats[p])));
             file.setValue(PlayerKey(p, "guid"), QString::fromStdString(settings.pads.guid[p]));

@@ -33,6 +33,10 @@ struct TSettings {
     // the host's every tick (lockstep) rather than playing ahead.
     std::optional<std::int32_t> net_input_delay;
     bool net_lockstep = false;
+    // The rendezvous (HOST:PORT) that gives a hosted game an invite code
+    // and finds the host of a code typed; none by default: the game knows
+    // of no server of its own.
+    std::string net_rendezvous;
 };
 
 // The window sizes the settings take, in each direction.

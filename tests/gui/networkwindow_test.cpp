@@ -22,7 +22,9 @@
 TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
 {
     TNetworkWindow window(nullptr);
-    window.load_fields = [] { return TNetworkWindow::TFields{40200, "10.0.0.5", 40300, 0, 2, false}; };
+    window.load_fields = [] {
+        return TNetworkWindow::TFields{40200, "10.0.0.5", 40300, 0, 2, false, "rv.example.org:40100"};
+    };
     std::optional<TNetworkWindow::TFields> kept;
     window.keep_fields = [&kept](const TNetworkWindow::TFields& f) { kept = f; };
     std::optional<std::uint16_t> hosted;
@@ -43,6 +45,7 @@ TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
     auto* delay = Named<QSpinBox>(&window, "input delay");
     EXPECT_EQ(delay->text(), QStringLiteral("2 ticks"));
     EXPECT_FALSE(Named<QCheckBox>(&window, "lockstep")->isChecked());
+    EXPECT_EQ(Named<QLineEdit>(&window, "rendezvous")->text(), QStringLiteral("rv.example.org:40100"));
     // Lockstep plays with the host's delay: this machine's is not asked.
     Named<QCheckBox>(&window, "lockstep")->setChecked(true);
     EXPECT_FALSE(delay->isEnabled());
@@ -72,6 +75,43 @@ TEST(NetworkWindowTest, TheFieldsComeBackWhenShownAndAreKeptOnHost)
     EXPECT_EQ(kept->players, 2);
     EXPECT_EQ(kept->input_delay, std::nullopt);
     EXPECT_FALSE(kept->lockstep);
+    EXPECT_EQ(kept->rendezvous, "rv.example.org:40100");
+}
+
+TEST(NetworkWindowTest, AJoinByCodeNeedsTheCodeAndTheRendezvousAndSaysWhatIsMissing)
+{
+    struct TCase {
+        const char* code;
+        const char* rendezvous;
+        const char* said;  // nullptr: joined
+    };
+    const TCase cases[] = {
+        {"", "rv.example.org:40100", "Type the invite code first."},
+        {"k7qf mxrd", "", "Type the rendezvous that gave the code first (its HOST:PORT)."},
+        {"k7qf mxrd", "rv.example.org", "The rendezvous is its HOST:PORT, such as rendezvous.example.org:40100."},
+        {"k7qf mxrd", " rv.example.org:40100 ", nullptr},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " through " + c.rendezvous);
+        TNetworkWindow window(nullptr);
+        std::optional<TNetworkWindow::TFields> kept;
+        window.keep_fields = [&kept](const TNetworkWindow::TFields& f) { kept = f; };
+        std::optional<std::string> joined;
+        window.on_join_code = [&joined](const std::string& code, const std::string&) { joined = code; };
+        window.show();
+        Named<QLineEdit>(&window, "rendezvous")->setText(QString::fromUtf8(c.rendezvous));
+        QTest::keyClicks(Named<QLineEdit>(&window, "invite code"), QString::fromUtf8(c.code));
+        QTest::mouseClick(Named<QPushButton>(&window, "join by code"), Qt::LeftButton);
+        if (c.said) {
+            EXPECT_FALSE(joined.has_value());
+            EXPECT_FALSE(kept.has_value());
+            EXPECT_EQ(Named<QLabel>(&window, "status")->text(), QString::fromUtf8(c.said));
+        } else {
+            EXPECT_EQ(joined, c.code);
+            ASSERT_TRUE(kept.has_value());
+            EXPECT_EQ(kept->rendezvous, "rv.example.org:40100");
+        }
+    }
 }
 
 TEST(NetworkWindowTest, AJoinThatCannotBeDoneSaysWhyInTheWindow)

@@ -27,6 +27,7 @@ void ExpectSame(const TSettings& got, const TSettings& want)
     EXPECT_EQ(got.net_players, want.net_players);
     EXPECT_EQ(got.net_input_delay, want.net_input_delay);
     EXPECT_EQ(got.net_lockstep, want.net_lockstep);
+    EXPECT_EQ(got.net_rendezvous, want.net_rendezvous);
 }
 
 using SettingsTest = TempDirTest;
@@ -55,6 +56,7 @@ TEST_F(SettingsTest, WhatIsSavedLoadsAgain)
     saved.net_players = 2;
     saved.net_input_delay = 0;  // not automatic, as none would be
     saved.net_lockstep = true;
+    saved.net_rendezvous = "rendezvous.example.org:40100";
     ASSERT_EQ(SaveSettings(saved), "");
     std::string error;
     ExpectSame(LoadSettings(&error), saved);
@@ -103,6 +105,8 @@ TEST_F(SettingsTest, ADamagedFileIsReportedOnceKeptAndItsBadPartsTakeTheirDefaul
         {good + "[network]\ninputDelay=4\n",
          "network/inputDelay \"4\" is not automatic or a number of ticks from 0 to 3"},
         {good + "[network]\nlockstep=maybe\n", "network/lockstep \"maybe\" is not true or false"},
+        {good + "[network]\nrendezvous=rendezvous.example.org\n",
+         "network/rendezvous \"rendezvous.example.org\" is not nothing or a rendezvous' HOST:PORT"},
         {good + "[play", "line 3 \"[play\" is not a setting"},
         {good + std::string(6, '\0'), "line 3 \"??????\" is not a setting"},
     };
