@@ -180,7 +180,7 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     all->addWidget(status);
     all->addWidget(hint);
     all->addLayout(buttons);
-    resize(520, 460);
+    resize(520, 560);
 
     connect(host, &QPushButton::clicked, this, &TNetworkWindow::Host);
     connect(join, &QPushButton::clicked, this, &TNetworkWindow::Join);
