@@ -23,6 +23,26 @@ bool Believable(const TRouterAnswer& a)
            address.s_addr != 0;
 }
 
+// Whether friends on the internet can reach an address: none of a network
+// of its own (a home's, a provider's shared one behind its own NAT,
+// loopback, a link's), where a router's outside is when another router
+// stands between it and the internet.
+bool OnTheInternet(const std::string& text)
+{
+    in_addr address{};
+    inet_pton(AF_INET, text.c_str(), &address);
+    const std::uint32_t a = ntohl(address.s_addr);
+    const struct {
+        std::uint32_t network;
+        int bits;
+    } inside[] = {{0x00000000, 8},  {0x0a000000, 8},  {0x64400000, 10}, {0x7f000000, 8},
+                  {0xa9fe0000, 16}, {0xac100000, 12}, {0xc0a80000, 16}, {0xe0000000, 3}};
+    for (const auto& n : inside)
+        if (a >> (32 - n.bits) == n.network >> (32 - n.bits))
+            return false;
+    return true;
+}
+
 TPortMapping Opened(TPortRouter router, const TRouterAnswer& a)
 {
     TPortMapping m;
@@ -94,6 +114,16 @@ struct TPortMapper::TState {
             if (Stopping())
                 return nullptr;
             const TRouterAnswer a = Checked(p->Open(config.port, config.lease_s, deadline));
+            if (a.kind == TRouterAnswer::TKind::OPENED && !OnTheInternet(a.public_address)) {
+                // Open only towards another home network: no friend gets
+                // in there, and the other protocol would find the same.
+                p->Close(Clock::now() + milliseconds(REMOVE_WAIT_MS));
+                none.why += (none.answered ? "; " : "") + std::string("the router's own address, ") +
+                            a.public_address + ", is not on the internet: another router stands between it and the "
+                                               "internet";
+                none.answered = true;
+                break;
+            }
             if (a.kind == TRouterAnswer::TKind::OPENED) {
                 opened = a;
                 Publish(Opened(p->Kind(), a));

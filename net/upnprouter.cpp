@@ -5,6 +5,8 @@
 #include <miniupnpc/upnperrors.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -28,6 +30,25 @@ TRouterAnswer Silent(const std::string& why)
     TRouterAnswer a;
     a.why = why;
     return a;
+}
+
+// Whether this machine has a default IPv4 route (where the system says):
+// without one, no router stands between it and the internet, and the
+// library's multicast would only fail, aloud, for a second.
+bool HasDefaultRoute()
+{
+    std::ifstream routes("/proc/net/route");
+    if (!routes)
+        return true;  // nothing says there is none: ask
+    std::string line;
+    std::getline(routes, line);  // the heading
+    while (std::getline(routes, line)) {
+        std::istringstream fields(line);
+        std::string device, destination;
+        if (fields >> device >> destination && destination == "00000000")
+            return true;
+    }
+    return false;
 }
 
 // A UPnP error is the router's no; the library's own (below 0) means the
@@ -79,6 +100,8 @@ TUpnpRouter::~TUpnpRouter()
 TRouterAnswer TUpnpRouter::Open(std::uint16_t port, std::int32_t lease_s, Clock::time_point deadline)
 {
     if (!impl->found) {
+        if (!HasDefaultRoute())
+            return Silent("this machine has no default route");
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return Silent("no time left to look for a router");

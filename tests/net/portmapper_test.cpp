@@ -1,7 +1,8 @@
 // Asking the router for the port, with routers played by the test: UPnP
 // first, NAT-PMP only when UPnP did not open it, an answer that is no
-// address not believed, the port renewed while kept and removed at the end
-// by the router that opened it, and the result as a JSON line.
+// address not believed, a port opened only towards another network closed
+// at once, the port renewed while kept and removed at the end by the
+// router that opened it, and the result as a JSON line.
 
 #include "net/portmapper.h"
 
@@ -77,22 +78,33 @@ TEST(PortMapperTest, UpnpFirstNatPmpWhenItDidNotOpenThePortAndOnlyTheOneThatOpen
         bool answered;
         std::string why;
         int natpmp_opens;
+        int upnp_closes, natpmp_closes;  // when the mapper is gone
     } cases[] = {
-        {"UPnP opens it", Answer(TKind::OPENED), Answer(TKind::OPENED), TPortRouter::UPNP, true, "", 0},
-        {"no UPnP", Answer(TKind::SILENT), Answer(TKind::OPENED), TPortRouter::NATPMP, true, "", 1},
-        {"UPnP refuses", Answer(TKind::REFUSED), Answer(TKind::OPENED), TPortRouter::NATPMP, true, "", 1},
+        {"UPnP opens it", Answer(TKind::OPENED), Answer(TKind::OPENED), TPortRouter::UPNP, true, "", 0, 1, 0},
+        {"no UPnP", Answer(TKind::SILENT), Answer(TKind::OPENED), TPortRouter::NATPMP, true, "", 1, 0, 1},
+        {"UPnP refuses", Answer(TKind::REFUSED), Answer(TKind::OPENED), TPortRouter::NATPMP, true, "", 1, 0, 1},
         {"nobody answers", Answer(TKind::SILENT), Answer(TKind::SILENT), TPortRouter::NONE, false,
-         "no router answered UPnP or NAT-PMP", 1},
+         "no router answered UPnP or NAT-PMP", 1, 0, 0},
         {"both refuse", Answer(TKind::REFUSED), Answer(TKind::REFUSED), TPortRouter::NONE, true,
          "the router said by UPnP: ConflictInMappingEntry (718); "
          "the router said by NAT-PMP: ConflictInMappingEntry (718)",
-         1},
+         1, 0, 0},
         // A router's word is checked like any peer's.
         {"UPnP names no address", Answer(TKind::OPENED, "999.1.2.3"), Answer(TKind::SILENT), TPortRouter::NONE,
          true, "the router said by UPnP: it opened the port at \"999.1.2.3:40123\", which is no address on the internet",
-         1},
+         1, 0, 0},
         {"UPnP names nothing", Answer(TKind::OPENED, ""), Answer(TKind::OPENED, "64.99.0.12"), TPortRouter::NATPMP,
-         true, "", 1},
+         true, "", 1, 0, 1},
+        // Behind a provider's NAT or a second router, an open port lets no
+        // friend in: it is closed again at once.
+        {"the router is behind another", Answer(TKind::OPENED, "100.64.7.1"), Answer(TKind::OPENED), TPortRouter::NONE,
+         true, "the router's own address, 100.64.7.1, is not on the internet: another router stands between it and "
+               "the internet",
+         0, 1, 0},
+        {"a second router at home", Answer(TKind::OPENED, "192.168.0.1"), Answer(TKind::OPENED), TPortRouter::NONE,
+         true, "the router's own address, 192.168.0.1, is not on the internet: another router stands between it and "
+               "the internet",
+         0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,8 +134,8 @@ TEST(PortMapperTest, UpnpFirstNatPmpWhenItDidNotOpenThePortAndOnlyTheOneThatOpen
             EXPECT_EQ(natpmp.opens, c.natpmp_opens);
         }
         // Gone with the mapper: the router that opened the port removed it.
-        EXPECT_EQ(upnp.closes, c.router == TPortRouter::UPNP ? 1 : 0);
-        EXPECT_EQ(natpmp.closes, c.router == TPortRouter::NATPMP ? 1 : 0);
+        EXPECT_EQ(upnp.closes, c.upnp_closes);
+        EXPECT_EQ(natpmp.closes, c.natpmp_closes);
         const std::lock_guard guard(told_lock);
         ASSERT_EQ(told.size(), 1U);  // told once, as soon as it knew
         EXPECT_EQ(told[0].router, c.router);
