@@ -192,6 +192,9 @@ private:
     // window does after each run of a network game (the announcements, the
     // end's message, a game that closed or failed).
     TNetPlay::TLocal LocalPlayers();
+    // Before a network game: a replay watched, a game played or another
+    // network game end.
+    void MakeRoomForNetGame();
     void FollowNetGame();
 
     std::unique_ptr<TFramePainter> frames;  // paints panel_view and arena_view, kept from frame to frame

@@ -58,14 +58,20 @@ TNetPlay::TLocal TMainWindow::LocalPlayers()
     return local;
 }
 
-void TMainWindow::HostGame(std::uint16_t port, const std::string& password)
+void TMainWindow::MakeRoomForNetGame()
 {
-    const TNetPlay::TLocal local = LocalPlayers();
+    // Nothing else plays here meanwhile, and the log begins afresh.
     StopWatching();
     LeaveGame();
     StopPlaying();
     ClearLog();
     net_farewell.clear();
+}
+
+void TMainWindow::HostGame(std::uint16_t port, const std::string& password)
+{
+    const TNetPlay::TLocal local = LocalPlayers();
+    MakeRoomForNetGame();
     netplay = TNetPlay::Host(*game, *this, port, password, local, ReplaysFolder());
     LogLine("Hosting on port " + std::to_string(port));
 }
@@ -73,11 +79,7 @@ void TMainWindow::HostGame(std::uint16_t port, const std::string& password)
 void TMainWindow::JoinGame(const std::string& host, std::uint16_t port, const std::string& password)
 {
     const TNetPlay::TLocal local = LocalPlayers();
-    StopWatching();
-    LeaveGame();
-    StopPlaying();
-    ClearLog();
-    net_farewell.clear();
+    MakeRoomForNetGame();
     netplay = TNetPlay::Join(*game, *this, host, port, password, local, ReplaysFolder());
     LogLine("Joining " + host + ":" + std::to_string(port));
 }
@@ -86,11 +88,7 @@ void TMainWindow::JoinByCode(const std::string& typed, const std::string& passwo
 {
     const TInviteCode code = TInviteCode::Parse(typed);
     const TNetPlay::TLocal local = LocalPlayers();
-    StopWatching();
-    LeaveGame();
-    StopPlaying();
-    ClearLog();
-    net_farewell.clear();
+    MakeRoomForNetGame();
     netplay = TNetPlay::JoinByCode(*game, *this, code, password, local, ReplaysFolder());
     LogLine("Joining " + code.Shown() + " through " + local.rendezvous->ToString());
 }
