@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -126,7 +127,7 @@ TEST_F(NetworkWindowOnLoopback, ADamagedControlsFileIsToldBeforeHostingAndAGoodO
     ASSERT_EQ(shipped.rfind("87 ", 0), 0u);  // player 1 speeds up with W
     WriteFile("controls.txt", "87\n65\nsixty-eight\n");
     try {
-        form->HostGame(40996, "");
+        form->HostGame(40980, "");  // below the rendezvous relays' ports, 40991 on
         ADD_FAILURE() << "a game was hosted";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("controls.txt"), std::string::npos) << e.what();
@@ -135,7 +136,7 @@ TEST_F(NetworkWindowOnLoopback, ADamagedControlsFileIsToldBeforeHostingAndAGoodO
     EXPECT_NO_THROW(TNetTransport::Listen(40996, 1));  // nothing holds the port
 
     WriteFile("controls.txt", "89 " + shipped.substr(3));  // and now with Y
-    form->HostGame(40996, "");
+    form->HostGame(40980, "");  // below the rendezvous relays' ports, 40991 on
     ASSERT_NE(form->Net(), nullptr);
     EXPECT_EQ(form->Input().Bindings()[0][CONTROL_ACCELERATE], 89);
     form->LeaveGame();
@@ -189,5 +190,42 @@ TEST_F(NetworkWindowOnLoopback, HostingSaysWhatTheRouterAnswered)
     ASSERT_TRUE(form->Net() && form->Net()->Hosting());
     const auto hint = [this] { return Control<QLabel>("hint")->text(); };
     EXPECT_TRUE(Until([&] { return hint().startsWith(words + "\n"); }, 5000)) << hint().toStdString();
+    form->LeaveGame();
+}
+
+// Hosting through a rendezvous (the server in its rendezvous mode, here on
+// loopback): the window tells the invite code, a machine joins by it, and
+// the lobby says that machine's path.
+TEST_F(NetworkWindowOnLoopback, HostingThroughARendezvousTellsTheCodeAFriendJoinsBy)
+{
+    StartServer(40990, {"--rendezvous"});
+    TSettings settings = form->Settings();
+    settings.net_rendezvous = "127.0.0.1:40990";
+    ASSERT_EQ(form->ApplySettings(settings), QString());
+    network->show();
+    form->HostGame(40980, "");  // below the rendezvous relays' ports, 40991 on
+    ASSERT_TRUE(form->Net() && form->Net()->Hosting());
+    const auto hint = [this] { return Control<QLabel>("hint")->text(); };
+    const QRegularExpression told(QStringLiteral("\nInvite code: ([A-Z0-9]{4}-[A-Z0-9]{4}) \\(friends type it under "
+                                                 "Join a game, with the rendezvous 127.0.0.1:40990\\)$"));
+    ASSERT_TRUE(Until([&] { return told.match(hint()).hasMatch(); }, 5000)) << hint().toStdString();
+    const std::string code = told.match(hint()).captured(1).toStdString();
+
+    TNetClientConfig friendly;
+    friendly.invite = TInviteCode::Parse(code);
+    friendly.via = {"127.0.0.1", 40990};
+    friendly.players = {TPlayerData{"Bo", 1, 2, 0x00ff00}};
+    TGame other(1);
+    TNetClient joining(other, friendly);
+    ASSERT_TRUE(Until([&joining] {
+        joining.Pump([] { return TInputFrame{}; });
+        return joining.State() == TNetClientState::LOBBY;
+    }, 8000)) << joining.Error();
+    auto* lobby = Control<QTableWidget>("lobby");
+    EXPECT_TRUE(Until([&] {
+        joining.Pump([] { return TInputFrame{}; });
+        const QTableWidgetItem* item = lobby->item(1, 3);
+        return item && item->text().endsWith(QStringLiteral(" ms, punched"));
+    }, 3000)) << (lobby->item(1, 3) ? lobby->item(1, 3)->text().toStdString() : std::string("no seat 2"));
     form->LeaveGame();
 }
