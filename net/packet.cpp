@@ -1,6 +1,7 @@
 #include "net/packet.h"
 
 #include "formats/replayheader.h"
+#include "net/packetfields.h"
 
 #include <functional>
 
@@ -8,120 +9,6 @@ namespace {
 
 enum TPacketType : std::uint8_t { HELLO = 1, WELCOME = 2, START = 3, INPUT = 4, TICKS = 5, HASH = 6, STATUS = 7, DESYNC = 8, LOBBY = 9, GO = 10, DELAY = 11,
                                      OWN_FIGURES = 12, FIGURES = 13 };
-
-// Ticks a game may reach: four hours, as a replay.
-constexpr std::int64_t kMaxTick = REPLAY_MAX_TICKS;
-
-// An input in one byte when no press came with it, as is most often so:
-// the actions held, and a bit for each count of presses that follows.
-constexpr std::uint8_t kFirePresses = 0x40, kWeaponPresses = 0x80;
-static_assert(ACTION_COUNT <= 6, "the held actions share a byte with the two press bits");
-
-void WriteInput(TByteWriter& w, const TPlayerInput& in)
-{
-    w.Byte(static_cast<std::uint8_t>(in.held | (in.fire_presses ? kFirePresses : 0) |
-                                     (in.weapon_presses ? kWeaponPresses : 0)));
-    if (in.fire_presses)
-        w.Byte(in.fire_presses);
-    if (in.weapon_presses)
-        w.Byte(in.weapon_presses);
-}
-
-TPlayerInput ReadInput(TByteReader& r)
-{
-    TPlayerInput in;
-    const std::uint8_t first = r.Byte();
-    in.held = first & static_cast<std::uint8_t>(~(kFirePresses | kWeaponPresses));
-    if (in.held >> ACTION_COUNT)
-        r.Fail("an input holds actions a player does not have");
-    // A count that follows is never 0: one input, one way to write it.
-    if (first & kFirePresses && (in.fire_presses = r.Byte()) == 0)
-        r.Fail("an input counts no presses of fire");
-    if (first & kWeaponPresses && (in.weapon_presses = r.Byte()) == 0)
-        r.Fail("an input counts no presses of change weapon");
-    return in;
-}
-
-// A column of values, one per tick, as runs: how many ticks in a row hold
-// the same value, then the value. Inputs change every few ticks, so a
-// packet that carries a round trip of ticks stays small.
-template <class T, class Write>
-void WriteRuns(TByteWriter& w, std::size_t count, const std::function<T(std::size_t)>& at, Write write)
-{
-    for (std::size_t i = 0; i < count;) {
-        std::size_t run = 1;
-        while (i + run < count && at(i + run) == at(i))
-            ++run;
-        w.Unsigned(run);
-        write(at(i));
-        i += run;
-    }
-}
-
-template <class T, class Read>
-void ReadRuns(TByteReader& r, std::size_t count, const std::function<T&(std::size_t)>& at, Read read)
-{
-    for (std::size_t i = 0; i < count;) {
-        const auto run = static_cast<std::size_t>(r.Within(1, static_cast<std::int64_t>(count - i), "a run of ticks"));
-        const T value = read();
-        // Runs are as long as they can be: one packet, one way to write it.
-        if (i > 0 && at(i - 1) == value)
-            r.Fail("a run of ticks goes on from the one before");
-        for (std::size_t k = 0; k < run; ++k)
-            at(i + k) = value;
-        i += run;
-    }
-}
-
-void WritePlayer(TByteWriter& w, const TPlayerData& p)
-{
-    w.Text(p.name);
-    w.Signed(p.acceleration);
-    w.Signed(p.turn_rate);
-    w.Signed(p.color);
-}
-
-std::int32_t Int32(TByteReader& r, const char* name)
-{
-    const std::int64_t x = r.Signed();
-    if (x < INT32_MIN || x > INT32_MAX)
-        r.Fail(std::string(name) + " is beyond 32 bits");
-    return static_cast<std::int32_t>(x);
-}
-
-TPlayerData ReadPlayer(TByteReader& r)
-{
-    TPlayerData p;
-    p.name = r.Text(NET_MAX_NAME, "a name");
-    p.acceleration = Int32(r, "a speed up");
-    p.turn_rate = Int32(r, "a handling");
-    p.color = Int32(r, "a colour");
-    return p;
-}
-
-void WriteFigures(TByteWriter& w, const TPlayFigures& f)
-{
-    w.Byte(f.lockstep ? 1 : 0);
-    w.Byte(f.input_delay);
-    w.Byte(f.last_rollback);
-    w.Byte(f.most_rollback);
-    w.Unsigned(f.ticks_waited);
-}
-
-TPlayFigures ReadFigures(TByteReader& r)
-{
-    TPlayFigures f;
-    f.lockstep = r.Within(0, 1, "the way a machine plays") == 1;
-    f.input_delay = static_cast<std::uint8_t>(r.Within(0, NET_MAX_DELAY, "a machine's input delay"));
-    f.last_rollback = r.Byte();
-    f.most_rollback = r.Byte();
-    if (f.last_rollback > f.most_rollback)
-        r.Fail("a machine's last rollback is deeper than its deepest");
-    if (f.lockstep && f.most_rollback > 0)
-        r.Fail("a machine in lockstep rolls nothing back");
-    f.ticks_waited = static_cast<std::uint32_t>(r.Within(0, kMaxTick, "the ticks a machine waited"));
-    return f;
-}
 
 struct TWriter {
     TByteWriter& w;
@@ -267,7 +154,7 @@ TPacket Read(TByteReader& r)
     case DELAY: {
         TDelayPacket p;
         p.game = r.Byte();
-        p.tick = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick of the new delay"));
+        p.tick = static_cast<std::int32_t>(r.Within(0, PACKET_MAX_TICK, "the tick of the new delay"));
         p.input_delay = static_cast<std::int32_t>(r.Within(1, NET_MAX_DELAY, "the input delay"));
         return p;
     }
@@ -275,19 +162,19 @@ TPacket Read(TByteReader& r)
         TStartPacket p;
         p.game = r.Byte();
         p.input_delay = static_cast<std::int32_t>(r.Within(1, NET_MAX_DELAY, "the input delay"));
-        p.tick_limit = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick limit"));
+        p.tick_limit = static_cast<std::int32_t>(r.Within(0, PACKET_MAX_TICK, "the tick limit"));
         p.header = ReadHeader(r);
         return p;
     }
     case INPUT: {
         TInputPacket p;
         p.game = r.Byte();
-        p.first = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the first tick"));
+        p.first = static_cast<std::int32_t>(r.Within(0, PACKET_MAX_TICK, "the first tick"));
         p.seats = r.Byte();
         if (p.seats >> FRAME_SEATS)
             r.Fail("inputs for seats the game does not have");
         const std::int64_t confirmed = r.Signed();
-        if (confirmed < -1 || confirmed > kMaxTick)
+        if (confirmed < -1 || confirmed > PACKET_MAX_TICK)
             r.Fail("the confirmed tick is out of the game");
         p.confirmed = static_cast<std::int32_t>(confirmed);
         // A machine that watches only confirms: no seats, no ticks.
@@ -304,8 +191,8 @@ TPacket Read(TByteReader& r)
     case TICKS: {
         TTicksPacket p;
         p.game = r.Byte();
-        p.first = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the first tick"));
-        p.yours = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick the host lacks"));
+        p.first = static_cast<std::int32_t>(r.Within(0, PACKET_MAX_TICK, "the first tick"));
+        p.yours = static_cast<std::int32_t>(r.Within(0, PACKET_MAX_TICK, "the tick the host lacks"));
         const std::int64_t count = r.Within(0, NET_MAX_TICKS, "the ticks of a packet");
         p.frames.resize(static_cast<std::size_t>(count));
         for (std::size_t s = 0; s < FRAME_SEATS; ++s)
@@ -323,7 +210,7 @@ TPacket Read(TByteReader& r)
     case HASH: {
         THashPacket p;
         p.game = r.Byte();
-        p.tick = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the hash's tick"));
+        p.tick = static_cast<std::int32_t>(r.Within(0, PACKET_MAX_TICK, "the hash's tick"));
         p.hash = r.Fixed64();
         return p;
     }
@@ -335,7 +222,7 @@ TPacket Read(TByteReader& r)
     }
     case DESYNC: {
         TDesyncPacket p;
-        p.tick = static_cast<std::int32_t>(r.Within(0, kMaxTick, "the tick out of step"));
+        p.tick = static_cast<std::int32_t>(r.Within(0, PACKET_MAX_TICK, "the tick out of step"));
         const std::int64_t parts = r.Within(1, NET_MAX_PARTS, "the state's parts");
         for (std::int64_t i = 0; i < parts; ++i)
             p.parts.push_back(r.Fixed64());
