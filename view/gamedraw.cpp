@@ -98,7 +98,7 @@ void DrawWorld(const TGameState& game, TCanvas& panel, TCanvas& arena, const TDi
                     panel.Height() - 20, panel.Width() - 5, panel.Height() - 5, 255, 0, 0, 0, 255, 0, BAR_BACKGROUND,
                     0);
 
-    arena.SetBrushColor(kWhite);
+    arena.SetBrushColor(kArenaBackground);
     arena.FillRect(0, 0, arena.Width(), arena.Height());
     if (!shifts) {
         game.world->Draw(arena);

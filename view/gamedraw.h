@@ -13,6 +13,9 @@
 #include <cstdint>
 #include <string>
 
+// The arena's colour, under every disc.
+constexpr TColor kArenaBackground = RGBToColor(255, 255, 255);
+
 class TMatch;
 class TPlayer;
 struct TGameState;
