@@ -3,10 +3,10 @@
 TPlayerData DefaultPlayerData(std::int32_t player)
 {
     const TPlayerData shipped[4] = {
-        {"Ruby", 500, 5, 2631900},
-        {"Jade", 500, 5, 3975720},
-        {"Cobalt", 500, 5, 15101480},
-        {"Amber", 500, 5, 1351920},
+        {"Ruby", 500, 5, 3955395},
+        {"Jade", 500, 5, 9876480},
+        {"Cobalt", 500, 5, 15755610},
+        {"Amber", 500, 5, 46305},
     };
     return shipped[player];
 }

@@ -21,10 +21,10 @@ using TRecords = std::array<TPlayerData, 4>;
 
 // The players as the game ships them.
 const TRecords SHIPPED = {{
-    {"Ruby", 500, 5, 2631900},
-    {"Jade", 500, 5, 3975720},
-    {"Cobalt", 500, 5, 15101480},
-    {"Amber", 500, 5, 1351920},
+    {"Ruby", 500, 5, 3955395},
+    {"Jade", 500, 5, 9876480},
+    {"Cobalt", 500, 5, 15755610},
+    {"Amber", 500, 5, 46305},
 }};
 
 bool Same(const TPlayerData& a, const TPlayerData& b)
