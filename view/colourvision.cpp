@@ -154,13 +154,14 @@ std::vector<TLookAlike> LookAlikes(std::span<const TColor> colours, std::optiona
     std::vector<TLookAlike> out;
     const auto closest = [&](std::int32_t one, std::optional<std::int32_t> other, TColor a, TColor b) {
         TLookAlike worst{one, other, TVision::NORMAL, SeenDifference(a, b, TVision::NORMAL)};
-        for (TVision v : kAllVisions) {
-            const double d = SeenDifference(a, b, v);
-            if (d < worst.difference) {
-                worst.vision = v;
-                worst.difference = d;
+        if (worst.difference >= threshold)
+            for (TVision v : kAllVisions) {
+                const double d = SeenDifference(a, b, v);
+                if (d < worst.difference) {
+                    worst.vision = v;
+                    worst.difference = d;
+                }
             }
-        }
         if (worst.difference < threshold)
             out.push_back(worst);
     };

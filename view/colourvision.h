@@ -40,8 +40,9 @@ struct TLookAlike {
     double difference = 0;
 };
 // Every pair of colours, and every colour against the background when one
-// is given, that differs by less than threshold under some vision: the
-// vision where they come closest, once a pair.
+// is given, that differs by less than threshold under some vision, once a
+// pair: normal vision where that already is too little (they look alike to
+// everyone), else the dichromacy where they come closest.
 std::vector<TLookAlike> LookAlikes(std::span<const TColor> colours, std::optional<TColor> background,
                                    double threshold = kDistinctColourDifference);
 // The smallest difference between any two of the colours, and between any of

@@ -81,4 +81,6 @@ void TColorPicker::Refresh()
         canvas.FillRect(1, 1, canvas.Width() - 1, canvas.Height() - 1);
     }
     preview->update();
+    if (on_changed)
+        on_changed();
 }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QSlider;
@@ -28,6 +29,8 @@ public:
     // Sets the sliders from a colour; a component outside 0 to 255 stays
     // within the slider's range.
     void SetColor(TColor col);
+    // Runs whenever the colour may have changed.
+    std::function<void()> on_changed;
 
 private:
     // Shows the sliders' values and colour; runs whenever a slider moves.

@@ -4,6 +4,7 @@
 #include "game/gamestate.h"
 #include "view/idlepanel.h"
 #include "view/cornerlines.h"
+#include "view/discnumbers.h"
 #include "view/pausednote.h"
 #include "playing/keyboard.h"
 
@@ -35,6 +36,8 @@ void TFramePainter::DrawWorld(const TGameState& game, const TArenaOverlay& over)
     panel.ResetColors();
     arena.ResetColors();
     ::DrawWorld(game, panel, arena, over.shifts);
+    if (disc_numbers)
+        DrawDiscNumbers(game, arena, over.shifts);
     if (!over.figures.empty())
         DrawCornerLines(arena, over.figures);
     if (!over.note.empty())

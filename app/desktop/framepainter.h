@@ -40,6 +40,8 @@ public:
     // The players' keys that the paused note names: none until told,
     // which leaves both pause keys free.
     void SetKeys(const TKeyBindings& keys);
+    // Whether each disc carries its player's number (DrawDiscNumbers).
+    void SetDiscNumbers(bool on) { disc_numbers = on; }
     // The side panel while no game runs (DrawIdlePanel).
     void DrawIdle(const TGameState& game, const TIdlePlayers& who);
     void FillArena(TColor color);
@@ -53,4 +55,5 @@ private:
     TPausedNote paused_note;
     TKeyBindings keys{};
     std::string pause_keys;  // PauseKeyNames(keys)
+    bool disc_numbers = false;
 };

@@ -50,9 +50,15 @@ int main(int argc, char* argv[])
     // options.
     TMainWindow main_window;
     TOptionsWindow options_window(&main_window, main_window.Loop().Options());
-    main_window.show_options = [&options_window] {
+    main_window.show_options = [&main_window, &options_window] {
+        options_window.SetDiscNumbers(main_window.Settings().disc_numbers);
         options_window.ShowOptions();
         options_window.exec();
+    };
+    options_window.on_disc_numbers = [&main_window](bool on) {
+        TSettings s = main_window.Settings();
+        s.disc_numbers = on;
+        return main_window.ApplySettings(s);
     };
     TControlsWindow controls(&main_window, main_window.Pads());
     controls.on_saved = [&main_window](const TSettings& s, const TKeyBindings& keys) {

@@ -178,7 +178,8 @@ void TMainWindow::SetUpGame()
     };
     connect(pad_timer, &QTimer::timeout, this, [this] { pads->Poll(); });
 
-    frames->FillArena(RGBToColor(255, 255, 255));
+    frames->SetDiscNumbers(settings.disc_numbers);
+    frames->FillArena(kArenaBackground);
     RedrawIdle();
     for (const QString& error : errors)
         QTimer::singleShot(0, this, [error] { ErrorReporter()(error); });

@@ -28,6 +28,7 @@ QString TMainWindow::ApplySettings(const TSettings& new_settings)
     game->State().match.first_to = settings.first_to;
     mixer->SetVolume(settings.volume);
     mixer->SetMuted(settings.muted);
+    frames->SetDiscNumbers(settings.disc_numbers);
     return QString::fromStdString(SaveSettings(settings));
 }
 

@@ -2,24 +2,59 @@
 
 #include "app/desktop/withname.h"
 #include "formats/options.h"
+#include "view/colourvision.h"
+#include "view/gamedraw.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <exception>
+
+namespace {
+
+// Who sees the two colours alike, with how common that vision is (men of
+// European descent for the red-green ones; either sex for the blue-yellow).
+QString SeenBy(TVision vision)
+{
+    switch (vision) {
+    case TVision::NORMAL:
+        break;
+    case TVision::PROTANOPIA:
+        return QStringLiteral(" to the red-blind (protanopia, about 1 man in 100)");
+    case TVision::DEUTERANOPIA:
+        return QStringLiteral(" to the green-blind (deuteranopia, about 1 man in 100)");
+    case TVision::TRITANOPIA:
+        return QStringLiteral(" to the blue-blind (tritanopia, about 1 person in 10,000)");
+    }
+    return {};
+}
+
+} // namespace
 
 TOptionsWindow::TOptionsWindow(QWidget* parent, TPlayerOptions& edited) : QDialog(parent), options(edited)
 {
     setWindowTitle(QStringLiteral("Options"));
     move(678, 125);
-    setFixedSize(400, 439);
+    setFixedSize(400, 480);
     // Made first, the button comes first in the focus chain, before the
     // players' sliders and fields.
     save_button = WithName(new QPushButton(QStringLiteral("Save options"), this), "save");
     save_button->setGeometry(296, 400, 97, 31);
     connect(save_button, &QPushButton::clicked, this, &TOptionsWindow::Save);
     report_error = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Options"), text); };
-    for (std::int32_t i = 0; i < 4; ++i)
+    colour_warning = WithName(new QLabel(this), "colour warning");
+    colour_warning->setGeometry(10, 436, 383, 38);
+    colour_warning->setWordWrap(true);
+    colour_warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (std::int32_t i = 0; i < 4; ++i) {
         players[i] = std::make_unique<TPlayerBlock>(this, i);
+        players[i]->OnEdited([this] { WarnOfLookAlikes(); });
+    }
+    // After the blocks in the focus chain.
+    disc_numbers = WithName(new QCheckBox(QStringLiteral("A number on each disc"), this), "disc numbers");
+    disc_numbers->setGeometry(10, 404, 280, 22);
+    WarnOfLookAlikes();
     save_button->setFocus();
 }
 
@@ -29,6 +64,31 @@ void TOptionsWindow::ShowOptions()
 {
     for (std::size_t i = 0; i < players.size(); ++i)
         players[i]->Show(options[i]);
+}
+
+void TOptionsWindow::SetDiscNumbers(bool on)
+{
+    disc_numbers->setChecked(on);
+}
+
+void TOptionsWindow::WarnOfLookAlikes()
+{
+    std::array<TColor, 4> colours{};
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (!players[i])
+            return;  // still being made
+        colours[i] = players[i]->Colour();
+    }
+    const std::vector<TLookAlike> alike = LookAlikes(colours, kArenaBackground);
+    if (alike.empty()) {
+        colour_warning->clear();
+        return;
+    }
+    const TLookAlike& first = alike.front();
+    const QString one = players[static_cast<std::size_t>(first.one)]->Name();
+    const QString text = first.other ? QStringLiteral("%1 and %2 look alike").arg(one, players[static_cast<std::size_t>(*first.other)]->Name())
+                                     : QStringLiteral("%1 looks like the arena").arg(one);
+    colour_warning->setText(text + SeenBy(first.vision) + QLatin1Char('.'));
 }
 
 QString TOptionsWindow::TakeEdits()
@@ -54,5 +114,8 @@ void TOptionsWindow::Save()
         report_error(QString::fromUtf8(e.what()));
         return;
     }
+    if (on_disc_numbers)
+        if (const QString problem = on_disc_numbers(disc_numbers->isChecked()); !problem.isEmpty())
+            report_error(problem);
     accept();
 }

@@ -107,3 +107,15 @@ QString TPlayerBlock::Read(TPlayerData& p) const
     p.color = colour.Value();
     return {};
 }
+
+QString TPlayerBlock::Name() const
+{
+    const QString typed = name.edit->text().trimmed();
+    return typed.isEmpty() ? heading->text() : typed;
+}
+
+void TPlayerBlock::OnEdited(const std::function<void()>& changed)
+{
+    colour.on_changed = changed;
+    QObject::connect(name.edit, &QLineEdit::textChanged, name.edit, [changed] { changed(); });
+}

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -29,6 +30,12 @@ public:
     // selected, and the returned text says which field it is and why;
     // otherwise it is empty.
     QString Read(TPlayerData& p) const;
+    // The colour the sliders show now.
+    TColor Colour() const { return colour.Value(); }
+    // The name the field shows now, or "Player 2" while it is empty.
+    QString Name() const;
+    // Runs changed whenever the name or the colour is edited.
+    void OnEdited(const std::function<void()>& changed);
 
 private:
     // A field beside its caption, a row of the block.

@@ -29,6 +29,7 @@ const char* const kNew = "settings.ini.new";
 
 const char* const kPauseKey = "game/pauseOnFocusLoss";
 const char* const kFirstToKey = "game/firstTo";
+const char* const kDiscNumbersKey = "game/discNumbers";
 const char* const kWidthKey = "window/width";
 const char* const kHeightKey = "window/height";
 const char* const kFullscreenKey = "window/fullscreen";
@@ -197,6 +198,7 @@ TSettings LoadSettings(std::string* error)
             problems.push_back(key.toStdString() + " " + Shown(text) + " is not " + what);
     };
     read(QString::fromLatin1(kPauseKey), "true or false", ParseBool, settings.pause_on_focus_loss);
+    read(QString::fromLatin1(kDiscNumbersKey), "true or false", ParseBool, settings.disc_numbers);
     read(QString::fromLatin1(kFirstToKey), "a number of wins from 0 to 99", WholeFrom(0, MATCH_LONGEST),
          settings.first_to);
     const std::string size = "a size from " + std::to_string(WINDOW_SMALLEST) + " to " + std::to_string(WINDOW_LARGEST);
@@ -275,6 +277,7 @@ std::string SaveSettings(const TSettings& settings)
         file.clear();
         file.setValue(QString::fromLatin1(kPauseKey), settings.pause_on_focus_loss);
         file.setValue(QString::fromLatin1(kFirstToKey), settings.first_to);
+        file.setValue(QString::fromLatin1(kDiscNumbersKey), settings.disc_numbers);
         file.setValue(QString::fromLatin1(kWidthKey), settings.window_width);
         file.setValue(QString::fromLatin1(kHeightKey), settings.window_height);
         file.setValue(QString::fromLatin1(kFullscreenKey), settings.fullscreen);

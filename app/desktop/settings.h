@@ -14,6 +14,7 @@
 struct TSettings {
     TPadSettings pads;
     bool pause_on_focus_loss = true;
+    bool disc_numbers = false;    // each disc carries its player's number
     TSeats seats;                 // the seats the computer plays, and how well
     std::int32_t first_to = 0;    // wins that take a match; 0 for none
     std::int32_t window_width = 734;  // the main window's size when not full screen

@@ -7,6 +7,7 @@
 #include "app/desktop/optionswindow.h"
 #include "app/desktop/bitmapview.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -81,7 +82,7 @@ protected:
 TEST_F(OptionsWindowTest, LaidOutInFourBlocksWithNothingOverlappingOrCutOff)
 {
     EXPECT_EQ(options_window->windowTitle(), "Options");
-    EXPECT_EQ(options_window->size(), QSize(400, 439));
+    EXPECT_EQ(options_window->size(), QSize(400, 480));
     EXPECT_EQ(Control<QPushButton>("save")->geometry(), QRect(296, 400, 97, 31));
     EXPECT_EQ(Control<QPushButton>("save")->text(), "Save options");
     const char* const captions[3] = {"Name", "Speed up", "Handling"};
@@ -148,6 +149,7 @@ TEST_F(OptionsWindowTest, TabGoesFromSaveOptionsThroughEachPlayersBlock)
     for (int i = 1; i <= 4; ++i)
         for (const char* what : {"red", "green", "blue", "name", "speed up", "handling"})
             expected << QStringLiteral("player %1 %2").arg(i).arg(QString::fromLatin1(what));
+    expected << "disc numbers";
     EXPECT_EQ(order, expected);
     EXPECT_EQ(options_window->focusWidget(), save);
 }
@@ -268,4 +270,53 @@ TEST_F(OptionsWindowTest, KeysTypedIntoTheFieldsBelongToTheWindow)
     });
     EXPECT_EQ(form->LogText(), log);
     EXPECT_EQ(Game().shots->GetParticleDelList().Size(), 0);  // "s" fired nothing
+}
+
+// The line under the blocks names two colours that look alike, and to whom,
+// as the sliders move; a colour apart from all clears it.
+TEST_F(OptionsWindowTest, ColoursTooAlikeAreNamedWithTheVisionThatConfusesThem)
+{
+    struct TCase {
+        TColor jade;
+        const char* warning;
+    };
+    const TCase cases[] = {
+        {RGBToColor(0, 150, 60), "Ruby and Jade look alike to the green-blind (deuteranopia, about 1 man in 100)."},
+        {RGBToColor(0, 105, 45), "Ruby and Jade look alike to the red-blind (protanopia, about 1 man in 100)."},
+        {DefaultPlayerData(0).color, "Ruby and Jade look alike."},
+        {RGBToColor(250, 250, 250), "Jade looks like the arena."},
+        {DefaultPlayerData(1).color, ""},
+    };
+    WhileOpen([&] {
+        auto* warning = Control<QLabel>("colour warning");
+        EXPECT_EQ(warning->text(), "");
+        for (const TCase& c : cases) {
+            Slide(1, c.jade);
+            EXPECT_EQ(warning->text().toStdString(), c.warning) << c.jade;
+        }
+        // The name as typed.
+        Slide(1, DefaultPlayerData(0).color);
+        Field(1, 0)->setText("Zed");
+        EXPECT_EQ(warning->text(), "Ruby and Zed look alike.");
+        options_window->reject();
+    });
+}
+
+TEST_F(OptionsWindowTest, SaveOptionsGivesTheDiscNumbersBoxAsTicked)
+{
+    std::vector<bool> given;
+    options_window->on_disc_numbers = [&](bool on) {
+        given.push_back(on);
+        return QString();
+    };
+    for (bool on : {true, false}) {
+        WhileOpen([&] {
+            auto* box = Control<QCheckBox>("disc numbers");
+            EXPECT_EQ(box->isChecked(), !on);  // as the window was last told
+            box->setChecked(on);
+            QTest::mouseClick(Control<QPushButton>("save"), Qt::LeftButton);
+        });
+        options_window->SetDiscNumbers(on);
+    }
+    EXPECT_EQ(given, (std::vector<bool>{true, false}));
 }
