@@ -16,6 +16,7 @@ constexpr TPadInput kStickUp = {TPadInput::AXIS_MINUS, SDL_CONTROLLER_AXIS_LEFTY
 void ExpectSame(const TSettings& got, const TSettings& want)
 {
     EXPECT_EQ(got.pause_on_focus_loss, want.pause_on_focus_loss);
+    EXPECT_EQ(got.disc_numbers, want.disc_numbers);
     EXPECT_EQ(got.pads.bindings, want.pads.bindings);
     EXPECT_EQ(got.pads.guid, want.pads.guid);
     EXPECT_EQ(got.pads.name, want.pads.name);
@@ -44,6 +45,7 @@ TEST_F(SettingsTest, WhatIsSavedLoadsAgain)
 {
     TSettings saved;
     saved.pause_on_focus_loss = false;
+    saved.disc_numbers = true;
     saved.pads.bindings[0][CONTROL_FIRE] = {kB, kStickUp};
     saved.pads.bindings[3][CONTROL_WEAPON] = {};
     saved.pads.guid[1] = "030000005e0400008e02000014010000";
@@ -66,13 +68,14 @@ TEST_F(SettingsTest, WhatIsSavedLoadsAgain)
 
 TEST_F(SettingsTest, AHandWrittenFileReads)
 {
-    WriteFile("settings.ini", "[game]\r\npauseOnFocusLoss = false\r\n"
+    WriteFile("settings.ini", "[game]\r\npauseOnFocusLoss = false\r\ndiscNumbers = true\r\n"
                               "[player2Pad] ; the blue one\r\n"
                               "# fires with B or X\r\n"
                               "fire = b,\\\r\n    x\r\nturnLeft = lefty-\r\n");
     std::string error;
     TSettings want;
     want.pause_on_focus_loss = false;
+    want.disc_numbers = true;
     want.pads.bindings[1][CONTROL_FIRE] = {kB, kX};
     want.pads.bindings[1][CONTROL_LEFT] = {kStickUp};
     ExpectSame(LoadSettings(&error), want);
