@@ -85,9 +85,9 @@ void TOptionsWindow::WarnOfLookAlikes()
         return;
     }
     const TLookAlike& first = alike.front();
-    const QString one = players[static_cast<std::size_t>(first.one)]->Name();
-    const QString text = first.other ? QStringLiteral("%1 and %2 look alike").arg(one, players[static_cast<std::size_t>(*first.other)]->Name())
-                                     : QStringLiteral("%1 looks like the arena").arg(one);
+    const auto name = [this](std::int32_t player) { return players[static_cast<std::size_t>(player)]->Name(); };
+    const QString text = first.other ? QStringLiteral("%1 and %2 look alike").arg(name(first.one), name(*first.other))
+                                     : QStringLiteral("%1 looks like the arena").arg(name(first.one));
     colour_warning->setText(text + SeenBy(first.vision) + QLatin1Char('.'));
 }
 

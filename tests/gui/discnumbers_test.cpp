@@ -19,8 +19,10 @@ int BlackOnFace(const QImage& arena, const TPlayer& p)
     const std::int32_t cx = Round32(p.pos.x), cy = Round32(p.pos.y);
     for (std::int32_t y = cy - 6; y <= cy + 6; ++y)
         for (std::int32_t x = cx - 5; x <= cx + 5; ++x)
-            if (arena.rect().contains(x, y) && std::max({qRed(arena.pixel(x, y)), qGreen(arena.pixel(x, y)), qBlue(arena.pixel(x, y))}) < 64)
-                ++black;
+            if (arena.rect().contains(x, y)) {
+                const QRgb c = arena.pixel(x, y);
+                black += std::max({qRed(c), qGreen(c), qBlue(c)}) < 64 ? 1 : 0;
+            }
     return black;
 }
 
