@@ -1,0 +1,105 @@
+// The windows in the desktop's language: ctest runs the German tests on a
+// desktop whose LANGUAGE is German, and the English one on a desktop that
+// puts English before German.
+
+#include "app/desktop/controlswindow.h"
+#include "app/desktop/languages.h"
+#include "app/desktop/optionswindow.h"
+#include "gui/mainwindowfixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace {
+
+// The main window made in the language the desktop asks for, or the one
+// chosen in settings.ini.
+class LanguageTest : public MainWindowTest {
+protected:
+    void Open(const std::string& choice)
+    {
+        form.reset();
+        languages.reset();
+        languages = std::make_unique<TLanguages>(*QCoreApplication::instance(), choice);
+        MainWindowTest::Open();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        languages.reset();
+    }
+    std::unique_ptr<TLanguages> languages;
+};
+
+using GermanDesktop = LanguageTest;
+using EnglishDesktop = LanguageTest;
+
+TEST_F(GermanDesktop, TheMainWindowAndTheOptionsWindowSpeakGerman)
+{
+    for (const std::string choice : {"", "de"}) {
+        SCOPED_TRACE(choice);
+        Open(choice);
+        EXPECT_TRUE(languages->Translated());
+        EXPECT_EQ(Child<QPushButton>("options")->text(), "Optionen");
+        EXPECT_EQ(Child<QPushButton>("controls")->text(), "Steuerung");
+        EXPECT_EQ(Child<QPushButton>("replays")->text(), "Aufnahmen");
+        TOptionsWindow options(form.get(), form->Loop().Options());
+        EXPECT_EQ(options.windowTitle(), "Optionen");
+        EXPECT_EQ(Named<QPushButton>(&options, "save")->text(), "Speichern");
+        EXPECT_EQ(Named<QLabel>(&options, "player 2")->text(), "Spieler 2");
+        EXPECT_EQ(Named<QLabel>(&options, "player 2 speed up caption")->text(), "Tempo");
+    }
+}
+
+TEST_F(GermanDesktop, QtsOwnDialogsSpeakItToo)
+{
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        GTEST_SKIP() << "Qt's translations (qt6-translations-l10n) are not installed";
+    Open("");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
+// The Controls window offers the desktop's language and each shipped one
+// in its own words, and keeps the choice for settings.ini.
+TEST_F(GermanDesktop, TheControlsWindowOffersEachShippedLanguageByItsOwnName)
+{
+    Open("");
+    TControlsWindow controls(form.get(), nullptr);
+    TSettings settings = form->Settings();
+    settings.language = "de";
+    controls.Load(settings, form->Loop().Options());
+    auto* language = Named<QComboBox>(&controls, "language");
+    EXPECT_EQ(language->currentText(), "Deutsch");
+    EXPECT_EQ(Named<QLabel>(&controls, "language caption")->text(), "Sprache:");
+    ASSERT_EQ(language->count(), static_cast<int>(ShippedLanguages().size()) + 1);
+    EXPECT_EQ(language->itemText(0), "Wie der Desktop");
+    language->setCurrentIndex(0);
+    EXPECT_EQ(controls.EditedSettings().language, "");
+}
+
+// Every shipped language is built into the program, and says the windows'
+// words in its own.
+TEST_F(GermanDesktop, EveryShippedLanguageIsEmbedded)
+{
+    for (const TShippedLanguage& language : ShippedLanguages()) {
+        SCOPED_TRACE(language.code);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/zozoviriroduva_%1.qm").arg(QLatin1String(language.code))));
+        EXPECT_NE(translator.translate("TMainWindow", "Options"), "");
+    }
+}
+
+TEST_F(EnglishDesktop, ADesktopThatPutsEnglishFirstKeepsTheWordsOfTheCode)
+{
+    Open("");
+    EXPECT_FALSE(languages->Translated());
+    EXPECT_EQ(Child<QPushButton>("options")->text(), "Options");
+    // A choice in settings.ini stands above the desktop's.
+    Open("de");
+    EXPECT_EQ(Child<QPushButton>("options")->text(), "Optionen");
+}
+
+} // namespace
