@@ -191,6 +191,202 @@ Knopf drücken</translation>
     </message>
 </context>
 <context>
+    <name>TNetworkWindow</name>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Host a game</source>
+        <translation>Ein Spiel eröffnen</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Eröffnen</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Join a game</source>
+        <translation>Einem Spiel beitreten</translation>
+    </message>
+    <message>
+        <source>the host&apos;s address</source>
+        <translation>Adresse des Gastgebers</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>such as K7QF-MXRD</source>
+        <translation>etwa K7QF-MXRD</translation>
+    </message>
+    <message>
+        <source>Join by code</source>
+        <translation>Mit Code beitreten</translation>
+    </message>
+    <message>
+        <source>Invite code:</source>
+        <translation>Einladungscode:</translation>
+    </message>
+    <message>
+        <source>Ticks of 10 ms before this machine&apos;s own input plays: more makes fewer corrections of the other players, less answers sooner.</source>
+        <translation>Takte zu 10 ms, bis die eigene Eingabe dieses Rechners wirkt: mehr bedeutet weniger Korrekturen bei den anderen Spielern, weniger eine schnellere Reaktion.</translation>
+    </message>
+    <message>
+        <source>Lockstep: wait for the host&apos;s every tick</source>
+        <translation>Gleichschritt: auf jeden Takt des Gastgebers warten</translation>
+    </message>
+    <message>
+        <source>For a machine too slow to play ticks again: every key waits for the round trip to the host.</source>
+        <translation>Für einen Rechner, der zu langsam ist, um Takte erneut zu spielen: Jede Taste wartet auf den Weg zum Gastgeber und zurück.</translation>
+    </message>
+    <message>
+        <source>none: friends join by address</source>
+        <translation>keiner: Freunde treten per Adresse bei</translation>
+    </message>
+    <message>
+        <source>Players at this machine:</source>
+        <translation>Spieler an diesem Rechner:</translation>
+    </message>
+    <message>
+        <source>Password (to host or join):</source>
+        <translation>Passwort (zum Eröffnen oder Beitreten):</translation>
+    </message>
+    <message>
+        <source>Input delay:</source>
+        <translation>Eingabeverzögerung:</translation>
+    </message>
+    <message>
+        <source>Rendezvous:</source>
+        <translation>Rendezvous:</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Round trip</source>
+        <translation>Antwortzeit</translation>
+    </message>
+    <message>
+        <source>Seat 1</source>
+        <translation>Platz 1</translation>
+    </message>
+    <message>
+        <source>Seat 2</source>
+        <translation>Platz 2</translation>
+    </message>
+    <message>
+        <source>Seat 3</source>
+        <translation>Platz 3</translation>
+    </message>
+    <message>
+        <source>Seat 4</source>
+        <translation>Platz 4</translation>
+    </message>
+    <message>
+        <source>Start the game</source>
+        <translation>Spiel starten</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Type the host&apos;s address first.</source>
+        <translation>Bitte zuerst die Adresse des Gastgebers eingeben.</translation>
+    </message>
+    <message>
+        <source>Type the invite code first.</source>
+        <translation>Bitte zuerst den Einladungscode eingeben.</translation>
+    </message>
+    <message>
+        <source>Type the rendezvous that gave the code first (its HOST:PORT).</source>
+        <translation>Bitte zuerst das Rendezvous eingeben, das den Code vergeben hat (als HOST:PORT).</translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation>dieser Rechner</translation>
+    </message>
+    <message>
+        <source>machine %1</source>
+        <translation>Rechner %1</translation>
+    </message>
+    <message>
+        <source>
+Asking the rendezvous %1 for an invite code...</source>
+        <translation>
+Frage das Rendezvous %1 nach einem Einladungscode …</translation>
+    </message>
+    <message>
+        <source>
+Invite code: %1 (friends type it under Join a game, with the rendezvous %2)</source>
+        <translation>
+Einladungscode: %1 (Freunde geben ihn unter „Einem Spiel beitreten“ ein, mit dem Rendezvous %2)</translation>
+    </message>
+    <message>
+        <source>
+The rendezvous %1 gave no invite code: %2</source>
+        <translation>
+Das Rendezvous %1 hat keinen Einladungscode vergeben: %2</translation>
+    </message>
+    <message>
+        <source>(the computer, at the start)</source>
+        <translation>(der Computer, ab dem Start)</translation>
+    </message>
+    <message>
+        <source>Host a game for friends, or join one.</source>
+        <translation>Ein Spiel für Freunde eröffnen oder einem beitreten.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1... (%2 s, at most %3)</source>
+        <translation>Verbinde mit %1 … (%2 s, höchstens %3)</translation>
+    </message>
+    <message>
+        <source>In the lobby. The host starts the game; empty seats get computer players.</source>
+        <translation>In der Lobby. Der Gastgeber startet das Spiel; freie Plätze übernimmt der Computer.</translation>
+    </message>
+    <message>
+        <source>In the lobby, watching.</source>
+        <translation>In der Lobby, als Zuschauer.</translation>
+    </message>
+    <message>
+        <source>In the lobby, watching: every seat is taken.</source>
+        <translation>In der Lobby, als Zuschauer: Alle Plätze sind besetzt.</translation>
+    </message>
+    <message>
+        <source>Playing.</source>
+        <translation>Im Spiel.</translation>
+    </message>
+    <message>
+        <source>automatic</source>
+        <translation>automatisch</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tick(s)</source>
+        <translation>
+            <numerusform>%n Takt</numerusform>
+            <numerusform>%n Takte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TOptionsWindow</name>
     <message>
         <source>Options</source>

@@ -7,6 +7,7 @@
 const std::vector<TShippedLanguage>& ShippedLanguages()
 {
     static const std::vector<TShippedLanguage> languages = {
+        {"en", "English"},
         {"de", "Deutsch"},
     };
     return languages;
@@ -15,21 +16,26 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
 TLanguages::TLanguages(QCoreApplication& application, const std::string& choice) : app(application)
 {
     // The desktop's list of languages (LANGUAGE, then LC_ALL, LC_MESSAGES,
-    // LANG) is tried in its order; a choice stands alone.
+    // LANG) is tried in its order; a choice stands alone. English is the
+    // words of the code, with its plural forms from a translation of their
+    // own, which also serves a desktop whose languages the game lacks.
     const QLocale locale = choice.empty() ? QLocale::system() : QLocale(QString::fromStdString(choice));
-    // English is the words in the code: a desktop that puts English before
-    // a shipped language keeps them.
-    if (choice.empty() && locale.uiLanguages().value(0).startsWith(QLatin1String("en")))
-        return;
-    game_loaded = game.load(locale, QStringLiteral("zozoviriroduva"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+    const QString folder = QStringLiteral(":/i18n");
+    const bool found = game.load(locale, QStringLiteral("zozoviriroduva"), QStringLiteral("_"), folder);
+    game_loaded = found || game.load(QStringLiteral("zozoviriroduva_en"), folder);
     if (game_loaded)
         app.installTranslator(&game);
-    // Qt's dialogs and its buttons, from the system's translations; the
-    // game runs on without them.
-    qt_loaded = game_loaded && qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Qt's dialogs and buttons, from the system's translations; the game
+    // runs on without them.
+    qt_loaded = Translated() && qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (qt_loaded)
         app.installTranslator(&qt);
+}
+
+bool TLanguages::Translated() const
+{
+    return game_loaded && !game.language().startsWith(QLatin1String("en"));
 }
 
 TLanguages::~TLanguages()

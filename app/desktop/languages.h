@@ -33,7 +33,7 @@ public:
     TLanguages& operator=(const TLanguages&) = delete;
 
     // Whether the game's words are translated (not English).
-    bool Translated() const { return game_loaded; }
+    bool Translated() const;
 
 private:
     QCoreApplication& app;

@@ -80,16 +80,24 @@ TEST_F(GermanDesktop, TheControlsWindowOffersEachShippedLanguageByItsOwnName)
     EXPECT_EQ(controls.EditedSettings().language, "");
 }
 
-// Every shipped language is built into the program, and says the windows'
-// words in its own.
+// Every shipped language is built into the program, with its plural forms
+// (English has only those).
 TEST_F(GermanDesktop, EveryShippedLanguageIsEmbedded)
 {
     for (const TShippedLanguage& language : ShippedLanguages()) {
         SCOPED_TRACE(language.code);
         QTranslator translator;
         ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/zozoviriroduva_%1.qm").arg(QLatin1String(language.code))));
-        EXPECT_NE(translator.translate("TMainWindow", "Options"), "");
+        EXPECT_EQ(translator.language(), QLatin1String(language.code));
+        EXPECT_NE(translator.translate("TNetworkWindow", "%n tick(s)", nullptr, 2), "");
     }
+}
+
+TEST_F(GermanDesktop, PluralsAreTheLanguagesOwn)
+{
+    Open("");
+    EXPECT_EQ(QCoreApplication::translate("TNetworkWindow", "%n tick(s)", nullptr, 1), "1 Takt");
+    EXPECT_EQ(QCoreApplication::translate("TNetworkWindow", "%n tick(s)", nullptr, 3), "3 Takte");
 }
 
 TEST_F(EnglishDesktop, ADesktopThatPutsEnglishFirstKeepsTheWordsOfTheCode)
@@ -97,6 +105,7 @@ TEST_F(EnglishDesktop, ADesktopThatPutsEnglishFirstKeepsTheWordsOfTheCode)
     Open("");
     EXPECT_FALSE(languages->Translated());
     EXPECT_EQ(Child<QPushButton>("options")->text(), "Options");
+    EXPECT_EQ(QCoreApplication::translate("TNetworkWindow", "%n tick(s)", nullptr, 1), "1 tick");
     // A choice in settings.ini stands above the desktop's.
     Open("de");
     EXPECT_EQ(Child<QPushButton>("options")->text(), "Optionen");
