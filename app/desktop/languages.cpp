@@ -9,6 +9,9 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
     static const std::vector<TShippedLanguage> languages = {
         {"en", "English"},
         {"de", "Deutsch"},
+        {"fr", "Français"},
+        {"es", "Español"},
+        {"pt_BR", "Português (Brasil)"},
     };
     return languages;
 }

@@ -54,6 +54,19 @@ TEST_F(GermanDesktop, TheMainWindowAndTheOptionsWindowSpeakGerman)
     }
 }
 
+// A language chosen in settings.ini outweighs the desktop's.
+TEST_F(GermanDesktop, EachChoiceOutweighsTheDesktop)
+{
+    const std::vector<std::pair<std::string, const char*>> cases = {
+        {"en", "Controls"}, {"de", "Steuerung"}, {"fr", "Commandes"}, {"es", "Controles"}, {"pt_BR", "Controles"}};
+    ASSERT_EQ(cases.size(), ShippedLanguages().size());
+    for (const auto& [choice, word] : cases) {
+        SCOPED_TRACE(choice);
+        Open(choice);
+        EXPECT_EQ(Child<QPushButton>("controls")->text(), word);
+    }
+}
+
 TEST_F(GermanDesktop, QtsOwnDialogsSpeakItToo)
 {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
