@@ -178,6 +178,22 @@ Knopf drücken</translation>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
+    <message>
+        <source>Hosting on port %1</source>
+        <translation>Eröffnet auf Port %1</translation>
+    </message>
+    <message>
+        <source>Joining %1:%2</source>
+        <translation>Trete %1:%2 bei</translation>
+    </message>
+    <message>
+        <source>Joining %1 through %2</source>
+        <translation>Trete %1 über %2 bei</translation>
+    </message>
+    <message>
+        <source>Start begins the next game</source>
+        <translation>Start beginnt das nächste Spiel</translation>
+    </message>
 </context>
 <context>
     <name>TMessageWindow</name>

@@ -178,6 +178,22 @@ o un botón</translation>
         <source>Network</source>
         <translation>Red</translation>
     </message>
+    <message>
+        <source>Hosting on port %1</source>
+        <translation>Partida creada en el puerto %1</translation>
+    </message>
+    <message>
+        <source>Joining %1:%2</source>
+        <translation>Uniéndose a %1:%2</translation>
+    </message>
+    <message>
+        <source>Joining %1 through %2</source>
+        <translation>Uniéndose a %1 a través de %2</translation>
+    </message>
+    <message>
+        <source>Start begins the next game</source>
+        <translation>Empezar inicia la siguiente partida</translation>
+    </message>
 </context>
 <context>
     <name>TMessageWindow</name>

@@ -178,6 +178,22 @@ touche ou un bouton</translation>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
+    <message>
+        <source>Hosting on port %1</source>
+        <translation>Hébergement sur le port %1</translation>
+    </message>
+    <message>
+        <source>Joining %1:%2</source>
+        <translation>Connexion à %1:%2</translation>
+    </message>
+    <message>
+        <source>Joining %1 through %2</source>
+        <translation>Connexion à %1 par %2</translation>
+    </message>
+    <message>
+        <source>Start begins the next game</source>
+        <translation>Démarrer lance la partie suivante</translation>
+    </message>
 </context>
 <context>
     <name>TMessageWindow</name>

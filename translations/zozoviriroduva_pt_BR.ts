@@ -178,6 +178,22 @@ ou um botão</translation>
         <source>Network</source>
         <translation>Rede</translation>
     </message>
+    <message>
+        <source>Hosting on port %1</source>
+        <translation>Hospedando na porta %1</translation>
+    </message>
+    <message>
+        <source>Joining %1:%2</source>
+        <translation>Entrando em %1:%2</translation>
+    </message>
+    <message>
+        <source>Joining %1 through %2</source>
+        <translation>Entrando em %1 via %2</translation>
+    </message>
+    <message>
+        <source>Start begins the next game</source>
+        <translation>Iniciar começa o próximo jogo</translation>
+    </message>
 </context>
 <context>
     <name>TMessageWindow</name>
