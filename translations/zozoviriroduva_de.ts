@@ -153,6 +153,42 @@ Knopf drücken</translation>
     </message>
 </context>
 <context>
+    <name>TEndMessage</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Nobody won: the last players fell together.</source>
+        <translation>Niemand hat gewonnen: Die letzten Spieler sind zusammen gefallen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins the match, the first to %n wins! A new match begins.</source>
+        <translation>
+            <numerusform>%1 gewinnt das Match, als Erster mit %n Sieg! Ein neues Match beginnt.</numerusform>
+            <numerusform>%1 gewinnt das Match, als Erster mit %n Siegen! Ein neues Match beginnt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wins: %1 (first to %2).</source>
+        <translation>Siege: %1 (wer zuerst %2 hat, gewinnt).</translation>
+    </message>
+    <message>
+        <source>More information about the program can be found at 
+%1</source>
+        <translation>Mehr über das Programm steht unter 
+%1</translation>
+    </message>
+    <message>
+        <source>And the winner is: 
+%1
+Congratulations!</source>
+        <translation>Und der Sieger ist: 
+%1
+Herzlichen Glückwunsch!</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>Stop</source>

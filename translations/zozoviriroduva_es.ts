@@ -153,6 +153,42 @@ o un botón</translation>
     </message>
 </context>
 <context>
+    <name>TEndMessage</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Nobody won: the last players fell together.</source>
+        <translation>Nadie ganó: los últimos jugadores cayeron a la vez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins the match, the first to %n wins! A new match begins.</source>
+        <translation>
+            <numerusform>¡%1 gana la partida, el primero en lograr %n victoria! Empieza una nueva partida.</numerusform>
+            <numerusform>¡%1 gana la partida, el primero en lograr %n victorias! Empieza una nueva partida.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wins: %1 (first to %2).</source>
+        <translation>Victorias: %1 (gana quien llegue a %2).</translation>
+    </message>
+    <message>
+        <source>More information about the program can be found at 
+%1</source>
+        <translation>Más información sobre el programa en 
+%1</translation>
+    </message>
+    <message>
+        <source>And the winner is: 
+%1
+Congratulations!</source>
+        <translation>Y el ganador es: 
+%1
+¡Enhorabuena!</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>Stop</source>

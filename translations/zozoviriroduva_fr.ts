@@ -153,6 +153,42 @@ touche ou un bouton</translation>
     </message>
 </context>
 <context>
+    <name>TEndMessage</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Nobody won: the last players fell together.</source>
+        <translation>Personne n’a gagné : les derniers joueurs sont tombés ensemble.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins the match, the first to %n wins! A new match begins.</source>
+        <translation>
+            <numerusform>%1 gagne le match, premier à %n victoire ! Un nouveau match commence.</numerusform>
+            <numerusform>%1 gagne le match, premier à %n victoires ! Un nouveau match commence.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wins: %1 (first to %2).</source>
+        <translation>Victoires : %1 (premier à %2).</translation>
+    </message>
+    <message>
+        <source>More information about the program can be found at 
+%1</source>
+        <translation>Plus d’informations sur le programme : 
+%1</translation>
+    </message>
+    <message>
+        <source>And the winner is: 
+%1
+Congratulations!</source>
+        <translation>Et le gagnant est : 
+%1
+Félicitations !</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>Stop</source>

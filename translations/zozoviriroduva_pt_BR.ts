@@ -153,6 +153,42 @@ ou um botão</translation>
     </message>
 </context>
 <context>
+    <name>TEndMessage</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>Nobody won: the last players fell together.</source>
+        <translation>Ninguém venceu: os últimos jogadores caíram juntos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wins the match, the first to %n wins! A new match begins.</source>
+        <translation>
+            <numerusform>%1 vence a partida, o primeiro a chegar a %n vitória! Começa uma nova partida.</numerusform>
+            <numerusform>%1 vence a partida, o primeiro a chegar a %n vitórias! Começa uma nova partida.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wins: %1 (first to %2).</source>
+        <translation>Vitórias: %1 (vence quem chegar a %2).</translation>
+    </message>
+    <message>
+        <source>More information about the program can be found at 
+%1</source>
+        <translation>Mais informações sobre o programa em 
+%1</translation>
+    </message>
+    <message>
+        <source>And the winner is: 
+%1
+Congratulations!</source>
+        <translation>E o vencedor é: 
+%1
+Parabéns!</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>Stop</source>

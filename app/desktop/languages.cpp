@@ -1,5 +1,7 @@
 #include "app/desktop/languages.h"
 
+#include "core/words.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -14,6 +16,11 @@ const std::vector<TShippedLanguage>& ShippedLanguages()
         {"pt_BR", "Português (Brasil)"},
     };
     return languages;
+}
+
+std::string SayTranslated(const TWords& words, std::int32_t n)
+{
+    return QCoreApplication::translate(words.context, words.text, nullptr, words.counted ? n : -1).toStdString();
 }
 
 TLanguages::TLanguages(QCoreApplication& application, const std::string& choice) : app(application)

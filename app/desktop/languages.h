@@ -12,6 +12,7 @@
 #include <vector>
 
 class QCoreApplication;
+struct TWords;
 
 struct TShippedLanguage {
     const char* code;  // as in settings.ini and in the name of the .qm: "de", "pt_BR"
@@ -21,6 +22,9 @@ struct TShippedLanguage {
 // The languages the game's translations cover, in the order the Controls
 // window lists them.
 const std::vector<TShippedLanguage>& ShippedLanguages();
+
+// Words of a layer below the desktop in the installed language (a TSay).
+std::string SayTranslated(const TWords& words, std::int32_t n);
 
 class TLanguages {
 public:

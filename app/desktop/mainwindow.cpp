@@ -18,6 +18,7 @@
 #include "app/desktop/endmessage.h"
 #include "app/desktop/messagewindow.h"
 #include "app/desktop/framepainter.h"
+#include "app/desktop/languages.h"
 #include "playing/recorder.h"
 #include "formats/replayfolder.h"
 #include "playing/gameloop.h"
@@ -225,7 +226,7 @@ void TMainWindow::ShowMessage(const std::string& str)
 
 void TMainWindow::GameOver(const TGameState& game, const TGameEvent& over)
 {
-    ShowMessage(GameOverMessage(game, over, readme));
+    ShowMessage(GameOverMessage(game, over, readme, SayTranslated));
 }
 
 void TMainWindow::LogLine(const std::string& line)

@@ -1,6 +1,7 @@
 // The main window in a network game: hosting, joining and leaving, and the
 // game loop's timer pumping the network game in place of the loop.
 
+#include "app/desktop/languages.h"
 #include "app/desktop/mainwindow.h"
 
 #include "game/game.h"
@@ -174,7 +175,7 @@ void TMainWindow::FollowNetGame()
         panel_view->update();
         arena_view->update();
         if (const std::optional<TGameEvent>& over = netplay->GameOver())
-            ShowNetMessage(GameOverMessage(game->State(), *over, readme));
+            ShowNetMessage(GameOverMessage(game->State(), *over, readme, SayTranslated));
     }
     if (client.State() == TNetClientState::CLOSED) {
         net_farewell = client.Farewell();

@@ -3,8 +3,10 @@
 // puts English before German.
 
 #include "app/desktop/controlswindow.h"
+#include "app/desktop/endmessage.h"
 #include "app/desktop/languages.h"
 #include "app/desktop/optionswindow.h"
+#include "game/match.h"
 #include "gui/mainwindowfixture.h"
 
 #include <QComboBox>
@@ -67,6 +69,29 @@ TEST_F(GermanDesktop, EachChoiceOutweighsTheDesktop)
     }
 }
 
+// The end of a game, worded below the windows, in the player's language,
+// a count in its own plural forms.
+TEST_F(GermanDesktop, TheEndOfAGameIsSaidInGerman)
+{
+    Open("");
+    EXPECT_EQ(WinnerMessage("Cobalt", "", "README.md", SayTranslated),
+              "Und der Sieger ist: \rCobalt\rHerzlichen Glückwunsch!\r\rMehr über das Programm steht unter \rREADME.md");
+    TPlayerOptions players;
+    players[2].name = "Cobalt";
+    const std::vector<std::pair<std::int32_t, std::string>> cases = {
+        {1, "Cobalt gewinnt das Match, als Erster mit 1 Sieg! Ein neues Match beginnt."},
+        {3, "Cobalt gewinnt das Match, als Erster mit 3 Siegen! Ein neues Match beginnt."}};
+    for (const auto& [first_to, said] : cases) {
+        TMatch match;
+        match.first_to = first_to;
+        EXPECT_EQ(MatchStanding(match, players, 2, true, SayTranslated), said);
+    }
+    TMatch match;
+    match.first_to = 2;
+    EXPECT_EQ(MatchStanding(match, players, 2, false, SayTranslated),
+              "Siege: Spieler 1 0, Spieler 2 0, Cobalt 0, Spieler 4 0 (wer zuerst 2 hat, gewinnt).");
+}
+
 TEST_F(GermanDesktop, QtsOwnDialogsSpeakItToo)
 {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
@@ -119,6 +144,10 @@ TEST_F(EnglishDesktop, ADesktopThatPutsEnglishFirstKeepsTheWordsOfTheCode)
     EXPECT_FALSE(languages->Translated());
     EXPECT_EQ(Child<QPushButton>("options")->text(), "Options");
     EXPECT_EQ(QCoreApplication::translate("TNetworkWindow", "%n tick(s)", nullptr, 1), "1 tick");
+    TMatch match;
+    match.first_to = 1;
+    EXPECT_EQ(MatchStanding(match, TPlayerOptions{}, 0, true, SayTranslated),
+              "Player 1 wins the match, the first to 1 win! A new match begins.");
     // A choice in settings.ini stands above the desktop's.
     Open("de");
     EXPECT_EQ(Child<QPushButton>("options")->text(), "Optionen");
