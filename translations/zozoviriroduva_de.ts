@@ -189,6 +189,37 @@ Herzlichen Glückwunsch!</translation>
     </message>
 </context>
 <context>
+    <name>THostingHint</name>
+    <message>
+        <source>Asking your router to open port %1...</source>
+        <translation>Bitte den Router, Port %1 zu öffnen …</translation>
+    </message>
+    <message>
+        <source>Your router opened port %1: friends can join %2</source>
+        <translation>Der Router hat Port %1 geöffnet: Freunde können %2 beitreten</translation>
+    </message>
+    <message>
+        <source>No router answered UPnP or NAT-PMP</source>
+        <translation>Kein Router hat auf UPnP oder NAT-PMP geantwortet</translation>
+    </message>
+    <message>
+        <source>Your router did not open port %1: %2</source>
+        <translation>Der Router hat Port %1 nicht geöffnet: %2</translation>
+    </message>
+    <message>
+        <source>this machine&apos;s address</source>
+        <translation>die Adresse dieses Rechners</translation>
+    </message>
+    <message>
+        <source>At home, friends join at %1, port %2.</source>
+        <translation>Zu Hause treten Freunde bei %1, Port %2 bei.</translation>
+    </message>
+    <message>
+        <source>Friends join at %1, port %2. Players outside your home need UDP port %2 forwarded to this machine on your router.</source>
+        <translation>Freunde treten bei %1, Port %2 bei. Für Spieler außerhalb des eigenen Zuhauses muss der Router UDP-Port %2 an diesen Rechner weiterleiten.</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>Stop</source>

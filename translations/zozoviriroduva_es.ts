@@ -189,6 +189,37 @@ Congratulations!</source>
     </message>
 </context>
 <context>
+    <name>THostingHint</name>
+    <message>
+        <source>Asking your router to open port %1...</source>
+        <translation>Pidiendo al router que abra el puerto %1…</translation>
+    </message>
+    <message>
+        <source>Your router opened port %1: friends can join %2</source>
+        <translation>El router abrió el puerto %1: los amigos pueden unirse a %2</translation>
+    </message>
+    <message>
+        <source>No router answered UPnP or NAT-PMP</source>
+        <translation>Ningún router respondió por UPnP ni NAT-PMP</translation>
+    </message>
+    <message>
+        <source>Your router did not open port %1: %2</source>
+        <translation>El router no abrió el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>this machine&apos;s address</source>
+        <translation>la dirección de este equipo</translation>
+    </message>
+    <message>
+        <source>At home, friends join at %1, port %2.</source>
+        <translation>En casa, los amigos se unen en %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Friends join at %1, port %2. Players outside your home need UDP port %2 forwarded to this machine on your router.</source>
+        <translation>Los amigos se unen en %1, puerto %2. Para jugadores de fuera de casa, el router debe redirigir el puerto UDP %2 a este equipo.</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>Stop</source>

@@ -189,6 +189,37 @@ Félicitations !</translation>
     </message>
 </context>
 <context>
+    <name>THostingHint</name>
+    <message>
+        <source>Asking your router to open port %1...</source>
+        <translation>Demande au routeur d’ouvrir le port %1…</translation>
+    </message>
+    <message>
+        <source>Your router opened port %1: friends can join %2</source>
+        <translation>Le routeur a ouvert le port %1 : les amis peuvent rejoindre %2</translation>
+    </message>
+    <message>
+        <source>No router answered UPnP or NAT-PMP</source>
+        <translation>Aucun routeur n’a répondu en UPnP ou NAT-PMP</translation>
+    </message>
+    <message>
+        <source>Your router did not open port %1: %2</source>
+        <translation>Le routeur n’a pas ouvert le port %1 : %2</translation>
+    </message>
+    <message>
+        <source>this machine&apos;s address</source>
+        <translation>l’adresse de cette machine</translation>
+    </message>
+    <message>
+        <source>At home, friends join at %1, port %2.</source>
+        <translation>À la maison, les amis rejoignent %1, port %2.</translation>
+    </message>
+    <message>
+        <source>Friends join at %1, port %2. Players outside your home need UDP port %2 forwarded to this machine on your router.</source>
+        <translation>Les amis rejoignent %1, port %2. Pour les joueurs hors de chez vous, le routeur doit rediriger le port UDP %2 vers cette machine.</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>Stop</source>

@@ -189,6 +189,37 @@ Parabéns!</translation>
     </message>
 </context>
 <context>
+    <name>THostingHint</name>
+    <message>
+        <source>Asking your router to open port %1...</source>
+        <translation>Pedindo ao roteador que abra a porta %1…</translation>
+    </message>
+    <message>
+        <source>Your router opened port %1: friends can join %2</source>
+        <translation>O roteador abriu a porta %1: os amigos podem entrar em %2</translation>
+    </message>
+    <message>
+        <source>No router answered UPnP or NAT-PMP</source>
+        <translation>Nenhum roteador respondeu por UPnP ou NAT-PMP</translation>
+    </message>
+    <message>
+        <source>Your router did not open port %1: %2</source>
+        <translation>O roteador não abriu a porta %1: %2</translation>
+    </message>
+    <message>
+        <source>this machine&apos;s address</source>
+        <translation>o endereço desta máquina</translation>
+    </message>
+    <message>
+        <source>At home, friends join at %1, port %2.</source>
+        <translation>Em casa, os amigos entram em %1, porta %2.</translation>
+    </message>
+    <message>
+        <source>Friends join at %1, port %2. Players outside your home need UDP port %2 forwarded to this machine on your router.</source>
+        <translation>Os amigos entram em %1, porta %2. Para jogadores fora da sua casa, o roteador precisa encaminhar a porta UDP %2 para esta máquina.</translation>
+    </message>
+</context>
+<context>
     <name>TMainWindow</name>
     <message>
         <source>Stop</source>

@@ -1,6 +1,7 @@
 // The Network window as the game is now: which fields may change, the
 // lobby's seats, the status line and the hint for a host.
 
+#include "app/desktop/languages.h"
 #include "app/desktop/networkwindow.h"
 
 #include "app/desktop/hostinghint.h"
@@ -55,7 +56,7 @@ QString MachineName(const TLobbyPacket& lobby, std::size_t machine)
 // they join, and the invite code the rendezvous gave.
 QString HostHint(const TNetPlay& net)
 {
-    QString hint = Text(HostingHint(net.PortMapping(), net.Port(), TNetPlay::OwnAddresses()));
+    QString hint = Text(HostingHint(net.PortMapping(), net.Port(), TNetPlay::OwnAddresses(), SayTranslated));
     if (!net.Rendezvous())
         return hint;
     const QString through = Text(net.Rendezvous()->ToString());

@@ -4,6 +4,7 @@
 
 #include "app/desktop/controlswindow.h"
 #include "app/desktop/endmessage.h"
+#include "app/desktop/hostinghint.h"
 #include "app/desktop/languages.h"
 #include "app/desktop/optionswindow.h"
 #include "game/match.h"
@@ -90,6 +91,14 @@ TEST_F(GermanDesktop, TheEndOfAGameIsSaidInGerman)
     match.first_to = 2;
     EXPECT_EQ(MatchStanding(match, players, 2, false, SayTranslated),
               "Siege: Spieler 1 0, Spieler 2 0, Cobalt 0, Spieler 4 0 (wer zuerst 2 hat, gewinnt).");
+}
+
+TEST_F(GermanDesktop, TheHostIsToldWhereFriendsJoinInGerman)
+{
+    Open("");
+    EXPECT_EQ(HostingHint(std::nullopt, 5000, {"192.168.1.2"}, SayTranslated),
+              "Bitte den Router, Port 5000 zu öffnen …\nFreunde treten bei 192.168.1.2, Port 5000 bei. Für Spieler "
+              "außerhalb des eigenen Zuhauses muss der Router UDP-Port 5000 an diesen Rechner weiterleiten.");
 }
 
 TEST_F(GermanDesktop, QtsOwnDialogsSpeakItToo)
