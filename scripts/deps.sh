@@ -11,6 +11,7 @@ ZOZO_PACKAGES=(
   libzstd-dev libenet-dev iproute2
   libminiupnpc-dev libnatpmp-dev
   nftables miniupnpd-nftables miniupnpc natpmpc
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   qt6-svg-dev dpkg-dev desktop-file-utils appstream lintian systemd
 )
 

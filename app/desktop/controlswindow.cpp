@@ -3,6 +3,7 @@
 #include "formats/textfile.h"
 #include "game/world.h"
 #include "app/desktop/gamepads.h"
+#include "app/desktop/languages.h"
 #include "playing/keyboard.h"
 #include "formats/keynames.h"
 #include "formats/options.h"
@@ -19,6 +20,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
@@ -47,15 +49,45 @@ QString RowName(std::int32_t player, const std::string& what)
 
 } // namespace
 
+QString TControlsWindow::ActionCaption(TControlSlot action)
+{
+    switch (action) {
+    case CONTROL_ACCELERATE:
+        return tr("Accelerate");
+    case CONTROL_LEFT:
+        return tr("Turn left");
+    case CONTROL_RIGHT:
+        return tr("Turn right");
+    case CONTROL_FIRE:
+        return tr("Fire");
+    case CONTROL_WEAPON:
+        return tr("Change weapon");
+    }
+    return {};
+}
+
+QString TControlsWindow::SeatCaption(TBotLevel level)
+{
+    switch (level) {
+    case TBotLevel::EASY:
+        return tr("Computer, Easy");
+    case TBotLevel::NORMAL:
+        return tr("Computer, Normal");
+    case TBotLevel::HARD:
+        return tr("Computer, Hard");
+    }
+    return {};
+}
+
 TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog(parent), pads(gamepads)
 {
-    setWindowTitle(QStringLiteral("Controls"));
+    setWindowTitle(tr("Controls"));
     // The window takes every key itself: no button may move the focus or be
     // pressed by a key that a player is trying out.
     setFocusPolicy(Qt::StrongFocus);
-    report = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Controls"), text); };
+    report = [this](const QString& text) { QMessageBox::warning(this, tr("Controls"), text); };
     ask_swap = [this](const QString& text) {
-        return QMessageBox::question(this, QStringLiteral("Controls"), text, QMessageBox::Yes | QMessageBox::No,
+        return QMessageBox::question(this, tr("Controls"), text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No) == QMessageBox::Yes;
     };
 
@@ -63,14 +95,15 @@ TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(4);
     for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
-        const QString action = QString::fromStdString(ActionName(static_cast<TControlSlot>(a)));
-        auto* heading = WithName(new QLabel(action, this), action.toLower() + QStringLiteral(" heading"));
+        const auto action = static_cast<TControlSlot>(a);
+        const QString name = QString::fromStdString(ActionName(action)).toLower();
+        auto* heading = WithName(new QLabel(ActionCaption(action), this), name + QStringLiteral(" heading"));
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, 0, a + 1);
     }
-    grid->addWidget(WithName(new QLabel(QStringLiteral("Gamepad"), this), "gamepad heading"), 0, ACTION_COUNT + 1,
+    grid->addWidget(WithName(new QLabel(tr("Gamepad"), this), "gamepad heading"), 0, ACTION_COUNT + 1,
                     Qt::AlignCenter);
-    grid->addWidget(WithName(new QLabel(QStringLiteral("Played by"), this), "played by heading"), 0,
+    grid->addWidget(WithName(new QLabel(tr("Played by"), this), "played by heading"), 0,
                     ACTION_COUNT + 2, Qt::AlignCenter);
     for (std::int32_t i = 0; i < 4; ++i) {
         player_labels[i] = WithName(new QLabel(this), QStringLiteral("player %1").arg(i + 1));
@@ -90,9 +123,9 @@ TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog
         grid->addWidget(pad_labels[i], i + 1, ACTION_COUNT + 1);
         played_by[i] = WithName(new QComboBox(this), RowName(i, "played by"));
         played_by[i]->setFocusPolicy(Qt::NoFocus);
-        played_by[i]->addItem(QStringLiteral("Keys and pad"));
+        played_by[i]->addItem(tr("Keys and pad"));
         for (const TBotLevel level : {TBotLevel::EASY, TBotLevel::NORMAL, TBotLevel::HARD})
-            played_by[i]->addItem(QString::fromStdString(ComputerSeatName(level)));
+            played_by[i]->addItem(SeatCaption(level));
         connect(played_by[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
             edited.seats[i] = index <= 0 ? std::nullopt : std::optional(static_cast<TBotLevel>(index - 1));
         });
@@ -103,46 +136,59 @@ TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog
     keys_note->setWordWrap(true);
     keys_note->setStyleSheet(QString::fromLatin1(kDefaultStyle));
 
-    auto* help = WithName(new QLabel(QStringLiteral("Click a cell, then press a key or a gamepad button; Escape "
-                                                    "cancels. Keys and buttons held down light up: try out which "
-                                                    "keys your keyboard carries together."),
+    auto* help = WithName(new QLabel(tr("Click a cell, then press a key or a gamepad button; Escape "
+                                        "cancels. Keys and buttons held down light up: try out which "
+                                        "keys your keyboard carries together."),
                                      this),
                           "help");
     help->setWordWrap(true);
     pause_label = WithName(new QLabel(this), "pause keys");
-    pause_on_focus_loss = WithName(new QCheckBox(QStringLiteral("Pause when another program takes the keyboard"), this),
+    pause_on_focus_loss = WithName(new QCheckBox(tr("Pause when another program takes the keyboard"), this),
                                    "pause on focus loss");
     pause_on_focus_loss->setFocusPolicy(Qt::NoFocus);
     connect(pause_on_focus_loss, &QCheckBox::toggled, this, [this](bool on) { edited.pause_on_focus_loss = on; });
 
     auto* match = new QHBoxLayout;
-    match->addWidget(WithName(new QLabel(QStringLiteral("Match: the first to"), this), "first to caption"));
+    match->addWidget(WithName(new QLabel(tr("Match: the first to"), this), "first to caption"));
     first_to = WithName(new QSpinBox(this), "first to");
     first_to->setRange(0, MATCH_LONGEST);
-    first_to->setSpecialValueText(QStringLiteral("(no match)"));
+    first_to->setSpecialValueText(tr("(no match)"));
     first_to->setFocusPolicy(Qt::NoFocus);
     connect(first_to, &QSpinBox::valueChanged, this, [this](int n) { edited.first_to = n; });
     match->addWidget(first_to);
-    match->addWidget(WithName(new QLabel(QStringLiteral("wins takes the match"), this), "wins caption"));
+    match->addWidget(WithName(new QLabel(tr("wins takes the match"), this), "wins caption"));
     match->addStretch();
 
     auto* sound = new QHBoxLayout;
-    sound->addWidget(WithName(new QLabel(QStringLiteral("Sound volume"), this), "volume caption"));
+    sound->addWidget(WithName(new QLabel(tr("Sound volume"), this), "volume caption"));
     volume = WithName(new QSlider(Qt::Horizontal, this), "volume");
     volume->setRange(0, 100);
     volume->setFixedWidth(200);
     volume->setFocusPolicy(Qt::NoFocus);
     connect(volume, &QSlider::valueChanged, this, [this](int v) { edited.volume = v; });
     sound->addWidget(volume);
-    mute = WithName(new QCheckBox(QStringLiteral("Mute (M)"), this), "mute");
+    mute = WithName(new QCheckBox(tr("Mute (M)"), this), "mute");
     mute->setFocusPolicy(Qt::NoFocus);
     connect(mute, &QCheckBox::toggled, this, [this](bool on) { edited.muted = on; });
     sound->addWidget(mute);
     sound->addStretch();
 
-    defaults = WithName(new QPushButton(QStringLiteral("Defaults"), this), "defaults");
-    save = WithName(new QPushButton(QStringLiteral("Save"), this), "save");
-    close_button = WithName(new QPushButton(QStringLiteral("Close"), this), "close");
+    auto* speech = new QHBoxLayout;
+    speech->addWidget(WithName(new QLabel(tr("Language:"), this), "language caption"));
+    language = WithName(new QComboBox(this), "language");
+    language->setFocusPolicy(Qt::NoFocus);
+    language->addItem(tr("As the desktop"), QString());
+    for (const TShippedLanguage& shipped : ShippedLanguages())
+        language->addItem(QString::fromUtf8(shipped.name), QString::fromLatin1(shipped.code));
+    connect(language, &QComboBox::currentIndexChanged, this,
+            [this](int index) { edited.language = language->itemData(index).toString().toStdString(); });
+    speech->addWidget(language);
+    speech->addWidget(WithName(new QLabel(tr("(when the game starts again)"), this), "language note"));
+    speech->addStretch();
+
+    defaults = WithName(new QPushButton(tr("Defaults"), this), "defaults");
+    save = WithName(new QPushButton(tr("Save"), this), "save");
+    close_button = WithName(new QPushButton(tr("Close"), this), "close");
     for (QPushButton* b : {defaults, save, close_button}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
@@ -165,6 +211,7 @@ TControlsWindow::TControlsWindow(QWidget* parent, TGamepads* gamepads) : QDialog
     layout->addWidget(pause_on_focus_loss);
     layout->addLayout(match);
     layout->addLayout(sound);
+    layout->addLayout(speech);
     layout->addLayout(buttons);
 
     lights = WithName(new QTimer(this), "lights timer");
@@ -195,6 +242,7 @@ void TControlsWindow::Load(const TSettings& settings, const TPlayerOptions& play
     first_to->setValue(settings.first_to);
     volume->setValue(settings.volume);
     mute->setChecked(settings.muted);
+    language->setCurrentIndex(std::max(0, language->findData(QString::fromStdString(settings.language))));
     for (std::int32_t i = 0; i < 4; ++i)
         played_by[i]->setCurrentIndex(settings.seats[i] ? static_cast<int>(*settings.seats[i]) + 1 : 0);
     Refresh();
@@ -250,20 +298,20 @@ void TControlsWindow::Refresh()
 {
     for (std::int32_t i = 0; i < 4; ++i) {
         const std::string& name = names[static_cast<std::size_t>(i)].name;
-        player_labels[i]->setText(QStringLiteral("Player %1\n%2").arg(i + 1).arg(QString::fromStdString(name)));
+        player_labels[i]->setText(tr("Player %1\n%2").arg(i + 1).arg(QString::fromStdString(name)));
         for (std::int32_t a = 0; a < ACTION_COUNT; ++a) {
             const auto action = static_cast<TControlSlot>(a);
             QString text;
             const std::uint8_t key = controls.keys[i][a];
             if (capturing && capturing->first == i && capturing->second == action)
-                text = QStringLiteral("Press a key\nor a button");
+                text = tr("Press a key\nor a button");
             else
-                text = (key == NO_KEY ? QStringLiteral("No key") : QString::fromStdString(KeyLabel(key))) +
+                text = (key == NO_KEY ? tr("No key") : QString::fromStdString(KeyLabel(key))) +
                        QStringLiteral("\n") + PadText(edited.pads.bindings[i][a]);
             cells[i][a]->setText(text);
         }
         const QString pad = pads ? QString::fromStdString(pads->PadName(i)) : QString();
-        pad_labels[i]->setText(pad.isEmpty() ? QStringLiteral("No pad") : pad);
+        pad_labels[i]->setText(pad.isEmpty() ? tr("No pad") : pad);
     }
     bool any_default = false;
     for (const auto& row : from_defaults)
@@ -271,16 +319,16 @@ void TControlsWindow::Refresh()
             any_default |= from_default;
     QStringList note;
     if (any_default)
-        note << QStringLiteral("The cells in blue hold the default keys: controls.txt does not give them. "
-                               "Save writes them into it.");
+        note << tr("The cells in blue hold the default keys: controls.txt does not give them. "
+                   "Save writes them into it.");
     if (!UnboundActions(controls.keys).empty())
-        note << QStringLiteral("An action with \"No key\" needs a key before Save.");
+        note << tr("An action with \"No key\" needs a key before Save.");
     keys_note->setText(note.join(QLatin1Char(' ')));
     keys_note->setVisible(!note.isEmpty());
-    mute->setText(KeyBound(KEY_M, controls.keys) ? QStringLiteral("Mute") : QStringLiteral("Mute (M)"));
+    mute->setText(KeyBound(KEY_M, controls.keys) ? tr("Mute") : tr("Mute (M)"));
     const std::string pause = PauseKeyNames(controls.keys);
-    pause_label->setText(pause.empty() ? QStringLiteral("Pause: no key (players use P and Pause)")
-                                       : QStringLiteral("Pause: %1").arg(QString::fromStdString(pause)));
+    pause_label->setText(pause.empty() ? tr("Pause: no key (players use P and Pause)")
+                                       : tr("Pause: %1").arg(QString::fromStdString(pause)));
     RefreshLights();
 }
 

@@ -2,7 +2,7 @@
 // The Controls window: every player's keys and gamepad buttons, one row per
 // player and one column per action, a column for the player's pad and one
 // for who plays the seat (a person, or the computer at a level), the match
-// length and the sound's volume.
+// length, the sound's volume and the windows' language.
 //
 // Click a cell, then press a key or a pad button: that becomes the action's
 // binding (Escape cancels). A key that another action uses is refused, or
@@ -15,6 +15,7 @@
 
 #include "formats/controlsfile.h"
 #include "game/playerdata.h"
+#include "playing/computerplayers.h"
 #include "app/desktop/settings.h"
 
 #include <QDialog>
@@ -69,6 +70,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // An action, and a computer's seat, as the window words them.
+    static QString ActionCaption(TControlSlot action);
+    static QString SeatCaption(TBotLevel level);
     void StartCapture(std::int32_t player, TControlSlot action);
     // The player gave the action a key.
     void Bind(std::int32_t player, TControlSlot action, std::int32_t key);
@@ -99,6 +103,8 @@ private:
     QSpinBox* first_to = nullptr;           // "first to"
     QSlider* volume = nullptr;              // "volume"
     QCheckBox* mute = nullptr;              // "mute"
+    // The windows' language: as the desktop, or a shipped one.
+    QComboBox* language = nullptr;  // "language"
     // Under the table: which keys come from the defaults, which actions
     // have none; hidden when all is as the file gives it.
     QLabel* keys_note = nullptr;               // "keys note"

@@ -13,9 +13,9 @@
 
 namespace {
 
-QString Quoted(const std::string& text)
+QString Quoted(const QString& text)
 {
-    return QStringLiteral("\"%1\"").arg(QString::fromStdString(text));
+    return QStringLiteral("\"%1\"").arg(text);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void TControlsWindow::TakeKey(std::int32_t key)
     const auto [player, action] = *capturing;
     if (!UsableKey(key)) {
         EndCapture();
-        report(QStringLiteral("That key cannot be used in the game. Choose another one."));
+        report(tr("That key cannot be used in the game. Choose another one."));
         return;
     }
     for (std::int32_t i = 0; i < 4; ++i)
@@ -91,10 +91,10 @@ void TControlsWindow::TakeKey(std::int32_t key)
             if ((i == player && other == action) || controls.keys[i][a] != key)
                 continue;
             EndCapture();
-            const QString question = QStringLiteral("%1 is already Player %2's %3 key. Swap the two keys?")
-                                         .arg(Quoted(KeyName(key)))
+            const QString question = tr("%1 is already Player %2's %3 key. Swap the two keys?")
+                                         .arg(Quoted(QString::fromStdString(KeyName(key))))
                                          .arg(i + 1)
-                                         .arg(Quoted(ActionName(other)));
+                                         .arg(Quoted(ActionCaption(other)));
             if (ask_swap(question)) {
                 Bind(i, other, controls.keys[player][action]);
                 Bind(player, action, key);

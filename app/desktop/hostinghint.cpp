@@ -1,30 +1,33 @@
 #include "app/desktop/hostinghint.h"
 
-std::string PortMappingWords(const std::optional<TPortMapping>& mapping, std::uint16_t port)
+std::string PortMappingWords(const std::optional<TPortMapping>& mapping, std::uint16_t port, const TSay& say)
 {
     const std::string p = std::to_string(port);
     if (!mapping)
-        return "Asking your router to open port " + p + "...";
+        return FillWords(say(ZOZO_WORDS("THostingHint", "Asking your router to open port %1..."), 0), {p});
     if (mapping->Opened())
-        return "Your router opened port " + std::to_string(mapping->public_port) +
-               ": friends can join " + PublicEndpoint(*mapping);
+        return FillWords(say(ZOZO_WORDS("THostingHint", "Your router opened port %1: friends can join %2"), 0),
+                         {std::to_string(mapping->public_port), PublicEndpoint(*mapping)});
     if (!mapping->answered)
-        return "No router answered UPnP or NAT-PMP";
-    return "Your router did not open port " + p + ": " + mapping->why;
+        return say(ZOZO_WORDS("THostingHint", "No router answered UPnP or NAT-PMP"), 0);
+    return FillWords(say(ZOZO_WORDS("THostingHint", "Your router did not open port %1: %2"), 0), {p, mapping->why});
 }
 
 std::string HostingHint(const std::optional<TPortMapping>& mapping, std::uint16_t port,
-                        const std::vector<std::string>& own_addresses)
+                        const std::vector<std::string>& own_addresses, const TSay& say)
 {
     std::string where;
     for (const std::string& a : own_addresses)
         where += (where.empty() ? "" : ", ") + a;
     if (where.empty())
-        where = "this machine's address";
+        where = say(ZOZO_WORDS("THostingHint", "this machine's address"), 0);
     const std::string p = std::to_string(port);
-    std::string hint = PortMappingWords(mapping, port) + "\n";
+    const std::string hint = PortMappingWords(mapping, port, say) + "\n";
     if (mapping && mapping->Opened())
-        return hint + "At home, friends join at " + where + ", port " + p + ".";
-    return hint + "Friends join at " + where + ", port " + p + ". Players outside your home need UDP port " + p +
-           " forwarded to this machine on your router.";
+        return hint + FillWords(say(ZOZO_WORDS("THostingHint", "At home, friends join at %1, port %2."), 0), {where, p});
+    return hint + FillWords(say(ZOZO_WORDS("THostingHint", "Friends join at %1, port %2. Players outside your home "
+                                                            "need UDP port %2 forwarded to this machine on your "
+                                                            "router."),
+                                0),
+                            {where, p});
 }

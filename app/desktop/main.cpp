@@ -6,6 +6,8 @@
 #include "app/desktop/appicon.h"
 #include "app/desktop/commandline.h"
 #include "app/desktop/datafolder.h"
+#include "app/desktop/languages.h"
+#include "app/desktop/settings.h"
 #include "app/desktop/networkwiring.h"
 #include "app/desktop/mainwindow.h"
 #include "playing/gameloop.h"
@@ -45,6 +47,8 @@ int main(int argc, char* argv[])
     // Installed, the game plays in the player's own folder; from a build
     // tree, in the working directory. Before any window reads a file.
     const TDataFolder data = EnterDataFolder(ExecutableFolder(), std::getenv("XDG_DATA_HOME"), HomeFolder().c_str());
+    // Every window is made in the language of settings.ini, or the desktop's.
+    const TLanguages languages(app, LoadLanguageSetting());
     // Created in this order and destroyed in the reverse one: the controls
     // and options windows go first, then the main window, which writes the
     // options.

@@ -18,6 +18,7 @@
 #include "app/desktop/endmessage.h"
 #include "app/desktop/messagewindow.h"
 #include "app/desktop/framepainter.h"
+#include "app/desktop/languages.h"
 #include "playing/recorder.h"
 #include "formats/replayfolder.h"
 #include "playing/gameloop.h"
@@ -35,9 +36,9 @@
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* text, const char* name)
+QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name)
 {
-    auto* b = WithName(new QPushButton(QString::fromLatin1(text), parent), name);
+    auto* b = WithName(new QPushButton(text, parent), name);
     b->setFocusPolicy(Qt::NoFocus);  // keys belong to the game
     return b;
 }
@@ -83,15 +84,15 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent)
     arena_view = WithName(new TBitmapView(this, 1, 3, ARENA_WIDTH, ARENA_HEIGHT), "arena");
     panel_view = WithName(new TBitmapView(this, 536, 138, 192, 382), "side panel");
     frames = std::make_unique<TFramePainter>(panel_view->Image(), arena_view->Image());
-    stop_button = MakeButton(this, "Stop", "stop");
-    start_button = MakeButton(this, "Start", "start");
+    stop_button = MakeButton(this, tr("Stop"), "stop");
+    start_button = MakeButton(this, tr("Start"), "start");
     log_view = WithName(new QPlainTextEdit(this), "log");  // the log starts empty
     log_view->setReadOnly(true);
     log_view->setFocusPolicy(Qt::NoFocus);
-    options_button = MakeButton(this, "Options", "options");
-    controls_button = MakeButton(this, "Controls", "controls");
-    replays_button = MakeButton(this, "Replays", "replays");
-    network_button = MakeButton(this, "Network", "network");
+    options_button = MakeButton(this, tr("Options"), "options");
+    controls_button = MakeButton(this, tr("Controls"), "controls");
+    replays_button = MakeButton(this, tr("Replays"), "replays");
+    network_button = MakeButton(this, tr("Network"), "network");
     // Where everything sits at the window's first size; any other size
     // scales the whole picture.
     layout = std::make_unique<TScaledLayout>(this, kDesign);
@@ -226,7 +227,7 @@ void TMainWindow::ShowMessage(const std::string& str)
 
 void TMainWindow::GameOver(const TGameState& game, const TGameEvent& over)
 {
-    ShowMessage(GameOverMessage(game, over, readme));
+    ShowMessage(GameOverMessage(game, over, readme, SayTranslated));
 }
 
 void TMainWindow::LogLine(const std::string& line)

@@ -1,6 +1,7 @@
 // The main window in a network game: hosting, joining and leaving, and the
 // game loop's timer pumping the network game in place of the loop.
 
+#include "app/desktop/languages.h"
 #include "app/desktop/mainwindow.h"
 
 #include "game/game.h"
@@ -73,7 +74,7 @@ void TMainWindow::HostGame(std::uint16_t port, const std::string& password)
     const TNetPlay::TLocal local = LocalPlayers();
     MakeRoomForNetGame();
     netplay = TNetPlay::Host(*game, *this, port, password, local, ReplaysFolder());
-    LogLine("Hosting on port " + std::to_string(port));
+    LogLine(tr("Hosting on port %1").arg(port).toStdString());
 }
 
 void TMainWindow::JoinGame(const std::string& host, std::uint16_t port, const std::string& password)
@@ -81,7 +82,7 @@ void TMainWindow::JoinGame(const std::string& host, std::uint16_t port, const st
     const TNetPlay::TLocal local = LocalPlayers();
     MakeRoomForNetGame();
     netplay = TNetPlay::Join(*game, *this, host, port, password, local, ReplaysFolder());
-    LogLine("Joining " + host + ":" + std::to_string(port));
+    LogLine(tr("Joining %1:%2").arg(QString::fromStdString(host)).arg(port).toStdString());
 }
 
 void TMainWindow::JoinByCode(const std::string& typed, const std::string& password)
@@ -90,7 +91,9 @@ void TMainWindow::JoinByCode(const std::string& typed, const std::string& passwo
     const TNetPlay::TLocal local = LocalPlayers();
     MakeRoomForNetGame();
     netplay = TNetPlay::JoinByCode(*game, *this, code, password, local, ReplaysFolder());
-    LogLine("Joining " + code.Shown() + " through " + local.rendezvous->ToString());
+    LogLine(tr("Joining %1 through %2")
+                .arg(QString::fromStdString(code.Shown()), QString::fromStdString(local.rendezvous->ToString()))
+                .toStdString());
 }
 
 void TMainWindow::LeaveGame()
@@ -120,7 +123,7 @@ std::string TMainWindow::NetNote() const
     const TNetClient& client = netplay->Client();
     // Over the last picture of a game, the way to the next.
     if (client.State() == TNetClientState::LOBBY && client.Seats() != 0 && game->Phase() == TGamePhase::OVER)
-        return "Start begins the next game";
+        return tr("Start begins the next game").toStdString();
     std::string note = client.Waiting();
     for (const TNetAnnouncement& a : net_announcements)
         if (a.shown.elapsed() < kAnnouncementMs)
@@ -172,7 +175,7 @@ void TMainWindow::FollowNetGame()
         panel_view->update();
         arena_view->update();
         if (const std::optional<TGameEvent>& over = netplay->GameOver())
-            ShowNetMessage(GameOverMessage(game->State(), *over, readme));
+            ShowNetMessage(GameOverMessage(game->State(), *over, readme, SayTranslated));
     }
     if (client.State() == TNetClientState::CLOSED) {
         net_farewell = client.Farewell();

@@ -10,7 +10,7 @@
 TMessageWindow::TMessageWindow(QWidget* owner, const QString& str) : QDialog(owner)
 {
     setObjectName(QStringLiteral("message"));
-    setWindowTitle(QStringLiteral("Message"));
+    setWindowTitle(tr("Message"));
 
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("text"));
@@ -21,7 +21,7 @@ TMessageWindow::TMessageWindow(QWidget* owner, const QString& str) : QDialog(own
     label->move(20, 16);
     label->adjustSize();
 
-    ok = new QPushButton(QStringLiteral("Ok"), this);
+    ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName(QStringLiteral("ok"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -5,6 +5,7 @@
 #include "net/netaddress.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,13 +42,13 @@ public:
     explicit TDelayBox(QWidget* parent) : QSpinBox(parent)
     {
         setRange(-1, NET_MOST_OWN_DELAY);
-        setSpecialValueText(QStringLiteral("automatic"));
+        setSpecialValueText(QCoreApplication::translate("TNetworkWindow", "automatic"));
     }
 
 protected:
     QString textFromValue(int ticks) const override
     {
-        return ticks == 1 ? QStringLiteral("1 tick") : QStringLiteral("%1 ticks").arg(ticks);
+        return QCoreApplication::translate("TNetworkWindow", "%n tick(s)", nullptr, ticks);
     }
     int valueFromText(const QString& text) const override { return Ticks(text).value_or(minimum()); }
     QValidator::State validate(QString& text, int&) const override
@@ -58,10 +59,11 @@ protected:
     }
 
 private:
-    static std::optional<int> Ticks(QString text)
+    // The number, whatever word of the language follows it.
+    static std::optional<int> Ticks(const QString& text)
     {
         bool whole = false;
-        const int ticks = text.remove(QStringLiteral("ticks")).remove(QStringLiteral("tick")).trimmed().toInt(&whole);
+        const int ticks = text.trimmed().section(QLatin1Char(' '), 0, 0).toInt(&whole);
         return whole ? std::optional<int>(ticks) : std::nullopt;
     }
 };
@@ -70,36 +72,36 @@ private:
 
 TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Network"));
+    setWindowTitle(tr("Network"));
     // Wide enough for a player's name and the computer players' line in
     // the lobby's first column, and narrow enough to stand beside the game
     // on a screen of 1600 pixels.
     setMinimumWidth(470);
-    auto* hosting = WithName(new QGroupBox(QStringLiteral("Host a game"), this), "hosting");
+    auto* hosting = WithName(new QGroupBox(tr("Host a game"), this), "hosting");
     host_port = PortBox(hosting, "host port");
-    host = WithName(new QPushButton(QStringLiteral("Host"), hosting), "host");
+    host = WithName(new QPushButton(tr("Host"), hosting), "host");
     auto* host_row = new QHBoxLayout(hosting);
-    host_row->addWidget(WithName(new QLabel(QStringLiteral("Port:"), hosting), "host port caption"));
+    host_row->addWidget(WithName(new QLabel(tr("Port:"), hosting), "host port caption"));
     host_row->addWidget(host_port);
     host_row->addStretch();
     host_row->addWidget(host);
 
-    auto* joining = WithName(new QGroupBox(QStringLiteral("Join a game"), this), "joining");
+    auto* joining = WithName(new QGroupBox(tr("Join a game"), this), "joining");
     address = WithName(new QLineEdit(joining), "address");
-    address->setPlaceholderText(QStringLiteral("the host's address"));
+    address->setPlaceholderText(tr("the host's address"));
     join_port = PortBox(joining, "join port");
-    join = WithName(new QPushButton(QStringLiteral("Join"), joining), "join");
+    join = WithName(new QPushButton(tr("Join"), joining), "join");
     auto* join_row = new QHBoxLayout;
-    join_row->addWidget(WithName(new QLabel(QStringLiteral("Address:"), joining), "address caption"));
+    join_row->addWidget(WithName(new QLabel(tr("Address:"), joining), "address caption"));
     join_row->addWidget(address, 1);
-    join_row->addWidget(WithName(new QLabel(QStringLiteral("Port:"), joining), "join port caption"));
+    join_row->addWidget(WithName(new QLabel(tr("Port:"), joining), "join port caption"));
     join_row->addWidget(join_port);
     join_row->addWidget(join);
     invite = WithName(new QLineEdit(joining), "invite code");
-    invite->setPlaceholderText(QStringLiteral("such as K7QF-MXRD"));
-    join_code = WithName(new QPushButton(QStringLiteral("Join by code"), joining), "join by code");
+    invite->setPlaceholderText(tr("such as K7QF-MXRD"));
+    join_code = WithName(new QPushButton(tr("Join by code"), joining), "join by code");
     auto* code_row = new QHBoxLayout;
-    code_row->addWidget(WithName(new QLabel(QStringLiteral("Invite code:"), joining), "invite code caption"));
+    code_row->addWidget(WithName(new QLabel(tr("Invite code:"), joining), "invite code caption"));
     code_row->addWidget(invite, 1);
     code_row->addWidget(join_code);
     auto* join_rows = new QVBoxLayout(joining);
@@ -121,21 +123,21 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     // player waits for the host, for a machine too slow to play ticks
     // again.
     input_delay = WithName(new TDelayBox(this), "input delay");
-    input_delay->setToolTip(QStringLiteral("Ticks of 10 ms before this machine's own input plays: more makes "
+    input_delay->setToolTip(tr("Ticks of 10 ms before this machine's own input plays: more makes "
                                            "fewer corrections of the other players, less answers sooner."));
-    lockstep = WithName(new QCheckBox(QStringLiteral("Lockstep: wait for the host's every tick"), this), "lockstep");
-    lockstep->setToolTip(QStringLiteral("For a machine too slow to play ticks again: every key waits for "
+    lockstep = WithName(new QCheckBox(tr("Lockstep: wait for the host's every tick"), this), "lockstep");
+    lockstep->setToolTip(tr("For a machine too slow to play ticks again: every key waits for "
                                         "the round trip to the host."));
     rendezvous = WithName(new QLineEdit(this), "rendezvous");
-    rendezvous->setPlaceholderText(QStringLiteral("none: friends join by address"));
+    rendezvous->setPlaceholderText(tr("none: friends join by address"));
     rendezvous->setToolTip(QStringLiteral("A rendezvous server (HOST:PORT) gives a hosted game an invite code "
                                           "and finds the host of a code typed: no port to forward."));
     auto* players_row = new QFormLayout;
-    players_row->addRow(QStringLiteral("Players at this machine:"), players);
-    players_row->addRow(QStringLiteral("Password (to host or join):"), password);
-    players_row->addRow(QStringLiteral("Input delay:"), input_delay);
+    players_row->addRow(tr("Players at this machine:"), players);
+    players_row->addRow(tr("Password (to host or join):"), password);
+    players_row->addRow(tr("Input delay:"), input_delay);
     players_row->addRow(QString(), lockstep);
-    players_row->addRow(QStringLiteral("Rendezvous:"), rendezvous);
+    players_row->addRow(tr("Rendezvous:"), rendezvous);
     players_row->labelForField(rendezvous)->setObjectName(QStringLiteral("rendezvous caption"));
     players_row->labelForField(players)->setObjectName(QStringLiteral("players caption"));
     players_row->labelForField(password)->setObjectName(QStringLiteral("password caption"));
@@ -145,10 +147,10 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
 
     lobby = WithName(new QTableWidget(4, 4, this), "lobby");
     lobby->setHorizontalHeaderLabels(
-        {QStringLiteral("Player"), QStringLiteral("Colour"), QStringLiteral("Machine"), QStringLiteral("Round trip")});
+        {tr("Player"), tr("Colour"), tr("Machine"), tr("Round trip")});
     lobby->verticalHeader()->setVisible(true);
-    lobby->setVerticalHeaderLabels({QStringLiteral("Seat 1"), QStringLiteral("Seat 2"), QStringLiteral("Seat 3"),
-                                    QStringLiteral("Seat 4")});
+    lobby->setVerticalHeaderLabels({tr("Seat 1"), tr("Seat 2"), tr("Seat 3"),
+                                    tr("Seat 4")});
     // The name takes what the others leave; the colour is a swatch.
     lobby->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     lobby->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
@@ -165,8 +167,8 @@ TNetworkWindow::TNetworkWindow(QWidget* parent) : QDialog(parent)
     hint->setTextInteractionFlags(Qt::TextSelectableByMouse);
     host_port->setValue(TFields{}.host_port);
     join_port->setValue(TFields{}.join_port);
-    start = WithName(new QPushButton(QStringLiteral("Start the game"), this), "start");
-    leave = WithName(new QPushButton(QStringLiteral("Leave"), this), "leave");
+    start = WithName(new QPushButton(tr("Start the game"), this), "start");
+    leave = WithName(new QPushButton(tr("Leave"), this), "leave");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(start);
@@ -256,7 +258,7 @@ void TNetworkWindow::Host()
 void TNetworkWindow::Join()
 {
     if (address->text().trimmed().isEmpty()) {
-        problem = QStringLiteral("Type the host's address first.");
+        problem = tr("Type the host's address first.");
         Refresh();
         return;
     }
@@ -270,12 +272,12 @@ void TNetworkWindow::Join()
 void TNetworkWindow::JoinByCode()
 {
     if (invite->text().trimmed().isEmpty()) {
-        problem = QStringLiteral("Type the invite code first.");
+        problem = tr("Type the invite code first.");
         Refresh();
         return;
     }
     if (rendezvous->text().trimmed().isEmpty()) {
-        problem = QStringLiteral("Type the rendezvous that gave the code first (its HOST:PORT).");
+        problem = tr("Type the rendezvous that gave the code first (its HOST:PORT).");
         Refresh();
         return;
     }

@@ -1,6 +1,7 @@
 // The Network window as the game is now: which fields may change, the
 // lobby's seats, the status line and the hint for a host.
 
+#include "app/desktop/languages.h"
 #include "app/desktop/networkwindow.h"
 
 #include "app/desktop/hostinghint.h"
@@ -48,25 +49,25 @@ QString RoundTrip(const TNetClient& client, const TLobbyPacket& lobby, std::size
 
 QString MachineName(const TLobbyPacket& lobby, std::size_t machine)
 {
-    return machine == lobby.you ? QStringLiteral("this machine") : QStringLiteral("machine %1").arg(machine + 1);
+    return machine == lobby.you ? TNetworkWindow::tr("this machine") : TNetworkWindow::tr("machine %1").arg(machine + 1);
 }
 
 // What a host's friends need beyond its home: the router's answer and where
 // they join, and the invite code the rendezvous gave.
 QString HostHint(const TNetPlay& net)
 {
-    QString hint = Text(HostingHint(net.PortMapping(), net.Port(), TNetPlay::OwnAddresses()));
+    QString hint = Text(HostingHint(net.PortMapping(), net.Port(), TNetPlay::OwnAddresses(), SayTranslated));
     if (!net.Rendezvous())
         return hint;
     const QString through = Text(net.Rendezvous()->ToString());
     const std::optional<TNetPlay::TInvite> invite = net.Invite();
     if (!invite)
-        hint += QStringLiteral("\nAsking the rendezvous %1 for an invite code...").arg(through);
+        hint += TNetworkWindow::tr("\nAsking the rendezvous %1 for an invite code...").arg(through);
     else if (invite->code)
-        hint += QStringLiteral("\nInvite code: %1 (friends type it under Join a game, with the rendezvous %2)")
+        hint += TNetworkWindow::tr("\nInvite code: %1 (friends type it under Join a game, with the rendezvous %2)")
                     .arg(Text(*invite->code), through);
     else
-        hint += QStringLiteral("\nThe rendezvous %1 gave no invite code: %2").arg(through, Text(invite->failure));
+        hint += TNetworkWindow::tr("\nThe rendezvous %1 gave no invite code: %2").arg(through, Text(invite->failure));
     return hint;
 }
 
@@ -97,7 +98,7 @@ void TNetworkWindow::ShowLobby(const TNetClient* client)
 {
     const TLobbyPacket* seen = client && client->Lobby() ? &*client->Lobby() : nullptr;
     for (std::int32_t s = 0; s < 4; ++s) {
-        QString name = QStringLiteral("(the computer, at the start)"), machine, rtt;
+        QString name = tr("(the computer, at the start)"), machine, rtt;
         QColor colour = Qt::transparent;
         if (seen && (seen->taken >> s & 1U)) {
             const auto i = static_cast<std::size_t>(s);
@@ -132,18 +133,18 @@ void TNetworkWindow::ShowStatus(TNetPlay* net)
     if (!client)
         status->setText(!problem.isEmpty()     ? problem
                         : !last_word.empty() ? Text(last_word)
-                                             : QStringLiteral("Host a game for friends, or join one."));
+                                             : tr("Host a game for friends, or join one."));
     else if (state == TNetClientState::CONNECTING)
-        status->setText(QStringLiteral("Connecting to %1... (%2 s, at most %3)")
+        status->setText(tr("Connecting to %1... (%2 s, at most %3)")
                             .arg(Text(client->Host()))
                             .arg(client->ConnectingMs() / 1000)
                             .arg(TNetClient::CONNECT_LIMIT_MS / 1000));
     else if (state == TNetClientState::LOBBY) {
         const TLobbyPacket* seen = client->Lobby() ? &*client->Lobby() : nullptr;
-        QString text = client->Seats() != 0 ? QStringLiteral("In the lobby. The host starts the game; empty seats "
+        QString text = client->Seats() != 0 ? tr("In the lobby. The host starts the game; empty seats "
                                                              "get computer players.")
-                       : players->value() == 0 ? QStringLiteral("In the lobby, watching.")
-                                               : QStringLiteral("In the lobby, watching: every seat is taken.");
+                       : players->value() == 0 ? tr("In the lobby, watching.")
+                                               : tr("In the lobby, watching: every seat is taken.");
         QString watching;
         if (seen)
             for (const std::size_t m : WatchingMachines(*seen))
@@ -152,9 +153,9 @@ void TNetworkWindow::ShowStatus(TNetPlay* net)
         if (!watching.isEmpty())
             text += QStringLiteral("\nWatching: ") + watching + QLatin1Char('.');
         status->setText(text);
-    } else if (state == TNetClientState::PLAYING && status->text() != QStringLiteral("Playing.")) {
+    } else if (state == TNetClientState::PLAYING && status->text() != tr("Playing.")) {
         // The game is in the main window: this one steps aside.
-        status->setText(QStringLiteral("Playing."));
+        status->setText(tr("Playing."));
         hide();
     }
 }

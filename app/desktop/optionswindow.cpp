@@ -34,15 +34,15 @@ QString SeenBy(TVision vision)
 
 TOptionsWindow::TOptionsWindow(QWidget* parent, TPlayerOptions& edited) : QDialog(parent), options(edited)
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     move(678, 125);
     setFixedSize(400, 480);
     // Made first, the button comes first in the focus chain, before the
     // players' sliders and fields.
-    save_button = WithName(new QPushButton(QStringLiteral("Save options"), this), "save");
+    save_button = WithName(new QPushButton(tr("Save options"), this), "save");
     save_button->setGeometry(296, 400, 97, 31);
     connect(save_button, &QPushButton::clicked, this, &TOptionsWindow::Save);
-    report_error = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Options"), text); };
+    report_error = [this](const QString& text) { QMessageBox::warning(this, tr("Options"), text); };
     colour_warning = WithName(new QLabel(this), "colour warning");
     colour_warning->setGeometry(10, 436, 383, 38);
     colour_warning->setWordWrap(true);

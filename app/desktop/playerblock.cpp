@@ -25,11 +25,11 @@ QString PlayerName(std::int32_t player)
     return QStringLiteral("player %1").arg(player + 1);
 }
 
-QLabel* MakeHeading(QWidget* owner, std::int32_t player, QPoint corner)
+QLabel* MakeHeading(QWidget* owner, std::int32_t player, QPoint corner, const QString& text)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(24);
-    auto* heading = WithName(new QLabel(QStringLiteral("Player %1").arg(player + 1), owner), PlayerName(player));
+    auto* heading = WithName(new QLabel(text, owner), PlayerName(player));
     heading->setFont(font);
     heading->move(corner + QPoint(10, 0));
     heading->adjustSize();
@@ -46,14 +46,14 @@ int RowTop(QPoint corner, int row)
 
 TPlayerBlock::TPlayerBlock(QWidget* owner, std::int32_t p)
     : player(p), corner(kBlock * (p % 2) + kMargin, kBlock * (p / 2) + kMargin),
-      heading(MakeHeading(owner, p, corner)),
+      heading(MakeHeading(owner, p, corner, tr("Player %1").arg(p + 1))),
       colour(owner, PlayerName(p), corner.x(), RowTop(corner, kFields), heading->x() + 100, heading->y()),
-      name(MakeField(owner, 0, "Name", "name")), speed_up(MakeField(owner, 1, "Speed up", "speed up")),
-      handling(MakeField(owner, 2, "Handling", "handling"))
+      name(MakeField(owner, 0, tr("Name"), "name")), speed_up(MakeField(owner, 1, tr("Speed up"), "speed up")),
+      handling(MakeField(owner, 2, tr("Handling"), "handling"))
 {
 }
 
-TPlayerBlock::TField TPlayerBlock::MakeField(QWidget* owner, int row, const char* caption, const char* what) const
+TPlayerBlock::TField TPlayerBlock::MakeField(QWidget* owner, int row, const QString& caption, const char* what) const
 {
     const QString field_name = PlayerName(player) + QLatin1Char(' ') + QString::fromLatin1(what);
     const int top = RowTop(corner, row);
@@ -62,7 +62,7 @@ TPlayerBlock::TField TPlayerBlock::MakeField(QWidget* owner, int row, const char
     field.edit->setGeometry(corner.x() + kCaptionWidth, top, kEditWidth, kEditHeight);
     // As tall as the edit box, so that the caption sits level with the text
     // beside it.
-    field.caption = WithName(new QLabel(QString::fromLatin1(caption), owner), field_name + QStringLiteral(" caption"));
+    field.caption = WithName(new QLabel(caption, owner), field_name + QStringLiteral(" caption"));
     field.caption->move(corner.x(), top);
     field.caption->adjustSize();
     field.caption->resize(field.caption->width(), kEditHeight);
@@ -84,12 +84,12 @@ QString TPlayerBlock::ReadWhole(const TField& field, std::int32_t& value) const
     const TNumberParse parsed = ParseInt(text.toStdString(), value);
     if (parsed == TNumberParse::OK)
         return {};
-    const QString why = parsed == TNumberParse::OUT_OF_RANGE ? QStringLiteral("is too large for a whole number")
-                                                             : QStringLiteral("is not a whole number");
+    const QString why = parsed == TNumberParse::OUT_OF_RANGE ? tr("is too large for a whole number")
+                                                             : tr("is not a whole number");
     field.edit->setFocus();
     field.edit->selectAll();
     // The field as its caption calls it.
-    return QStringLiteral("Player %1, \"%2\": \"%3\" %4.").arg(player + 1).arg(field.caption->text(), text, why);
+    return tr("Player %1, \"%2\": \"%3\" %4.").arg(player + 1).arg(field.caption->text(), text, why);
 }
 
 QString TPlayerBlock::Read(TPlayerData& p) const

@@ -9,6 +9,7 @@
 #include "app/desktop/colorpicker.h"
 #include "game/playerdata.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
@@ -19,6 +20,8 @@ class QLineEdit;
 class QWidget;
 
 class TPlayerBlock {
+    Q_DECLARE_TR_FUNCTIONS(TPlayerBlock)
+
 public:
     // The block of player (0 to 3) on owner.
     TPlayerBlock(QWidget* owner, std::int32_t player);
@@ -43,7 +46,7 @@ private:
         QLineEdit* edit = nullptr;
         QLabel* caption = nullptr;
     };
-    TField MakeField(QWidget* owner, int row, const char* caption, const char* what) const;
+    TField MakeField(QWidget* owner, int row, const QString& caption, const char* what) const;
     // The field's whole number into value; what is wrong with it otherwise.
     QString ReadWhole(const TField& field, std::int32_t& value) const;
 

@@ -43,11 +43,11 @@ QString PlayersHtml(const TReplay& r)
 QString WinnerText(const TReplay& r)
 {
     if (!r.end)
-        return QStringLiteral("(incomplete)");
+        return QCoreApplication::translate("TReplaysWindow", "(incomplete)");
     if (r.end->winner == WINNER_NOBODY)
-        return QStringLiteral("Nobody");
+        return QCoreApplication::translate("TReplaysWindow", "Nobody");
     if (r.end->winner == WINNER_STOPPED)
-        return QStringLiteral("(stopped)");
+        return QCoreApplication::translate("TReplaysWindow", "(stopped)");
     return QString::fromStdString(r.header.setup.players[r.end->winner].name);
 }
 
@@ -72,11 +72,11 @@ std::function<bool(const QString&)>& TReplaysWindow::Confirm()
 
 TReplaysWindow::TReplaysWindow(QWidget* parent, std::filesystem::path f) : QDialog(parent), folder(std::move(f))
 {
-    setWindowTitle(QStringLiteral("Replays"));
+    setWindowTitle(tr("Replays"));
     setAcceptDrops(true);
     resize(720, 420);
     table = WithName(new QTableWidget(0, COLUMNS, this), "list");
-    table->setHorizontalHeaderLabels({"Date", "Players", "Winner", "Length", "Kept"});
+    table->setHorizontalHeaderLabels({tr("Date"), tr("Players"), tr("Winner"), tr("Length"), tr("Kept")});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
@@ -85,13 +85,13 @@ TReplaysWindow::TReplaysWindow(QWidget* parent, std::filesystem::path f) : QDial
     // its shape.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setSectionResizeMode(PLAYERS, QHeaderView::Stretch);
-    watch = WithName(new QPushButton(QStringLiteral("Watch"), this), "watch");
-    keep = WithName(new QPushButton(QStringLiteral("Keep"), this), "keep");
-    remove = WithName(new QPushButton(QStringLiteral("Delete"), this), "delete");
-    open = WithName(new QPushButton(QStringLiteral("Open file..."), this), "open file");
-    auto* close = WithName(new QPushButton(QStringLiteral("Close"), this), "close");
-    auto* hint = WithName(new QLabel(QStringLiteral("Every game is recorded; the newest 200 stay (at most 100 MB), and a "
-                                                    "kept one always. Drop a replay file here to watch it."),
+    watch = WithName(new QPushButton(tr("Watch"), this), "watch");
+    keep = WithName(new QPushButton(tr("Keep"), this), "keep");
+    remove = WithName(new QPushButton(tr("Delete"), this), "delete");
+    open = WithName(new QPushButton(tr("Open file..."), this), "open file");
+    auto* close = WithName(new QPushButton(tr("Close"), this), "close");
+    auto* hint = WithName(new QLabel(tr("Every game is recorded; the newest 200 stay (at most 100 MB), and a "
+                                        "kept one always. Drop a replay file here to watch it."),
                                      this),
                           "hint");
     hint->setWordWrap(true);
@@ -137,7 +137,7 @@ void TReplaysWindow::Reload()
             table->setItem(row, DATE, Item(QString::fromStdString(f.path.filename().string())));
             table->setItem(row, PLAYERS, Item(QString::fromUtf8(e.what())));
         }
-        table->setItem(row, KEPT, Item(f.kept ? QStringLiteral("kept") : QString()));
+        table->setItem(row, KEPT, Item(f.kept ? tr("kept") : QString()));
     }
     if (table->rowCount() > 0)
         table->selectRow(0);
@@ -159,7 +159,7 @@ void TReplaysWindow::UpdateButtons()
     keep->setEnabled(any);
     remove->setEnabled(any);
     const int row = table->currentRow();
-    keep->setText(any && kept[static_cast<std::size_t>(row)] ? QStringLiteral("Don't keep") : QStringLiteral("Keep"));
+    keep->setText(any && kept[static_cast<std::size_t>(row)] ? tr("Don't keep") : tr("Keep"));
 }
 
 void TReplaysWindow::WatchSelected()
@@ -187,14 +187,14 @@ void TReplaysWindow::KeepSelected()
 void TReplaysWindow::DeleteSelected()
 {
     const std::filesystem::path file = Selected();
-    if (file.empty() || !Confirm()(QStringLiteral("Delete the replay %1?").arg(QString::fromStdString(file.filename().string()))))
+    if (file.empty() || !Confirm()(tr("Delete the replay %1?").arg(QString::fromStdString(file.filename().string()))))
         return;
     const int row = table->currentRow();
     std::error_code ec;
     std::filesystem::remove(file, ec);
     if (ec)
         QMessageBox::warning(this, QStringLiteral("ZozoviriRoduva"),
-                             QString::fromStdString(file.string() + ": it cannot be deleted: " + ec.message()));
+                             tr("%1: it cannot be deleted: %2").arg(QString::fromStdString(file.string()), QString::fromStdString(ec.message())));
     Reload();
     if (table->rowCount() > 0)
         table->selectRow(std::min(row, table->rowCount() - 1));
@@ -202,8 +202,8 @@ void TReplaysWindow::DeleteSelected()
 
 void TReplaysWindow::OpenFile()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Open a replay"), QString(),
-                                                      QStringLiteral("Replays (*.replay);;All files (*)"));
+    const QString file = QFileDialog::getOpenFileName(this, tr("Open a replay"), QString(),
+                                                      tr("Replays (*.replay);;All files (*)"));
     if (!file.isEmpty() && on_watch && on_watch(file))
         accept();
 }

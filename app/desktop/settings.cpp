@@ -1,5 +1,7 @@
 #include "app/desktop/settings.h"
 
+#include "app/desktop/languages.h"
+
 #include "net/netaddress.h"
 
 #include "net/protocol.h"
@@ -42,6 +44,7 @@ const char* const kNetPlayersKey = "network/players";
 const char* const kNetInputDelayKey = "network/inputDelay";
 const char* const kNetLockstepKey = "network/lockstep";
 const char* const kNetRendezvousKey = "network/rendezvous";
+const char* const kLanguageKey = "game/language";
 const char* const kAutomatic = "automatic";
 // A player's pad bindings, in the order of TControlSlot.
 constexpr std::array<const char*, ACTION_COUNT> kActionKeys = {"accelerate", "turnLeft", "turnRight", "fire",
@@ -168,7 +171,27 @@ std::string Listed(const std::vector<std::string>& problems)
     return out;
 }
 
+// A language the game ships, or none (the desktop's).
+std::optional<std::string> LanguageFrom(const std::string& text)
+{
+    if (text.empty())
+        return text;
+    for (const TShippedLanguage& language : ShippedLanguages())
+        if (text == language.code)
+            return text;
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string LoadLanguageSetting()
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(kFile, ec))
+        return {};
+    const QSettings file(QString::fromLatin1(kFile), QSettings::IniFormat);
+    return LanguageFrom(Text(file.value(QString::fromLatin1(kLanguageKey)))).value_or(std::string());
+}
 
 TSettings LoadSettings(std::string* error)
 {
@@ -234,6 +257,7 @@ TSettings LoadSettings(std::string* error)
              return std::nullopt;
          },
          settings.net_rendezvous);
+    read(QString::fromLatin1(kLanguageKey), "nothing or a language's code", LanguageFrom, settings.language);
     for (std::int32_t p = 0; p < 4; ++p) {
         if (const QString key = PlayedByKey(p); file.contains(key)) {
             const std::string text = Text(file.value(key));
@@ -292,6 +316,7 @@ std::string SaveSettings(const TSettings& settings)
                                                : QString::fromLatin1(kAutomatic));
         file.setValue(QString::fromLatin1(kNetLockstepKey), settings.net_lockstep);
         file.setValue(QString::fromLatin1(kNetRendezvousKey), QString::fromStdString(settings.net_rendezvous));
+        file.setValue(QString::fromLatin1(kLanguageKey), QString::fromStdString(settings.language));
         for (std::int32_t p = 0; p < 4; ++p) {
             file.setValue(PlayedByKey(p), QString::fromStdString(PlayedBy(settings.seats[p])));
             file.setValue(PlayerKey(p, "guid"), QString::fromStdString(settings.pads.guid[p]));

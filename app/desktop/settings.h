@@ -38,6 +38,9 @@ struct TSettings {
     // and finds the host of a code typed; none by default: the game knows
     // of no server of its own.
     std::string net_rendezvous;
+    // The language of the windows: a shipped one's code ("de"), or none
+    // for the desktop's.
+    std::string language;
 };
 
 // The window sizes the settings take, in each direction.
@@ -54,6 +57,9 @@ inline constexpr std::int32_t MATCH_LONGEST = 99;
 // so that no save can destroy it, and then written anew with the settings
 // read, so that the next load is quiet.
 TSettings LoadSettings(std::string* error);
+// Only the language of settings.ini, quietly: it is needed before any
+// window, which then loads the whole file and reports what is wrong.
+std::string LoadLanguageSetting();
 // Writes every setting to "settings.ini". Returns "" or what went wrong;
 // the previous file is then whole.
 std::string SaveSettings(const TSettings& settings);

@@ -16,9 +16,9 @@ namespace {
 // Five seconds of play, in ticks.
 constexpr std::int32_t kFiveSeconds = 500;
 
-QPushButton* BarButton(QWidget* parent, const char* text, const char* name)
+QPushButton* BarButton(QWidget* parent, const QString& text, const char* name)
 {
-    auto* b = WithName(new QPushButton(QString::fromUtf8(text), parent), name);
+    auto* b = WithName(new QPushButton(text, parent), name);
     b->setFocusPolicy(Qt::NoFocus);  // Space belongs to the bar, not to a button
     b->hide();
     return b;
@@ -37,14 +37,14 @@ std::string SpeedText(double speed)
 
 TWatchBar::TWatchBar(QWidget* window, TScaledLayout& layout) : QObject(window)
 {
-    stop = BarButton(window, "Stop", "stop watching");
-    play = BarButton(window, "Pause", "play");
-    back5 = BarButton(window, "-5 s", "back five seconds");
-    back1 = BarButton(window, "-1", "back one tick");
-    forward1 = BarButton(window, "+1", "forward one tick");
-    forward5 = BarButton(window, "+5 s", "forward five seconds");
-    slower = BarButton(window, "Slower", "slower");
-    faster = BarButton(window, "Faster", "faster");
+    stop = BarButton(window, tr("Stop"), "stop watching");
+    play = BarButton(window, tr("Pause"), "play");
+    back5 = BarButton(window, tr("-5 s"), "back five seconds");
+    back1 = BarButton(window, QStringLiteral("-1"), "back one tick");
+    forward1 = BarButton(window, QStringLiteral("+1"), "forward one tick");
+    forward5 = BarButton(window, tr("+5 s"), "forward five seconds");
+    slower = BarButton(window, tr("Slower"), "slower");
+    faster = BarButton(window, tr("Faster"), "faster");
     speed = WithName(new QLabel(window), "speed");
     speed->setAlignment(Qt::AlignCenter);
     speed->hide();
@@ -104,24 +104,24 @@ void TWatchBar::SetVisible(bool shown)
 
 void TWatchBar::Update(const TReplayWatch& watch)
 {
-    play->setText(watch.Paused() ? QStringLiteral("Play") : QStringLiteral("Pause"));
+    play->setText(watch.Paused() ? tr("Play") : tr("Pause"));
     speed->setText(QString::fromStdString(SpeedText(watch.Speed())));
     slider->setMaximum(watch.End());  // shorter, where a hash differs
     if (!slider->isSliderDown())
         slider->setValue(watch.Target());
-    std::string text = TickTime(watch.Tick()) + " / " + TickTime(watch.End());
+    const auto shown = [](std::int32_t tick) { return QString::fromStdString(TickTime(tick)); };
+    QString text = QStringLiteral("%1 / %2").arg(shown(watch.Tick()), shown(watch.End()));
     if (watch.Seeking()) {
         // The way there is played between frames; Escape still stops.
-        text = "Going to " + TickTime(watch.Target()) + ": " +
-               std::to_string(static_cast<int>(watch.SeekProgress() * 100.0)) + " %";
+        text = tr("Going to %1: %2 %").arg(shown(watch.Target())).arg(static_cast<int>(watch.SeekProgress() * 100.0));
     } else if (watch.AtEnd()) {
         const TReplay& r = watch.Replay();
         if (watch.End() < r.Ticks())
-            text += ": differs here";
+            text = tr("%1: differs here").arg(text);
         else if (!r.end)
-            text += ": incomplete";
+            text = tr("%1: incomplete").arg(text);
         else if (r.end->winner >= 0)
-            text += ": " + r.header.setup.players[r.end->winner].name + " won";
+            text = tr("%1: %2 won").arg(text, QString::fromStdString(r.header.setup.players[r.end->winner].name));
     }
-    time->setText(QString::fromStdString(text));
+    time->setText(text);
 }

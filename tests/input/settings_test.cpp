@@ -29,6 +29,7 @@ void ExpectSame(const TSettings& got, const TSettings& want)
     EXPECT_EQ(got.net_input_delay, want.net_input_delay);
     EXPECT_EQ(got.net_lockstep, want.net_lockstep);
     EXPECT_EQ(got.net_rendezvous, want.net_rendezvous);
+    EXPECT_EQ(got.language, want.language);
 }
 
 using SettingsTest = TempDirTest;
@@ -59,6 +60,7 @@ TEST_F(SettingsTest, WhatIsSavedLoadsAgain)
     saved.net_input_delay = 0;  // not automatic, as none would be
     saved.net_lockstep = true;
     saved.net_rendezvous = "rendezvous.example.org:40100";
+    saved.language = "pt_BR";
     ASSERT_EQ(SaveSettings(saved), "");
     std::string error;
     ExpectSame(LoadSettings(&error), saved);
@@ -110,6 +112,7 @@ TEST_F(SettingsTest, ADamagedFileIsReportedOnceKeptAndItsBadPartsTakeTheirDefaul
         {good + "[network]\nlockstep=maybe\n", "network/lockstep \"maybe\" is not true or false"},
         {good + "[network]\nrendezvous=rendezvous.example.org\n",
          "network/rendezvous \"rendezvous.example.org\" is not nothing or a rendezvous' HOST:PORT"},
+        {good + "[game]\nlanguage=klingon\n", "game/language \"klingon\" is not nothing or a language's code"},
         {good + "[play", "line 3 \"[play\" is not a setting"},
         {good + std::string(6, '\0'), "line 3 \"??????\" is not a setting"},
     };
@@ -177,3 +180,22 @@ TEST_F(SettingsTest, AFailedSaveLeavesThePreviousFileWhole)
 }
 
 } // namespace
+
+// The language is read before any window, quietly: a damaged file is the
+// whole load's to report.
+TEST_F(SettingsTest, TheLanguageReadsAloneAndQuietly)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"[game]\nlanguage=de\n", "de"},
+        {"[game]\nlanguage=klingon\n", ""},
+        {"[game]\nfirstTo=3\n", ""},
+    };
+    for (const auto& [bytes, language] : cases) {
+        SCOPED_TRACE(bytes);
+        WriteFile("settings.ini", bytes);
+        EXPECT_EQ(LoadLanguageSetting(), language);
+        EXPECT_EQ(ReadFile("settings.ini"), bytes);
+    }
+    std::filesystem::remove("settings.ini");
+    EXPECT_EQ(LoadLanguageSetting(), "");
+}
