@@ -479,6 +479,42 @@ Das Rendezvous %1 hat keinen Einladungscode vergeben: %2</translation>
         <source>Save options</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>A number on each disc</source>
+        <translation>Eine Nummer auf jeder Scheibe</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the red-blind (protanopia, about 1 man in 100).</source>
+        <translation>%1 und %2 sehen für Rotblinde gleich aus (Protanopie, etwa 1 von 100 Männern).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the green-blind (deuteranopia, about 1 man in 100).</source>
+        <translation>%1 und %2 sehen für Grünblinde gleich aus (Deuteranopie, etwa 1 von 100 Männern).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the blue-blind (tritanopia, about 1 person in 10,000).</source>
+        <translation>%1 und %2 sehen für Blaublinde gleich aus (Tritanopie, etwa 1 von 10.000 Menschen).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike.</source>
+        <translation>%1 und %2 sehen gleich aus.</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the red-blind (protanopia, about 1 man in 100).</source>
+        <translation>%1 sieht für Rotblinde aus wie die Arena (Protanopie, etwa 1 von 100 Männern).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the green-blind (deuteranopia, about 1 man in 100).</source>
+        <translation>%1 sieht für Grünblinde aus wie die Arena (Deuteranopie, etwa 1 von 100 Männern).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the blue-blind (tritanopia, about 1 person in 10,000).</source>
+        <translation>%1 sieht für Blaublinde aus wie die Arena (Tritanopie, etwa 1 von 10.000 Menschen).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena.</source>
+        <translation>%1 sieht aus wie die Arena.</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerBlock</name>

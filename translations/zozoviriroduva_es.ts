@@ -479,6 +479,42 @@ El punto de encuentro %1 no dio ningún código de invitación: %2</translation>
         <source>Save options</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>A number on each disc</source>
+        <translation>Un número en cada disco</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the red-blind (protanopia, about 1 man in 100).</source>
+        <translation>%1 y %2 parecen iguales para quien no ve el rojo (protanopía, cerca de 1 de cada 100 hombres).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the green-blind (deuteranopia, about 1 man in 100).</source>
+        <translation>%1 y %2 parecen iguales para quien no ve el verde (deuteranopía, cerca de 1 de cada 100 hombres).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the blue-blind (tritanopia, about 1 person in 10,000).</source>
+        <translation>%1 y %2 parecen iguales para quien no ve el azul (tritanopía, cerca de 1 de cada 10.000 personas).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike.</source>
+        <translation>%1 y %2 parecen iguales.</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the red-blind (protanopia, about 1 man in 100).</source>
+        <translation>%1 se confunde con la arena para quien no ve el rojo (protanopía, cerca de 1 de cada 100 hombres).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the green-blind (deuteranopia, about 1 man in 100).</source>
+        <translation>%1 se confunde con la arena para quien no ve el verde (deuteranopía, cerca de 1 de cada 100 hombres).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the blue-blind (tritanopia, about 1 person in 10,000).</source>
+        <translation>%1 se confunde con la arena para quien no ve el azul (tritanopía, cerca de 1 de cada 10.000 personas).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena.</source>
+        <translation>%1 se confunde con la arena.</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerBlock</name>

@@ -479,6 +479,42 @@ Le rendez-vous %1 n’a donné aucun code d’invitation : %2</translation>
         <source>Save options</source>
         <translation>Enregistrer</translation>
     </message>
+    <message>
+        <source>A number on each disc</source>
+        <translation>Un numéro sur chaque disque</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the red-blind (protanopia, about 1 man in 100).</source>
+        <translation>%1 et %2 se ressemblent pour les protanopes (aveugles au rouge, environ 1 homme sur 100).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the green-blind (deuteranopia, about 1 man in 100).</source>
+        <translation>%1 et %2 se ressemblent pour les deutéranopes (aveugles au vert, environ 1 homme sur 100).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the blue-blind (tritanopia, about 1 person in 10,000).</source>
+        <translation>%1 et %2 se ressemblent pour les tritanopes (aveugles au bleu, environ 1 personne sur 10 000).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike.</source>
+        <translation>%1 et %2 se ressemblent.</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the red-blind (protanopia, about 1 man in 100).</source>
+        <translation>%1 se confond avec l’arène pour les protanopes (aveugles au rouge, environ 1 homme sur 100).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the green-blind (deuteranopia, about 1 man in 100).</source>
+        <translation>%1 se confond avec l’arène pour les deutéranopes (aveugles au vert, environ 1 homme sur 100).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the blue-blind (tritanopia, about 1 person in 10,000).</source>
+        <translation>%1 se confond avec l’arène pour les tritanopes (aveugles au bleu, environ 1 personne sur 10 000).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena.</source>
+        <translation>%1 se confond avec l’arène.</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerBlock</name>

@@ -479,6 +479,42 @@ O ponto de encontro %1 não deu código de convite: %2</translation>
         <source>Save options</source>
         <translation>Salvar</translation>
     </message>
+    <message>
+        <source>A number on each disc</source>
+        <translation>Um número em cada disco</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the red-blind (protanopia, about 1 man in 100).</source>
+        <translation>%1 e %2 parecem iguais para quem não vê o vermelho (protanopia, cerca de 1 em cada 100 homens).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the green-blind (deuteranopia, about 1 man in 100).</source>
+        <translation>%1 e %2 parecem iguais para quem não vê o verde (deuteranopia, cerca de 1 em cada 100 homens).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike to the blue-blind (tritanopia, about 1 person in 10,000).</source>
+        <translation>%1 e %2 parecem iguais para quem não vê o azul (tritanopia, cerca de 1 em cada 10.000 pessoas).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 look alike.</source>
+        <translation>%1 e %2 parecem iguais.</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the red-blind (protanopia, about 1 man in 100).</source>
+        <translation>%1 se confunde com a arena para quem não vê o vermelho (protanopia, cerca de 1 em cada 100 homens).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the green-blind (deuteranopia, about 1 man in 100).</source>
+        <translation>%1 se confunde com a arena para quem não vê o verde (deuteranopia, cerca de 1 em cada 100 homens).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena to the blue-blind (tritanopia, about 1 person in 10,000).</source>
+        <translation>%1 se confunde com a arena para quem não vê o azul (tritanopia, cerca de 1 em cada 10.000 pessoas).</translation>
+    </message>
+    <message>
+        <source>%1 looks like the arena.</source>
+        <translation>%1 se confunde com a arena.</translation>
+    </message>
 </context>
 <context>
     <name>TPlayerBlock</name>

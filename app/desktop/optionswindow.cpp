@@ -6,28 +6,45 @@
 #include "view/gamedraw.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <exception>
+#include <optional>
 
 namespace {
 
-// Who sees the two colours alike, with how common that vision is (men of
-// European descent for the red-green ones; either sex for the blue-yellow).
-QString SeenBy(TVision vision)
+// Who sees two colours alike, with how common that vision is (men of
+// European descent for the red-green ones; either sex for the blue-yellow),
+// a whole sentence for each, so that every language words it its own way.
+QString LookAlikeWords(const QString& one, const std::optional<QString>& other, TVision vision)
 {
+    if (other) {
+        switch (vision) {
+        case TVision::NORMAL:
+            break;
+        case TVision::PROTANOPIA:
+            return QCoreApplication::translate("TOptionsWindow", "%1 and %2 look alike to the red-blind (protanopia, about 1 man in 100).").arg(one, *other);
+        case TVision::DEUTERANOPIA:
+            return QCoreApplication::translate("TOptionsWindow", "%1 and %2 look alike to the green-blind (deuteranopia, about 1 man in 100).").arg(one, *other);
+        case TVision::TRITANOPIA:
+            return QCoreApplication::translate("TOptionsWindow", "%1 and %2 look alike to the blue-blind (tritanopia, about 1 person in 10,000).")
+                .arg(one, *other);
+        }
+        return QCoreApplication::translate("TOptionsWindow", "%1 and %2 look alike.").arg(one, *other);
+    }
     switch (vision) {
     case TVision::NORMAL:
         break;
     case TVision::PROTANOPIA:
-        return QStringLiteral(" to the red-blind (protanopia, about 1 man in 100)");
+        return QCoreApplication::translate("TOptionsWindow", "%1 looks like the arena to the red-blind (protanopia, about 1 man in 100).").arg(one);
     case TVision::DEUTERANOPIA:
-        return QStringLiteral(" to the green-blind (deuteranopia, about 1 man in 100)");
+        return QCoreApplication::translate("TOptionsWindow", "%1 looks like the arena to the green-blind (deuteranopia, about 1 man in 100).").arg(one);
     case TVision::TRITANOPIA:
-        return QStringLiteral(" to the blue-blind (tritanopia, about 1 person in 10,000)");
+        return QCoreApplication::translate("TOptionsWindow", "%1 looks like the arena to the blue-blind (tritanopia, about 1 person in 10,000).").arg(one);
     }
-    return {};
+    return QCoreApplication::translate("TOptionsWindow", "%1 looks like the arena.").arg(one);
 }
 
 } // namespace
@@ -52,7 +69,7 @@ TOptionsWindow::TOptionsWindow(QWidget* parent, TPlayerOptions& edited) : QDialo
         players[i]->OnEdited([this] { WarnOfLookAlikes(); });
     }
     // After the blocks in the focus chain.
-    disc_numbers = WithName(new QCheckBox(QStringLiteral("A number on each disc"), this), "disc numbers");
+    disc_numbers = WithName(new QCheckBox(tr("A number on each disc"), this), "disc numbers");
     disc_numbers->setGeometry(10, 404, 280, 22);
     WarnOfLookAlikes();
     save_button->setFocus();
@@ -86,9 +103,8 @@ void TOptionsWindow::WarnOfLookAlikes()
     }
     const TLookAlike& first = alike.front();
     const auto name = [this](std::int32_t player) { return players[static_cast<std::size_t>(player)]->Name(); };
-    const QString text = first.other ? QStringLiteral("%1 and %2 look alike").arg(name(first.one), name(*first.other))
-                                     : QStringLiteral("%1 looks like the arena").arg(name(first.one));
-    colour_warning->setText(text + SeenBy(first.vision) + QLatin1Char('.'));
+    colour_warning->setText(LookAlikeWords(
+        name(first.one), first.other ? std::optional(name(*first.other)) : std::nullopt, first.vision));
 }
 
 QString TOptionsWindow::TakeEdits()
