@@ -2,18 +2,25 @@
 
 #include <charconv>
 
+std::optional<std::uint16_t> ParsePort(std::string_view text)
+{
+    unsigned value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || next != end || next == text.data() || value < 1 || value > 65535)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(value);
+}
+
 std::optional<THostAndPort> ParseHostAndPort(const std::string& text)
 {
     const std::size_t colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0 || text.find_first_of(" \t\r\n") != std::string::npos)
         return std::nullopt;
-    const char* const digits = text.data() + colon + 1;
-    const char* const end = text.data() + text.size();
-    unsigned port = 0;
-    const auto [next, error] = std::from_chars(digits, end, port);
-    if (error != std::errc() || next != end || next == digits || next - digits > 5 || port < 1 || port > 65535)
+    const std::optional<std::uint16_t> port = ParsePort(std::string_view(text).substr(colon + 1));
+    if (!port)
         return std::nullopt;
-    return THostAndPort{text.substr(0, colon), static_cast<std::uint16_t>(port)};
+    return THostAndPort{text.substr(0, colon), *port};
 }
 
 std::optional<TUdpAddress> ParseUdpAddress(const std::string& text)
@@ -30,10 +37,9 @@ std::optional<TUdpAddress> ParseUdpAddress(const std::string& text)
         address.ip = address.ip << 8 | part;
         at = next + 1;
     }
-    unsigned port = 0;
-    const auto [next, error] = std::from_chars(at, end, port);
-    if (error != std::errc() || next != end || next == at || next - at > 5 || port < 1 || port > 65535)
+    const std::optional<std::uint16_t> port = ParsePort(std::string_view(at, static_cast<std::size_t>(end - at)));
+    if (!port)
         return std::nullopt;
-    address.port = static_cast<std::uint16_t>(port);
+    address.port = *port;
     return address;
 }

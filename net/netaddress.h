@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+
+// A port: a whole number from 1 to 65535, and nothing before or after it.
+std::optional<std::uint16_t> ParsePort(std::string_view text);
 
 // A host named by its address or its name, and a port: what a player or a
 // command line gives, "203.0.113.7:40123" or "rendezvous.example.org:40100".

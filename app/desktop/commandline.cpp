@@ -3,21 +3,10 @@
 #include "formats/buildinfo.h"
 #include "net/netaddress.h"
 
-#include <charconv>
+#include <optional>
 
 namespace {
 
-// A port: a whole number from 1 to 65535, and nothing after it.
-bool ReadPort(const std::string& text, std::uint16_t& port)
-{
-    unsigned value = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc() || end != last || value == 0 || value > 65535)
-        return false;
-    port = static_cast<std::uint16_t>(value);
-    return true;
-}
 
 TCommandLine Bad(const std::string& why)
 {
@@ -46,8 +35,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& args)
             return Bad("--host and --join open one network game: give one of them, once");
         const std::string value = i + 1 < args.size() ? args[++i] : std::string();
         if (arg == "--host") {
-            if (!ReadPort(value, c.host_port))
+            const std::optional<std::uint16_t> port = ParsePort(value);
+            if (!port)
                 return Bad("--host needs a port, such as --host 40123");
+            c.host_port = *port;
         } else {
             const std::optional<THostAndPort> where = ParseHostAndPort(value);
             if (!where)
